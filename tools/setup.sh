@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks to build, test and run Inflecta.
+# Only packages that are missing are installed; an up-to-date machine is left alone.
+set -euo pipefail
+
+packages=(
+  # build tools and test frameworks
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # libraries the program links
+  libsqlite3-dev libpcre2-dev libfreetype-dev libharfbuzz-dev libwxgtk3.2-dev
+  # parser generator
+  lemon
+  # the sqlite3 shell, used by tests to look into database files
+  sqlite3
+  # window tests and fonts
+  xvfb xauth fonts-sil-gentiumplus fonts-sil-ezra
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
