@@ -10,6 +10,8 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
   std::ios::sync_with_stdio(false);
 }
 
+StrataOutput::~StrataOutput() { flush(); }
+
 void StrataOutput::flush() { m_stream->flush(); }
 
 void StrataOutput::outString(const std::string& text) { *m_stream << text; }
