@@ -30,6 +30,8 @@ class StrataOutput {
   // The stream is the caller's and must outlive the writer. Construction turns off
   // the synchronisation of the standard streams with stdio for the whole process.
   StrataOutput(eCharset charset, std::ostream* stream, eOutputKind kind, int32_t indent_step);
+  // Flushes the stream.
+  ~StrataOutput();
 
   eOutputKind getOutputKind() const { return m_kind; }
   eCharset getCharset() const { return m_charset; }

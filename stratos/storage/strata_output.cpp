@@ -10,6 +10,8 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
   std::ios::sync_with_stdio(false);
 }
 
+StrataOutput::~StrataOutput() { m_stream->flush(); }
+
 void StrataOutput::flush() { m_stream->flush(); }
 
 void StrataOutput::outString(const std::string& text) { *m_stream << text; }
@@ -192,7 +194,12 @@ void StrataOutput::printJSONKey(const char* key) {
   m_value_written = false;
 }
 
-void StrataOutput::printJSONSeparator() { separateValue(); }
+// Clearing the flag lets a list element that writes its own comma (an object or a
+// list) follow a separator without a second comma.
+void StrataOutput::printJSONSeparator() {
+  separateValue();
+  m_value_written = false;
+}
 
 void StrataOutput::printJSONString(const std::string& text) {
   *m_stream << '"';
