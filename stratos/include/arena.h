@@ -22,12 +22,13 @@ struct ArenaChunk {
 
 class Arena {
  public:
+  // Throws StratosException for a chunk size below 1.
   explicit Arena(int32_t chunk_size = kDefaultArenaChunkSize);
   virtual ~Arena();
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
-  // n bytes, unaligned, valid until the arena is destroyed.
+  // n bytes, unaligned, valid until the arena is destroyed. Throws for n < 0.
   void* allocate(int32_t n);
 
   int32_t chunkSize() const { return m_chunk_size; }

@@ -12,6 +12,10 @@ ArenaChunk::~ArenaChunk() { delete[] data; }
 
 Arena::Arena(int32_t chunk_size)
     : m_current(nullptr), m_first(nullptr), m_chunk_size(chunk_size) {
+  if (chunk_size < 1) {
+    STRATOS_THROW(StratosException, "arena",
+                  "chunk size must be positive: " + long2string(chunk_size));
+  }
   m_first = m_current = new ArenaChunk(chunk_size);
 }
 
@@ -31,12 +35,17 @@ void Arena::addChunkOfSize(int32_t size) {
 }
 
 void* Arena::allocate(int32_t n) {
+  if (n < 0) {
+    STRATOS_THROW(StratosException, "arena", "negative size = " + long2string(n));
+  }
   // Compared with the arena's chunk size, not the current chunk's own: a request
   // after an over-large chunk starts a fresh one.
   if (static_cast<int64_t>(m_current->used) + n > m_chunk_size) {
     int32_t size = m_chunk_size;
     if (n > m_chunk_size) {
-      size = static_cast<int32_t>((static_cast<int64_t>(n) * 2) & ~static_cast<int64_t>(3));
+      // 2n with the two lowest bits cleared; n itself where 2n does not fit in 32 bits.
+      int64_t doubled = (static_cast<int64_t>(n) * 2) & ~static_cast<int64_t>(3);
+      size = doubled > INT32_MAX ? n : static_cast<int32_t>(doubled);
     }
     addChunkOfSize(size);
   }
