@@ -10,7 +10,7 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
   std::ios::sync_with_stdio(false);
 }
 
-StrataOutput::~StrataOutput() { flush(); }
+StrataOutput::~StrataOutput() { m_stream->flush(); }
 
 void StrataOutput::flush() { m_stream->flush(); }
 
@@ -194,7 +194,12 @@ void StrataOutput::printJSONKey(const char* key) {
   m_value_written = false;
 }
 
-void StrataOutput::printJSONSeparator() { separateValue(); }
+// Clearing the flag lets a list element that writes its own comma (an object or a
+// list) follow a separator without a second comma.
+void StrataOutput::printJSONSeparator() {
+  separateValue();
+  m_value_written = false;
+}
 
 void StrataOutput::printJSONString(const std::string& text) {
   *m_stream << '"';
