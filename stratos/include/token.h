@@ -1,0 +1,51 @@
+// The token record that the scanners of Sift and of JSON fill and hand to their
+// parse engines, and the description of a token in a syntax error.
+#ifndef TOKEN_H_
+#define TOKEN_H_
+
+#include <cstdint>
+#include <string>
+
+// Tags that mark a token by its kind instead of by its written form.
+extern const char kTokenTagString[];   // "*&$STRING$&*": identifiers and string literals
+extern const char kTokenTagInteger[];  // "*&$INTEGER$&*"
+extern const char kTokenTagChar[];     // "*&$CHAR$&*"
+
+// Base of the value objects a parser may hang on a token; the token deletes them.
+class TokenValue {
+ public:
+  virtual ~TokenValue();
+};
+
+// One terminal with what its parser's actions need. A record belongs to whoever
+// holds it: the scanner's caller until it hands it to a parser, then the parser.
+struct Token {
+  Token() = default;
+  ~Token();
+  Token(const Token&) = delete;
+  Token& operator=(const Token&) = delete;
+
+  std::string* m_pString = nullptr;  // owned, or null
+  TokenValue* m_pValue = nullptr;    // owned, or null
+  int64_t m_integer = 0;
+  // Static text, or null at the end of input: the written form of a keyword or
+  // punctuation terminal, or one of the kind tags above.
+  const char* m_tag = nullptr;
+  char m_char = 0;  // the byte of a character token
+};
+
+// A record with every field empty. Caller owns the result.
+Token* newToken();
+
+// Frees token with its text and value object; accepts null.
+void deleteToken(Token* token);
+
+class SiftParser {
+ public:
+  // What "syntax error near " is followed by: "<<EOF>>" for null or an untagged
+  // token, "the string '...'", "the integer N", "the character 0xhh", else
+  // "the token " and the tag.
+  static std::string describeToken(const Token* token);
+};
+
+#endif  // TOKEN_H_
