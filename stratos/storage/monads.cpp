@@ -533,24 +533,28 @@ void FastSetOfMonads::addMSE(const MonadSetElement& range) {
   } else if (gapBetween(l, m_first)) {
     m_ranges.emplace_hint(m_ranges.begin(), f, range);
   } else {
+    // The entry before the first key >= f is the only one left of f that can
+    // touch f..l. When it does, it keeps its key and grows in place; otherwise f..l
+    // becomes a new entry. Entries it then reaches are merged into it and erased.
     RangeMap::iterator it = m_ranges.lower_bound(f);
     if (it != m_ranges.begin()) {
       --it;
-    }
-    while (it != m_ranges.end()) {
-      const MonadSetElement& current = it->second;
-      if (gapBetween(l, current.m_first)) {
-        break;
-      }
-      if (gapBetween(current.m_last, f)) {
+      if (gapBetween(it->second.m_last, f)) {
         ++it;
-        continue;
       }
-      f = std::min(f, current.m_first);
-      l = std::max(l, current.m_last);
+    }
+    RangeMap::iterator merged;
+    if (it != m_ranges.end() && it->second.m_first <= f) {
+      merged = it++;
+    } else {
+      merged = m_ranges.emplace_hint(it, f, range);
+    }
+    MonadSetElement& target = merged->second;
+    target.m_last = std::max(target.m_last, l);
+    while (it != m_ranges.end() && !gapBetween(target.m_last, it->second.m_first)) {
+      target.m_last = std::max(target.m_last, it->second.m_last);
       it = m_ranges.erase(it);
     }
-    m_ranges.emplace_hint(it, f, MonadSetElement(f, l));
   }
   m_first = std::min(m_first, range.m_first);
   m_last = std::max(m_last, range.m_last);

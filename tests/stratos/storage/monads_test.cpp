@@ -186,6 +186,7 @@ TEST(SetOfMonads, RandomChangesMatchAPlainSet) {
   std::uniform_int_distribution<int> action(0, 3);
   for (int round = 0; round < 40; ++round) {
     SetOfMonads s;
+    SetOfMonads additions;
     FastSetOfMonads fast;
     std::set<monad_m> model;
     for (int step = 0; step < 60; ++step) {
@@ -198,7 +199,9 @@ TEST(SetOfMonads, RandomChangesMatchAPlainSet) {
         s.add(f, l);
         for (monad_m m = f; m <= l; ++m) model.insert(m);
       }
+      additions.add(f, l);
       fast.add(f, l);
+      ASSERT_EQ(text(fast), text(additions));
       expectInvariants(s);
       expectInvariants(fast);
       if (::testing::Test::HasFatalFailure()) return;
@@ -215,9 +218,9 @@ TEST(SetOfMonads, RandomChangesMatchAPlainSet) {
       EXPECT_EQ(s.isMemberOf(m, hint), member) << m;
       EXPECT_EQ(SetOfMonads(m, m).starts_in(s), member) << m;
     }
-    // The fast set saw only the additions: it holds at least every monad of s.
     SetOfMonads from_fast(fast);
     EXPECT_TRUE(s.part_of(from_fast));
+    EXPECT_EQ(SetOfMonads::intersect(s, from_fast), s);
     for (monad_m m = -1; m <= 130; ++m) {
       EXPECT_EQ(fast.isMemberOf(m), from_fast.isMemberOf(m)) << m;
     }
