@@ -1,5 +1,6 @@
 // Arena: a chunked bump allocator. Many small records are taken from it without
 // one heap allocation each, and all are freed at once when the arena goes.
+// ArenaConstIterator walks fixed-size records stored in one.
 #ifndef ARENA_H_
 #define ARENA_H_
 
@@ -31,6 +32,14 @@ class Arena {
   // n bytes, unaligned, valid until the arena is destroyed. Throws for n < 0.
   void* allocate(int32_t n);
 
+  // n bytes at an address that is a multiple of alignment (a power of two up to
+  // alignof(std::max_align_t)), for records holding pointers and 32-bit fields.
+  // Padding is skipped within the current chunk; a new chunk starts aligned.
+  // Records of one size that is a multiple of the alignment lie back to back, so
+  // ArenaConstIterator walks them with that size as stride. Throws for n < 0 or a
+  // bad alignment.
+  void* allocateAligned(int32_t n, int32_t alignment);
+
   int32_t chunkSize() const { return m_chunk_size; }
   const ArenaChunk* firstChunk() const { return m_first; }
 
@@ -41,6 +50,36 @@ class Arena {
   ArenaChunk* m_current;
   ArenaChunk* m_first;
   int32_t m_chunk_size;
+
+ private:
+  // The size of the chunk opened for a request of n bytes that does not fit.
+  int32_t grownChunkSize(int32_t n) const;
+  // Claims n bytes after pad bytes of padding in the current chunk.
+  void* claim(int32_t n, int32_t pad);
+};
+
+// Walks records of one size (the stride) stored back to back in an arena, from the
+// first chunk on. A record is handed out only when it lies wholly within the used
+// bytes of its chunk; chunks with no such record left are passed over. The arena
+// must outlive the iterator and must not grow while it is used.
+class ArenaConstIterator {
+ public:
+  // Throws StratosException for a stride below 1.
+  ArenaConstIterator(int32_t stride, const Arena* arena);
+  virtual ~ArenaConstIterator();
+
+  bool hasNext() const { return m_chunk != nullptr; }
+  // The address of the current record; moves on. Throws when !hasNext().
+  const void* next();
+
+ private:
+  // Moves to the next chunk holding a record while the current one holds none.
+  void settle();
+
+  const ArenaChunk* m_chunk;
+  int32_t m_offset;
+  const Arena* m_arena;
+  int32_t m_stride;
 };
 
 #endif  // ARENA_H_

@@ -1,5 +1,7 @@
-// The arena's chunk chain and its allocation rule.
+// The arena's chunk chain, its allocation rules and the record iterator.
 #include "arena.h"
+
+#include <cstddef>
 
 #include "stratos_exception.h"
 #include "string_func.h"
@@ -34,22 +36,18 @@ void Arena::addChunkOfSize(int32_t size) {
   m_current = chunk;
 }
 
-void* Arena::allocate(int32_t n) {
-  if (n < 0) {
-    STRATOS_THROW(StratosException, "arena", "negative size = " + long2string(n));
+int32_t Arena::grownChunkSize(int32_t n) const {
+  if (n <= m_chunk_size) {
+    return m_chunk_size;
   }
-  // Compared with the arena's chunk size, not the current chunk's own: a request
-  // after an over-large chunk starts a fresh one.
-  if (static_cast<int64_t>(m_current->used) + n > m_chunk_size) {
-    int32_t size = m_chunk_size;
-    if (n > m_chunk_size) {
-      // 2n with the two lowest bits cleared; n itself where 2n does not fit in 32 bits.
-      int64_t doubled = (static_cast<int64_t>(n) * 2) & ~static_cast<int64_t>(3);
-      size = doubled > INT32_MAX ? n : static_cast<int32_t>(doubled);
-    }
-    addChunkOfSize(size);
-  }
-  if (static_cast<int64_t>(m_current->used) + n <= m_current->size) {
+  // 2n with the two lowest bits cleared; n itself where 2n does not fit in 32 bits.
+  int64_t doubled = (static_cast<int64_t>(n) * 2) & ~static_cast<int64_t>(3);
+  return doubled > INT32_MAX ? n : static_cast<int32_t>(doubled);
+}
+
+void* Arena::claim(int32_t n, int32_t pad) {
+  if (static_cast<int64_t>(m_current->used) + pad + n <= m_current->size) {
+    m_current->used += pad;
     void* result = m_current->data + m_current->used;
     m_current->used += n;
     return result;
@@ -57,4 +55,63 @@ void* Arena::allocate(int32_t n) {
   STRATOS_THROW(StratosException, "arena",
                 "Chunk not grown correctly. size = " + long2string(n) +
                     ", m_chunk_size = " + long2string(m_chunk_size));
+}
+
+void* Arena::allocate(int32_t n) {
+  if (n < 0) {
+    STRATOS_THROW(StratosException, "arena", "negative size = " + long2string(n));
+  }
+  // Compared with the arena's chunk size, not the current chunk's own: a request
+  // after an over-large chunk starts a fresh one.
+  if (static_cast<int64_t>(m_current->used) + n > m_chunk_size) {
+    addChunkOfSize(grownChunkSize(n));
+  }
+  return claim(n, 0);
+}
+
+void* Arena::allocateAligned(int32_t n, int32_t alignment) {
+  if (n < 0) {
+    STRATOS_THROW(StratosException, "arena", "negative size = " + long2string(n));
+  }
+  if (alignment < 1 || (alignment & (alignment - 1)) != 0 ||
+      alignment > static_cast<int32_t>(alignof(std::max_align_t))) {
+    STRATOS_THROW(StratosException, "arena", "bad alignment = " + long2string(alignment));
+  }
+  // Chunk data comes from new[], which aligns it for any fundamental type, so
+  // offsets that are multiples of the alignment give aligned addresses.
+  int32_t pad = (alignment - m_current->used % alignment) % alignment;
+  if (static_cast<int64_t>(m_current->used) + pad + n > m_chunk_size) {
+    addChunkOfSize(grownChunkSize(n));
+    pad = 0;
+  }
+  return claim(n, pad);
+}
+
+ArenaConstIterator::ArenaConstIterator(int32_t stride, const Arena* arena)
+    : m_chunk(arena == nullptr ? nullptr : arena->firstChunk()), m_offset(0), m_arena(arena),
+      m_stride(stride) {
+  if (stride < 1) {
+    STRATOS_THROW(StratosException, "arena", "stride must be positive: " + long2string(stride));
+  }
+  settle();
+}
+
+ArenaConstIterator::~ArenaConstIterator() {}
+
+void ArenaConstIterator::settle() {
+  while (m_chunk != nullptr &&
+         static_cast<int64_t>(m_offset) + m_stride > static_cast<int64_t>(m_chunk->used)) {
+    m_chunk = m_chunk->next;
+    m_offset = 0;
+  }
+}
+
+const void* ArenaConstIterator::next() {
+  if (!hasNext()) {
+    STRATOS_THROW_AT(StratosException, "arena", 313, "hasNext() is false");
+  }
+  const void* record = m_chunk->data + m_offset;
+  m_offset += m_stride;
+  settle();
+  return record;
 }

@@ -1,9 +1,10 @@
-// The arena's chunk rule and the text collector Bigstring built on it.
+// The arena's chunk rules, its record iterator and the text collector Bigstring built on it.
 #include "arena.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -77,6 +78,76 @@ TEST(Arena, RejectsBadSizes) {
   EXPECT_THAT(thrownText([&] { arena.allocate(-1); }),
               IsThrowText("StratosException", "arena", "negative size = -1"));
   EXPECT_EQ(chunks(arena), (Chunks{{16, 4}}));
+}
+
+TEST(Arena, AlignedRequestsSkipPaddingOrStartAFreshChunk) {
+  Arena arena(32);
+  unsigned char* odd = static_cast<unsigned char*>(arena.allocate(3));
+  void* record = arena.allocateAligned(8, 8);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(record) % 8, 0u);
+  EXPECT_EQ(record, odd + 8);
+  EXPECT_EQ(chunks(arena), (Chunks{{32, 16}}));
+  // 16 + 15 bytes of plain data leave one byte; the padding would not fit.
+  arena.allocate(15);
+  void* next = arena.allocateAligned(8, 16);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(next) % 16, 0u);
+  EXPECT_EQ(chunks(arena), (Chunks{{32, 31}, {32, 8}}));
+  // Over-large requests follow the plain rule for the chunk size.
+  arena.allocateAligned(40, 8);
+  EXPECT_EQ(chunks(arena).back(), std::make_pair(80, 40));
+  arena.allocateAligned(0, 4);
+  EXPECT_EQ(chunks(arena).back(), std::make_pair(32, 0));
+}
+
+TEST(Arena, RejectsBadAlignments) {
+  Arena arena(32);
+  arena.allocate(1);
+  for (int32_t alignment : {0, 3, 12, -8, 32}) {
+    EXPECT_THAT(
+        thrownText([&] { arena.allocateAligned(8, alignment); }),
+        IsThrowText("StratosException", "arena", "bad alignment = " + std::to_string(alignment)));
+  }
+  EXPECT_THAT(thrownText([&] { arena.allocateAligned(-2, 8); }),
+              IsThrowText("StratosException", "arena", "negative size = -2"));
+  EXPECT_EQ(chunks(arena), (Chunks{{32, 1}}));
+}
+
+TEST(ArenaConstIterator, WalksRecordsAcrossChunks) {
+  Arena arena(24);  // three 8-byte records per chunk
+  std::vector<const void*> records;
+  for (int i = 0; i < 7; ++i) {
+    int64_t* record = static_cast<int64_t*>(arena.allocateAligned(8, 8));
+    *record = i;
+    records.push_back(record);
+  }
+  EXPECT_EQ(chunks(arena), (Chunks{{24, 24}, {24, 24}, {24, 8}}));
+  ArenaConstIterator it(8, &arena);
+  std::vector<const void*> walked;
+  while (it.hasNext()) {
+    walked.push_back(it.next());
+  }
+  EXPECT_EQ(walked, records);
+  EXPECT_EQ(thrownText([&] { it.next(); }), "StratosException:arena:313:hasNext() is false");
+}
+
+TEST(ArenaConstIterator, PassesOverChunksWithoutRecords) {
+  Arena empty(16);
+  EXPECT_FALSE(ArenaConstIterator(4, &empty).hasNext());
+
+  // A first request larger than the chunk size leaves the first chunk empty.
+  Arena arena(16);
+  void* big = arena.allocate(20);
+  arena.allocate(20);
+  EXPECT_EQ(chunks(arena), (Chunks{{16, 0}, {40, 20}, {40, 20}}));
+  ArenaConstIterator it(20, &arena);
+  ASSERT_TRUE(it.hasNext());
+  EXPECT_EQ(it.next(), big);
+  ASSERT_TRUE(it.hasNext());
+  it.next();
+  EXPECT_FALSE(it.hasNext());
+
+  EXPECT_THAT(thrownText([&] { ArenaConstIterator bad(0, &arena); }),
+              IsThrowText("StratosException", "arena", "stride must be positive: 0"));
 }
 
 TEST(Bigstring, NewIsEmpty) {
