@@ -1,0 +1,111 @@
+// Catalogue records: the computed-feature rules of FeatureInfo.
+#include "infos.h"
+
+#include "monads.h"
+#include "strata_value.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+constexpr FEATURE_TYPE kFeatureTypeInteger = 0;
+constexpr FEATURE_TYPE kFeatureTypeID_D = 3;
+constexpr FEATURE_TYPE kFeatureTypeSetOfMonads = 5;
+
+}  // namespace
+
+eComputedFeatureKind getComputedFeatureKind(const std::string& feature_name) {
+  static const struct {
+    const char* name;
+    eComputedFeatureKind kind;
+  } kComputed[] = {{"self", kCFKSelf},
+                   {"first_monad", kCFKFirstMonad},
+                   {"last_monad", kCFKLastMonad},
+                   {"monad_count", kCFKMonadCount},
+                   {"monad_set_length", kCFKMonadSetLength}};
+  for (const auto& computed : kComputed) {
+    if (strcmp_nocase(feature_name, computed.name) == 0) {
+      return computed.kind;
+    }
+  }
+  return kCFKNone;
+}
+
+FeatureInfo::FeatureInfo(const std::string& name, const std::string& parameter_name,
+                         FEATURE_TYPE type, const std::string& default_value)
+    : m_name(name), m_parameter_name(parameter_name), m_default_value(default_value), m_type(type),
+      m_retrieved_type(type), m_retrieved_feature_name(name),
+      m_computed_kind(getComputedFeatureKind(name)) {
+  switch (m_computed_kind) {
+    case kCFKNone:
+      break;
+    case kCFKSelf:
+      m_type = kFeatureTypeID_D;
+      m_retrieved_type = kFeatureTypeID_D;
+      m_retrieved_feature_name = "self";
+      break;
+    default:
+      m_type = kFeatureTypeInteger;
+      m_retrieved_type = kFeatureTypeSetOfMonads;
+      if (m_parameter_name.empty()) {
+        m_parameter_name = "monads";
+      }
+      m_retrieved_feature_name = m_parameter_name;
+      break;
+  }
+}
+
+std::string FeatureInfo::getHumanReadableFeatureName() const {
+  switch (m_computed_kind) {
+    case kCFKNone:
+      return m_name;
+    case kCFKSelf:
+      return "self";
+    case kCFKFirstMonad:
+    case kCFKLastMonad:
+    case kCFKMonadCount:
+    case kCFKMonadSetLength:
+      return m_name + "(" + m_parameter_name + ")";
+    default:
+      STRATOS_THROW(StratosException, "infos",
+                    "Unimplemented eComputedFeatureKind in "
+                    "FeatureInfo::getHumanReadableFeatureName().");
+  }
+}
+
+void FeatureInfo::changeIntoComputedValue(StrataValue& value) const {
+  if (m_computed_kind == kCFKNone) {
+    return;
+  }
+  if (m_computed_kind == kCFKSelf) {
+    if (value.getKind() != kEVInt) {
+      STRATOS_THROW_AT(StratosException, "infos", 170,
+                       "ERROR: FeatureInfo::changeIntoComputedValue() called with left value\n"
+                       "which is not an integer, but " +
+                           long2string(value.getKind()) + "\n");
+    }
+    return;
+  }
+  if (value.getKind() != kEVSetOfMonads) {
+    STRATOS_THROW_AT(StratosException, "infos", 177,
+                     "ERROR: FeatureInfo::changeIntoComputedValue() called with left value\n"
+                     "which is not a set of monads.\n");
+  }
+  SetOfMonads som = value.getSOM();
+  int32_t result = 0;
+  switch (m_computed_kind) {
+    case kCFKFirstMonad:
+      result = som.first();
+      break;
+    case kCFKLastMonad:
+      result = som.last();
+      break;
+    case kCFKMonadCount:
+      result = som.getCardinality();
+      break;
+    default:  // kCFKMonadSetLength
+      result = static_cast<int32_t>(static_cast<int64_t>(som.last()) - som.first() + 1);
+      break;
+  }
+  value = StrataValue(kEVInt, result);
+}

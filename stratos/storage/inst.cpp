@@ -1,0 +1,384 @@
+// Retrieved objects: InstObject, the skip list with its level generator and
+// iterator, the shared Inst body and the window rules of Inst.
+#include "inst.h"
+
+#include <climits>
+#include <new>
+
+#include "infos.h"
+#include "strata_value.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+// Whether obj lies before (first, id) in the skip list's order.
+bool liesBefore(const InstObject* obj, monad_m first, id_d id) {
+  return obj->first() < first || (obj->first() == first && obj->getID_D() < id);
+}
+
+constexpr uint32_t kGeneratorSeed = 278081371u;
+
+uint32_t advanceGenerator(uint32_t state) { return state * 1103515245u + 12345u; }
+
+std::vector<std::string> readableNames(const std::list<FeatureInfo>& features) {
+  std::vector<std::string> names;
+  names.reserve(features.size());
+  for (const FeatureInfo& feature : features) {
+    names.push_back(feature.getHumanReadableFeatureName());
+  }
+  return names;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// InstObject
+
+InstObject::InstObject(id_d id, monad_m first, monad_m last, StrataValue* values, int32_t count)
+    : m_id_d(id), m_first(first), m_values(values), m_flags(0) {
+  if (count < 0 || count > kMaxFeatureCount) {
+    STRATOS_THROW(StratosException, "inst_object",
+                  "feature count out of range: " + long2string(count));
+  }
+  m_third.m_last = last;
+  m_flags = static_cast<uint32_t>(count) | kSingleRange;
+}
+
+InstObject::InstObject(id_d id, SetOfMonads* som, StrataValue* values, int32_t count,
+                       bool owns_values)
+    : m_id_d(id), m_first(0), m_values(values), m_flags(0) {
+  if (som == nullptr || count < 0 || count > kMaxFeatureCount) {
+    delete som;
+    if (owns_values) {
+      delete[] values;
+    }
+    STRATOS_THROW(StratosException, "inst_object",
+                  som == nullptr ? std::string("som is 0")
+                                 : "feature count out of range: " + long2string(count));
+  }
+  m_first = som->first();
+  m_third.m_pSOM = som;
+  m_flags = static_cast<uint32_t>(count) | kOwnsSOM | (owns_values ? kOwnsValues : 0u);
+}
+
+InstObject::~InstObject() {
+  if (m_values != nullptr) {
+    if ((m_flags & kOwnsValues) != 0) {
+      delete[] m_values;
+    } else {
+      int32_t count = getFeatureCount();
+      for (int32_t i = 0; i < count; ++i) {
+        m_values[i].~StrataValue();
+      }
+    }
+  }
+  if ((m_flags & kOwnsSOM) != 0) {
+    delete m_third.m_pSOM;
+  }
+}
+
+monad_m InstObject::last() const {
+  return (m_flags & kSingleRange) != 0 ? m_third.m_last : m_third.m_pSOM->last();
+}
+
+StrataValue* InstObject::getFeature(int32_t i) const {
+  if (m_values == nullptr) {
+    STRATOS_THROW_AT(StratosException, "inst_object", 94, "feature_val_arr is 0");
+  }
+  return m_values + i;
+}
+
+void InstObject::getMonads(SetOfMonads& out) const {
+  if ((m_flags & kSingleRange) != 0) {
+    out.add(m_first, m_third.m_last);
+  } else {
+    out = *m_third.m_pSOM;
+  }
+}
+
+bool InstObject::isSingleRange() const {
+  if ((m_flags & kSingleRange) != 0) {
+    return true;
+  }
+  SOMConstIterator ranges = m_third.m_pSOM->const_iterator();
+  if (!ranges.hasNext()) {
+    return false;
+  }
+  ranges.next();
+  return !ranges.hasNext();
+}
+
+// ---------------------------------------------------------------------------
+// SkipListConstIterator
+
+bool SkipListConstIterator::hasNext() const {
+  if (m_pMotherSkipList == nullptr) {
+    STRATOS_THROW_AT(StratosException, "inst", 445, "m_pMotherSkipList is 0");
+  }
+  return m_current != m_pMotherSkipList->getTail();
+}
+
+InstObject* SkipListConstIterator::next() {
+  if (m_pMotherSkipList == nullptr) {
+    STRATOS_THROW_AT(StratosException, "inst", 452, "m_pMotherSkipList is 0");
+  }
+  if (m_current == m_pMotherSkipList->getTail()) {
+    STRATOS_THROW_AT(StratosException, "inst", 453, "hasNext() is false");
+  }
+  InstObject* object = m_current->object;
+  m_current = m_current->forward[0];
+  return object;
+}
+
+monad_m SkipListConstIterator::advanceToNextStartMonad() {
+  if (m_pMotherSkipList == nullptr) {
+    STRATOS_THROW_AT(StratosException, "inst", 463, "mother skip list is 0");
+  }
+  const SkipListNode* tail = m_pMotherSkipList->getTail();
+  if (m_current == tail) {
+    STRATOS_THROW_AT(StratosException, "inst", 465, "iter is at end");
+  }
+  // Objects with one first monad lie together; take the longest links that stay
+  // within them, then shorter ones, ending on the last of them.
+  monad_m first = m_current->object->first();
+  const SkipListNode* x = m_current;
+  for (int32_t i = x->level; i >= 0; --i) {
+    while (x->forward[i] != tail && x->forward[i]->object->first() == first) {
+      x = x->forward[i];
+    }
+  }
+  m_current = x->forward[0];
+  return m_current == tail ? 0 : m_current->object->first();
+}
+
+InstObject* SkipListConstIterator::current() const {
+  if (m_pMotherSkipList == nullptr) {
+    STRATOS_THROW_AT(StratosException, "inst", 487, "mother skip list is 0");
+  }
+  return m_current->object;
+}
+
+monad_m SkipListConstIterator::currentFirstMonad() const {
+  if (m_pMotherSkipList == nullptr) {
+    STRATOS_THROW_AT(StratosException, "inst", 493, "mother skip list is 0");
+  }
+  return m_current->object->first();
+}
+
+// ---------------------------------------------------------------------------
+// SkipList
+
+SkipList::SkipList()
+    : m_arena(new Arena(kDefaultArenaChunkSize)), m_level(0), m_tail(nullptr), m_header(nullptr),
+      m_bits_left(10), m_bit_supply(0), m_state(kGeneratorSeed) {
+  m_state = advanceGenerator(m_state);
+  m_bit_supply = m_state;
+  m_tail = newNode(nullptr, -1);
+  m_tail->object = new InstObject(0, INT32_MAX, INT32_MAX, nullptr, 0);
+  m_header = newNode(nullptr, kMaxLevel);
+  for (int32_t i = 0; i <= kMaxLevel; ++i) {
+    m_header->forward[i] = m_tail;
+  }
+}
+
+SkipList::~SkipList() {
+  clear();
+  delete m_tail->object;
+}
+
+SkipListNode* SkipList::newNode(InstObject* obj, int32_t level) {
+  static_assert(sizeof(SkipListNode) % alignof(SkipListNode*) == 0,
+                "the links must follow the node aligned");
+  int32_t links = level + 1;
+  int32_t size = static_cast<int32_t>(sizeof(SkipListNode) + links * sizeof(SkipListNode*));
+  unsigned char* raw =
+      static_cast<unsigned char*>(m_arena->allocateAligned(size, alignof(SkipListNode)));
+  SkipListNode** forward =
+      links == 0 ? nullptr : reinterpret_cast<SkipListNode**>(raw + sizeof(SkipListNode));
+  for (int32_t i = 0; i < links; ++i) {
+    new (&forward[i]) SkipListNode*(nullptr);
+  }
+  return new (raw) SkipListNode{obj, level, forward};
+}
+
+SkipListNode* SkipList::findLastBefore(monad_m first, id_d id, SkipListNode** update) const {
+  SkipListNode* x = m_header;
+  for (int32_t i = m_level; i >= 0; --i) {
+    while (x->forward[i] != m_tail && liesBefore(x->forward[i]->object, first, id)) {
+      x = x->forward[i];
+    }
+    if (update != nullptr) {
+      update[i] = x;
+    }
+  }
+  return x;
+}
+
+int32_t SkipList::drawLevel() {
+  int32_t level = 0;
+  bool bit = false;
+  do {
+    bit = (m_bit_supply & 1u) != 0;
+    if (!bit) {
+      ++level;
+    }
+    m_bit_supply >>= 1;
+    if (--m_bits_left == 0) {
+      m_state = advanceGenerator(m_state);
+      m_bit_supply = m_state;
+      m_bits_left = 30;
+    }
+  } while (!bit);
+  return level > kMaxLevel ? kMaxLevel : level;
+}
+
+void SkipList::insert(InstObject* obj) {
+  SkipListNode* update[kMaxLevel + 1];
+  findLastBefore(obj->first(), obj->getID_D(), update);
+  int32_t level = drawLevel();
+  if (level > m_level) {
+    level = m_level + 1;
+    update[level] = m_header;
+    m_level = level;
+  }
+  SkipListNode* node = newNode(obj, level);
+  for (int32_t i = level; i >= 0; --i) {
+    node->forward[i] = update[i]->forward[i];
+    update[i]->forward[i] = node;
+  }
+}
+
+SkipListConstIterator SkipList::begin() const {
+  return SkipListConstIterator(this, m_header->forward[0]);
+}
+
+SkipListConstIterator SkipList::end() const { return SkipListConstIterator(this, m_tail); }
+
+SkipListConstIterator SkipList::lowerBound(monad_m m) const {
+  SkipListNode* x = m_header;
+  for (int32_t i = m_level; i >= 0; --i) {
+    while (x->forward[i] != m_tail && x->forward[i]->object->first() < m) {
+      x = x->forward[i];
+    }
+  }
+  return SkipListConstIterator(this, x->forward[0]);
+}
+
+bool SkipList::exists(monad_m m, id_d id) const {
+  const SkipListNode* candidate = findLastBefore(m, id, nullptr)->forward[0];
+  return candidate != m_tail && candidate->object->first() == m &&
+         candidate->object->getID_D() == id;
+}
+
+void SkipList::clear() {
+  SkipListNode* x = m_header->forward[0];
+  while (x != m_tail) {
+    SkipListNode* next = x->forward[0];
+    x->object->~InstObject();
+    x = next;
+  }
+  for (int32_t i = 0; i <= kMaxLevel; ++i) {
+    m_header->forward[i] = m_tail;
+  }
+  m_level = 0;
+}
+
+// ---------------------------------------------------------------------------
+// InstData
+
+InstData::InstData(const std::vector<std::string>& feature_names)
+    : m_feature_names(feature_names), m_keep_alive(false), m_smallest_first(MAX_MONAD),
+      m_largest_last(0), m_frozen(false) {}
+
+void InstData::add(InstObject* obj, monad_m first, monad_m last) {
+  if (m_frozen) {
+    STRATOS_THROW_AT(StratosException, "inst", 126, "Don't add anything after Inst is frozen!");
+  }
+  m_skip_list.insert(obj);
+  if (first < m_smallest_first) {
+    m_smallest_first = first;
+  }
+  if (last > m_largest_last) {
+    m_largest_last = last;
+  }
+}
+
+void InstData::getObjectsMonads(FastSetOfMonads& out) const {
+  out.clear();
+  for (SkipListConstIterator it = m_skip_list.begin(); it.hasNext();) {
+    const InstObject* obj = it.next();
+    out.add(obj->first(), obj->last());
+  }
+}
+
+void InstData::getBoundingRange(FastSetOfMonads& out) const {
+  out.clear();
+  if (m_smallest_first != MAX_MONAD || m_largest_last != 0) {
+    out.add(m_smallest_first, m_largest_last);
+  }
+}
+
+SkipListConstIterator InstData::getIteratorAt(monad_m m) const {
+  SkipListConstIterator it = m_skip_list.lowerBound(m);
+  if (it.hasNext() && it.currentFirstMonad() == m) {
+    return it;
+  }
+  return end();
+}
+
+SkipListConstIterator InstData::end() const { return m_frozen ? m_end : m_skip_list.end(); }
+
+void InstData::freeze() {
+  m_frozen = true;
+  m_end = m_skip_list.end();
+}
+
+// ---------------------------------------------------------------------------
+// Inst
+
+Inst::Inst(const std::vector<std::string>& feature_names)
+    : m_window_first(MAX_MONAD), m_window_last(0), m_pData(new InstData(feature_names)),
+      m_owns_data(true) {}
+
+Inst::Inst(const std::list<FeatureInfo>& features) : Inst(readableNames(features)) {}
+
+Inst::Inst(const Inst& other)
+    : m_window_first(MAX_MONAD), m_window_last(0), m_pData(other.m_pData), m_owns_data(false) {}
+
+Inst::~Inst() {
+  if (m_owns_data) {
+    delete m_pData;
+  }
+}
+
+void Inst::setMonads(const SetOfMonads& som) {
+  m_monads = som;
+  m_window_first = som.first();
+  m_window_last = som.last();
+}
+
+SkipListConstIterator Inst::const_iterator() const {
+  SkipListConstIterator it = m_pData->getSkipList().lowerBound(m_window_first);
+  while (it.hasNext()) {
+    const InstObject* obj = it.current();
+    if (obj->first() > m_window_last) {
+      return m_pData->end();
+    }
+    if (obj->last() <= m_window_last) {
+      return it;
+    }
+    it.next();
+  }
+  return it;
+}
+
+void Inst::advanceToNextStartMonad(SkipListConstIterator& it) const {
+  if (!it.hasNext()) {
+    return;
+  }
+  it.advanceToNextStartMonad();
+  if (it.hasNext() && it.currentFirstMonad() > m_window_last) {
+    it = m_pData->end();
+  }
+}

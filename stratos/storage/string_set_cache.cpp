@@ -1,0 +1,86 @@
+// String-set caches: pairs by id_d, the reverse map built on demand, and the map
+// of caches by object type and feature.
+#include "string_set_cache.h"
+
+#include "monads.h"
+#include "string_list.h"
+
+StringSetCache::StringSetCache(int32_t object_type_id, const std::string& feature_name)
+    : m_object_type_id(object_type_id), m_feature_name(feature_name), m_is_loaded(false),
+      m_reverse_built(false) {}
+
+void StringSetCache::addPair(id_d id, const std::string& text) {
+  m_is_loaded = false;
+  m_strings[id] = text;
+  if (m_reverse_built) {
+    m_ids[text] = id;
+  }
+}
+
+bool StringSetCache::getID_D(const std::string& text, id_d& id) {
+  if (!m_reverse_built) {
+    // Ascending id_d, later entries overwriting: the largest id_d of a text wins.
+    for (const auto& pair : m_strings) {
+      m_ids[pair.second] = pair.first;
+    }
+    m_reverse_built = true;
+  }
+  auto found = m_ids.find(text);
+  if (found == m_ids.end()) {
+    return false;
+  }
+  id = found->second;
+  return true;
+}
+
+bool StringSetCache::getString(id_d id, std::string& text) const {
+  auto found = m_strings.find(id);
+  if (found == m_strings.end()) {
+    return false;
+  }
+  text = found->second;
+  return true;
+}
+
+void StringSetCache::getIDDs(SetOfMonads& out) const {
+  for (const auto& pair : m_strings) {
+    out.add(pair.first);
+  }
+}
+
+void StringSetCache::getStrings(StringList& out) const {
+  for (const auto& pair : m_strings) {
+    out.append(pair.second);
+  }
+}
+
+StringSetCaches::StringSetCaches() {}
+
+StringSetCaches::~StringSetCaches() {}
+
+StringSetCache* StringSetCaches::getCache(int32_t object_type_id, const std::string& feature) {
+  std::unique_ptr<StringSetCache>& cache = m_caches[Key(object_type_id, feature)];
+  if (cache == nullptr) {
+    cache.reset(new StringSetCache(object_type_id, feature));
+  }
+  return cache.get();
+}
+
+void StringSetCaches::addPair(int32_t object_type_id, const std::string& feature, id_d id,
+                              const std::string& text) {
+  getCache(object_type_id, feature)->addPair(id, text);
+}
+
+bool StringSetCaches::getID_D(int32_t object_type_id, const std::string& feature,
+                              const std::string& text, id_d& id) {
+  auto found = m_caches.find(Key(object_type_id, feature));
+  return found != m_caches.end() && found->second->getID_D(text, id);
+}
+
+bool StringSetCaches::getString(int32_t object_type_id, const std::string& feature, id_d id,
+                                std::string& text) const {
+  auto found = m_caches.find(Key(object_type_id, feature));
+  return found != m_caches.end() && found->second->getString(id, text);
+}
+
+void StringSetCaches::clear() { m_caches.clear(); }

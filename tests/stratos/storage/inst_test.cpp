@@ -1,0 +1,373 @@
+// Retrieved objects: InstObject forms and ownership, the skip list's order and
+// levels, the shared body and the window rules of Inst.
+#include "inst.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "infos.h"
+#include "strata_value.h"
+#include "string_list.h"
+#include "thrown_text.h"
+
+namespace {
+
+typedef std::vector<std::pair<monad_m, id_d>> Keys;
+
+template <class T>
+T* place(Arena* arena, int32_t count) {
+  return static_cast<T*>(
+      arena->allocateAligned(static_cast<int32_t>(count * sizeof(T)), alignof(T)));
+}
+
+// Values that own heap memory, built in place in the arena as the storage layer
+// builds them, so that the leak checker sees whether they are destroyed.
+StrataValue* placeValues(Arena* arena, id_d id) {
+  StrataValue* values = place<StrataValue>(arena, 2);
+  new (&values[0]) StrataValue("gloss " + std::to_string(id));
+  IntegerList* list = new IntegerList();
+  list->append(id);
+  new (&values[1]) StrataValue(kEVListOfInteger, list);
+  return values;
+}
+
+// (first monad, id_d) of every object from it to the end.
+Keys walk(SkipListConstIterator it) {
+  Keys keys;
+  while (it.hasNext()) {
+    InstObject* obj = it.next();
+    keys.emplace_back(obj->first(), obj->getID_D());
+  }
+  return keys;
+}
+
+std::string instError(int line, const std::string& message) {
+  return "StratosException:inst:" + std::to_string(line) + ":" + message;
+}
+
+class InstTest : public ::testing::Test {
+ protected:
+  InstTest() : inst(std::vector<std::string>{"gloss", "tags"}) {}
+
+  InstObject* newRange(id_d id, monad_m first, monad_m last) {
+    Arena* arena = inst.getData()->getArena();
+    return new (place<InstObject>(arena, 1)) InstObject(id, first, last, placeValues(arena, id), 2);
+  }
+
+  InstObject* addRange(id_d id, monad_m first, monad_m last) {
+    InstObject* obj = newRange(id, first, last);
+    inst.getData()->add(obj, first, last);
+    return obj;
+  }
+
+  InstObject* addSet(id_d id, const SetOfMonads& som) {
+    Arena* arena = inst.getData()->getArena();
+    InstObject* obj = new (place<InstObject>(arena, 1))
+        InstObject(id, new SetOfMonads(som), placeValues(arena, id), 2, false);
+    inst.getData()->add(obj, som.first(), som.last());
+    return obj;
+  }
+
+  Inst inst;
+};
+
+}  // namespace
+
+TEST_F(InstTest, ObjectsAreOrderedByFirstMonadThenId) {
+  addRange(3, 5, 5);
+  addRange(9, 2, 8);
+  addRange(1, 5, 6);
+  addRange(7, -4, 1);
+  addRange(-2, 5, 9);
+  InstObject* earlier = addRange(9, 2, 3);
+  InstObject* later = addRange(9, 2, 4);  // equal keys: goes before the ones present
+
+  EXPECT_EQ(walk(inst.getData()->getSkipList().begin()),
+            (Keys{{-4, 7}, {2, 9}, {2, 9}, {2, 9}, {5, -2}, {5, 1}, {5, 3}}));
+  SkipListConstIterator it = inst.getData()->getIteratorAt(2);
+  EXPECT_EQ(it.next(), later);
+  EXPECT_EQ(it.next(), earlier);
+  EXPECT_EQ(it.next()->last(), 8);
+
+  const SkipList& list = inst.getData()->getSkipList();
+  EXPECT_TRUE(list.exists(5, 1));
+  EXPECT_TRUE(list.exists(-4, 7));
+  EXPECT_FALSE(list.exists(5, 2));
+  EXPECT_FALSE(list.exists(4, 1));
+  EXPECT_FALSE(list.exists(6, 0));
+
+  InstObject* first = list.begin().current();
+  EXPECT_EQ(first->getFeature(0)->getString(), "gloss 7");
+  EXPECT_EQ(first->getFeature(1)->toString(), " 7 ");
+}
+
+TEST_F(InstTest, GetIteratorAtFindsOnlyObjectsStartingThere) {
+  addRange(4, 3, 5);
+  addRange(2, 3, 3);
+  addRange(1, 8, 9);
+  const InstData* data = inst.getData();
+  EXPECT_EQ(walk(data->getIteratorAt(3)), (Keys{{3, 2}, {3, 4}, {8, 1}}));
+  EXPECT_EQ(walk(data->getIteratorAt(8)), (Keys{{8, 1}}));
+  EXPECT_TRUE(data->getIteratorAt(5) == data->end());  // objects start after 5
+  EXPECT_TRUE(data->getIteratorAt(1) == data->end());
+  EXPECT_TRUE(data->getIteratorAt(9) == data->end());
+  EXPECT_TRUE(data->getIteratorAt(2147483647) == data->end());
+}
+
+TEST_F(InstTest, ConstIteratorKeepsToTheWindow) {
+  addRange(1, 5, 12);
+  addRange(2, 12, 25);
+  addRange(4, 15, 16);
+  addRange(3, 15, 18);
+  addRange(5, 19, 30);
+  addRange(6, 25, 26);
+  const SkipListConstIterator end = inst.getData()->end();
+
+  EXPECT_TRUE(inst.const_iterator() == end);  // no window set yet
+
+  inst.setMonads(SetOfMonads(10, 20));
+  EXPECT_EQ(inst.getWindowFirst(), 10);
+  EXPECT_EQ(inst.getWindowLast(), 20);
+  SkipListConstIterator it = inst.const_iterator();
+  ASSERT_TRUE(it.hasNext());
+  EXPECT_EQ(it.current()->getID_D(), 3);  // 12..25 ends after the window
+  inst.advanceToNextStartMonad(it);
+  // Only the first monad is tested when advancing.
+  EXPECT_EQ(it.current()->getID_D(), 5);
+  inst.advanceToNextStartMonad(it);
+  EXPECT_TRUE(it == end);
+  inst.advanceToNextStartMonad(it);
+  EXPECT_TRUE(it == end);
+
+  inst.setMonads(SetOfMonads(10, 14));  // 12..25 skipped, the rest start after 14
+  EXPECT_TRUE(inst.const_iterator() == end);
+  inst.setMonads(SetOfMonads(27, 40));
+  EXPECT_TRUE(inst.const_iterator() == end);
+  inst.setMonads(SetOfMonads(1, 2100000000));
+  EXPECT_EQ(walk(inst.const_iterator()).size(), 6u);
+}
+
+TEST_F(InstTest, AdvancingByStartMonad) {
+  addRange(1, 1, 1);
+  for (id_d id = 1; id <= 1000; ++id) {
+    addRange(id, 4, 4);
+  }
+  addRange(1, 9, 9);
+  SkipListConstIterator it = inst.getData()->getSkipList().begin();
+  EXPECT_EQ(it.advanceToNextStartMonad(), 4);
+  EXPECT_EQ(it.current()->getID_D(), 1);
+  EXPECT_EQ(it.advanceToNextStartMonad(), 9);
+  EXPECT_EQ(it.currentFirstMonad(), 9);
+  EXPECT_EQ(it.advanceToNextStartMonad(), 0);
+  EXPECT_FALSE(it.hasNext());
+  EXPECT_EQ(thrownText([&] { it.advanceToNextStartMonad(); }), instError(465, "iter is at end"));
+  EXPECT_EQ(thrownText([&] { it.next(); }), instError(453, "hasNext() is false"));
+}
+
+TEST(SkipListConstIterator, WithoutAListEveryOperationThrows) {
+  SkipListConstIterator it;
+  EXPECT_EQ(thrownText([&] { it.hasNext(); }), instError(445, "m_pMotherSkipList is 0"));
+  EXPECT_EQ(thrownText([&] { it.next(); }), instError(452, "m_pMotherSkipList is 0"));
+  EXPECT_EQ(thrownText([&] { it.advanceToNextStartMonad(); }),
+            instError(463, "mother skip list is 0"));
+  EXPECT_EQ(thrownText([&] { it.current(); }), instError(487, "mother skip list is 0"));
+  EXPECT_EQ(thrownText([&] { it.currentFirstMonad(); }), instError(493, "mother skip list is 0"));
+}
+
+TEST_F(InstTest, NothingIsAddedAfterFreezing) {
+  addRange(1, 4, 6);
+  inst.freeze();
+  EXPECT_TRUE(inst.getData()->isFrozen());
+  InstObject* refused = newRange(2, 1, 9);
+  EXPECT_EQ(thrownText([&] { inst.getData()->add(refused, 1, 9); }),
+            instError(126, "Don't add anything after Inst is frozen!"));
+  refused->~InstObject();  // still the caller's
+
+  EXPECT_EQ(walk(inst.getData()->getSkipList().begin()), (Keys{{4, 1}}));
+  FastSetOfMonads bounds;
+  inst.getData()->getBoundingRange(bounds);
+  EXPECT_EQ(SetOfMonads(bounds), SetOfMonads(4, 6));
+  EXPECT_TRUE(inst.getData()->end() == inst.getData()->getSkipList().end());
+}
+
+TEST_F(InstTest, BoundsAndMonadsOfTheObjects) {
+  FastSetOfMonads out(SetOfMonads(100, 200));
+  inst.getData()->getBoundingRange(out);
+  EXPECT_TRUE(out.isEmpty());
+  inst.getData()->getObjectsMonads(out);
+  EXPECT_TRUE(out.isEmpty());
+
+  SetOfMonads gappy(10, 12);
+  gappy.add(20, 22);
+  addRange(1, 30, 30);
+  addSet(2, gappy);
+  addRange(3, 4, 6);
+  inst.getData()->getBoundingRange(out);
+  EXPECT_EQ(SetOfMonads(out), SetOfMonads(4, 30));
+  inst.getData()->getObjectsMonads(out);
+  SetOfMonads expected(4, 6);
+  expected.add(10, 22);
+  expected.add(30);
+  EXPECT_EQ(SetOfMonads(out), expected);
+}
+
+TEST_F(InstTest, ObjectsWithASetOfMonads) {
+  SetOfMonads gappy(10, 12);
+  gappy.add(20, 22);
+  InstObject* several = addSet(1, gappy);
+  EXPECT_EQ(several->first(), 10);
+  EXPECT_EQ(several->last(), 22);
+  EXPECT_FALSE(several->isSingleRange());
+  SetOfMonads monads(1, 2);
+  several->getMonads(monads);  // assigned
+  EXPECT_EQ(monads, gappy);
+
+  InstObject* one = addSet(2, SetOfMonads(5, 7));
+  EXPECT_TRUE(one->isSingleRange());
+  InstObject* range = addRange(3, 5, 8);
+  EXPECT_TRUE(range->isSingleRange());
+  SetOfMonads added(1, 2);
+  range->getMonads(added);  // added to
+  SetOfMonads expected(1, 2);
+  expected.add(5, 8);
+  EXPECT_EQ(added, expected);
+
+  InstObject empty(4, new SetOfMonads(), nullptr, 0, false);
+  EXPECT_FALSE(empty.isSingleRange());
+  EXPECT_EQ(empty.first(), 2100000000);
+}
+
+TEST(InstObject, OwnedValueArraysAndRefusedArguments) {
+  {
+    StrataValue* values =
+        new StrataValue[2]{StrataValue(std::string("owned")), StrataValue(SetOfMonads(1, 3))};
+    InstObject obj(7, new SetOfMonads(1, 3), values, 2, true);
+    EXPECT_EQ(obj.getFeatureCount(), 2);
+    EXPECT_EQ(obj.getFeature(1)->getSOM(), SetOfMonads(1, 3));
+  }
+
+  InstObject bare(8, 1, 2, nullptr, 0);
+  EXPECT_EQ(thrownText([&] { bare.getFeature(0); }),
+            "StratosException:inst_object:94:feature_val_arr is 0");
+
+  // What a refused object was to own is freed.
+  EXPECT_THAT(thrownText([] {
+                StrataValue* values = new StrataValue[1]{StrataValue(std::string("x"))};
+                InstObject obj(1, new SetOfMonads(1, 1), values, 65536, true);
+              }),
+              IsThrowText("StratosException", "inst_object", "feature count out of range: 65536"));
+  EXPECT_THAT(thrownText([] { InstObject obj(1, nullptr, nullptr, 0, false); }),
+              IsThrowText("StratosException", "inst_object", "som is 0"));
+  EXPECT_THAT(thrownText([] { InstObject obj(1, 1, 1, nullptr, -1); }),
+              IsThrowText("StratosException", "inst_object", "feature count out of range: -1"));
+  InstObject widest(1, 1, 1, nullptr, 65535);
+  EXPECT_EQ(widest.getFeatureCount(), 65535);
+}
+
+TEST_F(InstTest, CopiesShareTheBody) {
+  addRange(1, 3, 4);
+  addRange(2, 8, 9);
+  inst.freeze();
+  {
+    Inst copy(inst);
+    EXPECT_EQ(copy.getData(), inst.getData());
+    EXPECT_TRUE(copy.getMonads().isEmpty());
+    EXPECT_TRUE(copy.const_iterator() == inst.getData()->end());
+    copy.setMonads(SetOfMonads(5, 10));
+    EXPECT_EQ(walk(copy.const_iterator()), (Keys{{8, 2}}));
+    copy.getData()->setKeepAlive(true);
+  }
+  EXPECT_TRUE(inst.getData()->getKeepAlive());
+  inst.setMonads(SetOfMonads(1, 10));
+  EXPECT_EQ(walk(inst.const_iterator()), (Keys{{3, 1}, {8, 2}}));
+  EXPECT_EQ(inst.getData()->getFeatureNames(), (std::vector<std::string>{"gloss", "tags"}));
+}
+
+TEST(Inst, FeatureNamesAreTheReadableNames) {
+  std::list<FeatureInfo> features{
+      FeatureInfo("gloss", "", 1, ""), FeatureInfo("First_Monad", "", 0, ""),
+      FeatureInfo("monad_count", "phrase", 0, ""), FeatureInfo("SELF", "", 0, "")};
+  Inst inst(features);
+  EXPECT_EQ(
+      inst.getData()->getFeatureNames(),
+      (std::vector<std::string>{"gloss", "First_Monad(monads)", "monad_count(phrase)", "self"}));
+  EXPECT_FALSE(inst.getData()->getKeepAlive());
+  EXPECT_FALSE(inst.getData()->isFrozen());
+}
+
+TEST(SkipList, MatchesASortedReferenceInAnyInsertionOrder) {
+  SkipList list;
+  Keys reference;
+  uint32_t seed = 12345;
+  auto random = [&seed](uint32_t range) {
+    seed = seed * 69069u + 1u;
+    return static_cast<int32_t>((seed >> 8) % range);
+  };
+  for (int i = 0; i < 5000; ++i) {
+    monad_m first = random(2000) - 1000;
+    id_d id = random(50) - 25;
+    list.insert(new (place<InstObject>(list.getArena(), 1))
+                    InstObject(id, first, first, nullptr, 0));
+    reference.emplace_back(first, id);
+  }
+  std::sort(reference.begin(), reference.end());
+  EXPECT_EQ(walk(list.begin()), reference);
+
+  for (int i = 0; i < 2000; ++i) {
+    monad_m m = random(2100) - 1050;
+    id_d id = random(60) - 30;
+    auto lower = std::lower_bound(reference.begin(), reference.end(), std::make_pair(m, INT32_MIN));
+    SkipListConstIterator it = list.lowerBound(m);
+    if (lower == reference.end()) {
+      EXPECT_FALSE(it.hasNext());
+    } else {
+      EXPECT_EQ(it.currentFirstMonad(), lower->first);
+    }
+    EXPECT_EQ(list.exists(m, id),
+              std::binary_search(reference.begin(), reference.end(), std::make_pair(m, id)));
+  }
+}
+
+TEST(SkipList, LevelsFollowTheFixedGenerator) {
+  // The insertions (counted from 0) at which the list's level rises, for the
+  // generator seeded with 278081371 and the level rule of one bit per step.
+  const std::vector<int> kRises = {0,    8,    11,   16,    74,    197,    250,    540,   1193,
+                                   1301, 2337, 7219, 16615, 21701, 139535, 157183, 200793};
+  SkipList list;
+  EXPECT_EQ(list.getLevel(), 0);
+  std::vector<int> rises;
+  for (int i = 0; i < 210000; ++i) {
+    int32_t before = list.getLevel();
+    list.insert(new (place<InstObject>(list.getArena(), 1)) InstObject(i, i, i, nullptr, 0));
+    int32_t after = list.getLevel();
+    ASSERT_LE(after, before + 1);
+    ASSERT_LE(after, SkipList::kMaxLevel);
+    if (after > before) {
+      rises.push_back(i);
+    }
+  }
+  EXPECT_EQ(rises, kRises);
+  EXPECT_TRUE(list.exists(123456, 123456));
+}
+
+TEST(SkipList, ClearDestroysTheObjects) {
+  SkipList list;
+  for (id_d id = 1; id <= 50; ++id) {
+    list.insert(new (place<InstObject>(list.getArena(), 1))
+                    InstObject(id, id, id, placeValues(list.getArena(), id), 2));
+  }
+  EXPECT_GT(list.getLevel(), 0);
+  list.clear();
+  EXPECT_EQ(list.getLevel(), 0);
+  EXPECT_TRUE(list.begin() == list.end());
+  EXPECT_FALSE(list.exists(1, 1));
+  list.insert(new (place<InstObject>(list.getArena(), 1))
+                  InstObject(7, 7, 7, placeValues(list.getArena(), 7), 2));
+  EXPECT_EQ(walk(list.begin()), (Keys{{7, 7}}));
+}
