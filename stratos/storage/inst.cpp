@@ -2,7 +2,7 @@
 // iterator, the shared Inst body and the window rules of Inst.
 #include "inst.h"
 
-#include <climits>
+#include <cstdint>
 #include <new>
 
 #include "infos.h"
