@@ -91,7 +91,28 @@ uint32_t applyKeystream(const KeySchedule& schedule, uint32_t page_number,
   const uint32_t multiplier = schedule.words[2 * pair];
   const uint32_t addend = schedule.words[2 * pair + 1];
   const int words = size / 4;
-  for (int i = 0; i < words; ++i) {
+
+  // The generator runs in kLanes interleaved lanes, each jumping kLanes steps at
+  // once (multiplier^kLanes, and the matching addend), so the words do not wait
+  // on each other; the keystream is the same as one step at a time.
+  constexpr int kLanes = 8;
+  uint32_t lane[kLanes];
+  uint32_t jump_multiplier = 1;
+  uint32_t jump_addend = 0;
+  for (int j = 0; j < kLanes; ++j) {
+    lane[j] = jump_multiplier * state + jump_addend;
+    jump_addend = jump_addend * multiplier + addend;
+    jump_multiplier *= multiplier;
+  }
+  int i = 0;
+  for (; i + kLanes <= words; i += kLanes) {
+    for (int j = 0; j < kLanes; ++j) {
+      store32le(out + 4 * (i + j), load32le(in + 4 * (i + j)) ^ lane[j]);
+      lane[j] = lane[j] * jump_multiplier + jump_addend;
+    }
+  }
+  state = lane[0];
+  for (; i < words; ++i) {
     store32le(out + 4 * i, load32le(in + 4 * i) ^ state);
     state = state * multiplier + addend;
   }

@@ -59,17 +59,21 @@ TEST(PageTransformKeys, GoldenScheduleAndKeystreamStarts) {
     EXPECT_EQ(pair, c.pair) << c.page;
   }
 
-  // A zero page encodes to its keystream: the start, then the pair's generator.
+  // A zero page encodes to its keystream: the start, then the pair's generator
+  // one step per word; bytes past the last whole word stay as they are.
   Codec codec(schedule);
-  std::vector<unsigned char> zero(512, 0);
-  const unsigned char* out = static_cast<const unsigned char*>(
-      pagecodec::codecTransformPage(&codec, zero.data(), 12345, pagecodec::kEncodeForDatabase, 512));
-  uint32_t state = 0xea7df399u;
-  for (int i = 0; i < 3; ++i) {
-    const uint32_t word = out[4 * i] | (out[4 * i + 1] << 8) | (out[4 * i + 2] << 16) |
-                          (static_cast<uint32_t>(out[4 * i + 3]) << 24);
-    EXPECT_EQ(word, state) << i;
-    state = state * schedule.words[6] + schedule.words[7];
+  for (int size : {512, 46}) {
+    std::vector<unsigned char> zero(static_cast<size_t>(size), 0);
+    const unsigned char* out = static_cast<const unsigned char*>(pagecodec::codecTransformPage(
+        &codec, zero.data(), 12345, pagecodec::kEncodeForDatabase, size));
+    uint32_t state = 0xea7df399u;
+    for (int i = 0; i < size / 4; ++i) {
+      const uint32_t word = out[4 * i] | (out[4 * i + 1] << 8) | (out[4 * i + 2] << 16) |
+                            (static_cast<uint32_t>(out[4 * i + 3]) << 24);
+      ASSERT_EQ(word, state) << size << " " << i;
+      state = state * schedule.words[6] + schedule.words[7];
+    }
+    for (int i = size / 4 * 4; i < size; ++i) EXPECT_EQ(out[i], 0) << i;
   }
 }
 
