@@ -35,9 +35,11 @@ constexpr uint32_t kAdvanceBase = 256;
 constexpr int kAdvanceShift = 24;
 // The page number is multiplied by this constant and then mixed (below).
 constexpr uint32_t kPageMixConstant = 0x9E3779B9u;
+// A keyed journal's header carries a check of its schedule here, in the header's
+// padding, which SQLite never reads.
+constexpr int kJournalCheckOffset = 64;
 
-uint32_t mixPageNumber(uint32_t page_number) {
-  uint32_t h = page_number * kPageMixConstant;
+uint32_t mix32(uint32_t h) {
   h ^= h >> 16;
   h *= 0x7FEB352Du;
   h ^= h >> 15;
@@ -45,6 +47,12 @@ uint32_t mixPageNumber(uint32_t page_number) {
   h ^= h >> 16;
   return h;
 }
+
+uint32_t mixPageNumber(uint32_t page_number) { return mix32(page_number * kPageMixConstant); }
+
+// Eight bytes that tell whether a journal was written with a schedule, without
+// revealing the schedule's words or its keystream.
+void journalCheck(const KeySchedule& schedule, unsigned char out[8]);
 
 // ---------------------------------------------------------------------------
 
@@ -120,6 +128,26 @@ uint32_t applyKeystream(const KeySchedule& schedule, uint32_t page_number,
   return state;
 }
 
+void journalCheck(const KeySchedule& schedule, unsigned char out[8]) {
+  uint32_t a = 0x243F6A88u;
+  uint32_t b = 0x85A308D3u;
+  for (uint32_t word : schedule.words) {
+    a = mix32(a ^ word);
+    b = mix32(b + word) ^ a;
+  }
+  store32le(out, a);
+  store32le(out + 4, b);
+}
+
+// The codec's side buffer, grown to size bytes; null when that fails.
+unsigned char* sideBuffer(Codec* codec, int size) {
+  if (codec->side_buffer_size < size) {
+    codec->side_buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(size)]);
+    codec->side_buffer_size = codec->side_buffer ? size : 0;
+  }
+  return codec->side_buffer.get();
+}
+
 // codecTransformPage, also answering the mask of the page's journal checksum
 // (0 for page 1, which stays plain).
 void* transformPage(Codec* codec, void* data, uint32_t page_number, int op, int page_size,
@@ -128,12 +156,8 @@ void* transformPage(Codec* codec, void* data, uint32_t page_number, int op, int 
   unsigned char* out = in;
   mask = 0;
   if ((op & 4) != 0) {
-    if (codec->side_buffer_size < page_size) {
-      codec->side_buffer.reset(new (std::nothrow) unsigned char[static_cast<size_t>(page_size)]);
-      codec->side_buffer_size = codec->side_buffer ? page_size : 0;
-      if (!codec->side_buffer) return nullptr;
-    }
-    out = codec->side_buffer.get();
+    out = sideBuffer(codec, page_size);
+    if (out == nullptr) return nullptr;
   }
   if (page_number == 1) {
     if (out != in) std::memcpy(out, in, static_cast<size_t>(page_size));
@@ -297,6 +321,7 @@ struct KeyedFile {
   FileKind kind = FileKind::kOther;
   std::unique_ptr<Codec, CodecDeleter> codec;  // null: the file is used plain
   JournalCursor cursor;
+  bool journal_checked = false;  // the journal's schedule check has been passed
 };
 
 constexpr size_t kKeyedFileSize = (sizeof(KeyedFile) + 7) & ~static_cast<size_t>(7);
@@ -530,8 +555,30 @@ void maskChecksum(unsigned char* checksum, uint32_t mask) {
   for (int i = 0; i < 4; ++i) checksum[i] ^= static_cast<unsigned char>(mask >> (8 * i));
 }
 
+// Before a journal is first read from its start (to roll it back), its schedule
+// check must match: a journal left by a writer with another key must not be
+// played back, as its decoded pages would overwrite the database with noise.
+int verifyJournalCheck(KeyedFile* f) {
+  unsigned char stored[8];
+  const int rc = f->real->pMethods->xRead(f->real, stored, 8, kJournalCheckOffset);
+  if (rc == SQLITE_IOERR_SHORT_READ) return SQLITE_OK;  // too short to hold records
+  if (rc != SQLITE_OK) return rc;
+  static const unsigned char kNone[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  unsigned char expected[8];
+  journalCheck(f->codec->schedule, expected);
+  if (std::memcmp(stored, kNone, 8) != 0 && std::memcmp(stored, expected, 8) != 0) {
+    return SQLITE_NOTADB;
+  }
+  f->journal_checked = true;
+  return SQLITE_OK;
+}
+
 int journalRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   KeyedFile* f = asKeyed(file);
+  if (offset == 0 && !f->journal_checked) {
+    const int rc = verifyJournalCheck(f);
+    if (rc != SQLITE_OK) return rc;
+  }
   const int rc = f->real->pMethods->xRead(f->real, buffer, amount, offset);
   if (rc != SQLITE_OK) {
     f->cursor = JournalCursor();
@@ -558,6 +605,16 @@ int journalRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offs
 
 int journalWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   KeyedFile* f = asKeyed(file);
+  if (offset == 0 && amount >= kJournalCheckOffset + 8) {
+    // The journal header: it carries the check of our schedule.
+    f->cursor = JournalCursor();
+    unsigned char* header = sideBuffer(f->codec.get(), amount);
+    if (header == nullptr) return SQLITE_IOERR_NOMEM;
+    std::memcpy(header, buffer, static_cast<size_t>(amount));
+    journalCheck(f->codec->schedule, header + kJournalCheckOffset);
+    f->journal_checked = true;
+    return f->real->pMethods->xWrite(f->real, header, amount, offset);
+  }
   uint32_t page_number = 0;
   uint32_t mask = 0;
   switch (stepJournalCursor(f->cursor, offset, amount, page_number, mask)) {

@@ -429,11 +429,20 @@ TEST_F(KeyedFile, KilledWriterLeavesAHotJournalThatIsRolledBack) {
   const std::string hot = readFileBytes(journal);
   ASSERT_GT(hot.size(), 4096u);
   EXPECT_EQ(hot.find(kSecret), std::string::npos);
-  EXPECT_NE(readFileBytes(path), committed);  // the writer had spilled pages
+  EXPECT_TRUE(readFileBytes(path) != committed);  // the writer had spilled pages
+
+  // Another key must not play the journal back: that would write noise.
+  {
+    SQLite3StrataConnection c(path, kOtherKey);
+    std::vector<Row> read;
+    EXPECT_FALSE(readRows(c, read));
+    EXPECT_EQ(c.getErrorMessage(), "file is not a database");
+  }
+  EXPECT_TRUE(readFileBytes(journal) == hot);  // still there, untouched
 
   EXPECT_EQ(readFile(path, kKey), rows);
   EXPECT_FALSE(std::filesystem::exists(journal));
-  EXPECT_EQ(readFileBytes(path), committed);
+  EXPECT_TRUE(readFileBytes(path) == committed);
 }
 
 TEST_F(KeyedFile, KeyTextsFromTheCodecOpenTheFile) {
