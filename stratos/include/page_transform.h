@@ -9,8 +9,10 @@
 // keyed connection, whose temporary storage is kept in memory.
 //
 // The schedule is captured per open file when the transform is attached; a journal
-// takes the schedule of its main database file. Keys and schedules are secrets:
-// they never appear in an error text, a URI or a file name.
+// takes the schedule of its main database file. A journal's header carries a check
+// of that schedule, so that a journal left behind by a crash is never rolled back
+// with another key (which would write noise into the database). Keys and schedules
+// are secrets: they never appear in an error text, a URI or a file name.
 //
 // The derivation values below define the file format: files written with other
 // values cannot be read.

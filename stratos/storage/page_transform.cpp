@@ -12,6 +12,29 @@ const char* const kKeyedVfsName = "stratos-keyed";
 
 namespace {
 
+// Clears secret memory in a way the optimiser keeps.
+void wipe(void* data, size_t size) {
+  volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) p[i] = 0;
+}
+
+uint32_t load32le(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void store32le(unsigned char* p, uint32_t value) {
+  p[0] = static_cast<unsigned char>(value);
+  p[1] = static_cast<unsigned char>(value >> 8);
+  p[2] = static_cast<unsigned char>(value >> 16);
+  p[3] = static_cast<unsigned char>(value >> 24);
+}
+
+uint32_t load32be(const unsigned char* p) {
+  return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+         (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
 // ---------------------------------------------------------------------------
 // File-format values. Keyed files written with them can be read only with the
 // same values: never change them.
@@ -52,32 +75,18 @@ uint32_t mixPageNumber(uint32_t page_number) { return mix32(page_number * kPageM
 
 // Eight bytes that tell whether a journal was written with a schedule, without
 // revealing the schedule's words or its keystream.
-void journalCheck(const KeySchedule& schedule, unsigned char out[8]);
+void journalCheck(const KeySchedule& schedule, unsigned char out[8]) {
+  uint32_t a = 0x243F6A88u;
+  uint32_t b = 0x85A308D3u;
+  for (uint32_t word : schedule.words) {
+    a = mix32(a ^ word);
+    b = mix32(b + word) ^ a;
+  }
+  store32le(out, a);
+  store32le(out + 4, b);
+}
 
 // ---------------------------------------------------------------------------
-
-// Clears secret memory in a way the optimiser keeps.
-void wipe(void* data, size_t size) {
-  volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) p[i] = 0;
-}
-
-uint32_t load32le(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-void store32le(unsigned char* p, uint32_t value) {
-  p[0] = static_cast<unsigned char>(value);
-  p[1] = static_cast<unsigned char>(value >> 8);
-  p[2] = static_cast<unsigned char>(value >> 16);
-  p[3] = static_cast<unsigned char>(value >> 24);
-}
-
-uint32_t load32be(const unsigned char* p) {
-  return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-         (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
-}
 
 bool wellFormed(const KeySchedule& schedule) {
   for (int pair = 0; pair < 4; ++pair) {
@@ -126,17 +135,6 @@ uint32_t applyKeystream(const KeySchedule& schedule, uint32_t page_number,
   }
   if (out != in) std::memcpy(out + 4 * words, in + 4 * words, static_cast<size_t>(size % 4));
   return state;
-}
-
-void journalCheck(const KeySchedule& schedule, unsigned char out[8]) {
-  uint32_t a = 0x243F6A88u;
-  uint32_t b = 0x85A308D3u;
-  for (uint32_t word : schedule.words) {
-    a = mix32(a ^ word);
-    b = mix32(b + word) ^ a;
-  }
-  store32le(out, a);
-  store32le(out + 4, b);
 }
 
 // The codec's side buffer, grown to size bytes; null when that fails.
