@@ -1,0 +1,57 @@
+// StrataConnection: the abstract SQL connection under the storage layer.
+//
+// One open database, at most one prepared statement with its current row, typed
+// reads of that row's columns, transactions, and an error text that only grows
+// until it is cleared; the storage layer folds that text into its own reports.
+#ifndef CONN_H_
+#define CONN_H_
+
+#include <cstdint>
+#include <string>
+
+class StrataConnection {
+ public:
+  StrataConnection();
+  virtual ~StrataConnection();
+  StrataConnection(const StrataConnection&) = delete;
+  StrataConnection& operator=(const StrataConnection&) = delete;
+
+  virtual bool connectionOk() = 0;
+  // Prepares sql as the current statement and steps to its first row; hasRow()
+  // then tells whether there is one.
+  virtual bool execSelect(const std::string& sql) = 0;
+  // Runs sql, which returns no rows.
+  virtual bool execCommand(const std::string& sql) = 0;
+  // The database's own error for the remote part of the storage layer's report;
+  // false when the connection has none.
+  virtual bool getRemoteErrorMessage(std::string& text) = 0;
+  virtual bool beginTransaction() = 0;
+  virtual bool commitTransaction() = 0;
+  virtual bool abortTransaction() = 0;
+  // Steps the current statement; more is true while it stands on a row.
+  virtual bool getNextTuple(bool& more) = 0;
+  virtual bool hasRow() = 0;
+  // Column reads of the current row, columns counted from 0; false without a row.
+  // A NULL column throws StrataNULLValueException.
+  virtual bool accessTuple(int column, std::string& value) = 0;
+  virtual bool accessTuple(int column, int32_t& value) = 0;
+  virtual bool accessTuple(int column, bool& value) = 0;
+  // Destroys the current statement, if any.
+  virtual void finalize() = 0;
+
+  // The connection's own error text: appended unchanged, emptied, copied.
+  void appendError(const std::string& text) { m_error_message += text; }
+  void clearError() { m_error_message.clear(); }
+  std::string getErrorMessage() const { return m_error_message; }
+
+  // The same operations under the names the storage layer's description uses.
+  bool errorMessage(std::string& text) { return getRemoteErrorMessage(text); }
+  void appendLocalError(const std::string& text) { appendError(text); }
+  void clearLocalError() { clearError(); }
+  std::string getLocalError() const { return getErrorMessage(); }
+
+ private:
+  std::string m_error_message;
+};
+
+#endif  // CONN_H_

@@ -1,0 +1,66 @@
+// SQLite3StrataConnection: the connection over the SQLite 3 library.
+//
+// It opens one database file, plainly or, with a key, through the page transform
+// (page_transform.h). A database that another process keeps locked is retried
+// with short growing pauses for about five seconds before the call fails.
+#ifndef SQLITE3CONN_H_
+#define SQLITE3CONN_H_
+
+#include <string>
+
+#include "conn.h"
+#include "stratos_types.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SQLite3StrataConnection : public StrataConnection {
+ public:
+  // Opens name with key, create false; an empty name stands for "strata", which
+  // opens nothing. A failure stays in the error text. The key is a secret: the
+  // connection keeps no copy and never writes it into a text.
+  SQLite3StrataConnection(const std::string& name, const std::string& key);
+  // Commits a running transaction, then closes the database.
+  ~SQLite3StrataConnection() override;
+
+  bool connectionOk() override;
+  bool execSelect(const std::string& sql) override;
+  bool execCommand(const std::string& sql) override;
+  bool getRemoteErrorMessage(std::string& text) override;
+  bool beginTransaction() override;
+  bool commitTransaction() override;
+  bool abortTransaction() override;
+  bool getNextTuple(bool& more) override;
+  bool hasRow() override;
+  bool accessTuple(int column, std::string& value) override;
+  bool accessTuple(int column, int32_t& value) override;
+  bool accessTuple(int column, bool& value) override;
+  void finalize() override;
+
+  // Commits a running transaction and closes the open file, then opens name: the
+  // name "strata" (any case) opens nothing and succeeds; with create false a
+  // missing file fails without error text; an empty key opens the file plainly.
+  virtual bool useDatabase(const std::string& name, const std::string& key, bool create);
+
+  // VACUUM, then ANALYZE when analyze is true.
+  bool vacuum(bool analyze);
+
+  // The low 32 bits of the row id of the last successful INSERT; 0 without a database.
+  void getLastInsertRowID(id_d& id);
+
+ private:
+  // Runs every statement of sql in turn; the result code of the first failure.
+  int runStatements(const char* sql);
+  void closeDatabase();
+
+  sqlite3* m_pDB;            // owned; null when no database is open
+  sqlite3_stmt* m_pStmt;     // owned; the current statement or null
+  bool m_bTransactionInProgress;
+  bool m_bHasRow;
+};
+
+// Whether path exists, asked through the library's default file-system layer;
+// false when the layer cannot answer.
+bool sqliteFileExists(const char* path);
+
+#endif  // SQLITE3CONN_H_

@@ -1,0 +1,283 @@
+// The SQLite 3 connection: opening files, statements, column reads, transactions.
+#include "sqlite3conn.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "page_transform.h"
+#include "strata_utils.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+// Paces the retries of a call that SQLite answers with SQLITE_BUSY: pauses grow
+// from 1 ms to 50 ms, and after about five seconds in all the call gives up.
+class BusyWait {
+ public:
+  BusyWait() : m_deadline(Clock::now() + std::chrono::seconds(5)), m_pause(1) {}
+
+  // Pauses and answers true, or answers false when the time is up.
+  bool pause() {
+    const Clock::time_point now = Clock::now();
+    if (now >= m_deadline) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(m_pause, m_deadline - now));
+    m_pause = std::min(m_pause * 2, std::chrono::milliseconds(50));
+    return true;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point m_deadline;
+  std::chrono::milliseconds m_pause;
+};
+
+}  // namespace
+
+SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const std::string& key)
+    : m_pDB(nullptr), m_pStmt(nullptr), m_bTransactionInProgress(false), m_bHasRow(false) {
+  useDatabase(name.empty() ? std::string("strata") : name, key, false);
+}
+
+SQLite3StrataConnection::~SQLite3StrataConnection() {
+  if (m_bTransactionInProgress) commitTransaction();
+  finalize();
+  closeDatabase();
+}
+
+void SQLite3StrataConnection::closeDatabase() {
+  if (m_pDB != nullptr) {
+    sqlite3_close(m_pDB);
+    m_pDB = nullptr;
+  }
+  m_bTransactionInProgress = false;
+}
+
+bool SQLite3StrataConnection::useDatabase(const std::string& name, const std::string& key,
+                                          bool create) {
+  if (m_bTransactionInProgress) commitTransaction();
+  finalize();
+  closeDatabase();
+  if (strcmp_nocase(name, "strata") == 0) return true;
+  if (!create && !sqliteFileExists(name.c_str())) return false;
+
+  int rc = SQLITE_OK;
+  if (key.empty()) {
+    rc = pagecodec::sqlite3_open_keyed(name.c_str(), nullptr, 0, &m_pDB);
+  } else {
+    const int length = static_cast<int>(key.size());
+    rc = pagecodec::sqlite3_open_keyed(name.c_str(), key.data(), length, &m_pDB);
+    if (rc == SQLITE_OK) rc = pagecodec::sqlite3_key(m_pDB, key.data(), length);
+  }
+  if (m_pDB == nullptr && rc == SQLITE_OK) {
+    appendError("SQLite3StrataConnection::useDatabase: m_pDB was NULL.");
+    return false;
+  }
+  if (rc == SQLITE_OK) return true;
+  // A refused key leaves no handle; the library's text for that is its
+  // out-of-memory text. The transform's own failures set no message of the
+  // connection, so their code speaks for them.
+  if (m_pDB == nullptr || sqlite3_errcode(m_pDB) == SQLITE_OK) {
+    appendError(m_pDB == nullptr ? sqlite3_errmsg(nullptr) : sqlite3_errstr(rc));
+  } else {
+    appendError(sqlite3_errmsg(m_pDB));
+  }
+  closeDatabase();
+  return false;
+}
+
+bool SQLite3StrataConnection::connectionOk() { return true; }
+
+int SQLite3StrataConnection::runStatements(const char* sql) {
+  const char* tail = sql;
+  while (tail != nullptr && *tail != '\0') {
+    sqlite3_stmt* statement = nullptr;
+    const char* next = nullptr;
+    int rc = SQLITE_OK;
+    BusyWait prepare_wait;
+    do {
+      rc = sqlite3_prepare_v2(m_pDB, tail, -1, &statement, &next);
+    } while (rc == SQLITE_BUSY && prepare_wait.pause());
+    if (rc != SQLITE_OK) return rc;
+    tail = next;
+    if (statement == nullptr) continue;  // blanks or a comment
+    // Only the statement that met the lock is tried again, so statements of the
+    // text that have run already are not run twice.
+    BusyWait step_wait;
+    do {
+      rc = sqlite3_step(statement);
+    } while (rc == SQLITE_ROW || (rc == SQLITE_BUSY && step_wait.pause()));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return rc;
+  }
+  return SQLITE_OK;
+}
+
+bool SQLite3StrataConnection::execCommand(const std::string& sql) {
+  if (m_pDB == nullptr) return false;
+  finalize();
+  if (runStatements(sql.c_str()) == SQLITE_OK) return true;
+  appendError(sqlite3_errmsg(m_pDB));
+  return false;
+}
+
+bool SQLite3StrataConnection::execSelect(const std::string& sql) {
+  if (m_pDB == nullptr) return false;
+  finalize();
+  int rc = SQLITE_OK;
+  BusyWait wait;
+  do {
+    rc = sqlite3_prepare_v2(m_pDB, sql.c_str(), -1, &m_pStmt, nullptr);
+  } while (rc == SQLITE_BUSY && wait.pause());
+  if (rc != SQLITE_OK) {
+    appendError(sqlite3_errmsg(m_pDB));
+    return false;
+  }
+  bool more = false;
+  return getNextTuple(more);
+}
+
+bool SQLite3StrataConnection::getRemoteErrorMessage(std::string&) { return false; }
+
+bool SQLite3StrataConnection::getNextTuple(bool& more) {
+  m_bHasRow = false;
+  more = false;
+  if (m_pDB == nullptr || m_pStmt == nullptr) return false;
+  int rc = SQLITE_OK;
+  BusyWait wait;
+  do {
+    rc = sqlite3_step(m_pStmt);
+  } while (rc == SQLITE_BUSY && wait.pause());
+  switch (rc) {
+    case SQLITE_ROW:
+      m_bHasRow = true;
+      more = true;
+      return true;
+    case SQLITE_DONE:
+      return true;
+    case SQLITE_MISUSE:
+      appendError("GetNetxTuple: result == SQLITE_MISUSE.");
+      return false;
+    case SQLITE_OK:
+      break;
+    default:
+      if (rc > SQLITE_OK && rc < SQLITE_ROW) {
+        appendError(sqlite3_errmsg(m_pDB));
+        return false;
+      }
+      break;
+  }
+  STRATOS_THROW_AT(StratosException, "sqlite3conn", 135,
+                   "We should not get any other return values than the above");
+}
+
+bool SQLite3StrataConnection::hasRow() { return m_bHasRow; }
+
+bool SQLite3StrataConnection::accessTuple(int column, std::string& value) {
+  if (!m_bHasRow) return false;
+  const int type = sqlite3_column_type(m_pStmt, column);
+  if (type == SQLITE_NULL) throw StrataNULLValueException();
+  if (type == SQLITE_BLOB) {
+    const void* data = sqlite3_column_blob(m_pStmt, column);
+    const int length = sqlite3_column_bytes(m_pStmt, column);
+    value.assign(static_cast<const char*>(data), static_cast<size_t>(length));
+  } else {
+    const unsigned char* text = sqlite3_column_text(m_pStmt, column);
+    value.assign(text == nullptr ? "" : reinterpret_cast<const char*>(text));
+  }
+  return true;
+}
+
+bool SQLite3StrataConnection::accessTuple(int column, int32_t& value) {
+  if (!m_bHasRow) return false;
+  if (sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) throw StrataNULLValueException();
+  value = static_cast<int32_t>(sqlite3_column_int(m_pStmt, column));
+  return true;
+}
+
+bool SQLite3StrataConnection::accessTuple(int column, bool& value) {
+  if (!m_bHasRow) return false;
+  if (sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) throw StrataNULLValueException();
+  const unsigned char* text = sqlite3_column_text(m_pStmt, column);
+  if (text == nullptr || text[0] == '\0') throw StrataNULLValueException();
+  value = char2bool(static_cast<char>(text[0]));
+  return true;
+}
+
+void SQLite3StrataConnection::finalize() {
+  if (m_pStmt != nullptr) {
+    sqlite3_finalize(m_pStmt);
+    m_pStmt = nullptr;
+  }
+  m_bHasRow = false;
+}
+
+bool SQLite3StrataConnection::beginTransaction() {
+  if (m_pDB == nullptr || m_bTransactionInProgress) return false;
+  m_bTransactionInProgress = true;
+  if (execCommand("BEGIN")) return true;
+  // A BEGIN that failed started nothing.
+  m_bTransactionInProgress = false;
+  return false;
+}
+
+bool SQLite3StrataConnection::commitTransaction() {
+  if (m_pDB == nullptr) return false;
+  if (!m_bTransactionInProgress) {
+    appendError("commitTransaction: No transaction in progress.");
+    return false;
+  }
+  m_bTransactionInProgress = false;
+  if (execCommand("COMMIT")) return true;
+  // A COMMIT refused while the database stays locked leaves the transaction open.
+  m_bTransactionInProgress = sqlite3_get_autocommit(m_pDB) == 0;
+  return false;
+}
+
+bool SQLite3StrataConnection::abortTransaction() {
+  if (m_pDB == nullptr) return false;
+  if (!m_bTransactionInProgress) {
+    appendError("abortTransaction: No transaction in progress.");
+    return false;
+  }
+  m_bTransactionInProgress = false;
+  if (execCommand("ROLLBACK")) return true;
+  m_bTransactionInProgress = sqlite3_get_autocommit(m_pDB) == 0;
+  return false;
+}
+
+bool SQLite3StrataConnection::vacuum(bool analyze) {
+  if (m_pDB == nullptr) return false;
+  finalize();
+  if (runStatements("VACUUM") != SQLITE_OK) {
+    appendError("SQLite3StrataConnection::vacuum: VACUUM failed.\n");
+    appendError(sqlite3_errmsg(m_pDB));
+    return false;
+  }
+  if (analyze && runStatements("ANALYZE") != SQLITE_OK) {
+    appendError("SQLite3StrataConnection::vacuum: ANALYZE failed.\n");
+    appendError(sqlite3_errmsg(m_pDB));
+    return false;
+  }
+  return true;
+}
+
+void SQLite3StrataConnection::getLastInsertRowID(id_d& id) {
+  if (m_pDB == nullptr) {
+    id = 0;
+    return;
+  }
+  const sqlite3_int64 row_id = sqlite3_last_insert_rowid(m_pDB);
+  id = static_cast<id_d>(static_cast<uint32_t>(row_id & 0xFFFFFFFF));
+}
+
+bool sqliteFileExists(const char* path) {
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  if (vfs == nullptr) return false;
+  int exists = 0;
+  if (vfs->xAccess(vfs, path, SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK) return false;
+  return exists != 0;
+}

@@ -1,0 +1,272 @@
+// The SQLite 3 connection: opening, statements and rows, column reads,
+// transactions, error texts and the wait for a locked database.
+#include "sqlite3conn.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "stratos_exception.h"
+#include "temp_folder.h"
+
+namespace {
+
+class Connection : public ::testing::Test {
+ protected:
+  // A connection on a new plain file in the test's folder.
+  void SetUp() override {
+    ASSERT_TRUE(conn.useDatabase(path, "", true)) << conn.getErrorMessage();
+  }
+
+  // The first column of the first row of sql, read as text.
+  std::string selectText(SQLite3StrataConnection& c, const std::string& sql) {
+    std::string value;
+    EXPECT_TRUE(c.execSelect(sql)) << c.getErrorMessage();
+    EXPECT_TRUE(c.hasRow());
+    EXPECT_TRUE(c.accessTuple(0, value));
+    c.finalize();
+    return value;
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("plain.db");
+  SQLite3StrataConnection conn{"", ""};
+};
+
+TEST(ConnectionWithoutDatabase, StrataOpensNothing) {
+  TempFolder folder;
+  SQLite3StrataConnection empty("", "");
+  SQLite3StrataConnection named(folder.file("x.db"), "");  // missing, create false
+  for (SQLite3StrataConnection* c : {&empty, &named}) {
+    EXPECT_TRUE(c->useDatabase("STRATA", "", false));
+    EXPECT_TRUE(c->connectionOk());
+    EXPECT_FALSE(c->execSelect("SELECT 1"));
+    EXPECT_FALSE(c->execCommand("CREATE TABLE t (a)"));
+    EXPECT_FALSE(c->beginTransaction());
+    EXPECT_FALSE(c->commitTransaction());
+    EXPECT_FALSE(c->vacuum(false));
+    EXPECT_FALSE(c->hasRow());
+    bool more = true;
+    EXPECT_FALSE(c->getNextTuple(more));
+    EXPECT_FALSE(more);
+    EXPECT_EQ(c->getErrorMessage(), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.file("x.db")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("strata")));
+}
+
+TEST(ConnectionWithoutDatabase, MissingFileFailsSilentlyUnlessCreated) {
+  TempFolder folder;
+  const std::string path = folder.file("new.db");
+  SQLite3StrataConnection c("", "");
+  c.appendError("before;");
+  EXPECT_FALSE(c.useDatabase(path, "", false));
+  EXPECT_EQ(c.getErrorMessage(), "before;");
+  EXPECT_FALSE(sqliteFileExists(path.c_str()));
+
+  EXPECT_TRUE(c.useDatabase(path, "", true));
+  EXPECT_TRUE(c.execCommand("CREATE TABLE t (a)"));
+  EXPECT_TRUE(sqliteFileExists(path.c_str()));
+  EXPECT_TRUE(c.useDatabase(path, "", false));
+  EXPECT_EQ(c.getErrorMessage(), "before;");
+}
+
+TEST_F(Connection, ColumnReadsByStoredType) {
+  ASSERT_TRUE(conn.execCommand(
+      "CREATE TABLE v (txt, blob, num, flag);"
+      "INSERT INTO v VALUES (CAST(x'61626300646566' AS TEXT), x'61626300646566', 0, 'Y');"
+      "INSERT INTO v VALUES ('', x'', -7, 'N');"
+      "INSERT INTO v VALUES (NULL, NULL, NULL, 'y');"
+      "INSERT INTO v VALUES (42, 'x', 4294967298, '');"))
+      << conn.getErrorMessage();
+  ASSERT_TRUE(conn.execSelect("SELECT txt, blob, num, flag FROM v ORDER BY rowid"));
+
+  std::string text;
+  int32_t number = 99;
+  bool flag = false;
+  // Row 1: text cut at its zero byte, BLOB whole, integer 0, Y.
+  ASSERT_TRUE(conn.accessTuple(0, text));
+  EXPECT_EQ(text, "abc");
+  ASSERT_TRUE(conn.accessTuple(1, text));
+  EXPECT_EQ(text, std::string("abc\0def", 7));
+  ASSERT_TRUE(conn.accessTuple(2, number));
+  EXPECT_EQ(number, 0);
+  ASSERT_TRUE(conn.accessTuple(3, flag));
+  EXPECT_TRUE(flag);
+
+  // Row 2: empty text and BLOB, N.
+  bool more = false;
+  ASSERT_TRUE(conn.getNextTuple(more));
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(conn.accessTuple(0, text));
+  EXPECT_EQ(text, "");
+  ASSERT_TRUE(conn.accessTuple(1, text));
+  EXPECT_EQ(text, "");
+  ASSERT_TRUE(conn.accessTuple(2, number));
+  EXPECT_EQ(number, -7);
+  ASSERT_TRUE(conn.accessTuple(3, flag));
+  EXPECT_FALSE(flag);
+
+  // Row 3: NULLs throw, lower-case y is false.
+  ASSERT_TRUE(conn.getNextTuple(more));
+  EXPECT_THROW(conn.accessTuple(0, text), StrataNULLValueException);
+  EXPECT_THROW(conn.accessTuple(1, text), StrataNULLValueException);
+  EXPECT_THROW(conn.accessTuple(2, number), StrataNULLValueException);
+  flag = true;
+  ASSERT_TRUE(conn.accessTuple(3, flag));
+  EXPECT_FALSE(flag);
+
+  // Row 4: a number read as text, the low 32 bits of a wide integer, an empty flag.
+  ASSERT_TRUE(conn.getNextTuple(more));
+  ASSERT_TRUE(conn.accessTuple(0, text));
+  EXPECT_EQ(text, "42");
+  ASSERT_TRUE(conn.accessTuple(2, number));
+  EXPECT_EQ(number, 2);
+  EXPECT_THROW(conn.accessTuple(3, flag), StrataNULLValueException);
+  try {
+    conn.accessTuple(3, flag);
+  } catch (const StrataNULLValueException& e) {
+    EXPECT_EQ(e.what(),
+              "A StrataNULLValueException occurred: A NULL value was received from the backend.");
+  }
+
+  // Past the end: no row, and the reads leave their values alone.
+  ASSERT_TRUE(conn.getNextTuple(more));
+  EXPECT_FALSE(more);
+  EXPECT_FALSE(conn.hasRow());
+  text = "kept";
+  EXPECT_FALSE(conn.accessTuple(0, text));
+  EXPECT_EQ(text, "kept");
+  EXPECT_FALSE(conn.accessTuple(2, number));
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(conn.getErrorMessage(), "");
+}
+
+TEST_F(Connection, SelectsWithoutRowsOrWithoutStatement) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
+  EXPECT_TRUE(conn.execSelect("SELECT a FROM t"));
+  EXPECT_FALSE(conn.hasRow());
+
+  EXPECT_FALSE(conn.execSelect("/* only a comment */"));
+  EXPECT_FALSE(conn.execSelect("   "));
+  EXPECT_EQ(conn.getErrorMessage(), "");
+  bool more = true;
+  EXPECT_FALSE(conn.getNextTuple(more));
+  EXPECT_FALSE(more);
+}
+
+TEST_F(Connection, FailuresAppendTheEnginesText) {
+  EXPECT_FALSE(conn.execSelect("SELEC 1"));
+  EXPECT_FALSE(conn.execCommand("INSERT INTO missing VALUES (1)"));
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE u (a UNIQUE); INSERT INTO u VALUES (1)"));
+  EXPECT_FALSE(conn.execCommand("INSERT INTO u VALUES (1)"));
+  EXPECT_EQ(conn.getErrorMessage(),
+            "near \"SELEC\": syntax error"
+            "no such table: missing"
+            "UNIQUE constraint failed: u.a");
+  conn.clearError();
+  EXPECT_EQ(conn.getErrorMessage(), "");
+  std::string remote = "unchanged";
+  EXPECT_FALSE(conn.getRemoteErrorMessage(remote));
+  EXPECT_EQ(remote, "unchanged");
+}
+
+TEST_F(Connection, CommandTextsRunEveryStatementOnce) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a); INSERT INTO t VALUES (1);\n"
+                               "-- a comment\nINSERT INTO t VALUES (2); SELECT * FROM t;"))
+      << conn.getErrorMessage();
+  EXPECT_EQ(selectText(conn, "SELECT group_concat(a) FROM t"), "1,2");
+  id_d id = 0;
+  conn.getLastInsertRowID(id);
+  EXPECT_EQ(id, 2);
+}
+
+TEST_F(Connection, Transactions) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
+  EXPECT_FALSE(conn.commitTransaction());
+  EXPECT_FALSE(conn.abortTransaction());
+  EXPECT_EQ(conn.getErrorMessage(),
+            "commitTransaction: No transaction in progress."
+            "abortTransaction: No transaction in progress.");
+  conn.clearError();
+
+  ASSERT_TRUE(conn.beginTransaction());
+  EXPECT_FALSE(conn.beginTransaction());  // one is running already
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (1)"));
+  ASSERT_TRUE(conn.abortTransaction());
+  EXPECT_EQ(selectText(conn, "SELECT count(*) FROM t"), "0");
+
+  ASSERT_TRUE(conn.beginTransaction());
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (1)"));
+  ASSERT_TRUE(conn.commitTransaction());
+  EXPECT_EQ(selectText(conn, "SELECT count(*) FROM t"), "1");
+  EXPECT_EQ(conn.getErrorMessage(), "");
+}
+
+TEST_F(Connection, FailedBeginLeavesNoTransactionBehind) {
+  ASSERT_TRUE(conn.execCommand("BEGIN"));
+  EXPECT_FALSE(conn.beginTransaction());
+  EXPECT_EQ(conn.getErrorMessage(), "cannot start a transaction within a transaction");
+  conn.clearError();
+  EXPECT_FALSE(conn.commitTransaction());
+  EXPECT_EQ(conn.getErrorMessage(), "commitTransaction: No transaction in progress.");
+}
+
+TEST_F(Connection, ClosingOrSwitchingCommitsARunningTransaction) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
+  {
+    SQLite3StrataConnection writer(path, "");
+    ASSERT_TRUE(writer.beginTransaction());
+    ASSERT_TRUE(writer.execCommand("INSERT INTO t VALUES (1)"));
+  }
+  ASSERT_TRUE(conn.beginTransaction());
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (2)"));
+  ASSERT_TRUE(conn.useDatabase(folder.file("other.db"), "", true));
+  ASSERT_TRUE(conn.useDatabase(path, "", false));
+  EXPECT_EQ(selectText(conn, "SELECT group_concat(a) FROM t"), "1,2");
+  EXPECT_FALSE(conn.commitTransaction());
+}
+
+TEST_F(Connection, Vacuum) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
+  EXPECT_TRUE(conn.vacuum(true));
+  EXPECT_EQ(selectText(conn, "SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"),
+            "1");  // ANALYZE ran
+  ASSERT_TRUE(conn.beginTransaction());
+  EXPECT_FALSE(conn.vacuum(false));
+  EXPECT_EQ(conn.getErrorMessage(),
+            "SQLite3StrataConnection::vacuum: VACUUM failed.\n"
+            "cannot VACUUM from within a transaction");
+}
+
+TEST_F(Connection, LockedDatabaseIsWaitedForAboutFiveSeconds) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  // A lock released after a short while is waited through.
+  std::thread release([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_TRUE(conn.execCommand("INSERT INTO t VALUES (1)")) << conn.getErrorMessage();
+  release.join();
+
+  // A lock that stays makes the call fail after about five seconds.
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(conn.execSelect("SELECT a FROM t"));
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(seconds, 4.5);
+  EXPECT_LT(seconds, 7.0);
+  EXPECT_EQ(conn.getErrorMessage(), "database is locked");
+  sqlite3_close(holder);
+}
+
+}  // namespace
