@@ -44,12 +44,6 @@ class StrataConnection {
   void clearError() { m_error_message.clear(); }
   std::string getErrorMessage() const { return m_error_message; }
 
-  // The same operations under the names the storage layer's description uses.
-  bool errorMessage(std::string& text) { return getRemoteErrorMessage(text); }
-  void appendLocalError(const std::string& text) { appendError(text); }
-  void clearLocalError() { clearError(); }
-  std::string getLocalError() const { return getErrorMessage(); }
-
  private:
   std::string m_error_message;
 };

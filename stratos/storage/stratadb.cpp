@@ -1,0 +1,176 @@
+// The storage layer's frame: construction, the error texts and their fixed forms,
+// transactions, the caches, and the values that differ by backend.
+#include "stratadb.h"
+
+#include "conn.h"
+#include "enum_const_cache.h"
+#include "string_set_cache.h"
+
+StrataDB::StrataDB(eBackendKind backend_kind)
+    : m_pEnumCache(new Table()),
+      m_pEnumConstCache(new EnumConstCache()),
+      m_pFeatureCache(new Table()),
+      m_pStringSetCaches(new StringSetCaches()),
+      m_schema_version(kCurrentSchemaVersion),
+      m_backend_kind(backend_kind),
+      m_max_identifier_length(63) {}
+
+StrataDB::~StrataDB() {
+  // The connection goes first: it commits a running transaction as it closes.
+  m_pConn.reset();
+}
+
+void StrataDB::appendLocalError(const std::string& text) { m_local_error_message += text; }
+
+void StrataDB::clearLocalError() {
+  m_local_error_message.clear();
+  if (m_pConn) {
+    m_pConn->clearError();
+  }
+}
+
+std::string StrataDB::getLocalError() const {
+  std::string text = m_local_error_message + "\n";
+  if (m_pConn) {
+    text += m_pConn->getErrorMessage();
+  }
+  return text;
+}
+
+std::string StrataDB::errorMessage() {
+  if (!m_pConn) {
+    return std::string();
+  }
+  std::string remote;
+  m_pConn->getRemoteErrorMessage(remote);
+  std::string local = getLocalError();
+  if (remote.empty() && local.empty()) {
+    return std::string();
+  }
+  std::string text = "Remote error message:\n" + remote;
+  if (!remote.empty()) {
+    text += "\n";
+  }
+  text += "---------------------\nLocal error message:\n" + local;
+  if (!local.empty()) {
+    text += "\n";
+  }
+  text += "---------------------\n";
+  return text;
+}
+
+void StrataDB::appendQueryFailed(const std::string& place, const std::string& sql) {
+  m_local_error_message += place + ": Query '\n" + sql + "\n' failed.\n";
+  finalize();
+}
+
+void StrataDB::appendStepFailed(const std::string& place, const std::string& step) {
+  m_local_error_message += place + ": " + step + " failed.\n";
+}
+
+void StrataDB::appendAccessTupleFailed(const std::string& place) {
+  m_local_error_message += place + ": accessTuple() failed.\n";
+  finalize();
+}
+
+void StrataDB::appendNextTupleFailed(const std::string& place) {
+  m_local_error_message += place + ": getNextTuple() failed.\n";
+  finalize();
+}
+
+void StrataDB::appendNullValue(const std::string& place) {
+  m_local_error_message += place + ": NULL VALUE EXCEPTION.\n";
+  finalize();
+}
+
+void StrataDB::finalize() {
+  if (m_pConn) {
+    m_pConn->finalize();
+  }
+}
+
+bool StrataDB::notBuiltYet(const std::string& place) {
+  m_local_error_message += place + ": not built yet.\n";
+  return false;
+}
+
+void StrataDB::clearCaches() {
+  m_pEnumCache->clear();
+  m_pFeatureCache->clear();
+  m_pEnumConstCache->clear();
+  m_pStringSetCaches->clear();
+  m_ObjectTypeCache.clear();
+}
+
+void StrataDB::addEnumToCache(id_d enum_id, const std::string& enum_name) {
+  m_pEnumCache->newline();
+  m_pEnumCache->append(id_d2string(enum_id));
+  m_pEnumCache->append(enum_name);
+}
+
+bool StrataDB::addEnumConstToCache(id_d enum_id, const std::string& enum_name,
+                                   const std::string& const_name, int32_t value,
+                                   bool is_default) {
+  return m_pEnumConstCache->addEnumConst(enum_id & 0x7FFF0000, enum_name,
+                                         EnumConstInfo(const_name, value, is_default));
+}
+
+bool StrataDB::beginTransaction() { return m_pConn ? m_pConn->beginTransaction() : false; }
+
+bool StrataDB::commitTransaction() { return m_pConn ? m_pConn->commitTransaction() : false; }
+
+bool StrataDB::abortTransaction() {
+  if (!m_pConn) {
+    return false;
+  }
+  bool result = m_pConn->abortTransaction();
+  // The caches took every change at once; after a rollback they may describe
+  // things the tables no longer hold, or hold under ids that will be drawn again.
+  clearCaches();
+  return result;
+}
+
+bool StrataDB::connectionOk() { return m_pConn ? m_pConn->connectionOk() : false; }
+
+eCharset StrataDB::getDefaultCharset() { return kCSISO_8859_1; }
+
+bool StrataDB::canUseCharset(eCharset) { return true; }
+
+std::string StrataDB::getEmptyString(int32_t) { return std::string(); }
+
+std::string StrataDB::escapeStringForSQL(const std::string&) {
+  STRATOS_THROW_AT(StratosException, "stratadb", 11594,
+                   "StrataDB::escapeStringForSQL() should be overridden in descendant class, "
+                   "and not called directly!");
+}
+
+int32_t StrataDB::getMaxStringSetJoins() { return 0; }
+
+std::string StrataDB::getBINARYPrefix() const {
+  return m_backend_kind == kMySQL ? std::string(" BINARY ") : std::string();
+}
+
+LocalTransaction::LocalTransaction(StrataDB* db)
+    : m_db(db), m_began(db->beginTransaction()), m_done(false) {}
+
+LocalTransaction::~LocalTransaction() { abort(); }
+
+bool LocalTransaction::commit(const std::string& place) {
+  if (!m_began || m_done) {
+    m_done = true;
+    return true;
+  }
+  m_done = true;
+  if (!m_db->commitTransaction()) {
+    m_db->appendStepFailed(place, "commitTransaction");
+    return false;
+  }
+  return true;
+}
+
+void LocalTransaction::abort() {
+  if (m_began && !m_done) {
+    m_done = true;
+    m_db->abortTransaction();
+  }
+}
