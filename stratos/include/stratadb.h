@@ -423,6 +423,40 @@ class StrataDB {
   // "Not built yet" for operations whose bodies are still to come.
   bool notBuiltYet(const std::string& place);
 
+  // Retrieval into an Inst by overlap (stratadb_inst.cpp). FeaturePlan holds what
+  // getFeatureVectors plans for a feature list.
+  struct FeaturePlan;
+  bool getObjectsHavingMonadsInStretch(const std::string& object_type_name, id_d object_type_id,
+                                       eObjectRangeType range_type, monad_m first, monad_m last,
+                                       const FastSetOfMonads& substrate, const SetOfMonads& all_m,
+                                       const std::string& pre_query_string,
+                                       const std::list<FeatureInfo>& features,
+                                       const FeaturePlan& plan, int32_t largest_object_length,
+                                       const std::string& monad_set_feature, Inst* result);
+  bool getObjectsHavingMonadsInExec(const std::string& object_type_name, id_d object_type_id,
+                                    const std::string& monad_condition, const std::string& head,
+                                    const FastSetOfMonads& substrate, eObjectRangeType range_type,
+                                    const std::list<FeatureInfo>& features,
+                                    const FeaturePlan& plan,
+                                    const std::string& monad_set_feature, Inst* result);
+  bool getObjectsHavingMonadsInFromSingleUniqueMonadOT(const std::string& object_type_name,
+                                                       id_d object_type_id,
+                                                       const SetOfMonads& substrate,
+                                                       const std::string& pre_query_string,
+                                                       const std::list<FeatureInfo>& features,
+                                                       Inst* result);
+  bool getObjectsHavingMonadsInFromSingleUniqueMonadExec(const std::string& object_type_name,
+                                                         id_d object_type_id,
+                                                         const std::string& monad_condition,
+                                                         const std::string& head,
+                                                         const std::list<FeatureInfo>& features,
+                                                         const FeaturePlan& plan, Inst* result);
+  std::string makeObjectsHavingMonadsInHead(eObjectRangeType range_type,
+                                            const std::string& columns,
+                                            const std::string& pre_query_string,
+                                            const std::string& from, bool more,
+                                            const std::string& monad_set_feature);
+
   std::unique_ptr<StrataConnection> m_pConn;
   std::string m_local_error_message;
   std::unique_ptr<Table> m_pEnumCache;

@@ -1,42 +1,107 @@
-// The storage layer: database-side feature restrictions. Not built yet: every operation fails.
+// The storage layer: the factories of database-side feature restrictions, the SQL
+// form of each comparison operator and which comparisons SQL can answer.
 #include "stratadb.h"
 
-StrataComparison* StrataDB::newStrataComparison(const std::string&, const std::string&, FEATURE_TYPE, const std::string&, id_d, IntegerList*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataComparison: not built yet.");
+#include "strata_ffeatures.h"
+#include "stratos_exception.h"
+
+StrataComparison* StrataDB::newStrataComparison(const std::string& feature_name,
+                                                const std::string& parameter_name,
+                                                FEATURE_TYPE feature_type,
+                                                const std::string& object_type_name,
+                                                id_d object_type_id, IntegerList* values) {
+  return new StrataComparison(feature_name, parameter_name, feature_type, object_type_name,
+                              object_type_id, values);
 }
 
-StrataComparison* StrataDB::newStrataComparison(const std::string&, const std::string&, FEATURE_TYPE, const std::string&, id_d, const std::list<EnumConstInfo>&) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataComparison: not built yet.");
+StrataComparison* StrataDB::newStrataComparison(const std::string& feature_name,
+                                                const std::string& parameter_name,
+                                                FEATURE_TYPE feature_type,
+                                                const std::string& object_type_name,
+                                                id_d object_type_id,
+                                                const std::list<EnumConstInfo>& constants) {
+  return new StrataComparison(feature_name, parameter_name, feature_type, object_type_name,
+                              object_type_id, constants);
 }
 
-StrataComparison* StrataDB::newStrataComparison(const std::string&, const std::string&, FEATURE_TYPE, const std::string&, id_d, eComparisonOp, StrataValue*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataComparison: not built yet.");
+StrataComparison* StrataDB::newStrataComparison(const std::string& feature_name,
+                                                const std::string& parameter_name,
+                                                FEATURE_TYPE feature_type,
+                                                const std::string& object_type_name,
+                                                id_d object_type_id, eComparisonOp op,
+                                                StrataValue* value) {
+  if (!StrataComparison::hasSQLForm(feature_type, op)) {
+    delete value;
+    return nullptr;
+  }
+  return new StrataComparison(feature_name, parameter_name, feature_type, object_type_name,
+                              object_type_id, op, value);
 }
 
-StrataFFactor* StrataDB::newStrataFFactor(StrataComparison*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataFFactor: not built yet.");
+StrataFFactor* StrataDB::newStrataFFactor(StrataComparison* comparison) {
+  return new StrataFFactor(comparison);
 }
 
-StrataFFactor* StrataDB::newStrataFFactor(StrataFFeatures*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataFFactor: not built yet.");
+StrataFFactor* StrataDB::newStrataFFactor(StrataFFeatures* features) {
+  return new StrataFFactor(features);
 }
 
-StrataFFactor* StrataDB::newStrataFFactor(StrataFFactor*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataFFactor: not built yet.");
+StrataFFactor* StrataDB::newStrataFFactor(StrataFFactor* negated) {
+  return new StrataFFactor(negated);
 }
 
-StrataFTerm* StrataDB::newStrataFTerm(StrataFTerm*, StrataFFactor*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataFTerm: not built yet.");
+StrataFTerm* StrataDB::newStrataFTerm(StrataFTerm* previous, StrataFFactor* factor) {
+  return new StrataFTerm(previous, factor);
 }
 
-StrataFFeatures* StrataDB::newStrataFFeatures(StrataFFeatures*, StrataFTerm*) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::newStrataFFeatures: not built yet.");
+StrataFFeatures* StrataDB::newStrataFFeatures(StrataFFeatures* previous, StrataFTerm* term) {
+  return new StrataFFeatures(previous, term);
 }
 
-std::string StrataDB::eComparisonOp2SQLString(eComparisonOp) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::eComparisonOp2SQLString: not built yet.");
+std::string StrataDB::eComparisonOp2SQLString(eComparisonOp op) {
+  switch (op) {
+    case kEqual:
+      return "=";
+    case kLessThan:
+      return "<";
+    case kGreaterThan:
+      return ">";
+    case kNotEqual:
+      return "<>";
+    case kLessThanOrEqual:
+      return "<=";
+    case kGreaterThanOrEqual:
+      return ">=";
+    case kIn:
+      return "IN";
+    case kHas:
+      return "LIKE";
+    default:
+      break;
+  }
+  STRATOS_THROW_AT(StratosException, "stratadb", 11410,
+                   "Error: eComparisonOp2SQLString: eComparisonOp does not have a counterpart "
+                   "in SQL!");
 }
 
-bool StrataDB::canPrequeryComparison(eComparisonOp, eEVkind) {
-  return notBuiltYet("StrataDB::canPrequeryComparison");
+bool StrataDB::canPrequeryComparison(eComparisonOp op, eEVkind kind) {
+  switch (op) {
+    case kEqual:
+    case kLessThan:
+    case kGreaterThan:
+    case kNotEqual:
+    case kLessThanOrEqual:
+    case kGreaterThanOrEqual:
+      return true;
+    case kTilde:
+    case kNotTilde:
+      return false;
+    case kIn:
+      return kind == kEVInt || kind == kEVEnum || kind == kEVID_D;
+    case kHas:
+      return kind == kEVListOfInteger || kind == kEVListOfID_D;
+    default:
+      break;
+  }
+  STRATOS_THROW_AT(StratosException, "stratadb", 11463, "Unknown eComparisonOp");
 }

@@ -1,0 +1,323 @@
+// Database-side feature restrictions: construction, the SQL text of each node, and
+// the loops that render and destroy a tree without recursion.
+#include "strata_ffeatures.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "stratadb.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+#include "string_list.h"
+
+namespace {
+
+constexpr FEATURE_TYPE kKindMask = 0xFF;
+constexpr FEATURE_TYPE kFromSet = 0x200;
+
+bool isStringKind(FEATURE_TYPE kind) { return kind == 1 || kind == 2; }
+
+bool isListKind(FEATURE_TYPE kind) { return kind == 8 || kind == 11 || kind == 12; }
+
+bool isScalar(eEVkind kind) { return kind == kEVInt || kind == kEVEnum || kind == kEVID_D; }
+
+}  // namespace
+
+// The explicit-stack walks over a tree: rendering in written order and destruction.
+class StrataFTreeWalk {
+ public:
+  static std::string render(StrataDB* db, StrataFFeatures* features, StrataFTerm* term,
+                            StrataFFactor* factor);
+  // Deletes every node reachable from the given ones; each may be null.
+  static void destroy(StrataFFeatures* features, StrataFTerm* term, StrataFFactor* factor);
+
+ private:
+  enum eKind { kText, kComparison, kFactor, kTerm, kFeatures };
+  struct Item {
+    eKind kind;
+    const char* text;
+    void* node;
+  };
+
+  static Item text(const char* t) { return Item{kText, t, nullptr}; }
+  static Item node(eKind kind, void* n) { return Item{kind, nullptr, n}; }
+};
+
+std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, StrataFTerm* term,
+                                    StrataFFactor* factor) {
+  std::string out;
+  std::vector<Item> stack;
+  if (features != nullptr) stack.push_back(node(kFeatures, features));
+  if (term != nullptr) stack.push_back(node(kTerm, term));
+  if (factor != nullptr) stack.push_back(node(kFactor, factor));
+  // Pieces are pushed in reverse, so that they come off the stack in written order.
+  while (!stack.empty()) {
+    Item item = stack.back();
+    stack.pop_back();
+    switch (item.kind) {
+      case kText:
+        out += item.text;
+        break;
+      case kComparison:
+        out += static_cast<StrataComparison*>(item.node)->makeConstraints(db);
+        break;
+      case kFactor: {
+        StrataFFactor* f = static_cast<StrataFFactor*>(item.node);
+        if (f->m_negated != nullptr) {
+          stack.push_back(text(")"));
+          stack.push_back(node(kFactor, f->m_negated));
+          stack.push_back(text("NOT ("));
+        } else if (f->m_features != nullptr) {
+          stack.push_back(text(")"));
+          stack.push_back(node(kFeatures, f->m_features));
+          stack.push_back(text("("));
+        } else if (f->m_comparison != nullptr) {
+          stack.push_back(node(kComparison, f->m_comparison));
+        } else {
+          STRATOS_THROW_AT(StratosException, "strata_ffeatures", 237,
+                           "isFeatureComparison() must return true.");
+        }
+        break;
+      }
+      case kTerm: {
+        StrataFTerm* t = static_cast<StrataFTerm*>(item.node);
+        if (t->m_factor == nullptr) {
+          STRATOS_THROW_AT(StratosException, "strata_ffeatures", 272, "Null-pointer violation.");
+        }
+        stack.push_back(node(kFactor, t->m_factor));
+        if (t->m_previous != nullptr) {
+          stack.push_back(text(" AND "));
+          stack.push_back(node(kTerm, t->m_previous));
+        }
+        break;
+      }
+      case kFeatures: {
+        StrataFFeatures* d = static_cast<StrataFFeatures*>(item.node);
+        if (d->m_term == nullptr) {
+          STRATOS_THROW_AT(StratosException, "strata_ffeatures", 321, "Null-pointer violation.");
+        }
+        stack.push_back(node(kTerm, d->m_term));
+        if (d->m_previous != nullptr) {
+          stack.push_back(text(" OR "));
+          stack.push_back(node(kFeatures, d->m_previous));
+        }
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
+                              StrataFFactor* factor) {
+  std::vector<Item> stack;
+  if (features != nullptr) stack.push_back(node(kFeatures, features));
+  if (term != nullptr) stack.push_back(node(kTerm, term));
+  if (factor != nullptr) stack.push_back(node(kFactor, factor));
+  // Each node's children are taken onto the stack before it is deleted, so that
+  // its destructor finds nothing left to delete.
+  while (!stack.empty()) {
+    Item item = stack.back();
+    stack.pop_back();
+    switch (item.kind) {
+      case kText:
+        break;
+      case kComparison:
+        delete static_cast<StrataComparison*>(item.node);
+        break;
+      case kFactor: {
+        StrataFFactor* f = static_cast<StrataFFactor*>(item.node);
+        if (f->m_negated != nullptr) stack.push_back(node(kFactor, f->m_negated));
+        if (f->m_features != nullptr) stack.push_back(node(kFeatures, f->m_features));
+        if (f->m_comparison != nullptr) stack.push_back(node(kComparison, f->m_comparison));
+        f->m_negated = nullptr;
+        f->m_features = nullptr;
+        f->m_comparison = nullptr;
+        delete f;
+        break;
+      }
+      case kTerm: {
+        StrataFTerm* t = static_cast<StrataFTerm*>(item.node);
+        if (t->m_factor != nullptr) stack.push_back(node(kFactor, t->m_factor));
+        if (t->m_previous != nullptr) stack.push_back(node(kTerm, t->m_previous));
+        t->m_factor = nullptr;
+        t->m_previous = nullptr;
+        delete t;
+        break;
+      }
+      case kFeatures: {
+        StrataFFeatures* d = static_cast<StrataFFeatures*>(item.node);
+        if (d->m_term != nullptr) stack.push_back(node(kTerm, d->m_term));
+        if (d->m_previous != nullptr) stack.push_back(node(kFeatures, d->m_previous));
+        d->m_term = nullptr;
+        d->m_previous = nullptr;
+        delete d;
+        break;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// StrataComparison
+
+StrataComparison::StrataComparison(const std::string& feature_name,
+                                   const std::string& parameter_name,
+                                   FEATURE_TYPE feature_type,
+                                   const std::string& object_type_name, id_d object_type_id,
+                                   IntegerList* values)
+    : m_feature_name(feature_name), m_parameter_name(parameter_name),
+      m_feature_type(feature_type), m_object_type_name(str_tolower(object_type_name)),
+      m_object_type_id(object_type_id), m_comparison_op(kIn), m_integer_list(values) {}
+
+StrataComparison::StrataComparison(const std::string& feature_name,
+                                   const std::string& parameter_name,
+                                   FEATURE_TYPE feature_type,
+                                   const std::string& object_type_name, id_d object_type_id,
+                                   const std::list<EnumConstInfo>& constants)
+    : m_feature_name(feature_name), m_parameter_name(parameter_name),
+      m_feature_type(feature_type), m_object_type_name(str_tolower(object_type_name)),
+      m_object_type_id(object_type_id), m_comparison_op(kIn), m_enum_constants(constants),
+      m_integer_list(nullptr) {}
+
+StrataComparison::StrataComparison(const std::string& feature_name,
+                                   const std::string& parameter_name,
+                                   FEATURE_TYPE feature_type,
+                                   const std::string& object_type_name, id_d object_type_id,
+                                   eComparisonOp op, StrataValue* value)
+    : m_feature_name(feature_name), m_parameter_name(parameter_name),
+      m_feature_type(feature_type), m_object_type_name(str_tolower(object_type_name)),
+      m_object_type_id(object_type_id), m_comparison_op(op), m_value(value),
+      m_integer_list(nullptr) {}
+
+StrataComparison::~StrataComparison() {}
+
+bool StrataComparison::hasSQLForm(FEATURE_TYPE feature_type, eComparisonOp op) {
+  bool from_set_string =
+      isStringKind(feature_type & kKindMask) && (feature_type & kFromSet) != 0;
+  if (!from_set_string) {
+    return true;
+  }
+  return op != kLessThan && op != kGreaterThan && op != kLessThanOrEqual &&
+         op != kGreaterThanOrEqual;
+}
+
+std::string StrataComparison::makeConstraints(StrataDB* db) {
+  if (!hasSQLForm(m_feature_type, m_comparison_op)) {
+    STRATOS_THROW(StratosException, "strata_ffeatures",
+                  "The FROM SET feature " + m_feature_name +
+                      " holds string-set ids, which cannot be ordered in SQL.");
+  }
+  return encodeFeatureNameForPrequeryString(m_feature_name, m_parameter_name, m_feature_type) +
+         " " + db->eComparisonOp2SQLString(m_comparison_op) + " " + valueText(db);
+}
+
+std::string StrataComparison::valueText(StrataDB* db) const {
+  if (m_value) {
+    FEATURE_TYPE kind = m_feature_type & kKindMask;
+    std::string t = m_value->toString();
+    if (isStringKind(kind)) {
+      if ((m_feature_type & kFromSet) != 0) {
+        std::string id = db->getID_DFromStringSetWithCache(
+            m_object_type_name, m_object_type_id, false,
+            FeatureInfo(m_feature_name, m_parameter_name, m_feature_type, t));
+        return long2string(string2long(id));
+      }
+      return db->getBINARYPrefix() + db->escapeStringForSQL(t);
+    }
+    if (isListKind(kind)) {
+      // A list column holds " 1 5 7 "; HAS 5 matches it as the pattern '% 5 %'.
+      return db->escapeStringForSQL("% " + t + " %");
+    }
+    if (isScalar(m_value->getKind())) {
+      return long2string(m_value->getInt());
+    }
+    return db->escapeStringForSQL(t);
+  }
+  if (m_comparison_op != kIn) {
+    STRATOS_THROW_AT(StratosException, "strata_ffeatures", m_integer_list != nullptr ? 151 : 171,
+                     "m_comparison_op must be IN.");
+  }
+  std::string list;
+  if (m_integer_list != nullptr) {
+    for (const ParserListNode<int32_t>* n = m_integer_list->head; n != nullptr; n = n->next) {
+      if (!list.empty()) list += ",";
+      list += long2string(n->value);
+    }
+  } else {
+    for (const EnumConstInfo& constant : m_enum_constants) {
+      if (!list.empty()) list += ",";
+      list += long2string(constant.getValue());
+    }
+  }
+  return " (" + list + ")";
+}
+
+// ---------------------------------------------------------------------------
+// StrataFFactor, StrataFTerm, StrataFFeatures
+
+StrataFFactor::StrataFFactor(StrataComparison* comparison)
+    : m_negated(nullptr), m_features(nullptr), m_comparison(comparison) {}
+
+StrataFFactor::StrataFFactor(StrataFFeatures* features)
+    : m_negated(nullptr), m_features(features), m_comparison(nullptr) {}
+
+StrataFFactor::StrataFFactor(StrataFFactor* negated)
+    : m_negated(negated), m_features(nullptr), m_comparison(nullptr) {}
+
+StrataFFactor::~StrataFFactor() {
+  if (m_negated != nullptr || m_features != nullptr || m_comparison != nullptr) {
+    StrataFFactor* negated = m_negated;
+    StrataFFeatures* features = m_features;
+    m_negated = nullptr;
+    m_features = nullptr;
+    delete m_comparison;
+    m_comparison = nullptr;
+    StrataFTreeWalk::destroy(features, nullptr, negated);
+  }
+}
+
+std::string StrataFFactor::makeConstraints(StrataDB* db) {
+  return StrataFTreeWalk::render(db, nullptr, nullptr, this);
+}
+
+StrataFTerm::StrataFTerm(StrataFTerm* previous, StrataFFactor* factor)
+    : m_factor(factor), m_previous(previous) {}
+
+StrataFTerm::~StrataFTerm() {
+  if (m_factor != nullptr || m_previous != nullptr) {
+    StrataFFactor* factor = m_factor;
+    StrataFTerm* previous = m_previous;
+    m_factor = nullptr;
+    m_previous = nullptr;
+    StrataFTreeWalk::destroy(nullptr, previous, factor);
+  }
+}
+
+std::string StrataFTerm::makeConstraints(StrataDB* db) {
+  return StrataFTreeWalk::render(db, nullptr, this, nullptr);
+}
+
+StrataFFeatures::StrataFFeatures(StrataFFeatures* previous, StrataFTerm* term)
+    : m_term(term), m_previous(previous) {}
+
+StrataFFeatures::~StrataFFeatures() {
+  if (m_term != nullptr || m_previous != nullptr) {
+    StrataFTerm* term = m_term;
+    StrataFFeatures* previous = m_previous;
+    m_term = nullptr;
+    m_previous = nullptr;
+    StrataFTreeWalk::destroy(previous, term, nullptr);
+  }
+}
+
+std::string StrataFFeatures::makeConstraints(StrataDB* db) {
+  return StrataFTreeWalk::render(db, this, nullptr, nullptr);
+}
+
+std::string StrataFFeatures::getConstraints(StrataDB* db) {
+  if (!m_constraints) {
+    m_constraints.reset(new std::string(makeConstraints(db)));
+  }
+  return *m_constraints;
+}

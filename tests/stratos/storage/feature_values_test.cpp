@@ -1,0 +1,146 @@
+// Feature values of objects by id_d: rows of texts fetched in batches of twenty
+// id_ds, enumeration values by their constant names, and the failure texts.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "stratadb_testing.h"
+
+namespace {
+
+typedef ScriptedConnection::Rows Rows;
+typedef std::vector<std::string> Texts;
+typedef std::list<std::list<std::string>> Result;
+
+FeatureInfo feature(const std::string& name, FEATURE_TYPE type) {
+  return FeatureInfo(name, "", type, "");
+}
+
+// The IN lists of the retrievals the connection was given.
+Texts inLists(const ScriptedConnection& conn) {
+  Texts out;
+  for (const std::string& sql : conn.statements()) {
+    if (sql.compare(0, 10, "SELECT OS.") == 0) {
+      size_t open = sql.find("IN  (");
+      out.push_back(sql.substr(open + 5, sql.find(')', open) - open - 5));
+    }
+  }
+  return out;
+}
+
+std::string idList(int32_t first, int32_t last) {
+  std::string text;
+  for (int32_t id = first; id <= last; ++id) {
+    text += (text.empty() ? "" : ",") + std::to_string(id);
+  }
+  return text;
+}
+
+class ScriptedFeatureValues : public ScriptedDatabase {
+ protected:
+  ScriptedFeatureValues() {
+    conn->answer("SELECT min_m", Rows{{"1"}});
+    conn->answer("SELECT max_m", Rows{{"1000"}});
+    conn->answer("SELECT object_type_id", Rows{{"65536", "1", "0"}});
+  }
+};
+
+TEST_F(ScriptedFeatureValues, WithoutFeaturesEveryIdGetsARowAndNoStatementRuns) {
+  Result result{{"stale"}};
+  ASSERT_TRUE(db.getFeatures("word", 65536, kSingleRangeObjects, {}, SetOfMonads(5, 7), result));
+  EXPECT_EQ(result, (Result{{"5"}, {"6"}, {"7"}}));
+  EXPECT_TRUE(conn->statements().empty());
+}
+
+TEST_F(ScriptedFeatureValues, IdsGoInBatchesOfTwentyInOneStatementEach) {
+  conn->answer("SELECT OS.", Rows{{"3", "30", "31", "7"}}, 1);
+  Result result;
+  SetOfMonads ids(1, 40);
+  ids.add(50, 54);
+  ASSERT_TRUE(db.getFeatures("Word", 65536, kSingleRangeObjects, {feature("case", 0)}, ids,
+                             result))
+      << db.errorMessage();
+  EXPECT_EQ(inLists(*conn), (Texts{idList(1, 20), idList(21, 40), idList(50, 54)}));
+  // The whole database is the window: the restriction alone makes the WHERE.
+  EXPECT_EQ(conn->statements()[conn->statements().size() - 1],
+            "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_case\n"
+            "FROM word_objects OS\n"
+            "WHERE  (OS.object_id_d IN  (50,51,52,53,54))");
+  EXPECT_EQ(result, (Result{{"3", "7"}}));
+
+  conn->clearRecord();
+  ASSERT_TRUE(db.getFeatures("word", 65536, kSingleRangeObjects, {feature("case", 0)},
+                             SetOfMonads(1, 40), result));
+  EXPECT_EQ(inLists(*conn).size(), 2u);
+  EXPECT_TRUE(result.empty());
+}
+
+TEST_F(ScriptedFeatureValues, AnEmptyIdSetStillLoadsConstantsAndBoundsButSendsNoBatch) {
+  conn->answer("FROM enumerations", Rows{{"part_of_speech"}});
+  conn->answer("FROM enumeration_constants", Rows{{"noun", "1", "Y"}});
+  Result result{{"stale"}};
+  ASSERT_TRUE(db.getFeatures("word", 65536, kSingleRangeObjects, {feature("pos", 0x20000 | 4)},
+                             SetOfMonads(), result))
+      << db.errorMessage();
+  EXPECT_TRUE(result.empty());
+  EXPECT_TRUE(inLists(*conn).empty());
+  bool constants = false;
+  bool bounds = false;
+  for (const std::string& sql : conn->statements()) {
+    constants = constants || sql.find("FROM enumeration_constants") != std::string::npos;
+    bounds = bounds || sql.find("SELECT max_m") != std::string::npos;
+  }
+  EXPECT_TRUE(constants);
+  EXPECT_TRUE(bounds);
+}
+
+TEST_F(ScriptedFeatureValues, AFailingBatchKeepsTheRowsOfTheEarlierOnes) {
+  conn->answer("SELECT OS.", Rows{{"3", "30", "31", "7"}}, 1);
+  conn->refuse("SELECT OS.");
+  Result result;
+  EXPECT_FALSE(db.getFeatures("word", 65536, kSingleRangeObjects, {feature("case", 0)},
+                              SetOfMonads(1, 30), result));
+  EXPECT_EQ(result, (Result{{"3", "7"}}));
+  const std::string sql = "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_case\n"
+                          "FROM word_objects OS\n"
+                          "WHERE  (OS.object_id_d IN  (" + idList(21, 30) + "))";
+  EXPECT_EQ(db.getLocalError(), "StrataDB::getInst: Query '\n" + sql + "\n' failed.\n"
+                                "StrataDB::getFeaturesExec: quering the DB. failed.\n"
+                                "StrataDB::getFeatures: getting features. failed.\n\n"
+                                "scripted refusal");
+}
+
+TEST(FeatureValues, FailedLookupsBeforeTheBatchesHaveTheirOwnTexts) {
+  struct Case {
+    std::string refused;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"FROM enumerations",
+       "StrataDB::enumExists: Query '\nSELECT enum_name\nFROM enumerations\nWHERE enum_id = "
+       "131072\n' failed.\n"
+       "loadEnumConstantsIntoCache: Getting enumeration name. failed.\n"
+       "getFeatures: Loading enumeration constants into cache failed.\n"},
+      {"SELECT max_m",
+       "StrataDB::getMax_m: Query '\nSELECT max_m\nFROM max_m\nWHERE dummy_id = 0\n' failed.\n"
+       "StrataDB::getAll_m_1: Getting max_m failed.\n"
+       "getFeatures: Loading all_m_1 failed.\n"},
+  };
+  for (const Case& c : cases) {
+    ScriptedConnection* conn = new ScriptedConnection();
+    TestSQLite3DB db(std::unique_ptr<StrataConnection>(conn), "strata", testKey());
+    conn->refuse(c.refused, "");
+    conn->answer("FROM enumerations", Rows{{"part_of_speech"}});
+    conn->answer("SELECT min_m", Rows{{"1"}});
+    Result result{{"stale"}};
+    EXPECT_FALSE(db.getFeatures("word", 65536, kSingleRangeObjects,
+                                {feature("pos", 0x20000 | 4)}, SetOfMonads(1, 2), result));
+    EXPECT_EQ(db.getLocalError(), c.text + "\n") << c.refused;
+    EXPECT_TRUE(result.empty());
+    EXPECT_TRUE(inLists(*conn).empty());
+  }
+}
+
+}  // namespace
