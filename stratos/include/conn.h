@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stratos_types.h"
+
 class StrataConnection {
  public:
   StrataConnection();
@@ -38,6 +40,17 @@ class StrataConnection {
   virtual bool accessTuple(int column, bool& value) = 0;
   // Destroys the current statement, if any.
   virtual void finalize() = 0;
+
+  // Commits a running transaction and closes the open database, then opens name
+  // with key (passed through unchanged); with create false a missing database
+  // fails. The base class opens nothing and answers false.
+  virtual bool useDatabase(const std::string& name, const std::string& key, bool create);
+  // Compacts the database, then analyses it when analyze is true. The base class
+  // answers false.
+  virtual bool vacuum(bool analyze);
+  // The row id of the last successful INSERT; false when there is none to give.
+  // The base class always answers false.
+  virtual bool getLastInsertRowID(id_d& id);
 
   // A command prepared once and run again and again with new parameters, for
   // writing many rows. It is the connection's one current statement: any other

@@ -46,13 +46,14 @@ class SQLite3StrataConnection : public StrataConnection {
   // Commits a running transaction and closes the open file, then opens name: the
   // name "strata" (any case) opens nothing and succeeds; with create false a
   // missing file fails without error text; an empty key opens the file plainly.
-  virtual bool useDatabase(const std::string& name, const std::string& key, bool create);
+  bool useDatabase(const std::string& name, const std::string& key, bool create) override;
 
   // VACUUM, then ANALYZE when analyze is true.
-  bool vacuum(bool analyze);
+  bool vacuum(bool analyze) override;
 
-  // The low 32 bits of the row id of the last successful INSERT; 0 without a database.
-  void getLastInsertRowID(id_d& id);
+  // The low 32 bits of the row id of the last successful INSERT; without a
+  // database id becomes 0 and the answer is false.
+  bool getLastInsertRowID(id_d& id) override;
 
  private:
   // Runs every statement of sql in turn; the result code of the first failure.

@@ -390,6 +390,7 @@ class StrataDB {
 
  protected:
   friend class LocalTransaction;
+  friend class StatementFinalizer;
 
   explicit StrataDB(eBackendKind backend_kind);
 
@@ -404,6 +405,15 @@ class StrataDB {
   void appendNextTupleFailed(const std::string& place);
   void appendNullValue(const std::string& place);
   void finalize();
+
+  // A name that becomes part of a table, column or index name must be an
+  // identifier. False, with a text for place, when it is not; no SQL may then run.
+  bool requireIdentifier(const std::string& place, const std::string& name);
+
+  // Runs the SELECT sql and reads column 0 of the row it stands on into value, with
+  // the fixed failure texts for place. The statement is finalized on every path.
+  // REQUIRES: a connection.
+  bool selectInteger(const std::string& place, const std::string& sql, int32_t& value);
 
   // "Not built yet" for operations whose bodies are still to come.
   bool notBuiltYet(const std::string& place);
@@ -441,6 +451,19 @@ class LocalTransaction {
   StrataDB* m_db;
   bool m_began;
   bool m_done;
+};
+
+// Finalizes the connection's current statement when it goes out of scope, so that
+// every return of an operation leaves no SELECT open behind it.
+class StatementFinalizer {
+ public:
+  explicit StatementFinalizer(StrataDB* db) : m_db(db) {}
+  ~StatementFinalizer() { m_db->finalize(); }
+  StatementFinalizer(const StatementFinalizer&) = delete;
+  StatementFinalizer& operator=(const StatementFinalizer&) = delete;
+
+ private:
+  StrataDB* m_db;
 };
 
 // "stf_" + the lower-cased feature name.

@@ -1,6 +1,13 @@
-// The abstract connection's construction and destruction.
+// The abstract connection's construction and destruction, and the answers of the
+// operations that only a connection to a real database can give.
 #include "conn.h"
 
 StrataConnection::StrataConnection() = default;
 
 StrataConnection::~StrataConnection() = default;
+
+bool StrataConnection::useDatabase(const std::string&, const std::string&, bool) { return false; }
+
+bool StrataConnection::vacuum(bool) { return false; }
+
+bool StrataConnection::getLastInsertRowID(id_d&) { return false; }

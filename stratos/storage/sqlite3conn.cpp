@@ -324,13 +324,14 @@ bool SQLite3StrataConnection::vacuum(bool analyze) {
   return true;
 }
 
-void SQLite3StrataConnection::getLastInsertRowID(id_d& id) {
+bool SQLite3StrataConnection::getLastInsertRowID(id_d& id) {
   if (m_pDB == nullptr) {
     id = 0;
-    return;
+    return false;
   }
   const sqlite3_int64 row_id = sqlite3_last_insert_rowid(m_pDB);
   id = static_cast<id_d>(static_cast<uint32_t>(row_id & 0xFFFFFFFF));
+  return true;
 }
 
 bool sqliteFileExists(const char* path) {

@@ -5,6 +5,7 @@
 #include "conn.h"
 #include "enum_const_cache.h"
 #include "string_set_cache.h"
+#include "stratos_exception.h"
 
 StrataDB::StrataDB(eBackendKind backend_kind)
     : m_pEnumCache(new Table()),
@@ -87,6 +88,33 @@ void StrataDB::finalize() {
   if (m_pConn) {
     m_pConn->finalize();
   }
+}
+
+bool StrataDB::requireIdentifier(const std::string& place, const std::string& name) {
+  if (is_identifier(name)) {
+    return true;
+  }
+  m_local_error_message +=
+      place + ": '" + name + "' is not a name that a table, column or index can carry.\n";
+  return false;
+}
+
+bool StrataDB::selectInteger(const std::string& place, const std::string& sql, int32_t& value) {
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  try {
+    if (!m_pConn->accessTuple(0, value)) {
+      appendAccessTupleFailed(place);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  return true;
 }
 
 bool StrataDB::notBuiltYet(const std::string& place) {

@@ -1,34 +1,224 @@
-// The storage layer: the monad bounds min_m and max_m. Not built yet: every operation fails.
+// The storage layer: the monad bounds. Two one-row tables, min_m and max_m, hold
+// the smallest first monad and the largest last monad of all objects; the pair
+// (2100000000, 0) means that the database holds no object. Nothing of them is
+// cached: every read goes to the database.
+#include <iostream>
+#include <list>
+
+#include "conn.h"
 #include "stratadb.h"
+#include "stratos_exception.h"
+
+namespace {
+
+const char kCreateMax_m[] =
+    "CREATE TABLE max_m (\n"
+    "    dummy_id INTEGER PRIMARY KEY NOT NULL,\n"
+    "    max_m    INT NOT NULL"
+    "\n)";
+
+const char kInsertMax_m[] =
+    "INSERT INTO max_m (dummy_id, max_m)\n"
+    "VALUES ( 0 , 0 )";
+
+const char kCreateMin_m[] =
+    "CREATE TABLE min_m (\n"
+    "    dummy_id INTEGER PRIMARY KEY NOT NULL,\n"
+    "    min_m    INT NOT NULL"
+    "\n)";
+
+const char kInsertMin_m[] =
+    "INSERT INTO min_m (dummy_id, min_m)\n"
+    "VALUES ( 0 , 2100000000 )";
+
+}  // namespace
 
 bool StrataDB::createMin_max_m_table() {
-  return notBuiltYet("StrataDB::createMin_max_m_table");
+  if (!m_pConn) {
+    return false;
+  }
+  for (const char* sql : {kCreateMax_m, kInsertMax_m, kCreateMin_m, kInsertMin_m}) {
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed("StrataDB::createMin_max_m_table", sql);
+      return false;
+    }
+  }
+  return true;
 }
 
-bool StrataDB::setMin_max_m_fromObjectTypes(bool) {
-  return notBuiltYet("StrataDB::setMin_max_m_fromObjectTypes");
+bool StrataDB::setMin_max_m_fromObjectTypes(bool verbose) {
+  if (!m_pConn) {
+    return false;
+  }
+  std::list<std::string> names;
+  if (!getObjectTypes(names)) {
+    std::cerr << "FAILURE: Could not get list of object types in database!" << std::endl;
+    return false;
+  }
+  if (!setMin_m(MAX_MONAD, true)) {
+    std::cerr << "FAILURE: Could not set min_m unconditionally!" << std::endl;
+    return false;
+  }
+  if (!setMax_m(0, true)) {
+    std::cerr << "FAILURE: Could not set max_m unconditionally!" << std::endl;
+    return false;
+  }
+  if (verbose) {
+    std::cerr << "\nSetting min_m/max_m from object types..." << std::endl;
+  }
+  for (auto it = names.begin(); it != names.end(); ++it) {
+    if (verbose) {
+      std::cerr << *it;
+    }
+    if (!setMin_max_m_fromObjectType(*it, verbose)) {
+      return false;
+    }
+    if (verbose && std::next(it) != names.end()) {
+      std::cerr << ", ";
+    }
+  }
+  if (verbose) {
+    std::cerr << "... Done!" << std::endl;
+  }
+  return true;
 }
 
-bool StrataDB::setMin_max_m_fromObjectType(const std::string&, bool) {
-  return notBuiltYet("StrataDB::setMin_max_m_fromObjectType");
+bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, bool) {
+  static const char kPlace[] = "StrataDB::setMin_max_m_fromObjectType";
+  if (!m_pConn) {
+    return false;
+  }
+  bool exists = false;
+  id_d object_type_id = NIL;
+  eObjectRangeType range_type = kMultipleRangeObjects;
+  eMonadUniqueness uniqueness = kNonUniqueMonads;
+  if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness) ||
+      !exists) {
+    appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
+    return false;
+  }
+  const std::string type_name = str_tolower(object_type_name);
+  if (!requireIdentifier(kPlace, type_name)) {
+    return false;
+  }
+  const std::string table = shortenName(type_name + "_objects", true);
+  const char* max_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
+
+  std::string sql = "SELECT object_id_d\nFROM " + table + "\nLIMIT 1";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  const bool has_objects = m_pConn->hasRow();
+  finalize();
+  if (!has_objects) {
+    return true;
+  }
+
+  sql = "SELECT MIN(first_monad), MAX(" + std::string(max_column) + ")\nFROM " + table;
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  monad_m min_m = MAX_MONAD;
+  monad_m max_m = 0;
+  {
+    StatementFinalizer statement(this);
+    try {
+      if (!m_pConn->accessTuple(0, min_m) || !m_pConn->accessTuple(1, max_m)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      return true;  // no bounds to widen
+    }
+  }
+  if (!setMin_m(min_m, false)) {
+    appendStepFailed(kPlace, "Setting min_m");
+    return false;
+  }
+  if (!setMax_m(max_m, false)) {
+    appendStepFailed(kPlace, "Setting max_m");
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::setMax_m(monad_m, bool) {
-  return notBuiltYet("StrataDB::setMax_m");
+bool StrataDB::setMax_m(monad_m m, bool force) {
+  static const char kPlace[] = "StrataDB::setMax_m";
+  if (!m_pConn) {
+    return false;
+  }
+  monad_m current = 0;
+  if (!getMax_m(current)) {
+    appendStepFailed(kPlace, "Getting current max_m");
+    return false;
+  }
+  if (!force && m <= current) {
+    return true;
+  }
+  const std::string sql = "UPDATE max_m\nSET max_m = " + long2string(m) + "\nWHERE dummy_id = 0";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::setMin_m(monad_m, bool) {
-  return notBuiltYet("StrataDB::setMin_m");
+bool StrataDB::setMin_m(monad_m m, bool force) {
+  static const char kPlace[] = "StrataDB::setMin_m";
+  if (!m_pConn) {
+    return false;
+  }
+  monad_m current = 0;
+  if (!getMin_m(current)) {
+    appendStepFailed(kPlace, "Getting current min_m");
+    return false;
+  }
+  if (!force && m >= current) {
+    return true;
+  }
+  const std::string sql = "UPDATE min_m\nSET min_m = " + long2string(m) + "\nWHERE dummy_id = 0";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::getMin_m(monad_m&) {
-  return notBuiltYet("StrataDB::getMin_m");
+bool StrataDB::getMin_m(monad_m& m) {
+  if (!m_pConn) {
+    return false;
+  }
+  return selectInteger("StrataDB::getMin_m", "SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m);
 }
 
-bool StrataDB::getMax_m(monad_m&) {
-  return notBuiltYet("StrataDB::getMax_m");
+bool StrataDB::getMax_m(monad_m& m) {
+  if (!m_pConn) {
+    return false;
+  }
+  return selectInteger("StrataDB::getMax_m", "SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m);
 }
 
-bool StrataDB::getAll_m_1(SetOfMonads&) {
-  return notBuiltYet("StrataDB::getAll_m_1");
+bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {
+  static const char kPlace[] = "StrataDB::getAll_m_1";
+  if (!m_pConn) {
+    return false;
+  }
+  monad_m min_m = 0;
+  monad_m max_m = 0;
+  if (!getMin_m(min_m)) {
+    appendStepFailed(kPlace, "Getting min_m");
+    return false;
+  }
+  if (!getMax_m(max_m)) {
+    appendStepFailed(kPlace, "Getting max_m");
+    return false;
+  }
+  if (min_m == MAX_MONAD && max_m == 0) {
+    all_m_1.clear();
+  } else {
+    all_m_1 = SetOfMonads(min_m, max_m);
+  }
+  return true;
 }

@@ -1,78 +1,289 @@
-// The storage layer: database lifecycle, the catalogue schema and the id sequences. Not built yet: every operation fails.
+// The storage layer: creating, opening, initialising and dropping a database, the
+// catalogue schema that initialisation writes, the schema version, the test for an
+// existing table, and drawing ids from the three id sequences.
+//
+// SQLite keeps every CREATE text in the file, so the texts below are part of the
+// file format and must not change by a single byte.
+#include <iostream>
+
+#include "conn.h"
+#include "strata_utils.h"
 #include "stratadb.h"
+#include "stratos_exception.h"
 
-bool StrataDB::getNextObjectID_D(id_d&) {
-  return notBuiltYet("StrataDB::getNextObjectID_D");
+namespace {
+
+const char kCreateSchemaVersion[] =
+    "CREATE TABLE schema_version (\n"
+    "    dummy_id INTEGER PRIMARY KEY NOT NULL,\n"
+    "    schema_version INT NOT NULL"
+    "\n)";
+
+const char kCreateEnumerations[] =
+    "CREATE TABLE enumerations (\n"
+    "    enum_id INTEGER PRIMARY KEY NOT NULL,\n"
+    "    enum_name VARCHAR(512)  NOT NULL"
+    "\n)";
+
+const char kCreateEnumerationConstants[] =
+    "CREATE TABLE enumeration_constants (\n"
+    "    enum_id INT NOT NULL,\n"
+    "    enum_value_name VARCHAR(512)  NOT NULL,\n"
+    "    value INT NOT NULL,\n"
+    "    is_default CHAR(1) NOT NULL,\n"
+    "    PRIMARY KEY (enum_id, enum_value_name)\n"
+    ")";
+
+const char kCreateObjectTypes[] =
+    "CREATE TABLE object_types (\n"
+    "    object_type_id INTEGER PRIMARY KEY NOT NULL,\n"
+    "    object_type_name VARCHAR(512)  NOT NULL,\n"
+    "    object_type_flags INT NOT NULL DEFAULT 0,\n"
+    "    largest_object_length INT NOT NULL DEFAULT 0"
+    "\n)";
+
+const char kCreateFeatures[] =
+    "CREATE TABLE features (\n"
+    "    object_type_id INT NOT NULL,\n"
+    "    feature_name VARCHAR(512)  NOT NULL,\n"
+    "    feature_type_id INT NOT NULL,\n"
+    "    default_value TEXT NOT NULL,\n"
+    "    computed CHAR(1) NOT NULL DEFAULT 'N',\n"
+    "    PRIMARY KEY (object_type_id, feature_name)\n"
+    ")";
+
+const char kCreateMonadSets[] =
+    "CREATE TABLE monad_sets (\n"
+    "   monad_set_id INTEGER PRIMARY KEY NOT NULL,\n"
+    "   monad_set_name VARCHAR(512)  NOT NULL"
+    "\n)";
+
+const char kCreateMonadSetsMonads[] =
+    "CREATE TABLE monad_sets_monads (\n"
+    "   monad_set_id INT NOT NULL,\n"
+    "   mse_first INT NOT NULL,\n"
+    "   mse_last INT NOT NULL,\n"
+    "   PRIMARY KEY (monad_set_id, mse_first)\n"
+    ")";
+
+// Type ids keep their number in bits 16 to 30; a larger number would no longer
+// survive the mask 0x7FFF0000 that every reader of a type id applies.
+constexpr id_d kLargestTypeNumber = 0x7FFF;
+
+}  // namespace
+
+bool StrataDB::getNextObjectID_D(id_d& id) {
+  if (!m_pConn) {
+    return false;
+  }
+  return getNextID(0, id);
 }
 
-bool StrataDB::getNextTypeID(id_d&) {
-  return notBuiltYet("StrataDB::getNextTypeID");
+bool StrataDB::getNextTypeID(id_d& id) {
+  if (!m_pConn) {
+    return false;
+  }
+  id_d number = 0;
+  if (!getNextID(1, number)) {
+    return false;
+  }
+  if (number < 1 || number > kLargestTypeNumber) {
+    appendLocalError("StrataDB::getNextTypeID: The type id sequence stands at " +
+                     long2string(number) + ", outside 1 to 32767; no more type ids.\n");
+    return false;
+  }
+  id = number << 16;
+  return true;
 }
 
-bool StrataDB::getNextOtherID(id_d&) {
-  return notBuiltYet("StrataDB::getNextOtherID");
+bool StrataDB::getNextOtherID(id_d& id) {
+  if (!m_pConn) {
+    return false;
+  }
+  return getNextID(2, id);
 }
 
-bool StrataDB::setNextObjectID_DIfNotHigher(id_d) {
-  return notBuiltYet("StrataDB::setNextObjectID_DIfNotHigher");
+bool StrataDB::setNextObjectID_DIfNotHigher(id_d) { return false; }
+
+bool StrataDB::getNextID(int, id_d&) { return false; }
+
+bool StrataDB::createDatabase(const std::string& name, const std::string& key) {
+  return createDatabase(name, getDefaultCharset(), key);
 }
 
-bool StrataDB::getNextID(int, id_d&) {
-  return notBuiltYet("StrataDB::getNextID");
+bool StrataDB::createDatabase(const std::string&, eCharset, const std::string&) { return false; }
+
+bool StrataDB::initializeDatabase(const std::string& name, const std::string& key) {
+  static const char kPlace[] = "StrataDB::initializeDatabase";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!useDatabase(name, key, true)) {
+    appendStepFailed(kPlace, "useDatabase");
+    return false;
+  }
+  bool initialized = false;
+  if (!dbIsInitialized(initialized)) {
+    return false;
+  }
+  if (initialized) {
+    appendLocalError(std::string(kPlace) + ": Database was initialized already\n");
+    return false;
+  }
+
+  LocalTransaction transaction(this);
+  if (!createSchemaVersionTable(kCurrentSchemaVersion)) {
+    appendStepFailed(kPlace, "createSchemaVersionTable");
+    return false;
+  }
+  if (!createSequenceTables()) {
+    appendStepFailed(kPlace, "createSequenceTables");
+    return false;
+  }
+  for (const char* sql :
+       {kCreateEnumerations, kCreateEnumerationConstants, kCreateObjectTypes, kCreateFeatures}) {
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  if (!createMin_max_m_table()) {
+    appendStepFailed(kPlace, "Creating min_m/max_m table");
+    return false;
+  }
+  for (const char* sql : {kCreateMonadSets, kCreateMonadSetsMonads}) {
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  return transaction.commit(kPlace);
 }
 
-bool StrataDB::createDatabase(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::createDatabase");
+bool StrataDB::dropDatabase(const std::string& name) {
+  static const char kPlace[] = "StrataDB::dropDatabase";
+  if (!m_pConn) {
+    return false;
+  }
+  std::string normalized;
+  normalizeDatabaseName(name, normalized);
+  if (!requireIdentifier(kPlace, normalized)) {
+    return false;
+  }
+  if (!useDatabase("strata", "")) {
+    appendStepFailed(kPlace, "useDatabase 'strata'");
+    return false;
+  }
+  const std::string sql = "DROP DATABASE " + normalized;
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::createDatabase(const std::string&, eCharset, const std::string&) {
-  return notBuiltYet("StrataDB::createDatabase");
+bool StrataDB::canBeDatabaseName(const std::string& name, bool& result) {
+  result = is_identifier(name);
+  return result;
 }
 
-bool StrataDB::initializeDatabase(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::initializeDatabase");
+bool StrataDB::useDatabase(const std::string& name, const std::string& key) {
+  return useDatabase(name, key, false);
 }
 
-bool StrataDB::dropDatabase(const std::string&) {
-  return notBuiltYet("StrataDB::dropDatabase");
+bool StrataDB::useDatabase(const std::string& name, const std::string&, bool initializing) {
+  clearCaches();
+  if (initializing || strcmp_nocase(name, "strata") == 0) {
+    m_schema_version = kCurrentSchemaVersion;
+    return true;
+  }
+  return getSchemaVersion(m_schema_version);
 }
 
-bool StrataDB::canBeDatabaseName(const std::string&, bool&) {
-  return notBuiltYet("StrataDB::canBeDatabaseName");
+bool StrataDB::dbIsInitialized(bool& result) {
+  result = false;
+  if (!m_pConn) {
+    return false;
+  }
+  bool exists = false;
+  if (!tableExists("object_types", exists)) {
+    return false;
+  }
+  result = exists;
+  return true;
 }
 
-bool StrataDB::useDatabase(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::useDatabase");
+bool StrataDB::getSchemaVersion(int32_t& version) {
+  if (!m_pConn) {
+    return false;
+  }
+  return selectInteger("StrataDB::getSchemaVersion",
+                       "SELECT schema_version\n"
+                       "FROM schema_version\n"
+                       "WHERE dummy_id = 0",
+                       version);
 }
 
-bool StrataDB::useDatabase(const std::string&, const std::string&, bool) {
-  return notBuiltYet("StrataDB::useDatabase");
+bool StrataDB::setSchemaVersion(int32_t version) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string sql = "UPDATE schema_version\nSET schema_version = " + long2string(version) +
+                          "\nWHERE dummy_id = 0";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed("StrataDB::setSchemaVersion", sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::dbIsInitialized(bool&) {
-  return notBuiltYet("StrataDB::dbIsInitialized");
+bool StrataDB::createSchemaVersionTable(int32_t version) {
+  static const char kPlace[] = "StrataDB::createSchemaVersionTable";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string insert = "INSERT INTO schema_version (dummy_id, schema_version)\nVALUES ( 0, " +
+                             long2string(version) + " )";
+  for (const std::string& sql : {std::string(kCreateSchemaVersion), insert}) {
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  return true;
 }
 
-bool StrataDB::getSchemaVersion(int32_t&) {
-  return notBuiltYet("StrataDB::getSchemaVersion");
+bool StrataDB::tableExists(std::string table_name, bool& result) {
+  static const char kPlace[] = "StrataDB::tableExists";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!m_pConn->connectionOk()) {
+    appendStepFailed(kPlace, "connectionOk()");
+    return false;
+  }
+  if (!requireIdentifier(kPlace, table_name)) {
+    return false;
+  }
+  // A table that cannot be selected from counts as absent; the database's reason
+  // stays in the connection's error text.
+  if (!m_pConn->execSelect("SELECT *\nFROM " + table_name + "\nLIMIT 1")) {
+    result = false;
+    finalize();
+    return true;
+  }
+  StatementFinalizer statement(this);
+  result = true;
+  bool more = m_pConn->hasRow();
+  while (more) {
+    if (!m_pConn->getNextTuple(more)) {
+      std::cerr << "StrataDB::tableExists: getNextTuple returned error." << std::endl;
+      return false;
+    }
+  }
+  return true;
 }
 
-bool StrataDB::setSchemaVersion(int32_t) {
-  return notBuiltYet("StrataDB::setSchemaVersion");
-}
+bool StrataDB::vacuum(bool) { return false; }
 
-bool StrataDB::createSchemaVersionTable(int32_t) {
-  return notBuiltYet("StrataDB::createSchemaVersionTable");
-}
-
-bool StrataDB::tableExists(std::string, bool&) {
-  return notBuiltYet("StrataDB::tableExists");
-}
-
-bool StrataDB::vacuum(bool) {
-  return notBuiltYet("StrataDB::vacuum");
-}
-
-bool StrataDB::createSequenceTables() {
-  return notBuiltYet("StrataDB::createSequenceTables");
-}
+bool StrataDB::createSequenceTables() { return false; }

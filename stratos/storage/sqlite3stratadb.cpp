@@ -1,0 +1,133 @@
+// The SQLite 3 backend: construction, opening, creating and dropping database
+// files, string quoting, the character set and compaction.
+#include "sqlite3stratadb.h"
+
+#include <cstdio>
+
+#include "conn.h"
+#include "sqlite3conn.h"
+
+namespace {
+
+const char kUseDatabasePlace[] = "SQLite3StrataDB::useDatabase";
+
+}  // namespace
+
+SQLite3StrataDB::SQLite3StrataDB(std::string database_name, std::string key)
+    : StrataDB(kSQLite3) {
+  m_max_identifier_length = 1024;
+  m_pConn.reset(new SQLite3StrataConnection(database_name, key));
+  SQLite3StrataDB::useDatabase(database_name, key, false);
+}
+
+SQLite3StrataDB::SQLite3StrataDB(std::unique_ptr<StrataConnection> connection,
+                                 std::string database_name, std::string key)
+    : StrataDB(kSQLite3) {
+  m_max_identifier_length = 1024;
+  m_pConn = std::move(connection);
+  SQLite3StrataDB::useDatabase(database_name, key, false);
+}
+
+SQLite3StrataDB::~SQLite3StrataDB() = default;
+
+bool SQLite3StrataDB::useDatabase(const std::string& name, const std::string& key, bool create) {
+  if (!m_pConn) {
+    return false;
+  }
+  // Whatever the outcome, the caches must not outlive the database they describe.
+  clearCaches();
+  if (!m_pConn->useDatabase(name, key, create)) {
+    appendLocalError(std::string(kUseDatabasePlace) +
+                     ": Either an error or occurred, or database does not exist.  "
+                     "If the latter, use CREATE DATABASE first.\n");
+    return false;
+  }
+  if (strcmp_nocase(name, "strata") != 0) {
+    const std::string sql = "PRAGMA synchronous = OFF";
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kUseDatabasePlace, sql);
+      return false;
+    }
+  }
+  if (!StrataDB::useDatabase(name, key, create)) {
+    return false;
+  }
+  return m_pConn->connectionOk();
+}
+
+bool SQLite3StrataDB::createDatabase(const std::string& name, eCharset charset,
+                                     const std::string& key) {
+  static const char kPlace[] = "SQLite3StrataDB::createDatabase";
+  if (!canUseCharset(charset)) {
+    appendLocalError(std::string(kPlace) + ": Cannot use this charset with this backend.\n");
+    return false;
+  }
+  if (!useDatabase(name, key, true)) {
+    return false;
+  }
+  bool initialized = false;
+  if (!dbIsInitialized(initialized)) {
+    return false;
+  }
+  if (initialized) {
+    appendLocalError(std::string(kPlace) + ": Database was initialized already\n");
+    return false;
+  }
+  return StrataDB::initializeDatabase(name, key);
+}
+
+bool SQLite3StrataDB::dropDatabase(const std::string& name) {
+  static const char kPlace[] = "SQLite3StrataDB::dropDatabase";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!sqliteFileExists(name.c_str())) {
+    appendLocalError(std::string(kPlace) + ": database name did not exist.\n" +
+                     "Could not switch database context to '" + name + "'\n");
+    return false;
+  }
+  if (!useDatabase("strata", "", false)) {
+    appendStepFailed(kPlace, "useDatabase 'strata'");
+    return false;
+  }
+  if (std::remove(name.c_str()) != 0) {
+    appendLocalError("Could not remove file '" + name + "'.");
+    return false;
+  }
+  // There is usually no journal left beside the file.
+  std::remove((name + "-journal").c_str());
+  return true;
+}
+
+bool SQLite3StrataDB::canBeDatabaseName(const std::string&, bool& result) {
+  result = true;
+  return true;
+}
+
+bool SQLite3StrataDB::vacuum(bool analyze) {
+  if (!m_pConn) {
+    return false;
+  }
+  return m_pConn->vacuum(analyze);
+}
+
+eCharset SQLite3StrataDB::getDefaultCharset() { return kCSUTF8; }
+
+bool SQLite3StrataDB::canUseCharset(eCharset charset) { return charset == kCSUTF8; }
+
+std::string SQLite3StrataDB::escapeStringForSQL(const std::string& text) {
+  std::string literal;
+  literal.reserve(text.size() * 2 + 3);
+  literal += '\'';
+  for (char c : text) {
+    if (c == '\'') {
+      literal += "''";
+    } else {
+      literal += c;
+    }
+  }
+  literal += '\'';
+  return literal;
+}
+
+int32_t SQLite3StrataDB::getMaxStringSetJoins() { return 0; }

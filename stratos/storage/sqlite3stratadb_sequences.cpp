@@ -1,0 +1,167 @@
+// The SQLite 3 backend: the three id sequences, each a one-row table holding the
+// last value drawn (sequence_0 object id_ds, sequence_1 type ids, sequence_2 other
+// ids), and the monad index of an object type, an R*Tree table beside its objects.
+#include "conn.h"
+#include "sqlite3stratadb.h"
+#include "stratos_exception.h"
+
+namespace {
+
+std::string sequenceTable(int sequence) { return "sequence_" + long2string(sequence); }
+
+}  // namespace
+
+bool SQLite3StrataDB::createSequenceTables() {
+  // The places are the fixed texts by which these failures have always been known.
+  static const char kCreatePlace[] = "SQLite3StrataDB::createSequenceTables118";
+  static const char kInsertPlace[] = "SQLite3StrataDB::CreateSequenceTables";
+  if (!m_pConn) {
+    return false;
+  }
+  LocalTransaction transaction(this);
+  for (int n = 0; n < 3; ++n) {
+    const std::string sql =
+        "CREATE TABLE " + sequenceTable(n) + " (\n   sequence_value INTEGER PRIMARY KEY\n)";
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kCreatePlace, sql);
+      return false;
+    }
+  }
+  for (int n = 0; n < 3; ++n) {
+    const std::string sql =
+        "INSERT INTO " + sequenceTable(n) + " (sequence_value)\nVALUES ( 0 )";
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(n == 0 ? kCreatePlace : kInsertPlace, sql);
+      return false;
+    }
+  }
+  return transaction.commit("SQLite3StrataDB::createSequenceTables");
+}
+
+bool SQLite3StrataDB::getNextID(int sequence, id_d& id) {
+  static const char kPlace[] = "SQLite3StrataDB::getNextID";
+  if (!m_pConn) {
+    return false;
+  }
+  LocalTransaction transaction(this);
+  const std::string update =
+      "UPDATE " + sequenceTable(sequence) + " SET sequence_value = sequence_value + 1;";
+  if (!m_pConn->execCommand(update)) {
+    appendQueryFailed(kPlace, update);
+    return false;
+  }
+  int32_t value = 0;
+  if (!selectInteger(kPlace, "SELECT sequence_value FROM " + sequenceTable(sequence) + ";",
+                     value)) {
+    return false;
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  id = value;
+  return true;
+}
+
+bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
+  static const char kPlace[] = "SQLite3StrataDB::setNextObjectID_DIfNotHigher";
+  if (!m_pConn) {
+    return false;
+  }
+  LocalTransaction transaction(this);
+  const std::string select = "SELECT sequence_value FROM " + sequenceTable(0) + ";";
+  if (!m_pConn->execSelect(select)) {
+    appendQueryFailed(kPlace, select);
+    return false;
+  }
+  int32_t current = 0;
+  {
+    StatementFinalizer statement(this);
+    if (!m_pConn->hasRow()) {
+      appendLocalError(std::string(kPlace) + ": there were no results.\n");
+      return false;
+    }
+    try {
+      if (!m_pConn->accessTuple(0, current)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(kPlace);
+      return false;
+    }
+  }
+  // The sequence holds the last id drawn, so candidate - 1 makes candidate the next.
+  const int64_t wanted = static_cast<int64_t>(candidate) - 1;
+  if (current < wanted) {
+    const std::string update = "UPDATE " + sequenceTable(0) +
+                               " SET sequence_value = " + longlong2string(wanted) + ";";
+    if (!m_pConn->execCommand(update)) {
+      appendQueryFailed(kPlace, update);
+      return false;
+    }
+  }
+  return transaction.commit(kPlace);
+}
+
+bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type_name, int) {
+  static const char kPlace[] = "SQLite3StrataDB::createMonadIndexOnOTObjects";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string type_name = str_tolower(object_type_name);
+  if (!requireIdentifier(kPlace, type_name)) {
+    return false;
+  }
+  bool type_exists = false;
+  id_d object_type_id = NIL;
+  eObjectRangeType range_type = kMultipleRangeObjects;
+  eMonadUniqueness uniqueness = kNonUniqueMonads;
+  if (!objectTypeExists(type_name, type_exists, object_type_id, range_type, uniqueness) ||
+      !type_exists) {
+    appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
+    return false;
+  }
+  const std::string index_table = shortenName(type_name + "_monad_index", false);
+  bool exists = false;
+  if (!tableExists(index_table, exists)) {
+    return false;
+  }
+  if (exists && !dropMonadIndexOnOTObjects(object_type_name)) {
+    return false;
+  }
+
+  LocalTransaction transaction(this);
+  const std::string create = "CREATE VIRTUAL TABLE " + index_table +
+                             " USING rtree(\n   id,\n   first_monad,\n   last_monad)";
+  if (!m_pConn->execCommand(create)) {
+    appendQueryFailed(kPlace, create);
+    return false;
+  }
+  // A single-monad type has no last_monad column: its one monad is both ends.
+  const char* last_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
+  const std::string fill = "INSERT INTO " + index_table + " (id, first_monad, last_monad)\n" +
+                           "SELECT object_id_d, first_monad, " + last_column + "\n" + "FROM " +
+                           shortenName(type_name + "_objects", true);
+  if (!m_pConn->execCommand(fill)) {
+    appendQueryFailed(kPlace, fill);
+    return false;
+  }
+  return transaction.commit(kPlace);
+}
+
+bool SQLite3StrataDB::dropMonadIndexOnOTObjects(const std::string& object_type_name) {
+  static const char kPlace[] = "SQLite3StrataDB::dropMonadIndexOnOTObjects";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string type_name = str_tolower(object_type_name);
+  if (!requireIdentifier(kPlace, type_name)) {
+    return false;
+  }
+  const std::string sql = "DROP TABLE " + shortenName(type_name + "_monad_index", false);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
+}
