@@ -415,6 +415,11 @@ class StrataDB {
   // REQUIRES: a connection.
   bool selectInteger(const std::string& place, const std::string& sql, int32_t& value);
 
+  // The constants of an enumeration offered to the constant cache and, unless
+  // result is null, appended to result in name order.
+  bool readEnumConstants(const std::string& place, const std::string& bare_place, id_d enum_id,
+                         std::list<EnumConstInfo>* result);
+
   // "Not built yet" for operations whose bodies are still to come.
   bool notBuiltYet(const std::string& place);
 

@@ -3,6 +3,7 @@
 // (2100000000, 0) means that the database holds no object. Nothing of them is
 // cached: every read goes to the database.
 #include <iostream>
+#include <iterator>
 #include <list>
 
 #include "conn.h"

@@ -1,62 +1,556 @@
-// The storage layer: enumerations and their constants. Not built yet: every operation fails.
+// The storage layer: enumerations and their constants, in the catalogue tables
+// enumerations and enumeration_constants, with the layer's two caches in front of
+// them: the enumeration cache (id and name of every enumeration seen; names found
+// there without regard to case) and the constant cache.
+//
+// Every operation keeps only bits 16 to 30 of an enumeration id, so that a whole
+// feature type code may stand for the id of its enumeration.
+#include <list>
+#include <string>
+
+#include "conn.h"
+#include "enum_const_cache.h"
+#include "strata_utils.h"
 #include "stratadb.h"
+#include "stratos_exception.h"
 
-bool StrataDB::createEnum(const std::string&, id_d&) {
-  return notBuiltYet("StrataDB::createEnum");
+namespace {
+
+id_d maskEnumID(id_d enum_id) { return enum_id & 0x7FFF0000; }
+
+}  // namespace
+
+bool StrataDB::createEnum(const std::string& enum_name, id_d& enum_id) {
+  static const char kPlace[] = "StrataDB::createEnum";
+  if (!m_pConn) {
+    return false;
+  }
+  LocalTransaction transaction(this);
+  id_d id = NIL;
+  if (!getNextTypeID(id)) {
+    appendStepFailed(kPlace, "getNextTypeID");
+    return false;
+  }
+  const std::string sql = "INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " +
+                          long2string(id) + ", " + escapeStringForSQL(enum_name) + " )";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  addEnumToCache(id, enum_name);
+  enum_id = id;
+  return true;
 }
 
-bool StrataDB::dropEnum(id_d) {
-  return notBuiltYet("StrataDB::dropEnum");
+bool StrataDB::dropEnum(id_d enum_id) {
+  static const char kPlace[] = "StrataDB::dropEnum";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  LocalTransaction transaction(this);
+  for (const char* table : {"enumeration_constants", "enumerations"}) {
+    const std::string sql =
+        std::string("DELETE\nFROM ") + table + "\nWHERE enum_id = " + long2string(id);
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  TableIterator row = m_pEnumCache->find(id_d2string(id), 1, true);
+  if (row.hasNext()) {
+    m_pEnumCache->erase(row);
+  }
+  m_pEnumConstCache->dropEnum(id);
+  return true;
 }
 
-bool StrataDB::enumExists(id_d, bool&, std::string&) {
-  return notBuiltYet("StrataDB::enumExists");
+bool StrataDB::enumExists(id_d enum_id, bool& result, std::string& enum_name) {
+  static const char kPlace[] = "StrataDB::enumExists";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  TableIterator row = m_pEnumCache->find(id_d2string(id), 1, true);
+  if (row.hasNext()) {
+    enum_name = row.getColumn(2);
+    result = true;
+    return true;
+  }
+  const std::string sql = "SELECT enum_name\nFROM enumerations\nWHERE enum_id = " + long2string(id);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  result = false;
+  if (!m_pConn->hasRow()) {
+    return true;
+  }
+  std::string name;
+  try {
+    if (!m_pConn->accessTuple(0, name)) {
+      appendAccessTupleFailed(kPlace);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  enum_name = name;
+  result = true;
+  addEnumToCache(id, name);
+  return true;
 }
 
-bool StrataDB::enumExists(const std::string&, bool&, id_d&) {
-  return notBuiltYet("StrataDB::enumExists");
+bool StrataDB::enumExists(const std::string& enum_name, bool& result, id_d& enum_id) {
+  static const char kPlace[] = "StrataDB::enumExists";
+  if (!m_pConn) {
+    return false;
+  }
+  // The cache ignores case; the database's comparison of names does not.
+  TableIterator row = m_pEnumCache->find(enum_name, 2, true);
+  if (row.hasNext()) {
+    enum_id = string2id_d(row.getColumn(1));
+    result = true;
+    return true;
+  }
+  const std::string sql =
+      "SELECT enum_id\nFROM enumerations\nWHERE enum_name = " + escapeStringForSQL(enum_name);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  result = false;
+  if (!m_pConn->hasRow()) {
+    return true;
+  }
+  id_d id = NIL;
+  try {
+    if (!m_pConn->accessTuple(0, id)) {
+      appendAccessTupleFailed(kPlace);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  enum_id = id;
+  result = true;
+  addEnumToCache(id, enum_name);
+  return true;
 }
 
-bool StrataDB::getDefault(id_d, bool&, std::string&) {
-  return notBuiltYet("StrataDB::getDefault");
+bool StrataDB::getEnumerations(std::list<std::string>& names) {
+  static const char kPlace[] = "StrataDB::getEnumerations";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string sql = "SELECT enum_name\nFROM enumerations";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  bool more = m_pConn->hasRow();
+  while (more) {
+    std::string name;
+    try {
+      if (!m_pConn->accessTuple(0, name)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(kPlace);
+      return false;
+    }
+    names.push_back(name);
+    if (!m_pConn->getNextTuple(more)) {
+      appendNextTupleFailed(kPlace);
+      return false;
+    }
+  }
+  return true;
 }
 
-bool StrataDB::CreateEnumConst(id_d, const std::string&, const EnumConstInfo&) {
-  return notBuiltYet("StrataDB::CreateEnumConst");
+bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_constant_name) {
+  static const char kPlace[] = "StrataDB::getDefault";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  const EnumConstInfo* cached = m_pEnumConstCache->getDefault(id);
+  if (cached != nullptr) {
+    default_constant_name = cached->getName();
+    result = true;
+    return true;
+  }
+  const std::string sql = "SELECT enum_value_name\nFROM enumeration_constants\nWHERE enum_id = " +
+                          long2string(id) + "\n      AND is_default = " + escapeStringForSQL("Y");
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  result = false;
+  if (!m_pConn->hasRow()) {
+    return true;
+  }
+  std::string name;
+  try {
+    if (!m_pConn->accessTuple(0, name)) {
+      appendAccessTupleFailed(kPlace);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  default_constant_name = name;
+  result = true;
+  return true;
 }
 
-bool StrataDB::enumConstExists(int32_t, id_d, bool&, std::string&, bool&) {
-  return notBuiltYet("StrataDB::enumConstExists");
+bool StrataDB::CreateEnumConst(id_d enum_id, const std::string& enum_name,
+                               const EnumConstInfo& constant) {
+  static const char kPlace[] = "StrataDB::CreateEnumConst";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  const std::string sql =
+      "INSERT INTO enumeration_constants (\n    enum_id,\n    enum_value_name,\n    value,\n"
+      "    is_default\n)\nVALUES (\n    " +
+      long2string(id) + ", " + escapeStringForSQL(constant.getName()) + ", " +
+      long2string(constant.getValue()) + ", " +
+      escapeStringForSQL(std::string(1, bool2char(constant.getIsDefault()))) + "\n)";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return addEnumConstToCache(id, enum_name, constant.getName(), constant.getValue(),
+                             constant.getIsDefault());
 }
 
-bool StrataDB::enumConstExists(const std::string&, id_d, bool&, int32_t&, bool&) {
-  return notBuiltYet("StrataDB::enumConstExists");
+bool StrataDB::enumConstExists(int32_t value, id_d enum_id, bool& result,
+                               std::string& constant_name, bool& is_default) {
+  static const char kPlace[] = "StrataDB::enumConstExists";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  result = false;
+  const EnumConstInfo* cached = m_pEnumConstCache->find(id, value);
+  if (cached != nullptr) {
+    constant_name = cached->getName();
+    is_default = cached->getIsDefault();
+    result = true;
+    return true;
+  }
+  const std::string sql =
+      "SELECT enum_value_name, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
+      long2string(id) + " AND value = " + long2string(value) + "\n";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  std::string name;
+  bool flag = false;
+  {
+    StatementFinalizer statement(this);
+    if (!m_pConn->hasRow()) {
+      return true;
+    }
+    try {
+      if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, flag)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(kPlace);
+      return false;
+    }
+  }
+  constant_name = name;
+  is_default = flag;
+  result = true;
+
+  bool enum_exists = false;
+  std::string enum_name;
+  if (!enumExists(id, enum_exists, enum_name)) {
+    appendStepFailed(kPlace, "Getting name of enum using enumExists");
+    return false;
+  }
+  if (!enum_exists) {
+    appendLocalError(std::string(kPlace) + ": Enum with id_d " + id_d2string(id) +
+                     " did not exist.\n");
+    return false;
+  }
+  return addEnumConstToCache(id, enum_name, name, value, flag);
 }
 
-bool StrataDB::getEnumConstNameFromValue(int32_t, const std::string&, std::string&) {
-  return notBuiltYet("StrataDB::getEnumConstNameFromValue");
+bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, bool& result,
+                               int32_t& value, bool& is_default) {
+  static const char kPlace[] = "StrataDB::enumConstExists";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  result = false;
+  const EnumConstInfo* cached = m_pEnumConstCache->find(id, constant_name);
+  if (cached != nullptr) {
+    value = cached->getValue();
+    is_default = cached->getIsDefault();
+    result = true;
+    return true;
+  }
+  const std::string sql =
+      "SELECT enum_value_name, value, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
+      long2string(id) + " AND enum_value_name = " + escapeStringForSQL(constant_name) + "\n";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  int32_t found_value = 0;
+  bool found_flag = false;
+  {
+    StatementFinalizer statement(this);
+    // Names compare exactly; a backend whose text equality ignores case may give
+    // rows that do not match.
+    bool more = m_pConn->hasRow();
+    while (more && !result) {
+      std::string stored;
+      int32_t row_value = 0;
+      bool row_flag = false;
+      try {
+        if (!m_pConn->accessTuple(0, stored) || !m_pConn->accessTuple(1, row_value) ||
+            !m_pConn->accessTuple(2, row_flag)) {
+          appendAccessTupleFailed(kPlace);
+          return false;
+        }
+      } catch (const StrataNULLValueException&) {
+        appendNullValue(kPlace);
+        return false;
+      }
+      if (strcmp3(stored, constant_name) == 0) {
+        result = true;
+        found_value = row_value;
+        found_flag = row_flag;
+      }
+      if (!m_pConn->getNextTuple(more)) {
+        result = false;
+        appendNextTupleFailed(kPlace);
+        return false;
+      }
+    }
+  }
+  if (!result) {
+    return true;
+  }
+  value = found_value;
+  is_default = found_flag;
+
+  bool enum_exists = false;
+  std::string enum_name;
+  if (!enumExists(id, enum_exists, enum_name)) {
+    appendStepFailed(kPlace, "Getting name of enum using enumExists");
+    return false;
+  }
+  if (!enum_exists) {
+    appendLocalError(std::string(kPlace) + ": Enum with id_d " + id_d2string(id) +
+                     " did not exist.\n");
+    return false;
+  }
+  return addEnumConstToCache(id, enum_name, constant_name, found_value, found_flag);
 }
 
-bool StrataDB::dropEnumConst(id_d, const std::string&, int32_t) {
-  return notBuiltYet("StrataDB::dropEnumConst");
+bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_name,
+                                         std::string& constant_name) {
+  static const char kPlace[] = "StrataDB::getEnumConstNameFromValue";
+  if (!m_pConn) {
+    return false;
+  }
+  const EnumConstInfo* cached = m_pEnumConstCache->find(enum_name, value);
+  if (cached != nullptr) {
+    constant_name = cached->getName();
+    return true;
+  }
+  bool enum_exists = false;
+  id_d id = NIL;
+  if (!enumExists(enum_name, enum_exists, id)) {
+    appendLocalError(std::string(kPlace) + ": enumExists returned with DB error.\n");
+    return false;
+  }
+  if (!enum_exists) {
+    appendLocalError(std::string(kPlace) + ": enumeration did not exist\n");
+    return false;
+  }
+  const std::string sql =
+      "SELECT enum_value_name, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
+      long2string(id) + " AND value = " + long2string(value) + "\n";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  std::string name;
+  bool flag = false;
+  bool found = false;
+  {
+    StatementFinalizer statement(this);
+    if (m_pConn->hasRow()) {
+      try {
+        if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, flag)) {
+          appendAccessTupleFailed(kPlace);
+          return false;
+        }
+      } catch (const StrataNULLValueException&) {
+        appendNullValue(kPlace);
+        return false;
+      }
+      found = true;
+    }
+  }
+  if (!found) {
+    appendLocalError(std::string(kPlace) + ": enumeration constant with value " +
+                     long2string(value) + " did not exist\n");
+    return false;
+  }
+  constant_name = name;
+  return addEnumConstToCache(id, enum_name, name, value, flag);
 }
 
-bool StrataDB::updateEnumConst(const std::string&, id_d, int32_t, int32_t) {
-  return notBuiltYet("StrataDB::updateEnumConst");
+bool StrataDB::dropEnumConst(id_d enum_id, const std::string& constant_name, int32_t value) {
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  const std::string sql = "DELETE\nFROM enumeration_constants\nWHERE enum_id = " +
+                          long2string(id) + " AND enum_value_name = " +
+                          escapeStringForSQL(constant_name) + " AND value = " + long2string(value);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed("StrataDB::dropEnumConst", sql);
+    return false;
+  }
+  // Forgetting is always safe: the next lookup reads the table.
+  m_pEnumConstCache->dropEnumConst(id, constant_name);
+  return true;
 }
 
-bool StrataDB::setDefaultEnumConst(id_d, const std::string&) {
-  return notBuiltYet("StrataDB::setDefaultEnumConst");
+bool StrataDB::updateEnumConst(const std::string& constant_name, id_d enum_id, int32_t old_value,
+                               int32_t new_value) {
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  const std::string sql = "UPDATE enumeration_constants\nSET value = " + long2string(new_value) +
+                          "\nWHERE enum_id = " + long2string(id) +
+                          "\n      AND enum_value_name = " + escapeStringForSQL(constant_name) +
+                          "\n      AND value = " + long2string(old_value);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed("StrataDB::updateEnumConst", sql);
+    return false;
+  }
+  // The row changed only if it held the old value; the cached copy, which holds
+  // the row's value, follows it only then.
+  const EnumConstInfo* cached = m_pEnumConstCache->find(id, constant_name);
+  if (cached != nullptr && cached->getValue() == old_value) {
+    m_pEnumConstCache->updateEnumConst(id, constant_name, new_value);
+  }
+  return true;
 }
 
-bool StrataDB::getEnumerations(std::list<std::string>&) {
-  return notBuiltYet("StrataDB::getEnumerations");
+bool StrataDB::setDefaultEnumConst(id_d enum_id, const std::string& constant_name) {
+  static const char kPlace[] = "StrataDB::setDefaultEnumConst";
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  LocalTransaction transaction(this);
+  const std::string where = "\nWHERE enum_id = " + long2string(id);
+  const std::string statements[] = {
+      "UPDATE enumeration_constants\nSET is_default = " + escapeStringForSQL("N") + where,
+      "UPDATE enumeration_constants\nSET is_default = " + escapeStringForSQL("Y") + where +
+          "\n      AND enum_value_name = " + escapeStringForSQL(constant_name)};
+  for (const std::string& sql : statements) {
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  m_pEnumConstCache->setDefault(id, constant_name);
+  return true;
 }
 
-bool StrataDB::getEnumConstants(id_d, std::list<EnumConstInfo>&) {
-  return notBuiltYet("StrataDB::getEnumConstants");
+bool StrataDB::getEnumConstants(id_d enum_id, std::list<EnumConstInfo>& result) {
+  return readEnumConstants("StrataDB::getEnumConstants", "getEnumConstants", enum_id, &result);
 }
 
-bool StrataDB::loadEnumConstantsIntoCache(id_d) {
-  return notBuiltYet("StrataDB::loadEnumConstantsIntoCache");
+bool StrataDB::loadEnumConstantsIntoCache(id_d enum_id) {
+  return readEnumConstants("StrataDB::loadEnumConstantsIntoCache", "loadEnumConstantsIntoCache",
+                           enum_id, nullptr);
+}
+
+bool StrataDB::readEnumConstants(const std::string& place, const std::string& bare_place,
+                                 id_d enum_id, std::list<EnumConstInfo>* result) {
+  if (!m_pConn) {
+    return false;
+  }
+  const id_d id = maskEnumID(enum_id);
+  bool enum_exists = false;
+  std::string enum_name;
+  if (!enumExists(id, enum_exists, enum_name)) {
+    appendStepFailed(bare_place, "Getting enumeration name.");
+    return false;
+  }
+  if (!enum_exists) {
+    appendLocalError(bare_place + ": Enum did not exist.\n");
+    return false;
+  }
+  std::string sql =
+      "SELECT enum_value_name, value, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
+      long2string(id);
+  if (result != nullptr) {
+    sql += "\nORDER BY enum_value_name";
+  }
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  bool more = m_pConn->hasRow();
+  while (more) {
+    std::string name;
+    int32_t value = 0;
+    bool is_default = false;
+    try {
+      if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, value) ||
+          !m_pConn->accessTuple(2, is_default)) {
+        appendAccessTupleFailed(place);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(place);
+      return false;
+    }
+    if (result != nullptr) {
+      result->emplace_back(name, value, is_default);
+    }
+    // A constant whose value the cache holds already is simply not cached again.
+    addEnumConstToCache(id, enum_name, name, value, is_default);
+    if (!m_pConn->getNextTuple(more)) {
+      appendNextTupleFailed(place);
+      return false;
+    }
+  }
+  return true;
 }

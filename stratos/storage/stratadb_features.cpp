@@ -1,8 +1,234 @@
-// The storage layer: the feature catalogue and cache; declaring and dropping features. Not built yet: every operation fails.
+// The storage layer: features. Their declarations in the catalogue table features,
+// the feature cache that answers most lookups without SQL, the built-in feature
+// monads and the computed monad features, and declaring, adding and dropping
+// features (the column changes themselves are the backend's).
+#include "conn.h"
+#include "strata_utils.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
+#include "string_set_cache.h"
 
-bool StrataDB::createFeature(const std::string&, id_d, const FeatureInfo&) {
-  return notBuiltYet("StrataDB::createFeature");
+namespace {
+
+// Cells of a feature cache row, counted from 1.
+constexpr int32_t kCacheTypeID = 1;
+constexpr int32_t kCacheName = 2;
+constexpr int32_t kCacheType = 3;
+constexpr int32_t kCacheDefault = 4;
+constexpr int32_t kCacheComputed = 5;
+
+bool isComputedMonadFeature(const std::string& name) {
+  return strcmp_nocase(name, "first_monad") == 0 || strcmp_nocase(name, "last_monad") == 0 ||
+         strcmp_nocase(name, "monad_count") == 0 || strcmp_nocase(name, "monad_set_length") == 0;
+}
+
+}  // namespace
+
+void StrataDB::addFeatureToCache(id_d object_type_id, const std::string& feature_name,
+                                 FEATURE_TYPE feature_type, const std::string& default_value,
+                                 bool is_computed) {
+  if (!m_pFeatureCache
+           ->find(feature_name, kCacheName, id_d2string(object_type_id), kCacheTypeID, true)
+           .hasNext()) {
+    appendFeatureCacheRow(object_type_id, feature_name, feature_type, default_value, is_computed);
+  }
+}
+
+void StrataDB::appendFeatureCacheRow(id_d object_type_id, const std::string& feature_name,
+                                     FEATURE_TYPE feature_type, const std::string& default_value,
+                                     bool is_computed) {
+  m_pFeatureCache->appendRow(std::list<std::string>{id_d2string(object_type_id), feature_name,
+                                                    id_d2string(feature_type), default_value,
+                                                    bool2string01(is_computed)});
+}
+
+bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_id, bool& result,
+                             FEATURE_TYPE& feature_type, std::string& default_value,
+                             bool& is_computed) {
+  static const char kPlace[] = "StrataDB::featureExists";
+  if (!m_pConn) {
+    return false;
+  }
+  if (strcmp_nocase(feature_name, "monads") == 0) {
+    feature_type = kFeatureKindSetOfMonads;
+    default_value = " { 1 } ";
+    is_computed = false;
+    result = true;
+    return true;
+  }
+
+  if (feature_name.find_first_not_of("()") == std::string::npos) {
+    STRATOS_THROW_AT(StratosException, "stratadb", 3528, "Unknown result from split_string.");
+  }
+  std::list<std::string> pieces;
+  split_string(feature_name, "()", pieces);
+  if (pieces.size() > 2) {
+    STRATOS_THROW_AT(StratosException, "stratadb", 3538,
+                     "Unknown feature name structure: " + feature_name);
+  }
+  const std::string& base_name = pieces.front();
+  const std::string parameter = pieces.size() == 2 ? pieces.back() : std::string("monads");
+  if (isComputedMonadFeature(base_name)) {
+    // The parameter has no parentheses, so this looks no further than one level.
+    bool parameter_exists = false;
+    FEATURE_TYPE parameter_type = 0;
+    std::string parameter_default;
+    bool parameter_computed = false;
+    if (!featureExists(parameter, object_type_id, parameter_exists, parameter_type,
+                       parameter_default, parameter_computed)) {
+      appendLocalError(std::string(kPlace) + ": parameter1 feature did not exist for feature " +
+                       feature_name + "\n");
+    }
+    if (parameter_exists && (parameter_type & 0xFF) == kFeatureKindSetOfMonads) {
+      feature_type = kFeatureKindInteger;
+      default_value = "1";
+      is_computed = true;
+      result = true;
+      return true;
+    }
+    appendLocalError(std::string(kPlace) + ": parameter1 of " + feature_name +
+                     " did not exist, or was not a set of monads.\n");
+    result = false;
+    return true;
+  }
+
+  TableIterator row = m_pFeatureCache->find(feature_name, kCacheName, id_d2string(object_type_id),
+                                            kCacheTypeID, true);
+  if (row.hasNext()) {
+    feature_type = string2id_d(row.getColumn(kCacheType));
+    default_value = row.getColumn(kCacheDefault);
+    is_computed = row.getColumn(kCacheComputed) == "1";
+    result = true;
+    return true;
+  }
+
+  std::string sql =
+      std::string("SELECT feature_type_id, default_value, computed\n") + "FROM features\n" +
+      "WHERE object_type_id = " + long2string(object_type_id) + "\n" +
+      "      AND feature_name = " + escapeStringForSQL(encodeFeatureName(feature_name));
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (m_pConn->hasRow()) {
+    FEATURE_TYPE type = 0;
+    std::string text;
+    bool computed = false;
+    try {
+      if (!m_pConn->accessTuple(0, type) || !m_pConn->accessTuple(1, text) ||
+          !m_pConn->accessTuple(2, computed)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(kPlace);
+      return false;
+    }
+    feature_type = type;
+    default_value = text;
+    is_computed = computed;
+    result = true;
+  } else {
+    result = false;
+  }
+  finalize();
+  // Loads every feature of the type into the cache for the questions to come.
+  std::list<FeatureInfo> scratch;
+  return getFeaturesForObjectType(object_type_id, scratch);
+}
+
+bool StrataDB::getFeaturesForObjectType(id_d object_type_id, std::list<FeatureInfo>& result) {
+  static const char kPlace[] = "StrataDB::getFeaturesForObjectType";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string id_text = id_d2string(object_type_id);
+  bool found_in_cache = false;
+  TableIterator it = m_pFeatureCache->iterator();
+  while (it.hasNext()) {
+    const TableRow& row = it.next();
+    if (row.getColumn(kCacheTypeID) == id_text) {
+      result.push_back(FeatureInfo(row.getColumn(kCacheName), "",
+                                   string2id_d(row.getColumn(kCacheType)),
+                                   row.getColumn(kCacheDefault)));
+      found_in_cache = true;
+    }
+  }
+  if (found_in_cache) {
+    return true;
+  }
+
+  std::string sql = std::string("SELECT feature_name, feature_type_id, default_value, computed\n") +
+                    "FROM features\n" + "WHERE object_type_id = " + long2string(object_type_id) +
+                    "\nORDER BY feature_type_id";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      std::string column_name;
+      FEATURE_TYPE type = 0;
+      std::string default_value;
+      bool computed = false;
+      if (!m_pConn->accessTuple(0, column_name) || !m_pConn->accessTuple(1, type) ||
+          !m_pConn->accessTuple(2, default_value) || !m_pConn->accessTuple(3, computed)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+      // The catalogue holds the column name; the feature is named without "stf_".
+      const std::string name =
+          column_name.compare(0, 4, "stf_") == 0 ? column_name.substr(4) : column_name;
+      result.push_back(FeatureInfo(name, "", type, default_value));
+      addFeatureToCache(object_type_id, name, type, default_value, computed);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(kPlace);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  finalize();
+  return true;
+}
+
+bool StrataDB::createFeature(const std::string& object_type_name, id_d object_type_id,
+                             const FeatureInfo& feature) {
+  static const char kPlace[] = "StrataDB::createFeature";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, feature.getName())) {
+    return false;
+  }
+  const std::string name = str_tolower(feature.getName());
+  std::string sql =
+      std::string("INSERT INTO features (\n") + "    object_type_id,\n" + "    feature_name,\n" +
+      "    feature_type_id,\n" + "    default_value,\n" + "    computed\n" + ")\n" + "VALUES (\n" +
+      "    " + long2string(object_type_id) + ", " + escapeStringForSQL(encodeFeatureName(name)) +
+      ", " + long2string(feature.getType()) + ", " + escapeStringForSQL(feature.getDefaultValue()) +
+      ", '" + bool2char(feature.getIsComputed()) + "'\n" + ")";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (hasStringSetTable(feature.getRetrievedType()) &&
+      !createStringSetTable(object_type_name, name)) {
+    appendLocalError(std::string(kPlace) +
+                     ": Creating OT_stf_FEATURE_NAME_set table for object type " +
+                     object_type_name + " and feature " + name + " failed.\n");
+    return false;
+  }
+  std::list<FeatureInfo> scratch;
+  if (!getFeaturesForObjectType(object_type_id, scratch)) {
+    return false;
+  }
+  addFeatureToCache(object_type_id, name, feature.getType(), feature.getDefaultValue(),
+                    feature.getIsComputed());
+  return true;
 }
 
 bool StrataDB::addFeature(const std::string&, id_d, const FeatureInfo&) {
@@ -13,18 +239,16 @@ bool StrataDB::dropFeature(const std::string&, const std::string&, FEATURE_TYPE,
   return notBuiltYet("StrataDB::dropFeature");
 }
 
-bool StrataDB::addFeatureToOT_objects(const std::string&, id_d, eObjectRangeType, eMonadUniqueness, const FeatureInfo&) {
-  return notBuiltYet("StrataDB::addFeatureToOT_objects");
+// Changing the columns of an existing objects table is the backend's work.
+bool StrataDB::addFeatureToOT_objects(const std::string&, id_d, eObjectRangeType, eMonadUniqueness,
+                                      const FeatureInfo&) {
+  appendLocalError("StrataDB::addFeatureToOT_objects: this backend cannot add feature columns.\n");
+  return false;
 }
 
-bool StrataDB::dropFeatureFromOT_objects(const std::string&, const std::string&, eObjectRangeType, eMonadUniqueness, id_d) {
-  return notBuiltYet("StrataDB::dropFeatureFromOT_objects");
-}
-
-bool StrataDB::featureExists(const std::string&, id_d, bool&, FEATURE_TYPE&, std::string&, bool&) {
-  return notBuiltYet("StrataDB::featureExists");
-}
-
-bool StrataDB::getFeaturesForObjectType(id_d, std::list<FeatureInfo>&) {
-  return notBuiltYet("StrataDB::getFeaturesForObjectType");
+bool StrataDB::dropFeatureFromOT_objects(const std::string&, const std::string&, eObjectRangeType,
+                                         eMonadUniqueness, id_d) {
+  appendLocalError(
+      "StrataDB::dropFeatureFromOT_objects: this backend cannot drop feature columns.\n");
+  return false;
 }

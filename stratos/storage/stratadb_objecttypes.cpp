@@ -1,42 +1,524 @@
-// The storage layer: object types. Not built yet: every operation fails.
+// The storage layer: object types. Their catalogue rows in object_types, the
+// per-type objects table <type>_objects, the object-type cache, and the largest
+// object length that retrieval uses to bound its searches.
+#include "conn.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
 
-bool StrataDB::createObjectType(const std::string&, const std::list<FeatureInfo>&, eObjectRangeType, eMonadUniqueness, id_d&) {
-  return notBuiltYet("StrataDB::createObjectType");
+namespace {
+
+// The flags value that stores a monad uniqueness.
+int32_t uniquenessFlags(eMonadUniqueness uniqueness) {
+  switch (uniqueness) {
+    case kUniqueFirstMonads:
+      return 8;
+    case kUniqueFirstAndLastMonads:
+      return 16;
+    case kNonUniqueMonads:
+      return 0;
+  }
+  STRATOS_THROW(StratosException, "stratadb", "Unknown monad uniqueness type");
 }
 
-bool StrataDB::createObjectTypeOT_objects(const std::string&, eObjectRangeType, eMonadUniqueness, const std::list<FeatureInfo>&) {
-  return notBuiltYet("StrataDB::createObjectTypeOT_objects");
+void checkRangeType(eObjectRangeType range_type) {
+  if (range_type != kMultipleRangeObjects && range_type != kSingleRangeObjects &&
+      range_type != kSingleMonadObjects) {
+    STRATOS_THROW(StratosException, "stratadb", "Unknown object range type");
+  }
 }
 
-bool StrataDB::dropObjectType(const std::string&, id_d) {
-  return notBuiltYet("StrataDB::dropObjectType");
+// Single-monad objects start and end on the same monad: a key on both is a key on
+// the first.
+eMonadUniqueness effectiveUniqueness(eObjectRangeType range_type, eMonadUniqueness uniqueness) {
+  if (uniqueness == kUniqueFirstAndLastMonads && range_type == kSingleMonadObjects) {
+    return kUniqueFirstMonads;
+  }
+  return uniqueness;
 }
 
-bool StrataDB::objectTypeExists(id_d, bool&, std::string&, eObjectRangeType&, eMonadUniqueness&) {
-  return notBuiltYet("StrataDB::objectTypeExists");
+}  // namespace
+
+bool StrataDB::createObjectType(const std::string& object_type_name,
+                                const std::list<FeatureInfo>& features, eObjectRangeType range_type,
+                                eMonadUniqueness uniqueness, id_d& object_type_id) {
+  static const char kPlace[] = "StrataDB::createObjectType";
+  if (!m_pConn) {
+    return false;
+  }
+  checkRangeType(range_type);
+  uniqueness = effectiveUniqueness(range_type, uniqueness);
+  const int32_t flags = static_cast<int32_t>(range_type) | uniquenessFlags(uniqueness);
+  if (!requireIdentifier(kPlace, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(kPlace, feature.getName())) {
+      return false;
+    }
+  }
+  const std::string type = str_tolower(object_type_name);
+
+  LocalTransaction transaction(this);
+  if (!getNextTypeID(object_type_id)) {
+    appendStepFailed(kPlace, "getNextTypeID");
+    return false;
+  }
+
+  const bool with_length = m_schema_version >= 12;
+  // Older schemas have no largest_object_length column.
+  const std::string sql =
+      std::string("INSERT INTO object_types ") +
+      "(object_type_id, object_type_name, object_type_flags" +
+      (with_length ? ", largest_object_length" : "") + ")\n" + "VALUES ( " +
+      long2string(object_type_id) + ", " + escapeStringForSQL(type) + ", " + long2string(flags) +
+      (with_length ? ", 0" : "") + ")\n";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, features)) {
+    appendStepFailed(kPlace, "StrataDB::createObjectTypeOT_objects");
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!createFeature(object_type_name, object_type_id, feature)) {
+      appendStepFailed(kPlace, "Creating feature");
+      return false;
+    }
+  }
+  if (!createFeature(object_type_name, object_type_id, FeatureInfo("self", "", 3, "0"))) {
+    appendStepFailed(kPlace, "Creating feature 'self'");
+    return false;
+  }
+  if (!createIndicesOnOTObjects(type)) {
+    return false;
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  m_ObjectTypeCache[type] = ObjectTypeCacheEntry{object_type_id, flags, 0};
+  return true;
 }
 
-bool StrataDB::objectTypeExists(const std::string&, bool&, id_d&, eObjectRangeType&, eMonadUniqueness&) {
-  return notBuiltYet("StrataDB::objectTypeExists");
+bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
+                                          eObjectRangeType range_type, eMonadUniqueness uniqueness,
+                                          const std::list<FeatureInfo>& features) {
+  static const char kPlace[] = "StrataDB::createObjectTypeOT_objects";
+  if (!m_pConn) {
+    return false;
+  }
+  checkRangeType(range_type);
+  uniqueness = effectiveUniqueness(range_type, uniqueness);
+  uniquenessFlags(uniqueness);  // throws for a code outside the enumeration
+  if (!requireIdentifier(kPlace, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+
+  std::string sql =
+      "CREATE TABLE " + shortenName(str_tolower(object_type_name) + "_objects", false) + " (\n";
+  sql += uniqueness == kNonUniqueMonads ? "    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
+                                        : "    object_id_d INT NOT NULL,\n";
+  sql += uniqueness == kUniqueFirstMonads ? "    first_monad INTEGER PRIMARY KEY NOT NULL"
+                                          : "    first_monad INT NOT NULL";
+  if (range_type != kSingleMonadObjects) {
+    sql += ",\n    last_monad INT NOT NULL";
+  }
+  if (range_type == kMultipleRangeObjects) {
+    sql += ",\n    monads TEXT NOT NULL";
+  }
+  for (const FeatureInfo& feature : features) {
+    if (feature.getIsComputed()) {
+      continue;  // computed features have no column
+    }
+    sql += ",\n" + featureColumnDeclaration(feature);
+    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+      sql += ",\n    first_monad_" + encodeFeatureName(feature.getRetrievedFeatureName()) +
+             " INT NOT NULL";
+    }
+  }
+  if (uniqueness == kUniqueFirstAndLastMonads) {
+    sql += ",\n    PRIMARY KEY (first_monad, last_monad)";
+  }
+  sql += "\n)";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::getLargestObjectLength(const std::string&, eObjectRangeType, int32_t&) {
-  return notBuiltYet("StrataDB::getLargestObjectLength");
+bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_type_id) {
+  static const char kPlace[] = "StrataDB::dropObjectType";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name)) {
+    return false;
+  }
+  const std::string type = str_tolower(object_type_name);
+
+  LocalTransaction transaction(this);
+  eObjectRangeType range_type;
+  if (!getOTObjectRangeType(object_type_name, range_type)) {
+    appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
+    return false;
+  }
+  // The string sets of FROM SET features go with the type: left behind, they
+  // would keep the type from being created again.
+  std::list<FeatureInfo> features;
+  if (!getFeaturesForObjectType(object_type_id, features)) {
+    appendStepFailed(kPlace, "getting features of object type " + object_type_name);
+    return false;
+  }
+  std::string sql = "DROP TABLE " + shortenName(type + "_objects", true);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (hasStringSetTable(feature.getRetrievedType()) &&
+        !dropStringSetTable(object_type_name, feature.getName())) {
+      appendStepFailed(kPlace, "dropping the string set of feature '" + feature.getName() + "'");
+      return false;
+    }
+  }
+  sql = "DELETE FROM features\nWHERE object_type_id = " + long2string(object_type_id);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  sql = "DELETE FROM object_types\nWHERE object_type_id = " + long2string(object_type_id);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  m_ObjectTypeCache.erase(type);
+  // The type's feature rows would otherwise still answer featureExists.
+  const std::string id_text = id_d2string(object_type_id);
+  TableIterator row = m_pFeatureCache->find(id_text, 1, false);
+  while (row.hasNext()) {
+    m_pFeatureCache->erase(row);
+    row = m_pFeatureCache->find(id_text, 1, false);
+  }
+  return true;
 }
 
-bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string&, eObjectRangeType, int32_t&) {
-  return notBuiltYet("StrataDB::getLargestObjectLengthFromOT_objects");
+bool StrataDB::objectTypeExists(const std::string& object_type_name, bool& result,
+                                id_d& object_type_id, eObjectRangeType& range_type,
+                                eMonadUniqueness& uniqueness) {
+  static const char kPlace[] = "StrataDB::objectTypeExists";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string type = str_tolower(object_type_name);
+  auto cached = m_ObjectTypeCache.find(type);
+  if (cached != m_ObjectTypeCache.end()) {
+    result = true;
+    object_type_id = cached->second.object_type_id;
+    range_type = getRangeTypeFromFlags(cached->second.flags);
+    uniqueness = getUniquenessFromFlags(cached->second.flags);
+    return true;
+  }
+
+  const bool with_length = m_schema_version >= 12;
+  std::string sql = std::string("SELECT object_type_id, object_type_flags") +
+                    (with_length ? ", largest_object_length" : "") + "\n" + "FROM object_types\n" +
+                    "WHERE object_type_name = " + escapeStringForSQL(type);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!m_pConn->hasRow()) {
+    result = false;
+    finalize();
+    return true;
+  }
+  id_d id = 0;
+  int32_t flags = 0;
+  int32_t length = 0;
+  try {
+    if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, flags) ||
+        (with_length && !m_pConn->accessTuple(2, length))) {
+      appendAccessTupleFailed(kPlace);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  finalize();
+  result = true;
+  object_type_id = id;
+  range_type = getRangeTypeFromFlags(flags);
+  uniqueness = getUniquenessFromFlags(flags);
+  if (!with_length && !getLargestObjectLength(type, range_type, length)) {
+    return true;
+  }
+  m_ObjectTypeCache[type] = ObjectTypeCacheEntry{id, flags, length};
+  return true;
 }
 
-bool StrataDB::setLargestObjectLength(const std::string&, int32_t, eObjectRangeType, bool) {
-  return notBuiltYet("StrataDB::setLargestObjectLength");
+bool StrataDB::objectTypeExists(id_d object_type_id, bool& result, std::string& object_type_name,
+                                eObjectRangeType& range_type, eMonadUniqueness& uniqueness) {
+  static const char kPlace[] = "StrataDB::objectTypeExists";
+  if (!m_pConn) {
+    return false;
+  }
+  for (const auto& cached : m_ObjectTypeCache) {
+    if (cached.second.object_type_id == object_type_id) {
+      result = true;
+      object_type_name = cached.first;
+      range_type = getRangeTypeFromFlags(cached.second.flags);
+      uniqueness = getUniquenessFromFlags(cached.second.flags);
+      return true;
+    }
+  }
+
+  const bool with_length = m_schema_version >= 12;
+  std::string sql = std::string("SELECT object_type_name, object_type_flags") +
+                    (with_length ? ", largest_object_length" : "") + "\n" + "FROM object_types\n" +
+                    "WHERE object_type_id = " + long2string(object_type_id);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!m_pConn->hasRow()) {
+    result = false;
+    finalize();
+    return true;
+  }
+  std::string name;
+  int32_t flags = 0;
+  int32_t length = 0;
+  try {
+    if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, flags) ||
+        (with_length && !m_pConn->accessTuple(2, length))) {
+      appendAccessTupleFailed(kPlace);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  finalize();
+  result = true;
+  object_type_name = name;
+  range_type = getRangeTypeFromFlags(flags);
+  uniqueness = getUniquenessFromFlags(flags);
+  if (!with_length && !getLargestObjectLength(name, range_type, length)) {
+    return true;
+  }
+  m_ObjectTypeCache[name] = ObjectTypeCacheEntry{object_type_id, flags, length};
+  return true;
 }
 
-bool StrataDB::getObjectTypes(std::list<std::string>&) {
-  return notBuiltYet("StrataDB::getObjectTypes");
+bool StrataDB::getOTObjectRangeType(const std::string& object_type_name,
+                                    eObjectRangeType& range_type) {
+  bool exists = false;
+  id_d object_type_id;
+  eMonadUniqueness uniqueness;
+  if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness)) {
+    appendStepFailed("StrataDB::getOTObjectRangeType",
+                     "checking whether " + object_type_name + " existed");
+    return false;
+  }
+  return exists;
 }
 
-bool StrataDB::getObjectTypesUsingEnumeration(id_d, std::list<std::string>&) {
-  return notBuiltYet("StrataDB::getObjectTypesUsingEnumeration");
+bool StrataDB::objectTypeHasObjects(const std::string& object_type_name, bool& has_objects) {
+  static const char kPlace[] = "StrataDB::objectTypeHasObjects";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!connectionOk()) {
+    appendStepFailed(kPlace, "connectionOk()");
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name)) {
+    return false;
+  }
+  std::string sql = "SELECT object_id_d FROM " +
+                    shortenName(str_tolower(object_type_name) + "_objects", true) + " LIMIT 1";
+  if (!m_pConn->execSelect(sql)) {
+    appendStepFailed(kPlace, "executing LIMIT select.");
+    finalize();
+    return false;
+  }
+  has_objects = m_pConn->hasRow();
+  finalize();
+  return true;
+}
+
+bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
+                                      eObjectRangeType range_type, int32_t& length) {
+  static const char kPlace[] = "StrataDB::getLargestObjectLength";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string type = str_tolower(object_type_name);
+  auto cached = m_ObjectTypeCache.find(type);
+  if (cached != m_ObjectTypeCache.end()) {
+    length = cached->second.largest_object_length;
+    return true;
+  }
+  if (m_schema_version >= 12) {
+    std::string sql = "SELECT largest_object_length\nFROM object_types\nWHERE object_type_name = " +
+                      escapeStringForSQL(type);
+    if (m_pConn->execSelect(sql)) {
+      try {
+        if (!m_pConn->accessTuple(0, length)) {
+          appendAccessTupleFailed(kPlace);
+          return false;
+        }
+      } catch (const StrataNULLValueException&) {
+        appendNullValue(kPlace);
+        return false;
+      }
+      finalize();
+      return true;
+    }
+    // The catalogue could not say; the objects table can.
+    appendQueryFailed(kPlace, sql);
+  }
+  return getLargestObjectLengthFromOT_objects(object_type_name, range_type, length);
+}
+
+bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string& object_type_name,
+                                                    eObjectRangeType range_type, int32_t& length) {
+  static const char kPlace[] = "StrataDB::getLargestObjectLengthFromOT_objects";
+  if (!m_pConn) {
+    return false;
+  }
+  bool has_objects = false;
+  if (!objectTypeHasObjects(object_type_name, has_objects)) {
+    appendStepFailed(kPlace, "finding out whether object type had objects");
+    return false;
+  }
+  if (!has_objects) {
+    length = 0;
+    return true;
+  }
+  if (range_type == kSingleMonadObjects) {
+    length = 1;
+    return true;
+  }
+  return selectInteger(kPlace,
+                       "SELECT MAX(last_monad - first_monad + 1)\nFROM " +
+                           shortenName(str_tolower(object_type_name) + "_objects", true),
+                       length);
+}
+
+bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32_t length,
+                                      eObjectRangeType range_type, bool force) {
+  static const char kPlace[] = "StrataDB::setLargestObjectLength";
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string type = str_tolower(object_type_name);
+  LocalTransaction transaction(this);
+  if (!force) {
+    int32_t current = 0;
+    if (!getLargestObjectLength(object_type_name, range_type, current)) {
+      appendStepFailed(kPlace, "getting largest object length");
+      return false;
+    }
+    if (current >= length) {
+      return transaction.commit(kPlace);
+    }
+  }
+  if (m_schema_version >= 12) {
+    std::string sql = "UPDATE object_types\nSET largest_object_length = " + long2string(length) +
+                      "\nWHERE object_type_name = " + escapeStringForSQL(type);
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  auto cached = m_ObjectTypeCache.find(type);
+  if (cached != m_ObjectTypeCache.end()) {
+    cached->second.largest_object_length = length;
+  }
+  return true;
+}
+
+bool StrataDB::getObjectTypes(std::list<std::string>& names) {
+  static const char kPlace[] = "StrataDB::getObjectTypes";
+  if (!m_pConn) {
+    return false;
+  }
+  std::string sql = "SELECT object_type_name\nFROM object_types";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      std::string name;
+      if (!m_pConn->accessTuple(0, name)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+      names.push_back(name);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(kPlace);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  finalize();
+  return true;
+}
+
+bool StrataDB::getObjectTypesUsingEnumeration(id_d enum_id, std::list<std::string>& names) {
+  static const char kPlace[] = "StrataDB::getObjectTypesUsingEnumeration";
+  if (!m_pConn) {
+    return false;
+  }
+  const int32_t type_id = enum_id & 0x7FFF0000;
+  std::string sql =
+      "SELECT DISTINCT OT.object_type_name\n"
+      "FROM object_types OT, features F\n"
+      "WHERE OT.object_type_id = F.object_type_id \n"
+      "      AND (F.feature_type_id = " +
+      long2string(type_id | 4) + "\n" +
+      "           OR F.feature_type_id = " + long2string(type_id | 12) + ")";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      std::string name;
+      if (!m_pConn->accessTuple(0, name)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+      names.push_back(name);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(kPlace);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  finalize();
+  return true;
 }

@@ -1,54 +1,280 @@
-// The storage layer: string-set tables and their caches. Not built yet: every operation fails.
+// The storage layer: string sets. A string or ascii feature declared FROM SET keeps
+// each distinct string once, under an id_d, in its table <type>_stf_<feature>_set;
+// the objects table holds the id_d. The layer caches every set it touches, keyed by
+// (object type id, feature column name).
+#include "conn.h"
+#include "monads.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
+#include "string_list.h"
+#include "string_set_cache.h"
 
-void StrataDB::addStringToStringSetCache(id_d, const std::string&, id_d, const std::string&) {
-  notBuiltYet("StrataDB::addStringToStringSetCache");
+namespace {
+
+// "<type>_<column>_set", before shortening.
+std::string stringSetTableName(const std::string& object_type_name,
+                               const std::string& column_name) {
+  return object_type_name + "_" + column_name + "_set";
 }
 
-bool StrataDB::getStringFromStringSetCache(id_d, const std::string&, id_d, std::string&) {
-  return notBuiltYet("StrataDB::getStringFromStringSetCache");
+}  // namespace
+
+void StrataDB::addStringToStringSetCache(id_d object_type_id, const std::string& column_name,
+                                         id_d id, const std::string& text) {
+  m_pStringSetCaches->addPair(object_type_id, column_name, id, text);
 }
 
-bool StrataDB::getID_DFromStringSetCache(id_d, const std::string&, const std::string&, id_d&) {
-  return notBuiltYet("StrataDB::getID_DFromStringSetCache");
+bool StrataDB::getStringFromStringSetCache(id_d object_type_id, const std::string& column_name,
+                                           id_d id, std::string& text) {
+  return m_pStringSetCaches->getString(object_type_id, column_name, id, text);
 }
 
-bool StrataDB::loadStringSetIntoCache(const std::string&, id_d, const std::string&) {
-  return notBuiltYet("StrataDB::loadStringSetIntoCache");
+bool StrataDB::getID_DFromStringSetCache(id_d object_type_id, const std::string& column_name,
+                                         const std::string& text, id_d& id) {
+  return m_pStringSetCaches->getID_D(object_type_id, column_name, text, id);
 }
 
-void StrataDB::getStringSetIDs(const std::string&, id_d, const std::string&, SetOfMonads&) {
-  notBuiltYet("StrataDB::getStringSetIDs");
+bool StrataDB::loadStringSetIntoCache(const std::string& object_type_name, id_d object_type_id,
+                                      const std::string& feature_name) {
+  static const char kPlace[] = "StrataDB::loadStringSetIntoCache";
+  const std::string column_name = encodeFeatureName(feature_name);
+  StringSetCache* cache = m_pStringSetCaches->getCache(object_type_id, column_name);
+  if (cache->getIsLoaded()) {
+    return true;
+  }
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+    return false;
+  }
+  std::string sql =
+      "SELECT id_d, string_value FROM " +
+      shortenName(stringSetTableName(str_tolower(object_type_name), column_name), true);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      id_d id = 0;
+      std::string text;
+      if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, text)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+      cache->addPair(id, text);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(kPlace);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(kPlace);
+    return false;
+  }
+  finalize();
+  cache->setIsLoaded(true);
+  return true;
 }
 
-bool StrataDB::getID_DFromStringSet(const std::string&, id_d, const std::string&, const std::string&, const std::string&, bool, std::string&) {
-  return notBuiltYet("StrataDB::getID_DFromStringSet");
+void StrataDB::getStringSetIDs(const std::string&, id_d object_type_id,
+                               const std::string& column_name, SetOfMonads& ids) {
+  m_pStringSetCaches->getCache(object_type_id, column_name)->getIDDs(ids);
 }
 
-bool StrataDB::createStringSetTable(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::createStringSetTable");
+bool StrataDB::getID_DFromStringSet(const std::string& object_type_name, id_d object_type_id,
+                                    const std::string& column_name, const std::string& literal,
+                                    const std::string& text, bool create, std::string& id_text) {
+  static const char kPlace[] = "StrataDB::getID_DFromStringSet";
+  id_d id = 0;
+  if (getID_DFromStringSetCache(object_type_id, column_name, text, id)) {
+    id_text = long2string(id);
+    return true;
+  }
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, column_name)) {
+    return false;
+  }
+  const std::string table_name = stringSetTableName(object_type_name, column_name);
+  std::string sql =
+      "SELECT id_d FROM " + shortenName(table_name, false) + " WHERE string_value = " + literal;
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (m_pConn->hasRow()) {
+    std::string found;
+    try {
+      if (!m_pConn->accessTuple(0, found)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(kPlace);
+      return false;
+    }
+    finalize();
+    id_text = found;
+    addStringToStringSetCache(object_type_id, column_name, string2long(found), text);
+    return true;
+  }
+  finalize();
+  if (!create) {
+    id_text = "0";
+    return true;
+  }
+  if (!addStringToStringSetTable(object_type_name, column_name, literal, id)) {
+    appendStepFailed(kPlace, "Adding string to StringSet table " + table_name);
+    return false;
+  }
+  id_text = long2string(id);
+  addStringToStringSetCache(object_type_id, column_name, id, text);
+  return true;
 }
 
-bool StrataDB::dropStringSetTable(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::dropStringSetTable");
+bool StrataDB::createStringSetTable(const std::string& object_type_name,
+                                    const std::string& feature_name) {
+  static const char kPlace[] = "StrataDB::createStringSetTable";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+    return false;
+  }
+  const std::string table_name = shortenName(
+      stringSetTableName(str_tolower(object_type_name), encodeFeatureName(feature_name)), false);
+  std::string sql = "CREATE TABLE " + table_name + " (\n" +
+                    "  id_d INTEGER PRIMARY KEY NOT NULL,\n" + "  string_value " + "TEXT" +
+                    " NOT NULL\n" + ")";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!createIndicesOnStringSetTable(object_type_name, feature_name)) {
+    appendStepFailed(kPlace, "creating indices on " + table_name);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::addStringToStringSetTable(const std::string&, const std::string&, const std::string&, id_d&) {
-  return notBuiltYet("StrataDB::addStringToStringSetTable");
+bool StrataDB::dropStringSetTable(const std::string& object_type_name,
+                                  const std::string& feature_name) {
+  static const char kPlace[] = "StrataDB::dropStringSetTable";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+    return false;
+  }
+  std::string sql = "DROP TABLE " + shortenName(stringSetTableName(str_tolower(object_type_name),
+                                                                   encodeFeatureName(feature_name)),
+                                                false);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::createIndicesOnStringSetTable(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::createIndicesOnStringSetTable");
+bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
+                                         const std::string& column_name, const std::string& literal,
+                                         id_d& id) {
+  static const char kPlace[] = "StrataDB::addStringToStringSetTable";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, column_name)) {
+    return false;
+  }
+  const std::string table_name =
+      shortenName(stringSetTableName(object_type_name, column_name), true);
+  if (!getNextOtherID(id)) {
+    appendStepFailed(kPlace, "getting id_d for string in set.");
+    return false;
+  }
+  std::string sql =
+      "INSERT INTO " + table_name + " VALUES(" + id_d2string(id) + "," + literal + ")";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::dropIndicesOnStringSetTable(const std::string&, const std::string&) {
-  return notBuiltYet("StrataDB::dropIndicesOnStringSetTable");
+bool StrataDB::createIndicesOnStringSetTable(const std::string& object_type_name,
+                                             const std::string& feature_name) {
+  const std::string table_name =
+      stringSetTableName(str_tolower(object_type_name), encodeFeatureName(feature_name));
+  if (!createIndex(table_name + "_i", table_name,
+                   std::list<std::pair<std::string, uint32_t>>{{"string_value", 20}})) {
+    appendStepFailed("StrataDB::createIndicesOnStringSetTable", "creating index on " + table_name);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::getStringSetStrings(const std::string&, id_d, const std::string&, Table*) {
-  return notBuiltYet("StrataDB::getStringSetStrings");
+bool StrataDB::dropIndicesOnStringSetTable(const std::string& object_type_name,
+                                           const std::string& feature_name) {
+  const std::string table_name =
+      stringSetTableName(str_tolower(object_type_name), encodeFeatureName(feature_name));
+  dropIndex(table_name + "_i", table_name);
+  return true;
 }
 
-std::string StrataDB::getID_DFromStringSetWithCache(const std::string&, id_d, bool, const FeatureInfo&) {
-  STRATOS_THROW(StratosException, "stratadb", "StrataDB::getID_DFromStringSetWithCache: not built yet.");
+bool StrataDB::getStringSetStrings(const std::string& object_type_name, id_d object_type_id,
+                                   const std::string& feature_name, Table* result) {
+  if (!loadStringSetIntoCache(object_type_name, object_type_id, feature_name)) {
+    appendStepFailed("StrataDB::getStringSetStrings", "loading all strings into cache.");
+    return false;
+  }
+  StringList strings;
+  m_pStringSetCaches->getCache(object_type_id, encodeFeatureName(feature_name))
+      ->getStrings(strings);
+  ParserListConstIterator<std::string> it = strings.const_iterator();
+  while (it.hasNext()) {
+    result->appendRow(std::list<std::string>{it.next()});
+  }
+  return true;
+}
+
+std::string StrataDB::getID_DFromStringSetWithCache(const std::string& object_type_name,
+                                                    id_d object_type_id, bool create,
+                                                    const FeatureInfo& feature) {
+  const std::string& value = feature.getDefaultValue();
+  const FEATURE_TYPE type = feature.getRetrievedType();
+  switch (type & 0xFF) {
+    case kFeatureKindString:
+    case kFeatureKindASCII:
+      if (hasStringSetTable(type)) {
+        std::string id_text;
+        if (!getID_DFromStringSet(object_type_name, object_type_id,
+                                  encodeFeatureName(feature.getRetrievedFeatureName()),
+                                  escapeStringForSQL(value), value, create, id_text)) {
+          throw StrataDBDBError("Could not get ID_D from set in object type '" + object_type_name +
+                                "' and from feature '" + feature.getRetrievedFeatureName() + "'.");
+        }
+        return id_text;
+      }
+      return escapeStringForSQL(value);
+    case kFeatureKindListOfInteger:
+    case kFeatureKindListOfID_D:
+    case kFeatureKindListOfEnum:
+      return escapeStringForSQL(value);
+    case kFeatureKindSetOfMonads: {
+      SetOfMonads monads;
+      monads.fromString(value);
+      return escapeStringForSQL(monads.toCompactString());
+    }
+    default:
+      // Written into SQL as it is: it must be a number.
+      if (!isIntegerText(value)) {
+        throw StrataDBDBError("The value '" + value + "' of feature '" + feature.getName() +
+                              "' in object type '" + object_type_name + "' is not an integer.");
+      }
+      return value;
+  }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "objecttypes_testing.h"
 #include "stratadb_testing.h"
 
 namespace {
@@ -199,6 +200,34 @@ TEST_F(BoundsFailures, FailedRecomputationIsReportedOnTheErrorStream) {
   EXPECT_FALSE(db.setMin_max_m_fromObjectTypes(false));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "FAILURE: Could not set min_m unconditionally!\n");
+}
+
+// The bounds over object types made by the layer itself, with objects written in
+// plain SQL.
+typedef ObjectTypesTest BoundsOfObjectTypes;
+
+TEST_F(BoundsOfObjectTypes, FollowTheObjectsOfEveryType) {
+  createType("word", {FeatureInfo("surface", "", kString | kFromSet, "")}, kSingleRangeObjects,
+             kUniqueFirstAndLastMonads);
+  const id_d token = createType("token", {}, kSingleMonadObjects, kUniqueFirstMonads);
+  createType("phrase", {FeatureInfo("extent", "", kSetOfMonads, " { 1 } ")});
+  exec("INSERT INTO word_objects VALUES (1, 12, 20, 0); INSERT INTO word_objects VALUES (2, 10, "
+       "11, 0); INSERT INTO token_objects VALUES (3, 40); INSERT INTO token_objects VALUES (4, 15)");
+
+  ASSERT_TRUE(db.setMin_max_m_fromObjectTypes(false)) << db.errorMessage();
+  SetOfMonads all_m_1;
+  ASSERT_TRUE(db.getAll_m_1(all_m_1));
+  EXPECT_EQ(SetOfMonads(10, 40), all_m_1);
+
+  ASSERT_TRUE(db.dropObjectType("token", token));
+  ASSERT_TRUE(db.setMin_max_m_fromObjectTypes(false));
+  ASSERT_TRUE(db.getAll_m_1(all_m_1));
+  EXPECT_EQ(SetOfMonads(10, 20), all_m_1);
+
+  exec("DELETE FROM word_objects");
+  ASSERT_TRUE(db.setMin_max_m_fromObjectTypes(false));
+  ASSERT_TRUE(db.getAll_m_1(all_m_1));
+  EXPECT_TRUE(all_m_1.isEmpty());
 }
 
 }  // namespace

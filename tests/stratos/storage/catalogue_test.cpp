@@ -3,6 +3,7 @@
 // schema version, tables that exist or not, and drawing ids.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>

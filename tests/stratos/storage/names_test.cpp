@@ -122,6 +122,34 @@ TEST(Names, FeatureTypeMappings) {
   }
 }
 
+using EnumerationTypeNames = FreshDatabase;
+
+TEST_F(EnumerationTypeNames, EnumerationKindsAreNamedAfterTheirEnumeration) {
+  id_d colour = NIL;
+  ASSERT_TRUE(db.createEnum("colour", colour));
+  std::string text;
+  ASSERT_TRUE(db.featureTypeToString(colour | 4 | 0x100, text));
+  EXPECT_EQ(text, "colour");
+  ASSERT_TRUE(db.featureTypeToString(colour | 12, text));
+  EXPECT_EQ(text, "list of colour");
+
+  eTCType column_type = kTCBool;
+  std::string enum_name;
+  ASSERT_TRUE(db.featureTypeToTableColumnType(colour | 12, column_type, enum_name));
+  EXPECT_EQ(column_type, kTCListOfEnum);
+  EXPECT_EQ(enum_name, "colour");
+  ASSERT_TRUE(db.featureTypeToTableColumnType(colour | 4, column_type, enum_name));
+  EXPECT_EQ(column_type, kTCEnum);
+
+  // An enumeration that does not exist names nothing.
+  text = "kept";
+  EXPECT_FALSE(db.featureTypeToString(0x00050004, text));
+  EXPECT_FALSE(db.featureTypeToString(0x0005000C, text));
+  EXPECT_EQ(text, "kept");
+  EXPECT_FALSE(db.featureTypeToTableColumnType(0x0005000C, column_type, enum_name));
+  EXPECT_EQ(db.getLocalError(), "\n");
+}
+
 TEST(Names, ObjectTypeFlags) {
   struct Case {
     int32_t flags;

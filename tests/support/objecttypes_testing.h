@@ -1,0 +1,111 @@
+// Test helpers for object types, features, string sets and indices: a new database
+// in a fresh temporary folder, the layer's feature and object-type caches in reach,
+// plain SQL on the layer's own connection, and the schema as sqlite_master holds it.
+#ifndef OBJECTTYPES_TESTING_H_
+#define OBJECTTYPES_TESTING_H_
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "stratadb_testing.h"
+
+typedef std::vector<std::vector<std::string>> Rows;
+
+// Feature type codes as the front end composes them.
+constexpr FEATURE_TYPE kInteger = 0;
+constexpr FEATURE_TYPE kString = 1;
+constexpr FEATURE_TYPE kAscii = 2;
+constexpr FEATURE_TYPE kIdD = 3;
+constexpr FEATURE_TYPE kEnum = 4;
+constexpr FEATURE_TYPE kSetOfMonads = 5;
+constexpr FEATURE_TYPE kListOfInteger = 8;
+constexpr FEATURE_TYPE kListOfIdD = 11;
+constexpr FEATURE_TYPE kListOfEnum = 12;
+constexpr FEATURE_TYPE kWithIndex = 0x100;
+constexpr FEATURE_TYPE kFromSet = 0x200;
+
+class ObjectTypesDB : public TestSQLite3DB {
+ public:
+  using TestSQLite3DB::TestSQLite3DB;
+
+  // String-set rows are added in the base class's form, with ids drawn from the
+  // sequence of other ids; the backend's own form belongs to bulk creation.
+  bool addStringToStringSetTable(const std::string& object_type_name,
+                                 const std::string& column_name, const std::string& literal,
+                                 id_d& id) override {
+    return StrataDB::addStringToStringSetTable(object_type_name, column_name, literal, id);
+  }
+
+  Table& featureCache() { return *m_pFeatureCache; }
+  std::map<std::string, ObjectTypeCacheEntry>& objectTypeCache() { return m_ObjectTypeCache; }
+};
+
+class ObjectTypesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
+    db.clearLocalError();
+  }
+
+  // Runs statements that return no rows on the layer's connection.
+  void exec(const std::string& sql) {
+    ASSERT_TRUE(db.connection().execCommand(sql)) << sql << "\n" << db.errorMessage();
+  }
+
+  Rows rows(const std::string& sql, int columns) {
+    return selectAll(db.connection(), sql, columns);
+  }
+
+  // The CREATE text of a table or index; "" when there is none.
+  std::string createText(const std::string& name) {
+    Rows found = rows("SELECT sql FROM sqlite_master WHERE name = '" + name + "'", 1);
+    return found.empty() ? std::string() : found[0][0];
+  }
+
+  // The names of the indices on a table that have a CREATE text, in name order.
+  std::vector<std::string> indicesOn(const std::string& table) {
+    std::vector<std::string> names;
+    for (const auto& row : rows("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                "sql IS NOT NULL AND tbl_name = '" +
+                                    table + "' ORDER BY name",
+                                1)) {
+      names.push_back(row[0]);
+    }
+    return names;
+  }
+
+  bool tableThere(const std::string& name) {
+    return !rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '" + name + "'", 1)
+                .empty();
+  }
+
+  // Creates an object type and answers its id; fails the test on failure.
+  id_d createType(const std::string& name, const std::list<FeatureInfo>& features,
+                  eObjectRangeType range_type = kMultipleRangeObjects,
+                  eMonadUniqueness uniqueness = kNonUniqueMonads) {
+    id_d id = 0;
+    EXPECT_TRUE(db.createObjectType(name, features, range_type, uniqueness, id))
+        << db.errorMessage();
+    return id;
+  }
+
+  // Whether the layer's connection could begin a transaction now, that is whether
+  // none is left running; the transaction begun here is aborted again.
+  bool noTransactionOpen() {
+    if (!db.connection().beginTransaction()) {
+      return false;
+    }
+    db.connection().abortTransaction();
+    return true;
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("objecttypes.db");
+  ObjectTypesDB db{"strata", testKey()};
+};
+
+#endif  // OBJECTTYPES_TESTING_H_
