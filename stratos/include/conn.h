@@ -52,6 +52,21 @@ class StrataConnection {
   // The base class always answers false.
   virtual bool getLastInsertRowID(id_d& id);
 
+  // A command prepared once and run again and again with new parameters, for
+  // writing many rows. It is the connection's one current statement: any other
+  // statement and finalize() end it, and it must then be prepared anew.
+  // prepareCommand makes sql the current statement without running it and sets
+  // ticket to a number that names this preparation and no other.
+  virtual bool prepareCommand(const std::string& sql, uint64_t& ticket) = 0;
+  // Whether the command prepared under ticket is still the current statement.
+  virtual bool isPrepared(uint64_t ticket) const = 0;
+  // Parameters of the prepared command, counted from 1; they keep their values
+  // from run to run until bound anew. False without a prepared command.
+  virtual bool bindInt(int index, int32_t value) = 0;
+  virtual bool bindText(int index, const std::string& value) = 0;
+  // Runs the prepared command once and makes it ready for the next run.
+  virtual bool runPrepared() = 0;
+
   // The connection's own error text: appended unchanged, emptied, copied.
   void appendError(const std::string& text) { m_error_message += text; }
   void clearError() { m_error_message.clear(); }

@@ -6,6 +6,7 @@
 #ifndef SQLITE3CONN_H_
 #define SQLITE3CONN_H_
 
+#include <cstdint>
 #include <string>
 
 #include "conn.h"
@@ -36,6 +37,11 @@ class SQLite3StrataConnection : public StrataConnection {
   bool accessTuple(int column, int32_t& value) override;
   bool accessTuple(int column, bool& value) override;
   void finalize() override;
+  bool prepareCommand(const std::string& sql, uint64_t& ticket) override;
+  bool isPrepared(uint64_t ticket) const override;
+  bool bindInt(int index, int32_t value) override;
+  bool bindText(int index, const std::string& value) override;
+  bool runPrepared() override;
 
   // Commits a running transaction and closes the open file, then opens name: the
   // name "strata" (any case) opens nothing and succeeds; with create false a
@@ -58,6 +64,10 @@ class SQLite3StrataConnection : public StrataConnection {
   sqlite3_stmt* m_pStmt;     // owned; the current statement or null
   bool m_bTransactionInProgress;
   bool m_bHasRow;
+  // The ticket of the prepared command that m_pStmt holds; 0 when m_pStmt is
+  // no prepared command.
+  uint64_t m_prepared_ticket;
+  uint64_t m_last_ticket;  // the last ticket handed out
 };
 
 // Whether path exists, asked through the library's default file-system layer;

@@ -38,7 +38,12 @@ class BusyWait {
 }  // namespace
 
 SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const std::string& key)
-    : m_pDB(nullptr), m_pStmt(nullptr), m_bTransactionInProgress(false), m_bHasRow(false) {
+    : m_pDB(nullptr),
+      m_pStmt(nullptr),
+      m_bTransactionInProgress(false),
+      m_bHasRow(false),
+      m_prepared_ticket(0),
+      m_last_ticket(0) {
   useDatabase(name.empty() ? std::string("strata") : name, key, false);
 }
 
@@ -213,6 +218,60 @@ void SQLite3StrataConnection::finalize() {
     m_pStmt = nullptr;
   }
   m_bHasRow = false;
+  m_prepared_ticket = 0;
+}
+
+bool SQLite3StrataConnection::prepareCommand(const std::string& sql, uint64_t& ticket) {
+  ticket = 0;
+  if (m_pDB == nullptr) return false;
+  finalize();
+  int rc = SQLITE_OK;
+  BusyWait wait;
+  do {
+    rc = sqlite3_prepare_v2(m_pDB, sql.c_str(), static_cast<int>(sql.size()), &m_pStmt, nullptr);
+  } while (rc == SQLITE_BUSY && wait.pause());
+  if (rc != SQLITE_OK || m_pStmt == nullptr) {
+    appendError(rc != SQLITE_OK ? sqlite3_errmsg(m_pDB) : "prepareCommand: no statement.");
+    finalize();
+    return false;
+  }
+  m_prepared_ticket = ++m_last_ticket;
+  ticket = m_prepared_ticket;
+  return true;
+}
+
+bool SQLite3StrataConnection::isPrepared(uint64_t ticket) const {
+  return ticket != 0 && ticket == m_prepared_ticket;
+}
+
+bool SQLite3StrataConnection::bindInt(int index, int32_t value) {
+  if (m_prepared_ticket == 0) return false;
+  if (sqlite3_bind_int(m_pStmt, index, value) == SQLITE_OK) return true;
+  appendError(sqlite3_errmsg(m_pDB));
+  return false;
+}
+
+bool SQLite3StrataConnection::bindText(int index, const std::string& value) {
+  if (m_prepared_ticket == 0) return false;
+  if (sqlite3_bind_text(m_pStmt, index, value.data(), static_cast<int>(value.size()),
+                        SQLITE_TRANSIENT) == SQLITE_OK) {
+    return true;
+  }
+  appendError(sqlite3_errmsg(m_pDB));
+  return false;
+}
+
+bool SQLite3StrataConnection::runPrepared() {
+  if (m_prepared_ticket == 0) return false;
+  int rc = SQLITE_OK;
+  BusyWait wait;
+  do {
+    rc = sqlite3_step(m_pStmt);
+  } while (rc == SQLITE_ROW || (rc == SQLITE_BUSY && wait.pause()));
+  if (rc != SQLITE_DONE) appendError(sqlite3_errmsg(m_pDB));
+  // The reset keeps the bindings for the next run.
+  sqlite3_reset(m_pStmt);
+  return rc == SQLITE_DONE;
 }
 
 bool SQLite3StrataConnection::beginTransaction() {

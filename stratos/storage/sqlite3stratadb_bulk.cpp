@@ -1,19 +1,357 @@
-// The SQLite 3 backend: bulk object creation, one INSERT per object, and string-set
-// rows whose id_d the engine assigns. Not built yet: every operation fails.
+// The SQLite 3 backend: bulk creation of objects and the rows of string-set tables.
+//
+// Objects are written one row each through one INSERT that is prepared once with a
+// parameter per column and run again for every object. The INSERT is the
+// connection's one current statement; a FROM SET string that its cache does not
+// know sends a lookup to the database, which ends the INSERT, and it is prepared
+// anew before the next row. String-set rows get their id_d from SQLite.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "conn.h"
+#include "inst.h"
+#include "sql_integer.h"
 #include "sqlite3stratadb.h"
+#include "strata_value.h"
+#include "stratadb_sql.h"
+#include "stratos_exception.h"
+#include "string_set_cache.h"
 
-bool SQLite3StrataDB::addStringToStringSetTable(const std::string&, const std::string&,
-                                                const std::string&, id_d&) {
-  return notBuiltYet("SQLite3StrataDB::addStringToStringSetTable");
+namespace {
+
+// Writes objects of one object type into its objects table through one prepared
+// INSERT. The layer, the connection and the string-set caches must outlive it.
+class ObjectRowWriter {
+ public:
+  ObjectRowWriter(StrataDB& db, StrataConnection& conn, StringSetCaches& caches,
+                  const std::string& object_type_name, id_d object_type_id,
+                  eObjectRangeType range_type, const std::list<FeatureInfo>& features,
+                  const std::string& table_name)
+      : m_db(db),
+        m_conn(conn),
+        m_caches(caches),
+        m_type(object_type_name),
+        m_type_id(object_type_id),
+        m_range_type(range_type),
+        m_ticket(0) {
+    std::string columns = "(object_id_d,first_monad";
+    int parameters = 2;
+    if (range_type != kSingleMonadObjects) {
+      columns += ",last_monad";
+      ++parameters;
+      if (range_type == kMultipleRangeObjects) {
+        columns += ",monads";
+        ++parameters;
+      }
+    }
+    for (const FeatureInfo& feature : features) {
+      Column column;
+      column.feature = &feature;
+      column.name = encodeFeatureName(feature.getRetrievedFeatureName());
+      column.cache = nullptr;
+      column.kind = columnKind(feature.getRetrievedType());
+      columns += "," + column.name;
+      ++parameters;
+      if (column.kind == kSetOfMonads) {
+        columns += ",first_monad_" + column.name;
+        ++parameters;
+      }
+      m_columns.push_back(column);
+    }
+    m_values.resize(m_columns.size());
+    std::string placeholders = "?";
+    for (int i = 1; i < parameters; ++i) {
+      placeholders += ",?";
+    }
+    m_sql = "INSERT INTO " + table_name + columns + ")VALUES(" + placeholders + ");";
+    findCaches();
+  }
+
+  ObjectRowWriter(const ObjectRowWriter&) = delete;
+  ObjectRowWriter& operator=(const ObjectRowWriter&) = delete;
+
+  // The INSERT with its parameters, for the failure text.
+  const std::string& sql() const { return m_sql; }
+
+  // Writes one object over monads. False when the connection refuses the INSERT
+  // (its text is in the connection's error text). Throws StratosException for a
+  // value of the wrong kind, StrataDBDBError for a string without an id_d.
+  bool write(const InstObject& object, const SetOfMonads& monads) {
+    readValues(object);
+    if (!m_conn.isPrepared(m_ticket) && !m_conn.prepareCommand(m_sql, m_ticket)) {
+      return false;
+    }
+    int index = 1;
+    bool bound =
+        m_conn.bindInt(index++, object.getID_D()) && m_conn.bindInt(index++, monads.first());
+    if (m_range_type != kSingleMonadObjects) {
+      bound = bound && m_conn.bindInt(index++, monads.last());
+      if (m_range_type == kMultipleRangeObjects) {
+        bound = bound && m_conn.bindText(index++, monads.toCompactString());
+      }
+    }
+    for (size_t i = 0; bound && i < m_columns.size(); ++i) {
+      const Value& value = m_values[i];
+      switch (m_columns[i].kind) {
+        case kInteger:
+        case kStringSetID:
+          bound = m_conn.bindInt(index++, value.number);
+          break;
+        case kSetOfMonads:
+          bound = m_conn.bindText(index++, value.text) && m_conn.bindInt(index++, value.number);
+          break;
+        case kText:
+        case kList:
+          bound = m_conn.bindText(index++, value.text);
+          break;
+      }
+    }
+    return bound && m_conn.runPrepared();
+  }
+
+ private:
+  // How a feature's value becomes parameters.
+  enum eColumnKind {
+    kInteger,      // the value's integer
+    kText,         // the value's string
+    kStringSetID,  // the id_d of the value's string in the feature's string set
+    kSetOfMonads,  // the set's compact text, then its first monad
+    kList          // " 1 2 3 ", empty for an empty or absent list
+  };
+
+  struct Column {
+    const FeatureInfo* feature;
+    std::string name;       // stf_<feature>
+    StringSetCache* cache;  // for kStringSetID; owned by the caches
+    eColumnKind kind;
+  };
+
+  // The parameters of one column for the object being written.
+  struct Value {
+    int32_t number = 0;
+    std::string text;
+  };
+
+  static eColumnKind columnKind(FEATURE_TYPE type) {
+    switch (type & 0xFF) {
+      case kFeatureKindInteger:
+      case kFeatureKindID_D:
+      case kFeatureKindEnum:
+        return kInteger;
+      case kFeatureKindString:
+      case kFeatureKindASCII:
+        return (type & kFeatureFromSet) != 0 ? kStringSetID : kText;
+      case kFeatureKindSetOfMonads:
+        return kSetOfMonads;
+      case kFeatureKindListOfInteger:
+      case kFeatureKindListOfID_D:
+      case kFeatureKindListOfEnum:
+        return kList;
+      default:
+        STRATOS_THROW(StratosException, "sqlite3stratadb", "Unknown FEATURE_TYPE");
+    }
+  }
+
+  // The caches live until the layer empties them, which a lookup in the database
+  // may lead to; they are looked up again after each such lookup.
+  void findCaches() {
+    for (Column& column : m_columns) {
+      if (column.kind == kStringSetID) {
+        column.cache = m_caches.getCache(m_type_id, column.name);
+      }
+    }
+  }
+
+  // Reads the object's values into m_values; string-set lookups that go to the
+  // database happen here, before the INSERT is bound.
+  void readValues(const InstObject& object) {
+    if (object.getFeatureCount() < static_cast<int32_t>(m_columns.size())) {
+      STRATOS_THROW(StratosException, "sqlite3stratadb",
+                    "Object " + id_d2string(object.getID_D()) + " has " +
+                        long2string(object.getFeatureCount()) + " feature values for " +
+                        long2string(static_cast<int32_t>(m_columns.size())) + " features.");
+    }
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+      const Column& column = m_columns[i];
+      const StrataValue& source = *object.getFeature(static_cast<int32_t>(i));
+      Value& value = m_values[i];
+      switch (column.kind) {
+        case kInteger:
+          if (source.getKind() != kEVInt && source.getKind() != kEVEnum &&
+              source.getKind() != kEVID_D) {
+            STRATOS_THROW(
+                StratosException, "sqlite3stratadb",
+                "The value of feature '" + column.feature->getName() + "' is not an integer.");
+          }
+          value.number = source.getInt();
+          break;
+        case kText:
+          value.text = source.getString();
+          break;
+        case kStringSetID:
+          value.text = source.getString();
+          value.number = stringSetID(column, value.text);
+          break;
+        case kSetOfMonads: {
+          const SetOfMonads som = source.getSOM();
+          value.text = som.toCompactString();
+          value.number = som.first();
+          break;
+        }
+        case kList:
+          if (source.getKind() != kEVListOfInteger && source.getKind() != kEVListOfID_D) {
+            STRATOS_THROW_AT(StratosException, "sqlite3stratadb", 1595,
+                             "pValue's getKind() is neither kEVListOfInteger nor kEVListOfID_D");
+          }
+          value.text = source.toString();
+          break;
+      }
+    }
+  }
+
+  // The id_d of text in the column's string set; a string the set lacks is added.
+  id_d stringSetID(const Column& column, const std::string& text) {
+    id_d id = 0;
+    if (column.cache->getID_D(text, id)) {
+      return id;
+    }
+    const FeatureInfo lookup(column.feature->getName(), "", column.feature->getRetrievedType(),
+                             text);
+    const std::string id_text = m_db.getID_DFromStringSetWithCache(m_type, m_type_id, true, lookup);
+    findCaches();
+    if (!parseSQLInteger(id_text, id)) {
+      throw StrataDBDBError("Could not get ID_D from set in object type '" + m_type +
+                            "' and from feature '" + column.feature->getName() + "'.");
+    }
+    return id;
+  }
+
+  StrataDB& m_db;
+  StrataConnection& m_conn;
+  StringSetCaches& m_caches;
+  const std::string m_type;
+  const id_d m_type_id;
+  const eObjectRangeType m_range_type;
+  std::vector<Column> m_columns;
+  std::vector<Value> m_values;
+  std::string m_sql;
+  uint64_t m_ticket;  // of the INSERT while it is prepared
+};
+
+}  // namespace
+
+bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d object_type_id,
+                                    const std::list<FeatureInfo>& features,
+                                    const std::list<InstObject*>& objects,
+                                    eObjectRangeType range_type, int32_t& object_count) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "SQLite3StrataDB::createObjects";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  monad_m smallest_first = MAX_MONAD;
+  monad_m largest_last = 0;
+  int32_t largest_length = 0;
+  id_d largest_id = 0;
+  {
+    StatementFinalizer finalizer(this);
+    ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
+                           features, shortenName(type + "_objects", false));
+    for (const InstObject* object : objects) {
+      SetOfMonads monads;
+      object->getMonads(monads);
+      const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
+      if (length > largest_length) {
+        largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
+      }
+      if (monads.first() < smallest_first) smallest_first = monads.first();
+      if (monads.last() > largest_last) largest_last = monads.last();
+      if (object->getID_D() > largest_id) largest_id = object->getID_D();
+      if (!writer.write(*object, monads)) {
+        appendQueryFailed("SQLite3StrataDB::createObjectsOT_objects", writer.sql());
+        appendStepFailed(place, "creating data in OT_objects");
+        return false;
+      }
+      ++object_count;
+    }
+  }
+  if (!setMin_m(smallest_first, false)) {
+    appendStepFailed(place, "Setting min_m");
+    return false;
+  }
+  if (!setMax_m(largest_last, false)) {
+    appendStepFailed(place, "Setting max_m");
+    return false;
+  }
+  if (!setLargestObjectLength(type, largest_length, range_type, false)) {
+    appendStepFailed(place, "Setting largest object length");
+    return false;
+  }
+  // At the largest id_d there is no value past it; the sequence goes as high as it can.
+  if (!setNextObjectID_DIfNotHigher(largest_id == INT32_MAX ? INT32_MAX : largest_id + 1)) {
+    appendStepFailed(place, "Setting object id_d sequence");
+    return false;
+  }
+  return true;
 }
 
-bool SQLite3StrataDB::createObjects(const std::string&, id_d, const std::list<FeatureInfo>&,
-                                    const std::list<InstObject*>&, eObjectRangeType, int32_t&) {
-  return notBuiltYet("SQLite3StrataDB::createObjects");
+bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_name,
+                                              id_d object_type_id, const InstObject* object,
+                                              const SetOfMonads& monads,
+                                              eObjectRangeType range_type,
+                                              const std::list<FeatureInfo>& features) {
+  if (!m_pConn) {
+    return false;
+  }
+  if (object == nullptr) {
+    STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
+  }
+  const std::string place = "SQLite3StrataDB::createObjectsOT_objects";
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  StatementFinalizer finalizer(this);
+  ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, object_type_name, object_type_id,
+                         range_type, features, shortenName(object_type_name + "_objects", false));
+  if (!writer.write(*object, monads)) {
+    appendQueryFailed(place, writer.sql());
+    return false;
+  }
+  return true;
 }
 
-bool SQLite3StrataDB::createObjectsOT_objects(const std::string&, id_d, const InstObject*,
-                                              const SetOfMonads&, eObjectRangeType,
-                                              const std::list<FeatureInfo>&) {
-  return notBuiltYet("SQLite3StrataDB::createObjectsOT_objects");
+bool SQLite3StrataDB::addStringToStringSetTable(const std::string& object_type_name,
+                                                const std::string& column_name,
+                                                const std::string& literal, id_d& id) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "SQLite3StrataDB::addStringToStringSetTable";
+  if (!requireIdentifier(place, object_type_name) || !requireIdentifier(place, column_name)) {
+    return false;
+  }
+  const std::string sql = "INSERT INTO " +
+                          shortenName(object_type_name + "_" + column_name + "_set", true) +
+                          " VALUES(NULL," + literal + ")";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  m_pConn->getLastInsertRowID(id);
+  return true;
 }

@@ -1,26 +1,121 @@
-// The storage layer: bulk object creation. Not built yet: every operation fails.
+// The storage layer: bulk object creation as the base class defines it. Objects go
+// to the database in batches that a backend builds and writes through five hooks;
+// the monad bounds, the largest object length and the id_d sequence are brought up
+// to date once per call. The base class's hooks only report that the backend has
+// no such writing.
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "inst.h"
 #include "stratadb.h"
 
-bool StrataDB::createObjects(const std::string&, id_d, const std::list<FeatureInfo>&, const std::list<InstObject*>&, eObjectRangeType, int32_t&) {
-  return notBuiltYet("StrataDB::createObjects");
+namespace {
+
+// A batch is written once it holds this many objects or its text is longer than
+// kBatchTextLimit characters.
+constexpr int32_t kObjectsPerBatch = 10000;
+constexpr size_t kBatchTextLimit = 1042441;
+
+const char* const kNotImplemented = "Error: createObjects is not implemented for your backend.\n";
+
+}  // namespace
+
+bool StrataDB::createObjects(const std::string& object_type_name, id_d object_type_id,
+                             const std::list<FeatureInfo>& features,
+                             const std::list<InstObject*>& objects, eObjectRangeType range_type,
+                             int32_t& object_count) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::createObjects";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  if (!lockTablesForCreateObjects(type, features)) {
+    appendStepFailed(place, "Locking tables");
+    return false;
+  }
+  monad_m smallest_first = MAX_MONAD;
+  monad_m largest_last = 0;
+  int32_t largest_length = 0;
+  id_d largest_id = 0;
+  int32_t in_batch = 0;
+  std::string batch;
+  size_t remaining = objects.size();
+  for (const InstObject* object : objects) {
+    --remaining;
+    SetOfMonads monads;
+    object->getMonads(monads);
+    const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
+    if (length > largest_length) {
+      largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
+    }
+    if (monads.first() < smallest_first) smallest_first = monads.first();
+    if (monads.last() > largest_last) largest_last = monads.last();
+    if (object->getID_D() > largest_id) largest_id = object->getID_D();
+
+    createObjectsAppendObject(type, object_type_id, object, monads, features, range_type, batch);
+    ++in_batch;
+    if (in_batch == kObjectsPerBatch || remaining == 0 || batch.size() > kBatchTextLimit) {
+      if (!createObjectsFlushBatch(type, batch, range_type, features)) {
+        appendStepFailed(place, "creating data in OT_objects");
+        return false;
+      }
+      object_count += in_batch;
+      in_batch = 0;
+      batch.clear();
+    } else {
+      createObjectsAppendSeparator(batch);
+    }
+  }
+  if (!setMin_m(smallest_first, false)) {
+    appendStepFailed(place, "Setting min_m");
+    return false;
+  }
+  if (!setMax_m(largest_last, false)) {
+    appendStepFailed(place, "Setting max_m");
+    return false;
+  }
+  if (!setLargestObjectLength(type, largest_length, range_type, false)) {
+    appendStepFailed(place, "Setting largest object length");
+    return false;
+  }
+  // The sequence must end up past every id_d just used; at the largest id_d there
+  // is no such value, and the sequence is left as high as it can go.
+  if (!setNextObjectID_DIfNotHigher(largest_id == INT32_MAX ? INT32_MAX : largest_id + 1)) {
+    appendStepFailed(place, "Setting object id_d sequence");
+    return false;
+  }
+  if (!unlockTablesForCreateObjects(type)) {
+    appendStepFailed(place, "Unlocking tables");
+    return false;
+  }
+  return true;
 }
 
 bool StrataDB::lockTablesForCreateObjects(const std::string&, const std::list<FeatureInfo>&) {
-  return notBuiltYet("StrataDB::lockTablesForCreateObjects");
+  return true;
 }
 
-bool StrataDB::unlockTablesForCreateObjects(const std::string&) {
-  return notBuiltYet("StrataDB::unlockTablesForCreateObjects");
+bool StrataDB::unlockTablesForCreateObjects(const std::string&) { return true; }
+
+void StrataDB::createObjectsAppendObject(std::string, id_d, const InstObject*, const SetOfMonads&,
+                                         const std::list<FeatureInfo>&, eObjectRangeType,
+                                         std::string&) {
+  appendLocalError(kNotImplemented);
 }
 
-void StrataDB::createObjectsAppendObject(std::string, id_d, const InstObject*, const SetOfMonads&, const std::list<FeatureInfo>&, eObjectRangeType, std::string&) {
-  notBuiltYet("StrataDB::createObjectsAppendObject");
+bool StrataDB::createObjectsFlushBatch(const std::string&, const std::string&, eObjectRangeType,
+                                       const std::list<FeatureInfo>&) {
+  appendLocalError(kNotImplemented);
+  return false;
 }
 
-bool StrataDB::createObjectsFlushBatch(const std::string&, const std::string&, eObjectRangeType, const std::list<FeatureInfo>&) {
-  return notBuiltYet("StrataDB::createObjectsFlushBatch");
-}
-
-void StrataDB::createObjectsAppendSeparator(std::string&) {
-  notBuiltYet("StrataDB::createObjectsAppendSeparator");
-}
+void StrataDB::createObjectsAppendSeparator(std::string&) { appendLocalError(kNotImplemented); }

@@ -1,18 +1,247 @@
-// The storage layer: objects by monads. Not built yet: every operation fails.
+// The storage layer: objects by monads. Which objects of one object type have
+// monads in a set, start at a monad, or lie within the ranges of a set, reported by
+// id_d.
+#include <list>
+#include <set>
+#include <string>
+
+#include "conn.h"
 #include "stratadb.h"
+#include "stratos_exception.h"
 
-bool StrataDB::getObjectsHavingMonadsIn(std::string, const SetOfMonads&, eObjectRangeType, Table&) {
-  return notBuiltYet("StrataDB::getObjectsHavingMonadsIn");
+namespace {
+
+// At most this many ranges of a set go into one statement of getObjectsHavingMonadsIn.
+constexpr int kRangesPerPiece = 200;
+
+}  // namespace
+
+bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, const SetOfMonads& monads,
+                                        eObjectRangeType range_type, Table& result) {
+  if (!m_pConn) {
+    return false;
+  }
+  std::set<id_d> seen;
+  SetOfMonads piece;
+  int ranges_in_piece = 0;
+  SOMConstIterator ranges = monads.const_iterator();
+  while (ranges.hasNext()) {
+    const MonadSetElement& range = ranges.next();
+    piece.add(range.first(), range.last());
+    ++ranges_in_piece;
+    if (ranges_in_piece == kRangesPerPiece || !ranges.hasNext()) {
+      if (!getObjectsHavingMonadsInMonadSet(object_type_name, piece, seen, range_type, result)) {
+        result.clear();
+        return false;
+      }
+      piece.clear();
+      ranges_in_piece = 0;
+    }
+  }
+  return true;
 }
 
-bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string, const SetOfMonads&, std::set<id_d>&, eObjectRangeType, Table&) {
-  return notBuiltYet("StrataDB::getObjectsHavingMonadsInMonadSet");
+bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
+                                                const SetOfMonads& monads, std::set<id_d>& seen,
+                                                eObjectRangeType range_type, Table& result) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::getObjectsHavingMonadsInMonadSet";
+  std::string type;
+  str_tolower_copy(object_type_name, type);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  const std::string last_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
+  std::string condition = "first_monad <= " + long2string(monads.last()) + " AND " + last_column +
+                          " >= " + long2string(monads.first());
+  SOMConstIterator ranges = monads.const_iterator();
+  if (ranges.hasNext()) {
+    ranges.next();
+  }
+  if (ranges.hasNext()) {
+    condition += " AND (\n";
+    ranges = monads.const_iterator();
+    while (ranges.hasNext()) {
+      const MonadSetElement& range = ranges.next();
+      condition += "(first_monad <= " + long2string(range.last()) + " AND " + last_column +
+                   " >= " + long2string(range.first()) + ")";
+      if (ranges.hasNext()) {
+        condition += " OR ";
+      }
+    }
+    condition += ")";
+  }
+  std::string sql = "SELECT object_id_d, first_monad";
+  if (range_type != kSingleMonadObjects) {
+    sql += ", last_monad";
+  }
+  if (range_type == kMultipleRangeObjects) {
+    sql += ", monads";
+  }
+  sql += "\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " + condition +
+         "\nORDER BY object_id_d";
+
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      id_d id = 0;
+      monad_m first = 0;
+      monad_m last = 0;
+      if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, first)) {
+        appendAccessTupleFailed(place);
+        return false;
+      }
+      if (range_type == kSingleMonadObjects) {
+        last = first;
+      } else if (!m_pConn->accessTuple(2, last)) {
+        appendAccessTupleFailed(place);
+        return false;
+      }
+      if (seen.count(id) == 0) {
+        SetOfMonads object_monads;
+        if (range_type == kMultipleRangeObjects) {
+          std::string compact;
+          if (!m_pConn->accessTuple(3, compact)) {
+            appendAccessTupleFailed(place);
+            return false;
+          }
+          object_monads.fromCompactString(compact);
+        } else {
+          object_monads.add(first, last);
+        }
+        const SetOfMonads common = SetOfMonads::intersect(object_monads, monads);
+        if (!common.isEmpty()) {
+          seen.insert(id);
+          result.newline();
+          result.append(object_type_name);
+          result.append(long2string(common.first()));
+          result.append(id_d2string(id));
+        }
+      }
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(place);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+  return true;
 }
 
-bool StrataDB::getObjectsStartingAtSm(const std::string&, monad_m, std::list<id_d>&) {
-  return notBuiltYet("StrataDB::getObjectsStartingAtSm");
+bool StrataDB::getObjectsStartingAtSm(const std::string& object_type_name, monad_m Sm,
+                                      std::list<id_d>& result) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::getObjectsStartingAtSm";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+                          "\nWHERE first_monad = " + long2string(Sm);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      id_d id = 0;
+      if (!m_pConn->accessTuple(0, id)) {
+        appendAccessTupleFailed(place);
+        return false;
+      }
+      result.push_back(id);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(place);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+  return true;
 }
 
-bool StrataDB::getObjectsWithinMonads(const SetOfMonads&, const std::string&, eObjectRangeType, std::list<id_d>&) {
-  return notBuiltYet("StrataDB::getObjectsWithinMonads");
+bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
+                                      const std::string& object_type_name,
+                                      eObjectRangeType range_type, std::list<id_d>& result) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::getObjectsWithinMonads";
+  result.clear();
+  if (monads.isEmpty()) {
+    return true;
+  }
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  const std::string sql = " SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+                          "\nWHERE (" + makeWithinMonadsCondition(monads, range_type) + ")";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      id_d id = 0;
+      if (!m_pConn->accessTuple(0, id)) {
+        result.clear();
+        appendAccessTupleFailed(place);
+        return false;
+      }
+      result.push_back(id);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(place);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+  return true;
+}
+
+std::string StrataDB::makeWithinMonadsCondition(const SetOfMonads& monads,
+                                                eObjectRangeType range_type) {
+  std::string condition = "(";
+  SOMConstIterator ranges = monads.const_iterator();
+  while (ranges.hasNext()) {
+    const MonadSetElement& range = ranges.next();
+    const std::string first = long2string(range.first());
+    const std::string last = long2string(range.last());
+    switch (range_type) {
+      case kSingleMonadObjects:
+        condition += "(first_monad>=" + first + " AND first_monad<=" + last + ")";
+        break;
+      case kSingleRangeObjects:
+        condition += "(first_monad>=" + first + " AND last_monad<=" + last + ")";
+        break;
+      default:
+        condition += "(first_monad>=" + first + " AND first_monad<=" + last +
+                     " AND last_monad<=" + last + ")";
+        break;
+    }
+    if (ranges.hasNext()) {
+      condition += " OR ";
+    }
+  }
+  return condition + ")";
 }

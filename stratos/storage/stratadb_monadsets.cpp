@@ -1,30 +1,214 @@
-// The storage layer: named monad sets. Not built yet: every operation fails.
+// The storage layer: named monad sets, stored one row per set in monad_sets and one
+// row per range in monad_sets_monads, under lower-cased names; and the two checks
+// of inserting monads, which change nothing.
+#include <list>
+#include <string>
+
+#include "conn.h"
 #include "stratadb.h"
+#include "stratos_exception.h"
 
-bool StrataDB::createMonadSetFromRange(const std::string&, monad_m, monad_m) {
-  return notBuiltYet("StrataDB::createMonadSetFromRange");
+bool StrataDB::createMonadSet(const std::string& monad_set_name, const SetOfMonads& monads) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::createMonadSet";
+  const std::string quoted_name = escapeStringForSQL(str_tolower(monad_set_name));
+
+  LocalTransaction transaction(this);
+  id_d id = 0;
+  if (!getNextOtherID(id)) {
+    appendStepFailed(place, "getNextOtherID");
+    return false;
+  }
+  const std::string id_text = long2string(id);
+  std::string sql = "INSERT INTO monad_sets (monad_set_id, monad_set_name) VALUES (" + id_text +
+                    "," + quoted_name + ")";
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  SOMConstIterator ranges = monads.const_iterator();
+  while (ranges.hasNext()) {
+    const MonadSetElement& range = ranges.next();
+    sql = "INSERT INTO monad_sets_monads (monad_set_id, mse_first, mse_last) VALUES (" + id_text +
+          "," + long2string(range.first()) + ", " + long2string(range.last()) + ")";
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(place, sql);
+      return false;
+    }
+  }
+  finalize();
+  return transaction.commit(place);
 }
 
-bool StrataDB::insertMonadRange(monad_m, monad_m) {
-  return notBuiltYet("StrataDB::insertMonadRange");
+bool StrataDB::createMonadSetFromRange(const std::string& monad_set_name, monad_m first,
+                                       monad_m last) {
+  const SetOfMonads monads(first, last);
+  return createMonadSet(monad_set_name, monads);
 }
 
-bool StrataDB::insertMonads(const std::string&, monad_m, monad_m) {
-  return notBuiltYet("StrataDB::insertMonads");
+bool StrataDB::dropMonadSet(const std::string& monad_set_name) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::dropMonadSet";
+  std::string sql = "SELECT monad_set_id FROM monad_sets WHERE monad_set_name = " +
+                    escapeStringForSQL(str_tolower(monad_set_name));
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  if (!m_pConn->hasRow()) {
+    finalize();
+    return true;
+  }
+  id_d id = 0;
+  try {
+    if (!m_pConn->accessTuple(0, id)) {
+      appendAccessTupleFailed(place);
+      return false;
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+
+  LocalTransaction transaction(this);
+  const std::string id_text = long2string(id);
+  for (const char* table : {"monad_sets_monads", "monad_sets"}) {
+    sql = std::string("DELETE\nFROM ") + table + "\nWHERE monad_set_id = " + id_text;
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(place, sql);
+      return false;
+    }
+  }
+  return transaction.commit(place);
 }
 
-bool StrataDB::selectMonadSets(std::list<std::string>&) {
-  return notBuiltYet("StrataDB::selectMonadSets");
+bool StrataDB::monadSetExists(const std::string& monad_set_name, bool& result,
+                              SetOfMonads& monads) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::monadSetExists";
+  monads.clear();
+  std::string sql = "SELECT monad_set_id FROM monad_sets WHERE monad_set_name = " +
+                    escapeStringForSQL(str_tolower(monad_set_name));
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  if (!m_pConn->hasRow()) {
+    result = false;
+    finalize();
+    return true;
+  }
+  result = true;
+  try {
+    id_d id = 0;
+    if (!m_pConn->accessTuple(0, id)) {
+      appendAccessTupleFailed(place);
+      return false;
+    }
+    finalize();
+    sql =
+        "SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id);
+    if (!m_pConn->execSelect(sql)) {
+      appendQueryFailed(place, sql);
+      return false;
+    }
+    bool more = m_pConn->hasRow();
+    while (more) {
+      monad_m first = 0;
+      monad_m last = 0;
+      if (!m_pConn->accessTuple(0, first) || !m_pConn->accessTuple(1, last)) {
+        appendAccessTupleFailed(place);
+        return false;
+      }
+      monads.add(first, last);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(place);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+  return true;
 }
 
-bool StrataDB::monadSetExists(const std::string&, bool&, SetOfMonads&) {
-  return notBuiltYet("StrataDB::monadSetExists");
+bool StrataDB::selectMonadSets(std::list<std::string>& names) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::selectMonadSets";
+  names.clear();
+  const std::string sql = "SELECT monad_set_name FROM monad_sets";
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  try {
+    bool more = m_pConn->hasRow();
+    while (more) {
+      std::string name;
+      if (!m_pConn->accessTuple(0, name)) {
+        appendAccessTupleFailed(place);
+        return false;
+      }
+      names.push_back(name);
+      if (!m_pConn->getNextTuple(more)) {
+        appendNextTupleFailed(place);
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+  return true;
 }
 
-bool StrataDB::createMonadSet(const std::string&, const SetOfMonads&) {
-  return notBuiltYet("StrataDB::createMonadSet");
+bool StrataDB::insertMonadRange(monad_m first, monad_m last) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::insertMonadRange";
+  if (last < first) {
+    appendStepFailed(place, "last monad given was smaller than first");
+    return false;
+  }
+  std::list<std::string> names;
+  if (!getObjectTypes(names)) {
+    appendStepFailed(place, "Could not get object types");
+    return false;
+  }
+  for (const std::string& name : names) {
+    if (!insertMonads(name, first, last)) {
+      return false;
+    }
+  }
+  return true;
 }
 
-bool StrataDB::dropMonadSet(const std::string&) {
-  return notBuiltYet("StrataDB::dropMonadSet");
+bool StrataDB::insertMonads(const std::string& object_type_name, monad_m first, monad_m last) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::insertMonads";
+  if (last < first) {
+    appendStepFailed(place, "last monad given was smaller than first");
+    return false;
+  }
+  eObjectRangeType range_type = kSingleMonadObjects;
+  if (!getOTObjectRangeType(object_type_name, range_type)) {
+    appendStepFailed(place, "getting range type of object type " + object_type_name);
+    return false;
+  }
+  return true;
 }

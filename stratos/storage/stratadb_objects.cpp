@@ -1,38 +1,556 @@
-// The storage layer: objects. Not built yet: every operation fails.
+// The storage layer: objects. Creating, changing and dropping one object, dropping
+// the objects within a set of monads, asking whether an id_d names an object, and
+// reading the monads of one object or of many.
+#include <cstdint>
+#include <iostream>
+#include <list>
+#include <string>
+
+#include "conn.h"
+#include "sql_integer.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
+#include "stratos_exception.h"
 
-bool StrataDB::getSOMForObject(const std::string&, id_d, eObjectRangeType, SetOfMonads&) {
-  return notBuiltYet("StrataDB::getSOMForObject");
+namespace {
+
+// At most this many id_d ranges go into one statement of getMonadsFromID_Ds.
+constexpr int kID_DRangesPerStatement = 200;
+
+// last - first + 1, kept within 32 bits.
+int32_t stretchLength(monad_m first, monad_m last) {
+  int64_t length = static_cast<int64_t>(last) - first + 1;
+  if (length > INT32_MAX) return INT32_MAX;
+  if (length < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(length);
 }
 
-bool StrataDB::getMonadsFromID_D(id_d, id_d, SetOfMonads&) {
-  return notBuiltYet("StrataDB::getMonadsFromID_D");
+// The monad columns that getSOMForObject and getMonadsFromID_Ds read after object_id_d.
+std::string monadColumns(eObjectRangeType range_type) {
+  switch (range_type) {
+    case kMultipleRangeObjects:
+      return "monads";
+    case kSingleRangeObjects:
+      return "first_monad, last_monad";
+    case kSingleMonadObjects:
+      return "first_monad";
+    default:
+      STRATOS_THROW(StratosException, "stratadb", "Unknown object range type");
+  }
 }
 
-bool StrataDB::getMonadsFromID_Ds(const SetOfMonads&, const std::string&, eObjectRangeType, Table*) {
-  return notBuiltYet("StrataDB::getMonadsFromID_Ds");
+// The SQL text of one feature value as createObject and updateObject write it; for
+// a set of monads also the first monad of the set. Numbers are written from the
+// integers read out of the value text, never from the text itself.
+class ValueWriter {
+ public:
+  ValueWriter(StrataDB& db, const std::string& place, const std::string& object_type_name,
+              id_d object_type_id)
+      : m_db(db), m_place(place), m_type(object_type_name), m_type_id(object_type_id) {}
+
+  // Checks what can be checked before any statement runs: the value texts of
+  // numeric features must be integers. Throws StratosException for a kind that
+  // no feature has.
+  bool check(const FeatureInfo& feature) {
+    int32_t kind = (feature.getRetrievedType() & 0xFF);
+    switch (kind) {
+      case kFeatureKindInteger:
+      case kFeatureKindID_D:
+      case kFeatureKindEnum: {
+        int32_t number = 0;
+        if (!parseSQLInteger(feature.getDefaultValue(), number)) {
+          m_db.appendLocalError(m_place + ": The value '" + feature.getDefaultValue() +
+                                "' of feature '" + feature.getName() + "' is not an integer.\n");
+          return false;
+        }
+        return true;
+      }
+      case kFeatureKindString:
+      case kFeatureKindASCII:
+      case kFeatureKindSetOfMonads:
+      case kFeatureKindListOfInteger:
+      case kFeatureKindListOfID_D:
+      case kFeatureKindListOfEnum:
+        return true;
+      default:
+        STRATOS_THROW(StratosException, "stratadb", "Unknown FEATURE_TYPE");
+    }
+  }
+
+  // The literal of the value; first_monad is set for a set of monads. A FROM SET
+  // string that gets no id_d throws StrataDBDBError; REQUIRES: check() passed.
+  std::string literal(const FeatureInfo& feature, std::string& first_monad) {
+    FEATURE_TYPE type = feature.getRetrievedType();
+    int32_t kind = type & 0xFF;
+    int32_t number = 0;
+    if (kind == kFeatureKindInteger || kind == kFeatureKindID_D || kind == kFeatureKindEnum) {
+      parseSQLInteger(feature.getDefaultValue(), number);
+      return long2string(number);
+    }
+    std::string text = m_db.getID_DFromStringSetWithCache(m_type, m_type_id, true, feature);
+    if ((kind == kFeatureKindString || kind == kFeatureKindASCII) &&
+        (type & kFeatureFromSet) != 0) {
+      if (!parseSQLInteger(text, number)) {
+        throw StrataDBDBError("The string set of feature '" + feature.getName() +
+                              "' gave no id_d.");
+      }
+      return long2string(number);
+    }
+    if (kind == kFeatureKindSetOfMonads) {
+      SetOfMonads som;
+      som.fromString(feature.getDefaultValue());
+      first_monad = long2string(som.first());
+    }
+    return text;
+  }
+
+ private:
+  StrataDB& m_db;
+  const std::string& m_place;
+  const std::string& m_type;
+  id_d m_type_id;
+};
+
+}  // namespace
+
+bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
+                            id_d object_type_id, const SetOfMonads& monads,
+                            eObjectRangeType range_type, const std::list<FeatureInfo>& features) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::createObject";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!feature.getIsComputed() && !requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  ValueWriter values(*this, place, type, object_type_id);
+  for (const FeatureInfo& feature : features) {
+    if (!feature.getIsComputed() && !values.check(feature)) {
+      return false;
+    }
+  }
+
+  LocalTransaction transaction(this);
+  const monad_m first = monads.first();
+  const monad_m last = monads.last();
+  std::string sql =
+      "INSERT INTO " + shortenName(type + "_objects", true) + " " + "(object_id_d, first_monad";
+  std::string value_text = "VALUES ( " + long2string(object_id) + "," + long2string(first);
+  if (range_type != kSingleMonadObjects) {
+    sql += ",last_monad";
+    value_text += "," + long2string(last);
+    if (range_type == kMultipleRangeObjects) {
+      sql += ",monads";
+      value_text += "," + escapeStringForSQL(monads.toCompactString());
+    }
+  }
+  try {
+    for (const FeatureInfo& feature : features) {
+      if (feature.getIsComputed()) {
+        continue;
+      }
+      const std::string column = encodeFeatureName(feature.getRetrievedFeatureName());
+      std::string first_monad;
+      value_text += "," + values.literal(feature, first_monad);
+      sql += "," + column;
+      if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+        sql += ",first_monad_" + column;
+        value_text += "," + first_monad;
+      }
+    }
+  } catch (const StrataDBDBError& e) {
+    // The transaction this call began is aborted as the guard goes, so that the
+    // string-set rows written so far go with it.
+    appendStepFailed(place, e.what());
+    return false;
+  }
+  sql += ")\n" + value_text + ")\n";
+
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  if (!setMin_m(first, false)) {
+    appendStepFailed(place, "Setting min_m");
+    return false;
+  }
+  if (!setMax_m(last, false)) {
+    appendStepFailed(place, "Setting max_m");
+    return false;
+  }
+  if (!setLargestObjectLength(type, stretchLength(first, last), range_type, false)) {
+    appendStepFailed(place, "Setting object type's largest object length");
+    return false;
+  }
+  return transaction.commit(place);
 }
 
-bool StrataDB::objectID_DExistsInType(id_d, const std::string&, bool&) {
-  return notBuiltYet("StrataDB::objectID_DExistsInType");
+bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
+                            id_d object_type_id, const std::list<FeatureInfo>& features) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::updateObject";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  ValueWriter values(*this, place, type, object_type_id);
+  for (const FeatureInfo& feature : features) {
+    if (!values.check(feature)) {
+      return false;
+    }
+  }
+
+  std::string sql = "UPDATE " + shortenName(type + "_objects", true) + "\nSET ";
+  try {
+    size_t index = 0;
+    for (const FeatureInfo& feature : features) {
+      const std::string column = encodeFeatureName(feature.getRetrievedFeatureName());
+      std::string first_monad;
+      sql += column + " = " + values.literal(feature, first_monad);
+      if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+        sql += ",first_monad_" + column + "=" + first_monad;
+      }
+      sql += ++index < features.size() ? ",\n" : "\n";
+    }
+  } catch (const StrataDBDBError& e) {
+    appendStepFailed(place, e.what());
+    return false;
+  }
+  sql += "WHERE object_id_d = " + long2string(object_id);
+
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  return true;
 }
 
-bool StrataDB::objectID_DExists(id_d, bool&, id_d&) {
-  return notBuiltYet("StrataDB::objectID_DExists");
+bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_name,
+                          eObjectRangeType range_type) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::dropObject";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+
+  LocalTransaction transaction(this);
+  SetOfMonads monads;
+  getSOMForObject(type, object_id, range_type, monads);
+
+  const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) +
+                          "\nWHERE object_id_d = " + long2string(object_id);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  monad_m min_m = 0;
+  monad_m max_m = 0;
+  if (!getMin_m(min_m)) {
+    appendStepFailed(place, "Getting current min_m");
+    return false;
+  }
+  if (!getMax_m(max_m)) {
+    appendStepFailed(place, "Getting current max_m");
+    return false;
+  }
+  if ((min_m == monads.first() || max_m == monads.last()) && !setMin_max_m_fromObjectTypes(false)) {
+    appendStepFailed(place, "Setting min_m/max_m from all object types");
+    return false;
+  }
+  int32_t stored_length = 0;
+  if (!getLargestObjectLength(type, range_type, stored_length)) {
+    appendStepFailed(place, "Getting largest object length");
+    return false;
+  }
+  const int32_t length = stretchLength(monads.first(), monads.last());
+  if (length >= stored_length && !setLargestObjectLength(type, length, range_type, true)) {
+    appendStepFailed(place, "Setting largest object length unconditionally");
+    return false;
+  }
+  return transaction.commit(place);
 }
 
-bool StrataDB::createObject(id_d, const std::string&, id_d, const SetOfMonads&, eObjectRangeType, const std::list<FeatureInfo>&) {
-  return notBuiltYet("StrataDB::createObject");
+bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string& object_type_name,
+                                   id_d, eObjectRangeType range_type,
+                                   std::list<id_d>& dropped_ids) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::dropObjectsInMonads";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  if (monads.isEmpty()) {
+    return true;
+  }
+  bool has_objects = false;
+  if (!objectTypeHasObjects(type, has_objects)) {
+    appendStepFailed(place, "finding out whether object type had objects");
+    return false;
+  }
+  if (!has_objects) {
+    return true;
+  }
+  if (!getObjectsWithinMonads(monads, type, range_type, dropped_ids)) {
+    dropped_ids.clear();
+    appendStepFailed(place, "getObjectsWithinMonads");
+    return false;
+  }
+  if (dropped_ids.empty()) {
+    return true;
+  }
+
+  LocalTransaction transaction(this);
+  std::cerr << "OT_objects..." << std::flush;
+  const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " +
+                          makeWithinMonadsCondition(monads, range_type);
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    dropped_ids.clear();
+    return false;
+  }
+  int32_t length = 0;
+  std::string failed_step;
+  if (!setMin_max_m_fromObjectTypes(true)) {
+    failed_step = "Setting min_m/max_m from all object types";
+  } else if (!getLargestObjectLengthFromOT_objects(type, range_type, length)) {
+    failed_step = "Getting largest object length from OT_objects";
+  } else if (!setLargestObjectLength(type, length, range_type, true)) {
+    failed_step = "Setting largest object length from OT_objects";
+  }
+  if (!failed_step.empty()) {
+    appendStepFailed(place, failed_step);
+    transaction.abort();
+    dropped_ids.clear();
+    return false;
+  }
+  if (!transaction.commit(place)) {
+    dropped_ids.clear();
+    return false;
+  }
+  std::cerr << "!" << std::endl;
+  return true;
 }
 
-bool StrataDB::updateObject(id_d, const std::string&, id_d, const std::list<FeatureInfo>&) {
-  return notBuiltYet("StrataDB::updateObject");
+bool StrataDB::objectID_DExistsInType(id_d object_id, const std::string& object_type_name,
+                                      bool& result) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::objectID_DExistsInType";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+                          "\nWHERE object_id_d = " + long2string(object_id);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  result = m_pConn->hasRow();
+  finalize();
+  return true;
 }
 
-bool StrataDB::dropObject(id_d, id_d, const std::string&, eObjectRangeType) {
-  return notBuiltYet("StrataDB::dropObject");
+bool StrataDB::objectID_DExists(id_d object_id, bool& result, id_d& object_type_id) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::objectID_DExists";
+  result = false;
+  std::list<std::string> names;
+  getObjectTypes(names);
+  for (const std::string& name : names) {
+    if (result) {
+      break;
+    }
+    bool exists = false;
+    eObjectRangeType range_type = kSingleMonadObjects;
+    eMonadUniqueness uniqueness = kUniqueFirstMonads;
+    if (!objectTypeExists(name, exists, object_type_id, range_type, uniqueness)) {
+      appendStepFailed(place, "getting object type");
+      return false;
+    }
+    bool found = false;
+    if (!objectID_DExistsInType(object_id, name, found)) {
+      return false;
+    }
+    result = found;
+  }
+  return true;
 }
 
-bool StrataDB::dropObjectsInMonads(const SetOfMonads&, const std::string&, id_d, eObjectRangeType, std::list<id_d>&) {
-  return notBuiltYet("StrataDB::dropObjectsInMonads");
+bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_id,
+                               eObjectRangeType range_type, SetOfMonads& monads) {
+  if (!m_pConn) {
+    return false;
+  }
+  const std::string place = "StrataDB::getSOMForObject";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  const std::string sql = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
+                          shortenName(type + "_objects", true) +
+                          "\nWHERE object_id_d = " + long2string(object_id);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  try {
+    if (m_pConn->hasRow()) {
+      if (range_type == kMultipleRangeObjects) {
+        std::string compact;
+        if (!m_pConn->accessTuple(1, compact)) {
+          appendAccessTupleFailed(place);
+          return false;
+        }
+        monads.fromCompactString(compact);
+      } else {
+        monad_m first = 0;
+        monad_m last = 0;
+        if (!m_pConn->accessTuple(1, first) ||
+            (range_type == kSingleRangeObjects && !m_pConn->accessTuple(2, last))) {
+          appendAccessTupleFailed(place);
+          return false;
+        }
+        monads.add(first, range_type == kSingleRangeObjects ? last : first);
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue(place);
+    return false;
+  }
+  finalize();
+  return true;
+}
+
+bool StrataDB::getMonadsFromID_D(id_d object_id, id_d object_type_id, SetOfMonads& monads) {
+  const std::string place = "getMonadsFromID_D";
+  bool exists = false;
+  std::string name;
+  eObjectRangeType range_type = kSingleMonadObjects;
+  eMonadUniqueness uniqueness = kUniqueFirstMonads;
+  if (!objectTypeExists(object_type_id, exists, name, range_type, uniqueness)) {
+    appendLocalError(place + ": Could not get object type name for object id_d " +
+                     id_d2string(object_id) + ".\n\n");
+    return false;
+  }
+  if (!exists) {
+    appendLocalError(place + ": Object type for object with object id_d " + id_d2string(object_id) +
+                     " does not exist.\n\n");
+    return true;
+  }
+  if (!getSOMForObject(name, object_id, range_type, monads)) {
+    appendLocalError(place + ": Could not getSOMForObject for object with object id_d " +
+                     id_d2string(object_id) + ".\n\n");
+    return false;
+  }
+  return true;
+}
+
+bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
+                                  const std::string& object_type_name, eObjectRangeType range_type,
+                                  Table* result) {
+  if (!m_pConn) {
+    return false;
+  }
+  if (result == nullptr) {
+    STRATOS_THROW(StratosException, "stratadb", "Null-pointer violation.");
+  }
+  const std::string place = "StrataDB::getMonadsFromID_Ds";
+  const std::string type = str_tolower(object_type_name);
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  const std::string head = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
+                           shortenName(type + "_objects", true) + "\n";
+  SOMConstIterator ranges = object_ids.const_iterator();
+  while (ranges.hasNext()) {
+    std::string batch = "WHERE ";
+    for (int terms = 1; ranges.hasNext(); ++terms) {
+      const MonadSetElement& range = ranges.next();
+      if (range.first() == range.last()) {
+        batch += "object_id_d = " + long2string(range.first());
+      } else {
+        batch += "(object_id_d>= " + long2string(range.first()) +
+                 " AND object_id_d<=" + long2string(range.last()) + ")";
+      }
+      if (terms == kID_DRangesPerStatement || !ranges.hasNext()) {
+        batch += "\n";
+        break;
+      }
+      batch += "\n OR ";
+    }
+    const std::string sql = head + batch + "\nORDER BY object_id_d";
+    if (!m_pConn->execSelect(sql)) {
+      appendQueryFailed(place, sql);
+      return false;
+    }
+    try {
+      bool more = m_pConn->hasRow();
+      while (more) {
+        id_d id = 0;
+        if (!m_pConn->accessTuple(0, id)) {
+          appendAccessTupleFailed(place);
+          return false;
+        }
+        if (range_type == kMultipleRangeObjects) {
+          std::string compact;
+          if (!m_pConn->accessTuple(1, compact)) {
+            appendAccessTupleFailed(place);
+            return false;
+          }
+          SetOfMonads monads(compact);
+          SOMConstIterator object_ranges = monads.const_iterator();
+          while (object_ranges.hasNext()) {
+            const MonadSetElement& object_range = object_ranges.next();
+            result->newline();
+            result->append(id_d2string(id));
+            result->append(long2string(object_range.first()));
+            result->append(long2string(object_range.last()));
+          }
+        } else {
+          monad_m first = 0;
+          monad_m last = 0;
+          if (!m_pConn->accessTuple(1, first) ||
+              (range_type == kSingleRangeObjects && !m_pConn->accessTuple(2, last))) {
+            appendAccessTupleFailed(place);
+            return false;
+          }
+          result->newline();
+          result->append(id_d2string(id));
+          result->append(long2string(first));
+          result->append(long2string(range_type == kSingleRangeObjects ? last : first));
+        }
+        if (!m_pConn->getNextTuple(more)) {
+          appendNextTupleFailed(place);
+          return false;
+        }
+      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(place);
+      return false;
+    }
+    finalize();
+  }
+  return true;
 }

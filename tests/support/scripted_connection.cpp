@@ -26,6 +26,7 @@ void ScriptedConnection::clearRecord() {
   m_overlaps.clear();
   m_opened_names.clear();
   m_given_keys.clear();
+  m_runs.clear();
 }
 
 const ScriptedConnection::Rule* ScriptedConnection::take(const std::string& sql) {
@@ -165,6 +166,7 @@ bool ScriptedConnection::accessTuple(int column, bool& value) {
 }
 
 void ScriptedConnection::finalize() {
+  m_prepared_ticket = 0;
   m_rows.clear();
   m_row_index = 0;
   m_has_row = false;
@@ -190,5 +192,54 @@ bool ScriptedConnection::vacuum(bool analyze) {
 
 bool ScriptedConnection::getLastInsertRowID(id_d& id) {
   id = m_last_insert_row_id;
+  return true;
+}
+
+bool ScriptedConnection::prepareCommand(const std::string& sql, uint64_t& ticket) {
+  ticket = 0;
+  const Rule* rule = take(sql);
+  if (rule != nullptr && rule->kind == kRefuse) {
+    appendError(rule->error);
+    return false;
+  }
+  m_prepared_sql = sql;
+  m_parameters.clear();
+  m_prepared_ticket = ++m_last_ticket;
+  ticket = m_prepared_ticket;
+  return true;
+}
+
+bool ScriptedConnection::isPrepared(uint64_t ticket) const {
+  return ticket != 0 && ticket == m_prepared_ticket;
+}
+
+bool ScriptedConnection::bind(int index, const std::string& value) {
+  if (m_prepared_ticket == 0 || index < 1) {
+    return false;
+  }
+  if (m_parameters.size() < static_cast<size_t>(index)) {
+    m_parameters.resize(static_cast<size_t>(index));
+  }
+  m_parameters[static_cast<size_t>(index) - 1] = value;
+  return true;
+}
+
+bool ScriptedConnection::bindInt(int index, int32_t value) {
+  return bind(index, long2string(value));
+}
+
+bool ScriptedConnection::bindText(int index, const std::string& value) {
+  return bind(index, "'" + value + "'");
+}
+
+bool ScriptedConnection::runPrepared() {
+  if (m_prepared_ticket == 0) {
+    return false;
+  }
+  m_runs.push_back(PreparedRun{m_prepared_sql, m_parameters});
+  if (m_run_count++ >= m_refuse_runs_from) {
+    appendError(m_run_error);
+    return false;
+  }
   return true;
 }

@@ -9,6 +9,10 @@
 // Transactions, VACUUM and ANALYZE run as the statements "BEGIN", "COMMIT",
 // "ROLLBACK", "VACUUM" and "ANALYZE", so rules refuse them like any other.
 //
+// A prepared command is recorded among the statements when it is prepared; a rule
+// that refuses it makes the preparation fail. Each run is recorded with its bound
+// parameters and may be refused by refuseRunsFrom.
+//
 // The storage layer runs one statement at a time: it finalizes a SELECT before it
 // runs the next statement. A statement that comes while a SELECT still stands on a
 // row is recorded as an overlap and, unless allowOverlaps() was called, fails the
@@ -16,6 +20,7 @@
 #ifndef SCRIPTED_CONNECTION_H_
 #define SCRIPTED_CONNECTION_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,16 +56,31 @@ class ScriptedConnection : public StrataConnection {
   void setLastInsertRowID(id_d id) { m_last_insert_row_id = id; }
   // Overlapping statements are then only recorded.
   void allowOverlaps() { m_fail_on_overlap = false; }
+  // Runs of prepared commands fail from the run numbered first (counted from 0 over
+  // the connection's life) on; error is appended to the connection's error text.
+  void refuseRunsFrom(size_t first, const std::string& error = "scripted refusal") {
+    m_refuse_runs_from = first;
+    m_run_error = error;
+  }
+
+  // One run of a prepared command: its text and the parameters bound at that
+  // moment, integers in decimal and texts between single quotes.
+  struct PreparedRun {
+    std::string sql;
+    std::vector<std::string> parameters;
+  };
 
   // Every statement in the order given, including "BEGIN", "COMMIT" and "ROLLBACK".
   const std::vector<std::string>& statements() const { return m_statements; }
   // The statements that came while a SELECT still stood on a row.
   const std::vector<std::string>& overlaps() const { return m_overlaps; }
+  // Every run of a prepared command, refused ones too.
+  const std::vector<PreparedRun>& preparedRuns() const { return m_runs; }
   // The names and keys that useDatabase was given, in order.
   const std::vector<std::string>& openedNames() const { return m_opened_names; }
   const std::vector<std::string>& givenKeys() const { return m_given_keys; }
   bool inTransaction() const { return m_in_transaction; }
-  // Forgets the statements, overlaps and opened names recorded so far.
+  // Forgets the statements, overlaps, opened names and runs recorded so far.
   void clearRecord();
 
   bool connectionOk() override { return m_connection_ok; }
@@ -79,8 +99,15 @@ class ScriptedConnection : public StrataConnection {
   bool useDatabase(const std::string& name, const std::string& key, bool create) override;
   bool vacuum(bool analyze) override;
   bool getLastInsertRowID(id_d& id) override;
+  bool prepareCommand(const std::string& sql, uint64_t& ticket) override;
+  bool isPrepared(uint64_t ticket) const override;
+  bool bindInt(int index, int32_t value) override;
+  bool bindText(int index, const std::string& value) override;
+  bool runPrepared() override;
 
  private:
+  bool bind(int index, const std::string& value);
+
   enum eRuleKind { kRefuse, kAnswer, kFailStepAfter };
   struct Rule {
     std::string fragment;
@@ -110,6 +137,14 @@ class ScriptedConnection : public StrataConnection {
   bool m_connection_ok = true;
   bool m_fail_on_overlap = true;
   id_d m_last_insert_row_id = 0;
+  std::string m_prepared_sql;
+  std::vector<std::string> m_parameters;  // of the prepared command
+  uint64_t m_prepared_ticket = 0;         // 0 when no command is prepared
+  uint64_t m_last_ticket = 0;
+  std::vector<PreparedRun> m_runs;
+  size_t m_run_count = 0;  // over the connection's life
+  size_t m_refuse_runs_from = SIZE_MAX;
+  std::string m_run_error;
 };
 
 #endif  // SCRIPTED_CONNECTION_H_

@@ -269,4 +269,57 @@ TEST_F(Connection, LockedDatabaseIsWaitedForAboutFiveSeconds) {
   sqlite3_close(holder);
 }
 
+TEST_F(Connection, PreparedCommandRunsOnceForEveryRow) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a INT, b TEXT)"));
+  uint64_t ticket = 0;
+  ASSERT_TRUE(conn.prepareCommand("INSERT INTO t VALUES (?, ?)", ticket));
+  EXPECT_TRUE(conn.isPrepared(ticket));
+  for (int32_t a : {1, 2, 3}) {
+    ASSERT_TRUE(conn.bindInt(1, a));
+    ASSERT_TRUE(conn.bindText(2, std::string("x'\0y", 4)));
+    ASSERT_TRUE(conn.runPrepared()) << conn.getErrorMessage();
+  }
+  // Parameters keep their values from run to run.
+  ASSERT_TRUE(conn.bindInt(1, 4));
+  ASSERT_TRUE(conn.runPrepared());
+  EXPECT_EQ(selectText(conn, "SELECT group_concat(a) FROM t"), "1,2,3,4");
+  EXPECT_EQ(selectText(conn, "SELECT count(*) FROM t WHERE length(CAST(b AS BLOB)) = 4"), "4");
+
+  // Any other statement ends the prepared command; a new one gets a new ticket.
+  EXPECT_FALSE(conn.isPrepared(ticket));
+  EXPECT_FALSE(conn.bindInt(1, 5));
+  EXPECT_FALSE(conn.runPrepared());
+  uint64_t second = 0;
+  ASSERT_TRUE(conn.prepareCommand("INSERT INTO t (a) VALUES (?)", second));
+  EXPECT_NE(second, ticket);
+  EXPECT_FALSE(conn.isPrepared(ticket));
+  conn.finalize();
+  EXPECT_FALSE(conn.isPrepared(second));
+  EXPECT_FALSE(conn.isPrepared(0));
+  EXPECT_EQ(conn.getErrorMessage(), "");
+}
+
+TEST_F(Connection, PreparedCommandFailuresAppendTheEnginesText) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a INT PRIMARY KEY)"));
+  uint64_t ticket = 7;
+  EXPECT_FALSE(conn.prepareCommand("INSERT INTO missing VALUES (?)", ticket));
+  EXPECT_EQ(ticket, 0u);
+  EXPECT_EQ(conn.getErrorMessage(), "no such table: missing");
+  conn.clearError();
+
+  ASSERT_TRUE(conn.prepareCommand("INSERT INTO t VALUES (?)", ticket));
+  EXPECT_FALSE(conn.bindInt(2, 1));
+  EXPECT_EQ(conn.getErrorMessage(), "column index out of range");
+  conn.clearError();
+  ASSERT_TRUE(conn.bindInt(1, 1));
+  ASSERT_TRUE(conn.runPrepared());
+  EXPECT_FALSE(conn.runPrepared());
+  EXPECT_EQ(conn.getErrorMessage(), "UNIQUE constraint failed: t.a");
+  // The command stays prepared after a refused run.
+  ASSERT_TRUE(conn.isPrepared(ticket));
+  ASSERT_TRUE(conn.bindInt(1, 2));
+  EXPECT_TRUE(conn.runPrepared());
+  EXPECT_EQ(selectText(conn, "SELECT count(*) FROM t"), "2");
+}
+
 }  // namespace

@@ -1,0 +1,458 @@
+// Bulk object creation: the base class's batches and hooks, and the SQLite 3
+// backend's rows written through one prepared INSERT, with the monad bounds, the
+// largest object length and the id_d sequence brought up to date once per call.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "inst.h"
+#include "objecttypes_testing.h"
+#include "strata_value.h"
+#include "string_list.h"
+#include "thrown_text.h"
+
+namespace {
+
+typedef std::vector<std::string> Statements;
+
+SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
+  SetOfMonads set;
+  for (const auto& range : ranges) {
+    set.add(range.first, range.second);
+  }
+  return set;
+}
+
+// Objects as retrieval hands them over: each object's values lie in storage that
+// the object does not own and destroys in place.
+class ObjectList {
+ public:
+  ObjectList() = default;
+  ObjectList(const ObjectList&) = delete;
+  ObjectList& operator=(const ObjectList&) = delete;
+
+  void add(id_d id, const SetOfMonads& monads, const std::vector<StrataValue>& values = {}) {
+    m_storage.emplace_back(new Slot[values.empty() ? 1 : values.size()]);
+    StrataValue* array = reinterpret_cast<StrataValue*>(m_storage.back().get());
+    for (size_t i = 0; i < values.size(); ++i) {
+      new (array + i) StrataValue(values[i]);
+    }
+    m_objects.emplace_back(new InstObject(id, new SetOfMonads(monads),
+                                          values.empty() ? nullptr : array,
+                                          static_cast<int32_t>(values.size()), false));
+    m_pointers.push_back(m_objects.back().get());
+  }
+
+  const std::list<InstObject*>& list() const { return m_pointers; }
+
+ private:
+  struct alignas(StrataValue) Slot {
+    unsigned char bytes[sizeof(StrataValue)];
+  };
+
+  std::vector<std::unique_ptr<Slot[]>> m_storage;  // outlives the objects
+  std::vector<std::unique_ptr<InstObject>> m_objects;
+  std::list<InstObject*> m_pointers;
+};
+
+StrataValue integer(int32_t n) { return StrataValue(kEVInt, n); }
+StrataValue text(const std::string& s) { return StrataValue(s); }
+
+// Runs the base class's createObjects with hooks that record what they are given.
+class BatchDB : public ObjectTypesDB {
+ public:
+  using ObjectTypesDB::ObjectTypesDB;
+
+  bool baseCreateObjects(const std::string& name, id_d type_id,
+                         const std::list<FeatureInfo>& features,
+                         const std::list<InstObject*>& objects, eObjectRangeType range_type,
+                         int32_t& count) {
+    return StrataDB::createObjects(name, type_id, features, objects, range_type, count);
+  }
+
+  bool lockTablesForCreateObjects(const std::string& name,
+                                  const std::list<FeatureInfo>& features) override {
+    calls.push_back("lock " + name);
+    return base_hooks ? StrataDB::lockTablesForCreateObjects(name, features) : true;
+  }
+  bool unlockTablesForCreateObjects(const std::string& name) override {
+    calls.push_back("unlock " + name);
+    return true;
+  }
+  void createObjectsAppendObject(std::string name, id_d type_id, const InstObject* object,
+                                 const SetOfMonads& monads, const std::list<FeatureInfo>& features,
+                                 eObjectRangeType range_type, std::string& batch) override {
+    if (base_hooks) {
+      StrataDB::createObjectsAppendObject(name, type_id, object, monads, features, range_type,
+                                          batch);
+      return;
+    }
+    batch.append(text_per_object, 'x');
+    ++in_batch;
+  }
+  bool createObjectsFlushBatch(const std::string& name, const std::string& batch,
+                               eObjectRangeType range_type,
+                               const std::list<FeatureInfo>& features) override {
+    if (base_hooks) {
+      return StrataDB::createObjectsFlushBatch(name, batch, range_type, features);
+    }
+    batches.push_back(in_batch);
+    in_batch = 0;
+    return true;
+  }
+  void createObjectsAppendSeparator(std::string& batch) override {
+    if (base_hooks) {
+      StrataDB::createObjectsAppendSeparator(batch);
+      return;
+    }
+    ++separators;
+  }
+
+  bool base_hooks = false;
+  size_t text_per_object = 10;
+  std::vector<std::string> calls;
+  std::vector<int> batches;
+  int in_batch = 0;
+  int separators = 0;
+};
+
+class Bulk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
+    db.clearLocalError();
+  }
+
+  id_d createType(const std::string& name, const std::list<FeatureInfo>& features,
+                  eObjectRangeType range_type, eMonadUniqueness uniqueness) {
+    id_d id = 0;
+    EXPECT_TRUE(db.createObjectType(name, features, range_type, uniqueness, id))
+        << db.errorMessage();
+    return id;
+  }
+
+  Rows rows(const std::string& sql, int columns) {
+    return selectAll(db.connection(), sql, columns);
+  }
+
+  std::pair<monad_m, monad_m> bounds() {
+    monad_m min_m = -1;
+    monad_m max_m = -1;
+    EXPECT_TRUE(db.getMin_m(min_m));
+    EXPECT_TRUE(db.getMax_m(max_m));
+    return {min_m, max_m};
+  }
+
+  int32_t largestLength(const std::string& type, eObjectRangeType range_type) {
+    int32_t length = -1;
+    EXPECT_TRUE(db.getLargestObjectLength(type, range_type, length));
+    return length;
+  }
+
+  id_d nextObjectID() {
+    id_d id = 0;
+    EXPECT_TRUE(db.getNextObjectID_D(id));
+    return id;
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("bulk.db");
+  BatchDB db{"strata", testKey()};
+};
+
+TEST_F(Bulk, BaseClassWritesBatchesOfTenThousandObjects) {
+  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
+  ObjectList objects;
+  for (id_d id = 1; id <= 25000; ++id) {
+    objects.add(id + 100, setOf({{id, id + (id == 7 ? 3 : 0)}}));
+  }
+  int32_t count = 5;
+  ASSERT_TRUE(db.baseCreateObjects("Word", type_id, {}, objects.list(), kSingleRangeObjects, count))
+      << db.errorMessage();
+  EXPECT_EQ(count, 25005);
+  EXPECT_EQ(db.batches, (std::vector<int>{10000, 10000, 5000}));
+  EXPECT_EQ(db.separators, 25000 - 3);
+  EXPECT_EQ(db.calls, (std::vector<std::string>{"lock word", "unlock word"}));
+  EXPECT_EQ(bounds(), std::make_pair(1, 25000));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 4);
+  EXPECT_EQ(nextObjectID(), 25101);
+}
+
+TEST_F(Bulk, BaseClassWritesABatchEarlyOnceItsTextIsLong) {
+  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
+  ObjectList objects;
+  for (id_d id = 1; id <= 10; ++id) {
+    objects.add(id, setOf({{id, id}}));
+  }
+  db.text_per_object = 150000;  // 7 objects make 1050000 characters, more than 1042441
+  int32_t count = 0;
+  ASSERT_TRUE(
+      db.baseCreateObjects("word", type_id, {}, objects.list(), kSingleRangeObjects, count));
+  EXPECT_EQ(db.batches, (std::vector<int>{7, 3}));
+  EXPECT_EQ(count, 10);
+}
+
+TEST_F(Bulk, EmptyListCallsNoWritingHookAndChangesNothing) {
+  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
+  int32_t count = 3;
+  ASSERT_TRUE(db.baseCreateObjects("word", type_id, {}, {}, kSingleRangeObjects, count));
+  ASSERT_TRUE(db.createObjects("word", type_id, {}, {}, kSingleRangeObjects, count));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(db.calls, (std::vector<std::string>{"lock word", "unlock word"}));
+  EXPECT_TRUE(db.batches.empty());
+  EXPECT_EQ(db.separators, 0);
+  EXPECT_EQ(bounds(), std::make_pair(MAX_MONAD, 0));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 0);
+  EXPECT_EQ(nextObjectID(), 1);
+}
+
+TEST_F(Bulk, BaseClassHooksSayTheBackendCannotWrite) {
+  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
+  ObjectList objects;
+  for (id_d id = 1; id <= 3; ++id) {
+    objects.add(id, setOf({{id, id}}));
+  }
+  db.base_hooks = true;
+  int32_t count = 0;
+  EXPECT_FALSE(
+      db.baseCreateObjects("word", type_id, {}, objects.list(), kSingleRangeObjects, count));
+  std::string expected;
+  for (int i = 0; i < 6; ++i) {
+    expected += "Error: createObjects is not implemented for your backend.\n";
+  }
+  EXPECT_EQ(db.getLocalError(),
+            expected + "StrataDB::createObjects: creating data in OT_objects failed.\n\n");
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(db.calls, std::vector<std::string>{"lock word"});
+}
+
+class SQLiteBulk : public Bulk {
+ protected:
+  // The type word of single monads with an integer, an enumeration and a FROM SET
+  // string.
+  id_d createWord() {
+    return createType(
+        "Word",
+        {FeatureInfo("freq", "", kInteger, "0"), FeatureInfo("case", "", (7 << 16) | kEnum, "0"),
+         FeatureInfo("surface", "", kString | kFromSet, "")},
+        kSingleMonadObjects, kUniqueFirstMonads);
+  }
+};
+
+TEST_F(SQLiteBulk, TwentyFiveThousandObjectsInOneTransaction) {
+  const id_d type_id = createWord();
+  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kInteger, "0"),
+                                           FeatureInfo("case", "", (7 << 16) | kEnum, "0"),
+                                           FeatureInfo("surface", "", kString | kFromSet, "")};
+  ObjectList objects;
+  for (id_d i = 1; i <= 25000; ++i) {
+    objects.add(
+        i + 1000, setOf({{i, i}}),
+        {integer(i % 97), StrataValue(kEVEnum, i % 6), text("form" + std::to_string(i % 50))});
+  }
+  int32_t count = 0;
+  ASSERT_TRUE(db.beginTransaction());
+  ASSERT_TRUE(
+      db.createObjects("WORD", type_id, features, objects.list(), kSingleMonadObjects, count))
+      << db.errorMessage();
+  ASSERT_TRUE(db.commitTransaction());
+  EXPECT_EQ(count, 25000);
+  EXPECT_EQ(rows("SELECT count(*), min(object_id_d), max(object_id_d) FROM word_objects", 3),
+            (Rows{{"25000", "1001", "26000"}}));
+  EXPECT_EQ(rows("SELECT object_id_d, first_monad, stf_freq, stf_case, string_value "
+                 "FROM word_objects JOIN word_stf_surface_set ON stf_surface = id_d "
+                 "WHERE first_monad IN (1, 24999) ORDER BY first_monad",
+                 5),
+            (Rows{{"1001", "1", "1", "1", "form1"}, {"25999", "24999", "70", "3", "form49"}}));
+  // The strings of the set count from 1 in the order they first came.
+  EXPECT_EQ(rows("SELECT count(*), min(id_d), max(id_d) FROM word_stf_surface_set", 3),
+            (Rows{{"50", "1", "50"}}));
+  EXPECT_EQ(rows("SELECT string_value FROM word_stf_surface_set WHERE id_d IN (1, 50)", 1),
+            (Rows{{"form1"}, {"form0"}}));
+  EXPECT_EQ(bounds(), std::make_pair(1, 25000));
+  EXPECT_EQ(largestLength("word", kSingleMonadObjects), 1);
+  EXPECT_EQ(nextObjectID(), 26001);
+}
+
+TEST_F(SQLiteBulk, IdDsMonadsAndLengths) {
+  const id_d type_id = createType("phrase", {}, kMultipleRangeObjects, kNonUniqueMonads);
+  ObjectList objects;
+  objects.add(5, setOf({{3, 3}, {5, 5}, {9, 9}}));
+  objects.add(900, setOf({{20, 21}}));
+  objects.add(17, setOf({{12, 12}}));
+  int32_t count = 0;
+  ASSERT_TRUE(db.createObjects("phrase", type_id, {}, objects.list(), kMultipleRangeObjects, count))
+      << db.errorMessage();
+  EXPECT_EQ(rows("SELECT object_id_d, first_monad, last_monad, monads FROM phrase_objects "
+                 "ORDER BY object_id_d",
+                 4),
+            (Rows{{"5", "3", "9", setOf({{3, 3}, {5, 5}, {9, 9}}).toCompactString()},
+                  {"17", "12", "12", setOf({{12, 12}}).toCompactString()},
+                  {"900", "20", "21", setOf({{20, 21}}).toCompactString()}}));
+  EXPECT_EQ(largestLength("phrase", kMultipleRangeObjects), 7);
+  EXPECT_EQ(bounds(), std::make_pair(3, 21));
+  EXPECT_EQ(nextObjectID(), 901);
+
+  // A sequence already past the id_ds stays where it is.
+  ObjectList more;
+  more.add(7, setOf({{1, 1}}));
+  more.add(12, setOf({{2, 2}}));
+  ASSERT_TRUE(db.createObjects("phrase", type_id, {}, more.list(), kMultipleRangeObjects, count));
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(nextObjectID(), 902);
+}
+
+TEST_F(SQLiteBulk, ValuesOfEveryKind) {
+  const std::list<FeatureInfo> features = {FeatureInfo("surface", "", kString, ""),
+                                           FeatureInfo("lemma", "", kAscii | kFromSet, ""),
+                                           FeatureInfo("parts", "", kSetOfMonads, " { } "),
+                                           FeatureInfo("refs", "", kListOfIdD, ""),
+                                           FeatureInfo("nums", "", kListOfInteger, ""),
+                                           FeatureInfo("self_ref", "", kIdD, "0")};
+  const id_d type_id = createType("word", features, kSingleRangeObjects, kNonUniqueMonads);
+  IntegerList* refs = new IntegerList(" 4 8 ", " ");
+  ObjectList objects;
+  objects.add(1, setOf({{1, 2}}),
+              {text("it's"), text("amo"), StrataValue(setOf({{10, 12}, {15, 15}})),
+               StrataValue(kEVListOfID_D, refs), StrataValue(kEVListOfInteger, new IntegerList()),
+               StrataValue(kEVID_D, 1)});
+  objects.add(
+      2, setOf({{3, 3}}),
+      {text(""), text("sum"), StrataValue(SetOfMonads()),
+       StrataValue(kEVListOfID_D, static_cast<IntegerList*>(nullptr)),
+       StrataValue(kEVListOfInteger, static_cast<IntegerList*>(nullptr)), StrataValue(kEVID_D, 0)});
+  int32_t count = 0;
+  ASSERT_TRUE(
+      db.createObjects("word", type_id, features, objects.list(), kSingleRangeObjects, count))
+      << db.errorMessage();
+  EXPECT_EQ(rows("SELECT object_id_d, first_monad, last_monad, stf_surface, stf_lemma, stf_parts, "
+                 "first_monad_stf_parts, stf_refs, stf_nums, stf_self_ref FROM word_objects "
+                 "ORDER BY object_id_d",
+                 10),
+            (Rows{{"1", "1", "2", "it's", "1", setOf({{10, 12}, {15, 15}}).toCompactString(), "10",
+                   " 4 8 ", "", "1"},
+                  {"2", "3", "3", "", "2", "", "2100000000", "", "", "0"}}));
+  EXPECT_EQ(rows("SELECT * FROM word_stf_lemma_set ORDER BY id_d", 2),
+            (Rows{{"1", "amo"}, {"2", "sum"}}));
+
+  // A list feature whose value is no list is a broken invariant.
+  ObjectList wrong;
+  wrong.add(3, setOf({{4, 4}}),
+            {text(""), text("amo"), StrataValue(SetOfMonads()), integer(4),
+             StrataValue(kEVListOfInteger, static_cast<IntegerList*>(nullptr)), integer(0)});
+  EXPECT_EQ(thrownText([&] {
+              db.createObjects("word", type_id, features, wrong.list(), kSingleRangeObjects, count);
+            }),
+            "StratosException:sqlite3stratadb:1595:pValue's getKind() is neither "
+            "kEVListOfInteger nor kEVListOfID_D");
+  EXPECT_EQ(count, 2);
+}
+
+class ScriptedBulk : public ScriptedDatabase {
+ protected:
+  void SetUp() override {
+    conn->answer("SELECT min_m", {{"2100000000"}});
+    conn->answer("SELECT max_m", {{"0"}});
+    conn->answer("SELECT largest_object_length", {{"0"}});
+    conn->answer("FROM sequence_0", {{"0"}});
+  }
+
+  // The statements up to the first that reads a monad bound.
+  Statements writing() const {
+    Statements result;
+    for (const std::string& statement : conn->statements()) {
+      if (statement.find("min_m") != std::string::npos) {
+        break;
+      }
+      result.push_back(statement);
+    }
+    return result;
+  }
+};
+
+TEST_F(ScriptedBulk, OneInsertPreparedForEveryRowAndAgainAfterALookup) {
+  conn->setLastInsertRowID(4);
+  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kInteger, "0"),
+                                           FeatureInfo("lemma", "", kString | kFromSet, "")};
+  ObjectList objects;
+  objects.add(1, setOf({{1, 2}}), {integer(10), text("amo")});
+  objects.add(2, setOf({{3, 3}}), {integer(-3), text("amo")});
+  objects.add(3, setOf({{4, 6}}), {integer(7), text("sum")});
+  int32_t count = 0;
+  ASSERT_TRUE(db.createObjects("Word", 65536, features, objects.list(), kSingleRangeObjects, count))
+      << db.errorMessage();
+  const std::string insert =
+      "INSERT INTO word_objects(object_id_d,first_monad,last_monad,stf_freq,stf_lemma)"
+      "VALUES(?,?,?,?,?);";
+  EXPECT_EQ(writing(), (Statements{"SELECT id_d FROM word_stf_lemma_set WHERE string_value = 'amo'",
+                                   "INSERT INTO word_stf_lemma_set VALUES(NULL,'amo')", insert,
+                                   "SELECT id_d FROM word_stf_lemma_set WHERE string_value = 'sum'",
+                                   "INSERT INTO word_stf_lemma_set VALUES(NULL,'sum')", insert}));
+  const std::vector<ScriptedConnection::PreparedRun>& runs = conn->preparedRuns();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].parameters, (Statements{"1", "1", "2", "10", "4"}));
+  EXPECT_EQ(runs[1].parameters, (Statements{"2", "3", "3", "-3", "4"}));
+  EXPECT_EQ(runs[2].parameters, (Statements{"3", "4", "6", "7", "4"}));
+  EXPECT_EQ(count, 3);
+  EXPECT_TRUE(conn->overlaps().empty());
+}
+
+TEST_F(ScriptedBulk, SingleObjectsAndSetsOfMonads) {
+  ObjectList objects;
+  objects.add(8, setOf({{1, 2}, {5, 5}}), {StrataValue(setOf({{10, 12}})), text("x'y")});
+  ASSERT_TRUE(db.createObjectsOT_objects(
+      "word", 65536, objects.list().front(), setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects,
+      {FeatureInfo("parts", "", kSetOfMonads, ""), FeatureInfo("Surface", "", kString, "")}))
+      << db.errorMessage();
+  ASSERT_EQ(conn->preparedRuns().size(), 1u);
+  EXPECT_EQ(conn->preparedRuns()[0].sql,
+            "INSERT INTO word_objects(object_id_d,first_monad,last_monad,monads,stf_parts,"
+            "first_monad_stf_parts,stf_surface)VALUES(?,?,?,?,?,?,?);");
+  EXPECT_EQ(conn->preparedRuns()[0].parameters,
+            (Statements{"8", "1", "5", "'" + setOf({{1, 2}, {5, 5}}).toCompactString() + "'",
+                        "'" + setOf({{10, 12}}).toCompactString() + "'", "10", "'x'y'"}));
+}
+
+TEST_F(ScriptedBulk, ARefusedRowStopsTheCall) {
+  conn->refuseRunsFrom(2, "UNIQUE constraint failed");
+  ObjectList objects;
+  for (id_d id = 1; id <= 4; ++id) {
+    objects.add(id, setOf({{id, id}}));
+  }
+  int32_t count = 10;
+  EXPECT_FALSE(db.createObjects("word", 65536, {}, objects.list(), kSingleMonadObjects, count));
+  EXPECT_EQ(count, 12);
+  EXPECT_EQ(conn->preparedRuns().size(), 3u);
+  EXPECT_EQ(db.getLocalError(),
+            "SQLite3StrataDB::createObjectsOT_objects: Query '\n"
+            "INSERT INTO word_objects(object_id_d,first_monad)VALUES(?,?);\n' failed.\n"
+            "SQLite3StrataDB::createObjects: creating data in OT_objects failed.\n"
+            "\nUNIQUE constraint failed");
+  // The bounds are not touched after a failure.
+  EXPECT_EQ(writing(), conn->statements());
+}
+
+TEST_F(ScriptedBulk, NamesThatAreNoIdentifiersRunNoStatement) {
+  ObjectList objects;
+  objects.add(1, setOf({{1, 1}}), {integer(1)});
+  int32_t count = 0;
+  const std::string text = " is not a name that a table, column or index can carry.\n";
+  EXPECT_FALSE(db.createObjects("word(x)", 65536, {FeatureInfo("freq", "", kInteger, "0")},
+                                objects.list(), kSingleMonadObjects, count));
+  EXPECT_FALSE(db.createObjects("word", 65536, {FeatureInfo("a b", "", kInteger, "0")},
+                                objects.list(), kSingleMonadObjects, count));
+  id_d id = 0;
+  EXPECT_FALSE(db.addStringToStringSetTable("word", "stf_x; --", "'a'", id));
+  EXPECT_EQ(db.getLocalError(), "SQLite3StrataDB::createObjects: 'word(x)'" + text +
+                                    "SQLite3StrataDB::createObjects: 'a b'" + text +
+                                    "SQLite3StrataDB::addStringToStringSetTable: 'stf_x; --'" +
+                                    text + "\n");
+  EXPECT_EQ(conn->statements(), Statements());
+  EXPECT_EQ(count, 0);
+}
+
+}  // namespace

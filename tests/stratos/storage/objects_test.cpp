@@ -1,0 +1,448 @@
+// Objects: creating one object with its monads and feature values (the exact
+// statement, and the values read back), changing and dropping objects with the
+// monad bounds and the largest object length following, dropping the objects
+// within a set of monads, whether an id_d names an object, and reading monads back.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "objecttypes_testing.h"
+#include "sqlite3conn.h"
+
+namespace {
+
+typedef std::vector<std::string> Statements;
+
+SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
+  SetOfMonads set;
+  for (const auto& range : ranges) {
+    set.add(range.first, range.second);
+  }
+  return set;
+}
+
+FeatureInfo value(const std::string& name, FEATURE_TYPE type, const std::string& text) {
+  return FeatureInfo(name, "", type, text);
+}
+
+class Objects : public ObjectTypesTest {
+ protected:
+  // The type word over several ranges with a feature of every kind.
+  id_d createWord() {
+    return createType("Word", wordFeatures(), kMultipleRangeObjects, kNonUniqueMonads);
+  }
+
+  std::list<FeatureInfo> wordFeatures() const {
+    return {value("freq", kInteger, "0"),           value("surface", kString, ""),
+            value("lemma", kString | kFromSet, ""), value("parts", kSetOfMonads, " { } "),
+            value("case", m_case_type, "0"),        value("nums", kListOfInteger, ""),
+            value("refs", kListOfIdD, "")};
+  }
+
+  std::pair<monad_m, monad_m> bounds() {
+    monad_m min_m = -1;
+    monad_m max_m = -1;
+    EXPECT_TRUE(db.getMin_m(min_m));
+    EXPECT_TRUE(db.getMax_m(max_m));
+    return {min_m, max_m};
+  }
+
+  int32_t largestLength(const std::string& type, eObjectRangeType range_type) {
+    int32_t length = -1;
+    EXPECT_TRUE(db.getLargestObjectLength(type, range_type, length));
+    return length;
+  }
+
+  SetOfMonads monadsOf(const std::string& type, id_d id, eObjectRangeType range_type) {
+    SetOfMonads monads;
+    EXPECT_TRUE(db.getSOMForObject(type, id, range_type, monads)) << db.errorMessage();
+    return monads;
+  }
+
+  // A type of single ranges without features, with objects over the ranges given.
+  void createRanges(const std::string& type,
+                    const std::vector<std::pair<id_d, std::pair<monad_m, monad_m>>>& objects) {
+    createType(type, {}, kSingleRangeObjects, kNonUniqueMonads);
+    for (const auto& object : objects) {
+      ASSERT_TRUE(db.createObject(object.first, type, 0,
+                                  setOf({{object.second.first, object.second.second}}),
+                                  kSingleRangeObjects, {}))
+          << db.errorMessage();
+    }
+  }
+
+  // An enumeration's type id with the kind; the enumeration itself plays no part.
+  const FEATURE_TYPE m_case_type = (7 << 16) | kEnum;
+};
+
+TEST_F(Objects, CreatedObjectReadsBackWithItsMonadsAndFeatures) {
+  const id_d type_id = createWord();
+  std::list<FeatureInfo> features = {value("freq", kInteger, "-12"),
+                                     value("surface", kString, "it's"),
+                                     value("lemma", kString | kFromSet, "amo"),
+                                     value("parts", kSetOfMonads, " { 10-12, 15 } "),
+                                     value("first_monad", kInteger, "99"),
+                                     value("case", m_case_type, "3"),
+                                     value("nums", kListOfInteger, " 1 2 "),
+                                     value("refs", kListOfIdD, "")};
+  ASSERT_TRUE(
+      db.createObject(9, "WORD", type_id, setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects, features))
+      << db.errorMessage();
+  // A second object with the same string shares its string-set row.
+  features.front() = value("freq", kInteger, "7");
+  ASSERT_TRUE(
+      db.createObject(10, "word", type_id, setOf({{3, 3}}), kMultipleRangeObjects, features))
+      << db.errorMessage();
+
+  EXPECT_EQ(rows("SELECT object_id_d, first_monad, last_monad, monads, stf_freq, stf_surface, "
+                 "stf_lemma, stf_parts, first_monad_stf_parts, stf_case, stf_nums, stf_refs "
+                 "FROM word_objects ORDER BY object_id_d",
+                 12),
+            (Rows{{"9", "1", "5", setOf({{1, 2}, {5, 5}}).toCompactString(), "-12", "it's", "1",
+                   setOf({{10, 12}, {15, 15}}).toCompactString(), "10", "3", " 1 2 ", ""},
+                  {"10", "3", "3", setOf({{3, 3}}).toCompactString(), "7", "it's", "1",
+                   setOf({{10, 12}, {15, 15}}).toCompactString(), "10", "3", " 1 2 ", ""}}));
+  EXPECT_EQ(rows("SELECT * FROM word_stf_lemma_set", 2), (Rows{{"1", "amo"}}));
+  EXPECT_EQ(monadsOf("Word", 9, kMultipleRangeObjects), setOf({{1, 2}, {5, 5}}));
+  EXPECT_EQ(bounds(), std::make_pair(1, 5));
+  EXPECT_EQ(largestLength("word", kMultipleRangeObjects), 5);
+  EXPECT_TRUE(noTransactionOpen());
+
+  // An empty set of monads as a feature value has the first monad 2100000000.
+  features.front() = value("freq", kInteger, "1");
+  features.push_back(value("self", kIdD, "0"));  // computed: no column
+  *std::next(features.begin(), 3) = value("parts", kSetOfMonads, " { } ");
+  ASSERT_TRUE(
+      db.createObject(11, "word", type_id, setOf({{30, 30}}), kMultipleRangeObjects, features))
+      << db.errorMessage();
+  EXPECT_EQ(rows("SELECT stf_parts, first_monad_stf_parts FROM word_objects "
+                 "WHERE object_id_d = 11",
+                 2),
+            (Rows{{"", "2100000000"}}));
+  EXPECT_EQ(bounds(), std::make_pair(1, 30));
+}
+
+TEST_F(Objects, MonadsReadBackByRangeType) {
+  createRanges("phrase", {{1, {4, 8}}});
+  createType("token", {}, kSingleMonadObjects, kUniqueFirstMonads);
+  ASSERT_TRUE(db.createObject(2, "token", 0, setOf({{6, 6}}), kSingleMonadObjects, {}));
+
+  SetOfMonads monads = setOf({{1, 1}});
+  ASSERT_TRUE(db.getSOMForObject("PHRASE", 1, kSingleRangeObjects, monads));
+  ASSERT_TRUE(db.getSOMForObject("phrase", 1, kSingleRangeObjects, monads));
+  ASSERT_TRUE(db.getSOMForObject("token", 2, kSingleMonadObjects, monads));
+  ASSERT_TRUE(db.getSOMForObject("token", 77, kSingleMonadObjects, monads));  // no such object
+  EXPECT_EQ(monads, setOf({{1, 1}, {4, 8}}));
+
+  bool exists = false;
+  ASSERT_TRUE(db.objectID_DExistsInType(2, "Token", exists));
+  EXPECT_TRUE(exists);
+  ASSERT_TRUE(db.objectID_DExistsInType(1, "token", exists));
+  EXPECT_FALSE(exists);
+}
+
+TEST_F(Objects, IdDsAreFoundInWhicheverTypeHoldsThem) {
+  createRanges("phrase", {{1, {4, 8}}});
+  createRanges("clause", {{2, {1, 9}}});
+  bool exists = false;
+  id_d type_id = 0;
+  ASSERT_TRUE(db.objectID_DExists(2, exists, type_id)) << db.errorMessage();
+  EXPECT_TRUE(exists);
+  bool found = false;
+  std::string name;
+  eObjectRangeType range_type = kSingleMonadObjects;
+  eMonadUniqueness uniqueness = kUniqueFirstMonads;
+  ASSERT_TRUE(db.objectTypeExists(type_id, found, name, range_type, uniqueness));
+  EXPECT_EQ(name, "clause");
+  ASSERT_TRUE(db.objectID_DExists(3, exists, type_id));
+  EXPECT_FALSE(exists);
+
+  // By the id of the type.
+  SetOfMonads monads;
+  db.clearLocalError();
+  ASSERT_TRUE(db.getMonadsFromID_D(2, type_id, monads));
+  EXPECT_EQ(monads, setOf({{1, 9}}));
+  ASSERT_TRUE(db.getMonadsFromID_D(5, 12345, monads));
+  EXPECT_EQ(monads, setOf({{1, 9}}));
+  EXPECT_EQ(db.getLocalError(),
+            "getMonadsFromID_D: Object type for object with object id_d 5 does not exist.\n\n\n");
+}
+
+TEST_F(Objects, MonadsOfManyObjectsOneRowPerRange) {
+  createType("phrase", {}, kMultipleRangeObjects, kNonUniqueMonads);
+  ASSERT_TRUE(db.createObject(3, "phrase", 0, setOf({{1, 2}, {6, 9}}), kMultipleRangeObjects, {}));
+  ASSERT_TRUE(db.createObject(4, "phrase", 0, setOf({{4, 4}}), kMultipleRangeObjects, {}));
+  ASSERT_TRUE(db.createObject(8, "phrase", 0, setOf({{5, 5}}), kMultipleRangeObjects, {}));
+  Table table;
+  ASSERT_TRUE(
+      db.getMonadsFromID_Ds(setOf({{1, 4}, {6, 9}}), "Phrase", kMultipleRangeObjects, &table))
+      << db.errorMessage();
+  EXPECT_EQ(tableRows(table, 3),
+            (Rows{{"3", "1", "2"}, {"3", "6", "9"}, {"4", "4", "4"}, {"8", "5", "5"}}));
+}
+
+TEST_F(Objects, UpdatedFeaturesReadBack) {
+  const id_d type_id = createWord();
+  std::list<FeatureInfo> features = wordFeatures();
+  ASSERT_TRUE(
+      db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects, features));
+  ASSERT_TRUE(db.updateObject(
+      1, "Word", type_id,
+      {value("lemma", kString | kFromSet, "sum"), value("parts", kSetOfMonads, " { 7, 9-10 } "),
+       value("freq", kInteger, "41")}))
+      << db.errorMessage();
+  ASSERT_TRUE(db.updateObject(2, "word", type_id, {value("freq", kInteger, "5")}));  // no object
+  EXPECT_EQ(
+      rows("SELECT stf_freq, stf_lemma, stf_parts, first_monad_stf_parts FROM word_objects", 4),
+      (Rows{{"41", "2", setOf({{7, 7}, {9, 10}}).toCompactString(), "7"}}));
+  EXPECT_EQ(rows("SELECT * FROM word_stf_lemma_set ORDER BY id_d", 2),
+            (Rows{{"1", ""}, {"2", "sum"}}));
+}
+
+TEST_F(Objects, DroppingAnObjectRecomputesBoundsOnlyWhereItLay) {
+  createRanges("word", {{1, {1, 3}}, {2, {5, 13}}, {3, {20, 23}}});
+  EXPECT_EQ(bounds(), std::make_pair(1, 23));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 9);
+
+  // An object on the last monad: max_m is recomputed; the length of 4 leaves 9.
+  ASSERT_TRUE(db.dropObject(3, 0, "Word", kSingleRangeObjects)) << db.errorMessage();
+  EXPECT_EQ(bounds(), std::make_pair(1, 13));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 9);
+  // The longest object: its length stays as an upper bound.
+  ASSERT_TRUE(db.dropObject(2, 0, "word", kSingleRangeObjects));
+  EXPECT_EQ(bounds(), std::make_pair(1, 3));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 9);
+  // A missing object: nothing to drop.
+  ASSERT_TRUE(db.dropObject(17, 0, "word", kSingleRangeObjects));
+  EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), (Rows{{"1"}}));
+  ASSERT_TRUE(db.dropObject(1, 0, "word", kSingleRangeObjects));
+  EXPECT_EQ(bounds(), std::make_pair(MAX_MONAD, 0));
+  EXPECT_TRUE(noTransactionOpen());
+}
+
+TEST_F(Objects, DroppingWithinMonadsDropsExactlyTheObjectsListed) {
+  createRanges("word", {{1, {1, 3}}, {2, {2, 12}}, {3, {5, 6}}, {4, {8, 9}}, {5, {30, 31}}});
+  createRanges("other", {{6, {40, 41}}});
+  const SetOfMonads within = setOf({{1, 6}, {8, 12}});
+  std::list<id_d> listed;
+  ASSERT_TRUE(db.getObjectsWithinMonads(within, "word", kSingleRangeObjects, listed));
+  listed.sort();
+  EXPECT_EQ(listed, (std::list<id_d>{1, 3, 4}));
+
+  std::list<id_d> dropped;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(db.dropObjectsInMonads(within, "Word", 0, kSingleRangeObjects, dropped))
+      << db.errorMessage();
+  const std::string trace = testing::internal::GetCapturedStderr();
+  dropped.sort();
+  EXPECT_EQ(dropped, listed);
+  EXPECT_EQ(trace.substr(0, 13), "OT_objects...");
+  EXPECT_EQ(trace.substr(trace.size() - 2), "!\n");
+  EXPECT_EQ(rows("SELECT object_id_d FROM word_objects ORDER BY object_id_d", 1),
+            (Rows{{"2"}, {"5"}}));
+  // The bounds and the largest length follow what is left.
+  EXPECT_EQ(bounds(), std::make_pair(2, 41));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 11);
+
+  // Nothing within, an empty set, a type without objects: no statement, no trace.
+  createType("empty", {}, kSingleRangeObjects, kNonUniqueMonads);
+  testing::internal::CaptureStderr();
+  for (const auto& call : std::vector<std::pair<std::string, SetOfMonads>>{
+           {"word", setOf({{13, 29}})}, {"word", SetOfMonads()}, {"empty", setOf({{1, 50}})}}) {
+    dropped = {77};
+    ASSERT_TRUE(db.dropObjectsInMonads(call.second, call.first, 0, kSingleRangeObjects, dropped));
+    EXPECT_TRUE(dropped.empty() || dropped == std::list<id_d>{77});
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(db.dropObjectsInMonads(setOf({{1, 100}}), "word", 0, kSingleRangeObjects, dropped));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 0);
+  EXPECT_EQ(bounds(), std::make_pair(40, 41));
+}
+
+TEST_F(Objects, FailedStringSetLookupTakesBackTheWholeCall) {
+  const id_d type_id = createWord();
+  createRanges("phrase", {});
+  exec("DROP TABLE word_stf_lemma_set");
+  std::list<FeatureInfo> features = wordFeatures();
+  *std::next(features.begin(), 2) = value("lemma", kString | kFromSet, "amo");
+  EXPECT_FALSE(
+      db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects, features));
+  const std::string error = db.getLocalError();
+  EXPECT_NE(error.find("StrataDB::createObject: Could not get ID_D from set in object type "
+                       "'word' and from feature 'lemma'. failed.\n"),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(noTransactionOpen());
+
+  // Later work is committed at once: another connection sees it.
+  ASSERT_TRUE(db.createObject(2, "phrase", 0, setOf({{4, 5}}), kSingleRangeObjects, {}));
+  SQLite3StrataConnection other(path, testKey());
+  EXPECT_EQ(selectAll(other, "SELECT object_id_d FROM phrase_objects", 1), (Rows{{"2"}}));
+  EXPECT_EQ(selectAll(other, "SELECT count(*) FROM word_objects", 1), (Rows{{"0"}}));
+}
+
+class ScriptedObjects : public ScriptedDatabase {
+ protected:
+  // Answers the reads of the monad bounds and of the largest object length.
+  void answerBounds() {
+    conn->answer("SELECT min_m", {{"2100000000"}});
+    conn->answer("SELECT max_m", {{"0"}});
+    conn->answer("SELECT largest_object_length", {{"0"}});
+  }
+};
+
+TEST_F(ScriptedObjects, CreateObjectIssuesExactlyTheStatementOfTheExample) {
+  answerBounds();
+  ASSERT_TRUE(db.createObject(7, "Word", 65536, setOf({{3, 3}}), kSingleMonadObjects, {}))
+      << db.errorMessage();
+  const Statements& statements = conn->statements();
+  ASSERT_GE(statements.size(), 3u);
+  EXPECT_EQ(statements[0], "BEGIN");
+  EXPECT_EQ(statements[1], "INSERT INTO word_objects (object_id_d, first_monad)\nVALUES ( 7,3)\n");
+  EXPECT_EQ(statements.back(), "COMMIT");
+}
+
+TEST_F(ScriptedObjects, EveryKindOfValueInTheStatement) {
+  answerBounds();
+  conn->answer("_set WHERE", {{"4"}});
+  const std::list<FeatureInfo> features = {value("Freq", kInteger, "12"),
+                                           value("surface", kString, "it's"),
+                                           value("parts", kSetOfMonads, " { 10-12 } "),
+                                           value("monad_count", kInteger, "1"),
+                                           value("case", 131072 | kEnum, "3"),
+                                           value("nums", kListOfInteger, " 1 2 "),
+                                           value("lemma", kAscii | kFromSet, "amo")};
+  ASSERT_TRUE(
+      db.createObject(9, "word", 65536, setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects, features))
+      << db.errorMessage();
+  EXPECT_EQ(conn->statements()[2],
+            "INSERT INTO word_objects (object_id_d, first_monad,last_monad,monads,stf_freq,"
+            "stf_surface,stf_parts,first_monad_stf_parts,stf_case,stf_nums,stf_lemma)\n"
+            "VALUES ( 9,1,5,'" +
+                setOf({{1, 2}, {5, 5}}).toCompactString() + "',12,'it''s','" +
+                setOf({{10, 12}}).toCompactString() + "',10,3,' 1 2 ',4)\n");
+
+  conn->clearRecord();
+  ASSERT_TRUE(
+      db.updateObject(9, "Word", 65536,
+                      {value("freq", kInteger, "-3"), value("parts", kSetOfMonads, " { 10-12 } "),
+                       value("self", kIdD, "9")}));
+  EXPECT_EQ(conn->statements(),
+            Statements{"UPDATE word_objects\nSET stf_freq = -3,\nstf_parts = '" +
+                       setOf({{10, 12}}).toCompactString() +
+                       "',first_monad_stf_parts=10,\nstf_self = 9\nWHERE object_id_d = 9"});
+}
+
+TEST_F(ScriptedObjects, TextsFromOutsideNeverChangeTheStatement) {
+  struct Case {
+    std::string type;
+    FeatureInfo feature;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"word", value("freq", kInteger, "1); DROP TABLE word_objects; --"),
+       ": The value '1); DROP TABLE word_objects; --' of feature 'freq' is not an integer.\n"},
+      {"word", value("case", 131072 | kEnum, "3 OR 1=1"),
+       ": The value '3 OR 1=1' of feature 'case' is not an integer.\n"},
+      {"word", value("ref", kIdD, "99999999999"),
+       ": The value '99999999999' of feature 'ref' is not an integer.\n"},
+      {"word", value("freq", kInteger, ""),
+       ": The value '' of feature 'freq' is not an integer.\n"},
+      {"word", value("x=1,stf_y", kInteger, "1"),
+       ": 'x=1,stf_y' is not a name that a table, column or index can carry.\n"},
+      {"word_objects; --", value("freq", kInteger, "1"),
+       ": 'word_objects; --' is not a name that a table, column or index can carry.\n"},
+  };
+  for (const Case& c : cases) {
+    db.clearLocalError();
+    EXPECT_FALSE(
+        db.createObject(1, c.type, 65536, setOf({{1, 1}}), kSingleMonadObjects, {c.feature}));
+    EXPECT_FALSE(db.updateObject(1, c.type, 65536, {c.feature}));
+    EXPECT_EQ(db.getLocalError(),
+              "StrataDB::createObject" + c.text + "StrataDB::updateObject" + c.text + "\n");
+  }
+  EXPECT_EQ(conn->statements(), Statements());
+  EXPECT_THROW(db.createObject(1, "word", 65536, setOf({{1, 1}}), kSingleMonadObjects,
+                               {value("odd", 6, "1")}),
+               StratosException);
+  EXPECT_EQ(conn->statements(), Statements());
+}
+
+TEST_F(ScriptedObjects, StringSetFailureAbortsTheTransactionTheCallBegan) {
+  conn->refuse("_set WHERE", "no such table");
+  EXPECT_FALSE(db.createObject(1, "word", 65536, setOf({{1, 1}}), kSingleMonadObjects,
+                               {value("lemma", kString | kFromSet, "amo")}));
+  EXPECT_EQ(conn->statements().front(), "BEGIN");
+  EXPECT_EQ(conn->statements().back(), "ROLLBACK");
+  EXPECT_FALSE(conn->inTransaction());
+
+  // Inside the caller's transaction the caller decides.
+  ASSERT_TRUE(db.beginTransaction());
+  conn->clearRecord();
+  EXPECT_FALSE(db.createObject(1, "word", 65536, setOf({{1, 1}}), kSingleMonadObjects,
+                               {value("lemma", kString | kFromSet, "amo")}));
+  EXPECT_TRUE(conn->inTransaction());
+  for (const std::string& statement : conn->statements()) {
+    EXPECT_NE(statement, "ROLLBACK");
+  }
+}
+
+TEST_F(ScriptedObjects, FailedStepsAreNamedAndRolledBack) {
+  struct Case {
+    std::string refused;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"INSERT INTO word_objects", "StrataDB::createObject: Query '\n"},
+      {"UPDATE min_m", "StrataDB::createObject: Setting min_m failed.\n"},
+      {"UPDATE max_m", "StrataDB::createObject: Setting max_m failed.\n"},
+      {"UPDATE object_types",
+       "StrataDB::createObject: Setting object type's largest object length failed.\n"},
+  };
+  for (const Case& c : cases) {
+    ScriptedConnection* scripted = new ScriptedConnection();
+    TestSQLite3DB layer(std::unique_ptr<StrataConnection>(scripted), "strata", testKey());
+    scripted->answer("SELECT min_m", {{"2100000000"}});
+    scripted->answer("SELECT max_m", {{"0"}});
+    scripted->answer("SELECT largest_object_length", {{"0"}});
+    scripted->refuse(c.refused);
+    EXPECT_FALSE(layer.createObject(7, "word", 65536, setOf({{3, 4}}), kSingleRangeObjects, {}));
+    EXPECT_NE(layer.getLocalError().find(c.text), std::string::npos) << layer.getLocalError();
+    EXPECT_EQ(scripted->statements().back(), "ROLLBACK") << c.refused;
+  }
+}
+
+TEST_F(ScriptedObjects, MonadsOfManyIdDsAreAskedTwoHundredRangesAtATime) {
+  SetOfMonads ids;
+  for (id_d id = 1; id <= 201; ++id) {
+    ids.add(2 * id);
+  }
+  Table table;
+  ASSERT_TRUE(db.getMonadsFromID_Ds(ids, "word", kSingleRangeObjects, &table));
+  ASSERT_TRUE(db.getMonadsFromID_Ds(setOf({{4, 4}, {5, 9}}), "word", kSingleMonadObjects, &table));
+  ASSERT_TRUE(db.getMonadsFromID_Ds(SetOfMonads(), "word", kSingleMonadObjects, &table));
+  const Statements& statements = conn->statements();
+  ASSERT_EQ(statements.size(), 3u);
+  std::string terms;
+  for (id_d id = 1; id <= 200; ++id) {
+    terms += "object_id_d = " + std::to_string(2 * id) + (id < 200 ? "\n OR " : "\n");
+  }
+  EXPECT_EQ(statements[0],
+            "SELECT object_id_d, first_monad, last_monad\nFROM word_objects\nWHERE " + terms +
+                "\nORDER BY object_id_d");
+  EXPECT_EQ(statements[1],
+            "SELECT object_id_d, first_monad, last_monad\nFROM word_objects\n"
+            "WHERE object_id_d = 402\n\nORDER BY object_id_d");
+  EXPECT_EQ(statements[2],
+            "SELECT object_id_d, first_monad\nFROM word_objects\n"
+            "WHERE (object_id_d>= 4 AND object_id_d<=9)\n\nORDER BY object_id_d");
+}
+
+}  // namespace
