@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "checked_connection.h"
+#include "sqlite3conn.h"
 #include "stratadb_testing.h"
 
 namespace {
@@ -141,6 +143,71 @@ TEST(FeatureValues, FailedLookupsBeforeTheBatchesHaveTheirOwnTexts) {
     EXPECT_TRUE(result.empty());
     EXPECT_TRUE(inLists(*conn).empty());
   }
+}
+
+// Over a real database whose statements are checked against the one-statement rule.
+class RealFeatureValues : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
+    ASSERT_TRUE(db.createEnum("part_of_speech", pos)) << db.errorMessage();
+    for (const EnumConstInfo& constant :
+         {EnumConstInfo("noun", 1, true), EnumConstInfo("verb", 2, false),
+          EnumConstInfo("adverb", 3, false)}) {
+      ASSERT_TRUE(db.CreateEnumConst(pos, "part_of_speech", constant)) << db.errorMessage();
+    }
+    const std::list<FeatureInfo> declared{FeatureInfo("pos", "", pos | 4, "noun"),
+                                          FeatureInfo("tags", "", pos | 12, ""),
+                                          FeatureInfo("lemma", "", 1 | 0x200, ""),
+                                          FeatureInfo("count", "", 0, "0")};
+    ASSERT_TRUE(db.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads,
+                                    word))
+        << db.errorMessage();
+    ASSERT_TRUE(db.createObjectType("phrase", {}, kSingleRangeObjects, kNonUniqueMonads, phrase))
+        << db.errorMessage();
+    ASSERT_TRUE(db.createObject(500, "phrase", phrase, SetOfMonads(1, 3), kSingleRangeObjects, {}))
+        << db.errorMessage();
+    // Objects 1 to 45 at monads 45 down to 1, so that monad order and id order differ.
+    for (id_d id = 1; id <= 45; ++id) {
+      const std::string tags = id % 2 == 0 ? " 2 3 " : "";
+      ASSERT_TRUE(db.createObject(id, "word", word, SetOfMonads(46 - id, 46 - id),
+                                  kSingleMonadObjects,
+                                  {FeatureInfo("pos", "", pos | 4, std::to_string(1 + id % 3)),
+                                   FeatureInfo("tags", "", pos | 12, tags),
+                                   FeatureInfo("lemma", "", 1 | 0x200, "lemma" + std::to_string(id % 4)),
+                                   FeatureInfo("count", "", 0, std::to_string(-id))}))
+          << db.errorMessage();
+    }
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("values.db");
+  TestSQLite3DB db{std::unique_ptr<StrataConnection>(new CheckedConnection(
+                       std::unique_ptr<StrataConnection>(
+                           new SQLite3StrataConnection("strata", testKey())))),
+                   "strata", testKey()};
+  id_d pos = 0;
+  id_d word = 0;
+  id_d phrase = 0;
+};
+
+TEST_F(RealFeatureValues, EnumerationsArePrintedByConstantNameAndBatchesComeInIdOrder) {
+  const std::list<FeatureInfo> features{FeatureInfo("pos", "", pos | 4, ""),
+                                        FeatureInfo("tags", "", pos | 12, ""),
+                                        FeatureInfo("lemma", "", 1 | 0x200, ""),
+                                        FeatureInfo("count", "", 0, "")};
+  Result result;
+  SetOfMonads ids(1, 45);
+  ids.add(500);  // a phrase, not a word
+  ids.add(900);  // no object
+  ASSERT_TRUE(db.getFeatures("Word", word, kSingleMonadObjects, features, ids, result))
+      << db.errorMessage();
+  ASSERT_EQ(result.size(), 45u);
+  // Within a batch, objects come in monad order: ids 20 down to 1 first.
+  EXPECT_EQ(result.front(), (std::list<std::string>{"20", "adverb", " verb adverb ", "lemma0", "-20"}));
+  std::list<std::string> nineteenth{"19", "verb", "  ", "lemma3", "-19"};
+  EXPECT_EQ(*std::next(result.begin()), nineteenth);
+  EXPECT_EQ(result.back().front(), "41");
 }
 
 }  // namespace

@@ -1,18 +1,24 @@
 // Retrieval into an Inst: the exact SQL of getInst and of the overlap form over
 // a scripted connection, with the rows kept and dropped and the failure texts; then
 // the same operations over real databases, checked against the objects created.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "checked_connection.h"
 #include "inst.h"
+#include "sqlite3conn.h"
+#include "strata_ffeatures.h"
 #include "strata_value.h"
 #include "stratadb_testing.h"
 #include "string_set_cache.h"
@@ -327,6 +333,311 @@ TEST_F(ScriptedRetrieval, UniqueSingleMonadTypesAskForExactlyTheSubstratesMonads
                                       head + "(first_monad>=7 AND first_monad<=9)"}));
   EXPECT_EQ(contents(inst),
             (Texts{"40 4..4 surface=x", "70 7..7 surface=y", "90 9..9 surface=z"}));
+}
+
+// ---------------------------------------------------------------------------
+// Over real databases, each statement checked against the one-statement rule.
+
+typedef std::map<id_d, SetOfMonads> Objects;
+typedef std::set<id_d> Ids;
+
+// The ids an Inst holds, each checked to carry the monads it was created with.
+Ids held(Inst& inst, const Objects& objects) {
+  Ids ids;
+  for (SkipListConstIterator it = inst.getData()->getSkipList().begin(); it.hasNext();) {
+    const InstObject* object = it.next();
+    SetOfMonads monads;
+    object->getMonads(monads);
+    EXPECT_TRUE(objects.count(object->getID_D()) == 1 &&
+                monads == objects.at(object->getID_D()))
+        << object->getID_D() << " " << monads.toString();
+    ids.insert(object->getID_D());
+  }
+  return ids;
+}
+
+template <class Pred>
+Ids select(const Objects& objects, Pred pred) {
+  Ids ids;
+  for (const auto& object : objects) {
+    if (pred(object.second)) ids.insert(object.first);
+  }
+  return ids;
+}
+
+class RealRetrieval : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
+    db.clearLocalError();
+  }
+
+  id_d createType(const std::string& name, eObjectRangeType range_type,
+                  const std::list<FeatureInfo>& features = {},
+                  eMonadUniqueness uniqueness = kNonUniqueMonads) {
+    id_d id = 0;
+    EXPECT_TRUE(db.createObjectType(name, features, range_type, uniqueness, id))
+        << db.errorMessage();
+    return id;
+  }
+
+  // Creates the object and notes its monads in objects.
+  void create(const std::string& type, id_d type_id, eObjectRangeType range_type, id_d id,
+              const SetOfMonads& monads, Objects& objects,
+              const std::list<FeatureInfo>& values = {}) {
+    ASSERT_TRUE(db.createObject(id, type, type_id, monads, range_type, values))
+        << db.errorMessage();
+    objects[id] = monads;
+  }
+
+  SetOfMonads allMonads() {
+    SetOfMonads all_m;
+    EXPECT_TRUE(db.getAll_m_1(all_m)) << db.errorMessage();
+    return all_m;
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("retrieval.db");
+  TestSQLite3DB db{std::unique_ptr<StrataConnection>(new CheckedConnection(
+                       std::unique_ptr<StrataConnection>(
+                           new SQLite3StrataConnection("strata", testKey())))),
+                   "strata", testKey()};
+};
+
+TEST_F(RealRetrieval, TheCheckedConnectionFailsAStatementIssuedInsideARowLoop) {
+  createType("word", kSingleRangeObjects);
+  ASSERT_TRUE(db.connection().execSelect("SELECT object_type_id FROM object_types"));
+  ASSERT_TRUE(db.connection().hasRow());
+  SetOfMonads all_m;
+  EXPECT_NONFATAL_FAILURE(db.getAll_m_1(all_m), "while a SELECT still stood on a row");
+  db.connection().finalize();
+}
+
+TEST_F(RealRetrieval, GetInstHoldsTheObjectsPartOfOrStartingInTheSubstrate) {
+  for (eObjectRangeType range_type :
+       {kMultipleRangeObjects, kSingleRangeObjects, kSingleMonadObjects}) {
+    SCOPED_TRACE(range_type);
+    const std::string type = "type" + std::to_string(range_type);
+    id_d type_id = createType(type, range_type);
+    Objects objects;
+    for (int32_t i = 0; i < 150; ++i) {
+      monad_m first = 1 + (i * 37) % 400;
+      monad_m last = range_type == kSingleMonadObjects ? first : first + (i * 13) % 30;
+      SetOfMonads monads(first, last);
+      if (range_type == kMultipleRangeObjects && i % 3 == 0) {
+        monads.add(last + 3, last + 5);
+      }
+      create(type, type_id, range_type, 100 + i, monads, objects);
+    }
+    const SetOfMonads all_m = allMonads();
+    // The whole database and a window close to it are selected whole and the rows
+    // tested; narrower windows (one monad, nothing) put a monad condition into the
+    // SELECT, which keeps every object that starts in them.
+    const std::vector<std::pair<SetOfMonads, bool>> substrates = {
+        {all_m, false},
+        {SetOfMonads(all_m.first() + 10, all_m.last() - 10), false},
+        {SetOfMonads(100, 200), true},
+        {SetOfMonads(150, 150), true},
+        {SetOfMonads(), true}};
+    for (const auto& entry : substrates) {
+      const SetOfMonads& substrate = entry.first;
+      SCOPED_TRACE(substrate.toString());
+      const monad_m Sm = substrate.first();
+      const monad_m Sn = substrate.last();
+      Ids starting = select(objects, [&](const SetOfMonads& m) {
+        return Sm <= m.first() && m.first() <= Sn;
+      });
+      Ids part_of = select(objects, [&](const SetOfMonads& m) {
+        return Sm <= m.first() && m.last() <= Sn;
+      });
+
+      Inst starts_in(std::list<FeatureInfo>{});
+      ASSERT_TRUE(db.getInst(type, type_id, substrate, all_m, "", nullptr, {}, "monads", kStartsIn,
+                             &starts_in))
+          << db.errorMessage();
+      EXPECT_EQ(held(starts_in, objects), starting);
+
+      // Under a monad condition part_of also holds the objects that start in the
+      // window and end after it, which the Inst's window leaves out when walked.
+      Inst inside(std::list<FeatureInfo>{});
+      ASSERT_TRUE(db.getInst(type, type_id, substrate, all_m, "", nullptr, {}, "monads", kPartOf,
+                             &inside))
+          << db.errorMessage();
+      EXPECT_EQ(held(inside, objects), entry.second ? starting : part_of);
+    }
+  }
+}
+
+TEST_F(RealRetrieval, OverlapFindsObjectsReachingIntoTheSubstrateAcrossItsStretches) {
+  for (eObjectRangeType range_type : {kMultipleRangeObjects, kSingleRangeObjects}) {
+    SCOPED_TRACE(range_type);
+    const std::string type = "type" + std::to_string(range_type);
+    id_d type_id = createType(type, range_type);
+    Objects objects;
+    for (int32_t i = 0; i < 400; ++i) {
+      monad_m first = 1 + (i * 7919) % 10000;
+      SetOfMonads monads(first, first + (i * 13) % 40);
+      if (range_type == kMultipleRangeObjects && i % 4 == 0) {
+        monads.add(monads.last() + 20, monads.last() + 25);
+      }
+      create(type, type_id, range_type, 1000 + i, monads, objects);
+    }
+    // Gaps around the substrate's ranges, and an object longer than the gap width.
+    SetOfMonads gapped(1, 3);
+    if (range_type == kMultipleRangeObjects) gapped.add(30, 32);
+    create(type, type_id, range_type, 10, gapped, objects);
+    create(type, type_id, range_type, 11, SetOfMonads(5, 12), objects);
+    create(type, type_id, range_type, 12, SetOfMonads(2100, 4990), objects);
+    const SetOfMonads all_m = allMonads();
+
+    std::vector<SetOfMonads> substrates = {SetOfMonads(10, 20), all_m, SetOfMonads()};
+    SetOfMonads stretches(10, 20);
+    stretches.add(5000, 5010);
+    stretches.add(6000, 6001);
+    stretches.add(9990, 9999);
+    substrates.push_back(stretches);
+    for (const SetOfMonads& substrate : substrates) {
+      SCOPED_TRACE(substrate.toString());
+      Inst inst(std::list<FeatureInfo>{});
+      ASSERT_TRUE(db.getObjectsHavingMonadsIn(type, type_id, range_type, substrate, all_m, "",
+                                              nullptr, {}, "monads", &inst))
+          << db.errorMessage();
+      EXPECT_EQ(held(inst, objects), select(objects, [&](const SetOfMonads& m) {
+                  return SetOfMonads::overlap(m, substrate);
+                }));
+      EXPECT_TRUE(inst.getData()->isFrozen());
+    }
+  }
+}
+
+TEST_F(RealRetrieval, UniqueSingleMonadObjectsAreFoundAtExactlyTheSubstratesMonads) {
+  id_d type_id = createType("token", kSingleMonadObjects, {}, kUniqueFirstMonads);
+  Objects objects;
+  for (monad_m m = 1; m <= 500; m += 3) {
+    create("token", type_id, kSingleMonadObjects, m + 7, SetOfMonads(m, m), objects);
+  }
+  SetOfMonads substrate(4, 4);
+  substrate.add(7, 9);
+  substrate.add(100, 120);
+  Inst inst(std::list<FeatureInfo>{});
+  ASSERT_TRUE(db.getObjectsHavingMonadsIn("token", type_id, kSingleMonadObjects, substrate,
+                                          allMonads(), "", nullptr, {}, "monads", &inst))
+      << db.errorMessage();
+  EXPECT_EQ(held(inst, objects), select(objects, [&](const SetOfMonads& m) {
+              return substrate.isMemberOf(m.first());
+            }));
+}
+
+TEST_F(RealRetrieval, AnotherSetOfMonadsFeatureServesAsTheObjectsMonads) {
+  const std::list<FeatureInfo> declared{FeatureInfo("span", "", 5, "")};
+  id_d type_id = createType("clause", kSingleRangeObjects, declared);
+  Objects spans;
+  Objects own;
+  for (int32_t i = 0; i < 60; ++i) {
+    SetOfMonads span(10 * i + 1, 10 * i + 3);
+    if (i % 2 == 0) span.add(10 * i + 7);
+    ASSERT_TRUE(db.createObject(100 + i, "clause", type_id, SetOfMonads(i + 1, i + 2),
+                                kSingleRangeObjects,
+                                {FeatureInfo("span", "", 5, span.toString())}))
+        << db.errorMessage();
+    spans[100 + i] = span;
+  }
+  const SetOfMonads all_m = allMonads();
+  SetOfMonads substrate(200, 300);
+  Inst window(std::list<FeatureInfo>{});
+  ASSERT_TRUE(db.getInst("clause", type_id, substrate, all_m, "", nullptr, {}, "span", kStartsIn,
+                         &window))
+      << db.errorMessage();
+  EXPECT_EQ(held(window, spans), select(spans, [&](const SetOfMonads& m) {
+              return 200 <= m.first() && m.first() <= 300;
+            }));
+
+  SetOfMonads overlapped(105, 107);
+  overlapped.add(499, 506);
+  Inst overlap(std::list<FeatureInfo>{});
+  ASSERT_TRUE(db.getObjectsHavingMonadsIn("clause", type_id, kSingleRangeObjects, overlapped,
+                                          all_m, "", nullptr, {}, "span", &overlap))
+      << db.errorMessage();
+  EXPECT_EQ(held(overlap, spans), (Ids{110, 150}));
+}
+
+TEST_F(RealRetrieval, FeatureValuesOfEveryKindAreReadIntoTheInst) {
+  id_d pos = 0;
+  ASSERT_TRUE(db.createEnum("part_of_speech", pos)) << db.errorMessage();
+  for (const EnumConstInfo& constant :
+       {EnumConstInfo("noun", 1, true), EnumConstInfo("verb", 2, false)}) {
+    ASSERT_TRUE(db.CreateEnumConst(pos, "part_of_speech", constant)) << db.errorMessage();
+  }
+  const std::list<FeatureInfo> declared{
+      FeatureInfo("case", "", 0, "0"),         FeatureInfo("pos", "", pos | 4, "noun"),
+      FeatureInfo("lemma", "", 1 | 0x200, ""), FeatureInfo("gloss", "", 1, ""),
+      FeatureInfo("parents", "", 8, ""),       FeatureInfo("tags", "", pos | 12, ""),
+      FeatureInfo("antecedent", "", 3, "0"),   FeatureInfo("span", "", 5, "")};
+  id_d type_id = createType("word", kMultipleRangeObjects, declared);
+  SetOfMonads monads(3, 4);
+  monads.add(9);
+  ASSERT_TRUE(db.createObject(
+      77, "word", type_id, monads, kMultipleRangeObjects,
+      {FeatureInfo("case", "", 0, "-5"), FeatureInfo("pos", "", pos | 4, "2"),
+       FeatureInfo("lemma", "", 1 | 0x200, "am'o"), FeatureInfo("gloss", "", 1, "I 'love'"),
+       FeatureInfo("parents", "", 8, " 4 5 "), FeatureInfo("tags", "", pos | 12, " 1 2 "),
+       FeatureInfo("antecedent", "", 3, "12"), FeatureInfo("span", "", 5, "{ 2-3, 8 }")}))
+      << db.errorMessage();
+
+  std::list<FeatureInfo> features = declared;
+  features.push_front(FeatureInfo("self", "", 3, ""));
+  features.push_back(FeatureInfo("first_monad", "", 0, ""));
+  features.push_back(FeatureInfo("monad_count", "span", 0, ""));
+  Inst inst(features);
+  ASSERT_TRUE(db.getInst("word", type_id, allMonads(), allMonads(), "", nullptr, features,
+                         "monads", kPartOf, &inst))
+      << db.errorMessage();
+  EXPECT_EQ(contents(inst),
+            Texts{"77 3..9 { 3-4, 9 } self=77 case=-5 pos=2 lemma=am'o gloss=I 'love' "
+                  "parents= 4 5  tags= 1 2  antecedent=12 span= { 2-3, 8 }  "
+                  "first_monad(monads)=3 monad_count(span)=3"});
+}
+
+TEST_F(RealRetrieval, ThePreQueryStringOfARestrictionNarrowsTheSelect) {
+  const std::list<FeatureInfo> declared{FeatureInfo("case", "", 0, "0"),
+                                        FeatureInfo("lemma", "", 1 | 0x200, "")};
+  id_d type_id = createType("word", kSingleMonadObjects, declared);
+  Objects objects;
+  const std::vector<std::string> lemmas = {"sum", "amo", "video"};
+  for (int32_t i = 0; i < 30; ++i) {
+    create("word", type_id, kSingleMonadObjects, 10 + i, SetOfMonads(i + 1, i + 1), objects,
+           {FeatureInfo("case", "", 0, std::to_string(i % 4)),
+            FeatureInfo("lemma", "", 1 | 0x200, lemmas[static_cast<size_t>(i % 3)])});
+  }
+  // case = 2 OR lemma = video, with an ordering of the FROM SET lemma refused.
+  StrataFFeatures* left = db.newStrataFFeatures(
+      nullptr, db.newStrataFTerm(nullptr, db.newStrataFFactor(db.newStrataComparison(
+                                              "case", "", 0, "word", type_id, kEqual,
+                                              new StrataValue(kEVInt, 2)))));
+  std::unique_ptr<StrataFFeatures> root(db.newStrataFFeatures(
+      left, db.newStrataFTerm(nullptr, db.newStrataFFactor(db.newStrataComparison(
+                                           "lemma", "", 1 | 0x200, "word", type_id, kEqual,
+                                           new StrataValue(std::string("video")))))));
+  EXPECT_EQ(db.newStrataComparison("lemma", "", 1 | 0x200, "word", type_id, kLessThan,
+                                   new StrataValue(std::string("video"))),
+            nullptr);
+  const std::string constraints = root->getConstraints(&db);
+  for (int operation : {kPartOf, kOverlap}) {
+    Inst inst(std::list<FeatureInfo>{});
+    const SetOfMonads all_m = allMonads();
+    ASSERT_TRUE(operation == kPartOf
+                    ? db.getInst("word", type_id, SetOfMonads(5, 25), all_m, constraints,
+                                 root.get(), {}, "monads", kPartOf, &inst)
+                    : db.getObjectsHavingMonadsIn("word", type_id, kSingleMonadObjects,
+                                                  SetOfMonads(5, 25), all_m, constraints,
+                                                  root.get(), {}, "monads", &inst))
+        << db.errorMessage();
+    Ids expected;
+    for (int32_t i = 4; i < 25; ++i) {
+      if (i % 4 == 2 || i % 3 == 2) expected.insert(10 + i);
+    }
+    EXPECT_EQ(held(inst, objects), expected) << operation;
+  }
 }
 
 }  // namespace
