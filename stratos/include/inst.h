@@ -143,11 +143,15 @@ class SkipList {
   // The last node at level 0 whose object lies before (first, id).
   SkipListNode* findLastBefore(monad_m first, id_d id, SkipListNode** update) const;
   int32_t drawLevel();
+  void refillBits();
 
   std::unique_ptr<Arena> m_arena;
   int32_t m_level;
   SkipListNode* m_tail;    // in the arena; its object is on the heap, owned
   SkipListNode* m_header;  // in the arena
+  // The last node before the tail at each level (the header when none), so that
+  // objects inserted in order are appended without a search.
+  SkipListNode* m_last[kMaxLevel + 1];
   int32_t m_bits_left;
   uint32_t m_bit_supply;
   uint32_t m_state;

@@ -21,6 +21,14 @@ constexpr uint32_t kGeneratorSeed = 278081371u;
 
 uint32_t advanceGenerator(uint32_t state) { return state * 1103515245u + 12345u; }
 
+// The number of zero bits below the lowest one bit. REQUIRES: bits != 0.
+int32_t countTrailingZeros(uint32_t bits) {
+  static const int32_t kPosition[32] = {0,  1,  28, 2,  29, 14, 24, 3,  30, 22, 20,
+                                        15, 25, 17, 4,  8,  31, 27, 13, 23, 21, 19,
+                                        16, 7,  26, 12, 18, 6,  11, 5,  10, 9};
+  return kPosition[((bits & (0u - bits)) * 0x077CB531u) >> 27];
+}
+
 std::vector<std::string> readableNames(const std::list<FeatureInfo>& features) {
   std::vector<std::string> names;
   names.reserve(features.size());
@@ -179,6 +187,7 @@ SkipList::SkipList()
   m_header = newNode(nullptr, kMaxLevel);
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
     m_header->forward[i] = m_tail;
+    m_last[i] = m_header;
   }
 }
 
@@ -196,8 +205,9 @@ SkipListNode* SkipList::newNode(InstObject* obj, int32_t level) {
       static_cast<unsigned char*>(m_arena->allocateAligned(size, alignof(SkipListNode)));
   SkipListNode** forward =
       links == 0 ? nullptr : reinterpret_cast<SkipListNode**>(raw + sizeof(SkipListNode));
+  // The links are left unset: whoever takes the node sets every one of them.
   for (int32_t i = 0; i < links; ++i) {
-    new (&forward[i]) SkipListNode*(nullptr);
+    new (&forward[i]) SkipListNode*;
   }
   return new (raw) SkipListNode{obj, level, forward};
 }
@@ -216,36 +226,59 @@ SkipListNode* SkipList::findLastBefore(monad_m first, id_d id, SkipListNode** up
 }
 
 int32_t SkipList::drawLevel() {
+  // Bit by bit from the low end of the supply, a draw counts zeros up to the first
+  // one; a supply used up is refilled from the generator. The zeros are counted a
+  // run at a time here, which gives the same levels without a branch per bit.
   int32_t level = 0;
-  bool bit = false;
-  do {
-    bit = (m_bit_supply & 1u) != 0;
-    if (!bit) {
-      ++level;
+  for (;;) {
+    uint32_t bits = m_bit_supply & ((1u << m_bits_left) - 1u);
+    if (bits != 0) {
+      int32_t zeros = countTrailingZeros(bits);
+      level += zeros;
+      m_bit_supply >>= zeros + 1;
+      m_bits_left -= zeros + 1;
+      if (m_bits_left == 0) {
+        refillBits();
+      }
+      break;
     }
-    m_bit_supply >>= 1;
-    if (--m_bits_left == 0) {
-      m_state = advanceGenerator(m_state);
-      m_bit_supply = m_state;
-      m_bits_left = 30;
-    }
-  } while (!bit);
+    level += m_bits_left;
+    refillBits();
+  }
   return level > kMaxLevel ? kMaxLevel : level;
 }
 
+void SkipList::refillBits() {
+  m_state = advanceGenerator(m_state);
+  m_bit_supply = m_state;
+  m_bits_left = 30;
+}
+
 void SkipList::insert(InstObject* obj) {
-  SkipListNode* update[kMaxLevel + 1];
-  findLastBefore(obj->first(), obj->getID_D(), update);
   int32_t level = drawLevel();
   if (level > m_level) {
     level = m_level + 1;
-    update[level] = m_header;
     m_level = level;
   }
   SkipListNode* node = newNode(obj, level);
+  const SkipListNode* last = m_last[0];
+  if (last == m_header || liesBefore(last->object, obj->first(), obj->getID_D())) {
+    // After every object held: appended behind the last node of each level.
+    for (int32_t i = 0; i <= level; ++i) {
+      node->forward[i] = m_tail;
+      m_last[i]->forward[i] = node;
+      m_last[i] = node;
+    }
+    return;
+  }
+  SkipListNode* update[kMaxLevel + 1];
+  findLastBefore(obj->first(), obj->getID_D(), update);
   for (int32_t i = level; i >= 0; --i) {
     node->forward[i] = update[i]->forward[i];
     update[i]->forward[i] = node;
+    if (node->forward[i] == m_tail) {
+      m_last[i] = node;
+    }
   }
 }
 
@@ -280,6 +313,7 @@ void SkipList::clear() {
   }
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
     m_header->forward[i] = m_tail;
+    m_last[i] = m_header;
   }
   m_level = 0;
 }

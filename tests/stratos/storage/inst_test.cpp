@@ -334,6 +334,32 @@ TEST(SkipList, MatchesASortedReferenceInAnyInsertionOrder) {
   }
 }
 
+TEST(SkipList, AppendedRunsMixWithEarlierObjects) {
+  // Objects mostly come in order and are appended behind the last; now and then
+  // one goes before objects already held, or equals the last one.
+  SkipList list;
+  Keys reference;
+  std::pair<monad_m, id_d> largest(INT32_MIN, INT32_MIN);
+  for (int i = 0; i < 20000; ++i) {
+    std::pair<monad_m, id_d> key(i, i);
+    if (i % 7 == 3) {
+      key.first = (i * 37) % (i + 1);
+    } else if (i % 11 == 5 && i > 0) {
+      key = largest;
+    }
+    list.insert(new (place<InstObject>(list.getArena(), 1))
+                    InstObject(key.second, key.first, key.first, nullptr, 0));
+    reference.push_back(key);
+    largest = std::max(largest, key);
+  }
+  std::sort(reference.begin(), reference.end());
+  EXPECT_EQ(walk(list.begin()), reference);
+  for (const auto& key : reference) {
+    ASSERT_TRUE(list.exists(key.first, key.second)) << key.first << " " << key.second;
+    ASSERT_EQ(list.lowerBound(key.first).currentFirstMonad(), key.first);
+  }
+}
+
 TEST(SkipList, LevelsFollowTheFixedGenerator) {
   // The insertions (counted from 0) at which the list's level rises, for the
   // generator seeded with 278081371 and the level rule of one bit per step.
