@@ -18,11 +18,17 @@ namespace {
 // from 1 ms to 50 ms, and after about five seconds in all the call gives up.
 class BusyWait {
  public:
-  BusyWait() : m_deadline(Clock::now() + std::chrono::seconds(5)), m_pause(1) {}
+  BusyWait() : m_started(false), m_pause(1) {}
 
-  // Pauses and answers true, or answers false when the time is up.
+  // Pauses and answers true, or answers false when the time is up. The clock is
+  // first read here, so that the calls that never meet a busy database (every
+  // step of a long SELECT) do not pay for it.
   bool pause() {
     const Clock::time_point now = Clock::now();
+    if (!m_started) {
+      m_started = true;
+      m_deadline = now + std::chrono::seconds(5);
+    }
     if (now >= m_deadline) return false;
     std::this_thread::sleep_for(std::min<Clock::duration>(m_pause, m_deadline - now));
     m_pause = std::min(m_pause * 2, std::chrono::milliseconds(50));
@@ -31,6 +37,7 @@ class BusyWait {
 
  private:
   using Clock = std::chrono::steady_clock;
+  bool m_started;
   Clock::time_point m_deadline;
   std::chrono::milliseconds m_pause;
 };
@@ -198,8 +205,11 @@ bool SQLite3StrataConnection::accessTuple(int column, std::string& value) {
 
 bool SQLite3StrataConnection::accessTuple(int column, int32_t& value) {
   if (!m_bHasRow) return false;
-  if (sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) throw StrataNULLValueException();
   value = static_cast<int32_t>(sqlite3_column_int(m_pStmt, column));
+  // A NULL reads as 0; only then is the column's type worth asking.
+  if (value == 0 && sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) {
+    throw StrataNULLValueException();
+  }
   return true;
 }
 
