@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "stratos_types.h"
@@ -35,6 +36,8 @@ class StringSetCache {
   bool getID_D(const std::string& text, id_d& id);
   // Leaves text untouched when the id_d is not held.
   bool getString(id_d id, std::string& text) const;
+  // The text held under the id_d, or null; it stays valid as long as the cache.
+  const std::string* findString(id_d id) const;
   // Adds every id_d held to out, each as a single monad.
   void getIDDs(SetOfMonads& out) const;
   // Appends every text to out, in ascending id_d.
@@ -44,6 +47,9 @@ class StringSetCache {
   int32_t m_object_type_id;
   std::string m_feature_name;
   std::map<id_d, std::string> m_strings;
+  // The texts of m_strings by id_d, hashed for the lookups made row by row while
+  // objects are read. Entries are never removed, so the pointers stay valid.
+  std::unordered_map<id_d, const std::string*> m_by_id;
   std::map<std::string, id_d> m_ids;  // valid only when m_reverse_built
   bool m_is_loaded;
   bool m_reverse_built;

@@ -11,7 +11,9 @@ StringSetCache::StringSetCache(int32_t object_type_id, const std::string& featur
 
 void StringSetCache::addPair(id_d id, const std::string& text) {
   m_is_loaded = false;
-  m_strings[id] = text;
+  std::string& stored = m_strings[id];
+  stored = text;
+  m_by_id[id] = &stored;
   if (m_reverse_built) {
     m_ids[text] = id;
   }
@@ -34,12 +36,17 @@ bool StringSetCache::getID_D(const std::string& text, id_d& id) {
 }
 
 bool StringSetCache::getString(id_d id, std::string& text) const {
-  auto found = m_strings.find(id);
-  if (found == m_strings.end()) {
+  const std::string* found = findString(id);
+  if (found == nullptr) {
     return false;
   }
-  text = found->second;
+  text = *found;
   return true;
+}
+
+const std::string* StringSetCache::findString(id_d id) const {
+  auto found = m_by_id.find(id);
+  return found == m_by_id.end() ? nullptr : found->second;
 }
 
 void StringSetCache::getIDDs(SetOfMonads& out) const {

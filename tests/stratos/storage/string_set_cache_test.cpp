@@ -19,6 +19,10 @@ TEST(StringSetCache, LooksUpBothWays) {
   EXPECT_EQ(text, "untouched");
   EXPECT_TRUE(cache.getString(7, text));
   EXPECT_EQ(text, "blue");
+  EXPECT_EQ(cache.findString(6), nullptr);
+  const std::string* found = cache.findString(7);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(*found, "blue");
 
   id_d id = -1;
   EXPECT_TRUE(cache.getID_D("red", id));
@@ -33,6 +37,8 @@ TEST(StringSetCache, LooksUpBothWays) {
   cache.addPair(7, "violet");  // an existing id_d gets the new text
   EXPECT_TRUE(cache.getString(7, text));
   EXPECT_EQ(text, "violet");
+  EXPECT_EQ(cache.findString(7), found);  // in the same place
+  EXPECT_EQ(*found, "violet");
   EXPECT_TRUE(cache.getID_D("violet", id));
   EXPECT_EQ(id, 7);
 }
