@@ -1,17 +1,20 @@
 // getInst over every object of a type of 1,000,000 single-monad objects with three
 // features (an integer, an enumeration, a FROM SET string), against a raw SQLite
 // SELECT loop that reads the same rows and columns; reports both times and the
-// ratio getInst / raw.
+// ratio getInst / raw. Times are the thread's CPU time, so that the time slices
+// of other work on a shared machine are not counted.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "inst.h"
 #include "sqlite3stratadb.h"
@@ -26,6 +29,12 @@ constexpr int32_t kPosValues = 12;
 const char kRawSelect[] =
     "SELECT OS.object_id_d, OS.first_monad, OS.stf_case, OS.stf_pos, OS.stf_lemma\n"
     "FROM word_objects OS\n";
+
+double cpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 void check(bool ok, const std::string& what, StrataDB& db) {
   if (!ok) throw std::runtime_error(what + " failed:\n" + db.errorMessage());
@@ -124,11 +133,11 @@ class BenchDatabase {
 // getInst over all objects into a new Inst; the number of objects it holds.
 int64_t readWithGetInst(SQLite3StrataDB& db, const BenchDatabase& data, double& seconds) {
   Inst inst(data.features);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = cpuSeconds();
   check(db.getInst("word", data.type_id, data.all_m, data.all_m, "", nullptr, data.features,
                    "monads", 0, &inst),
         "getInst", db);
-  seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  seconds += cpuSeconds() - start;
   int64_t count = 0;
   for (SkipListConstIterator it = inst.getData()->getSkipList().begin(); it.hasNext(); it.next()) {
     ++count;
@@ -138,7 +147,7 @@ int64_t readWithGetInst(SQLite3StrataDB& db, const BenchDatabase& data, double& 
 
 // The same SELECT stepped with the SQLite API, every column read as getInst reads it.
 int64_t readRaw(sqlite3* handle, double& seconds) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = cpuSeconds();
   sqlite3_stmt* select = nullptr;
   checkSQLite(sqlite3_prepare_v2(handle, kRawSelect, -1, &select, nullptr), SQLITE_OK, handle,
               "prepare select");
@@ -151,9 +160,20 @@ int64_t readRaw(sqlite3* handle, double& seconds) {
     ++count;
   }
   sqlite3_finalize(select);
-  seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  seconds += cpuSeconds() - start;
   benchmark::DoNotOptimize(sum);
   return count;
+}
+
+// Untimed rounds first: the first retrievals of a process also pay for growing its
+// heap to the size of an Inst of a million objects, once.
+constexpr int kWarmUpRounds = 2;
+
+void warmUp(SQLite3StrataDB& db, const BenchDatabase& data) {
+  double ignored = 0;
+  for (int round = 0; round < kWarmUpRounds; ++round) {
+    readWithGetInst(db, data, ignored);
+  }
 }
 
 sqlite3* openRaw(const std::string& path) {
@@ -166,6 +186,7 @@ sqlite3* openRaw(const std::string& path) {
 void BM_GetInst(benchmark::State& state) {
   BenchDatabase& data = BenchDatabase::get();
   SQLite3StrataDB db(data.path, "");
+  warmUp(db, data);
   double seconds = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(readWithGetInst(db, data, seconds));
@@ -178,6 +199,8 @@ void BM_GetInst(benchmark::State& state) {
 void BM_RawSelect(benchmark::State& state) {
   sqlite3* handle = openRaw(BenchDatabase::get().path);
   double seconds = 0;
+  readRaw(handle, seconds);
+  seconds = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(readRaw(handle, seconds));
     state.SetIterationTime(seconds);
@@ -187,34 +210,47 @@ void BM_RawSelect(benchmark::State& state) {
   state.SetItemsProcessed(kObjects * state.iterations());
 }
 
-// Both side by side in every iteration, alternating which goes first.
+// Both side by side in every iteration, alternating which goes first. Besides the
+// ratio of the mean times, the median of the ratios of the two runs of each
+// iteration: runs made back to back share the load that others put on a shared
+// machine, so their ratios vary less than the means.
 void BM_GetInstOverRaw(benchmark::State& state) {
   BenchDatabase& data = BenchDatabase::get();
   SQLite3StrataDB db(data.path, "");
   sqlite3* handle = openRaw(data.path);
+  warmUp(db, data);
   double layer = 0;
   double raw = 0;
+  std::vector<double> ratios;
   bool layer_first = false;
   for (auto _ : state) {
+    double layer_run = 0;
+    double raw_run = 0;
     int64_t layer_count = 0;
-    if (layer_first) layer_count = readWithGetInst(db, data, layer);
-    int64_t raw_count = readRaw(handle, raw);
-    if (!layer_first) layer_count = readWithGetInst(db, data, layer);
+    if (layer_first) layer_count = readWithGetInst(db, data, layer_run);
+    int64_t raw_count = readRaw(handle, raw_run);
+    if (!layer_first) layer_count = readWithGetInst(db, data, layer_run);
     if (layer_count != kObjects || raw_count != kObjects) {
       state.SkipWithError("not every object was read");
       break;
     }
+    layer += layer_run;
+    raw += raw_run;
+    ratios.push_back(layer_run / raw_run);
     layer_first = !layer_first;
   }
   sqlite3_close(handle);
+  if (ratios.empty()) return;
+  std::sort(ratios.begin(), ratios.end());
   const double n = static_cast<double>(state.iterations());
   state.counters["getInst_ms"] = 1000 * layer / n;
   state.counters["raw_ms"] = 1000 * raw / n;
   state.counters["ratio"] = layer / raw;
+  state.counters["ratio_median"] = ratios[ratios.size() / 2];
 }
 
 BENCHMARK(BM_GetInst)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_GetInstOverRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_GetInstOverRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 }  // namespace

@@ -43,27 +43,40 @@ void destroyValues(StrataValue* values, int count) {
   }
 }
 
-StrataValue* allocateValues(InstData* data, int count) {
-  return static_cast<StrataValue*>(data->getArena()->allocateAligned(
-      static_cast<int32_t>(count * sizeof(StrataValue)), alignof(StrataValue)));
+// Room in the Inst's arena for one object followed by its values, taken at once.
+struct ObjectRoom {
+  void* object;
+  StrataValue* values;  // null when there are none
+};
+
+ObjectRoom allocateObject(InstData* data, int count) {
+  static_assert(sizeof(InstObject) % alignof(StrataValue) == 0,
+                "the values must follow the object aligned");
+  constexpr int32_t kAlignment = alignof(InstObject) > alignof(StrataValue)
+                                     ? static_cast<int32_t>(alignof(InstObject))
+                                     : static_cast<int32_t>(alignof(StrataValue));
+  unsigned char* block = static_cast<unsigned char*>(data->getArena()->allocateAligned(
+      static_cast<int32_t>(sizeof(InstObject) + count * sizeof(StrataValue)), kAlignment));
+  return ObjectRoom{block, count > 0 ? reinterpret_cast<StrataValue*>(block + sizeof(InstObject))
+                                     : nullptr};
 }
 
-// Builds the object in the Inst's arena and adds it. An object whose monads were
-// read as a set keeps the set only when it has gaps.
-void addObject(InstData* data, id_d id, monad_m first, monad_m last,
-               std::unique_ptr<SetOfMonads>& som, StrataValue* values, int count) {
-  void* place = data->getArena()->allocateAligned(sizeof(InstObject), alignof(InstObject));
-  InstObject* object = nullptr;
+// Builds the object in its room and adds it. An object whose monads were read as
+// a set keeps the set only when it has gaps. When this throws, the values are
+// still the caller's.
+void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, monad_m last,
+               std::unique_ptr<SetOfMonads>& som, int count) {
   bool gaps = false;
   if (som) {
     SOMConstIterator ranges = som->const_iterator();
     gaps = ranges.hasNext() && ranges.next().last() != last;
   }
+  InstObject* object = nullptr;
   if (gaps) {
-    object = new (place) InstObject(id, som.release(), values, count, false);
+    object = new (room.object) InstObject(id, som.release(), room.values, count, false);
   } else {
     som.reset();
-    object = new (place) InstObject(id, first, last, values, count);
+    object = new (room.object) InstObject(id, first, last, room.values, count);
   }
   data->add(object, first, last);
 }
@@ -142,67 +155,58 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
       FEATURE_TYPE kind = types[k] & kKindMask;
       bool own_range = false;
       int32_t number = 0;
-      switch (kind) {
-        case 8:
-        case 11:
-        case 12:
-          read = m_pConn->accessTuple(column, text);
-          if (read) {
-            new (&values[k])
-                StrataValue(kind == 11 ? kEVListOfID_D : kEVListOfInteger, new IntegerList(text, " "));
-          }
-          break;
-        case 0:
-        case 3:
-        case 4:
+      if (kind == 0 || kind == 3 || kind == 4) {
+        read = m_pConn->accessTuple(column, number);
+        if (read) {
+          new (&values[k]) StrataValue(kind == 0 ? kEVInt : (kind == 3 ? kEVID_D : kEVEnum), number);
+        }
+      } else if (kind == 1 || kind == 2) {
+        if ((types[k] & kFromSet) != 0 && caches[k] != nullptr) {
+          // The column holds the string's id_d in its set.
           read = m_pConn->accessTuple(column, number);
           if (read) {
-            new (&values[k]) StrataValue(kind == 0 ? kEVInt : (kind == 3 ? kEVID_D : kEVEnum), number);
+            const std::string* found = caches[k]->findString(number);
+            if (found == nullptr) {
+              appendLocalError("StrataDB::getFeatureValues: Getting string from set. failed.\n");
+              destroyValues(values, built);
+              return false;
+            }
+            new (&values[k]) StrataValue(*found);
           }
-          break;
-        case 1:
-        case 2:
-          if ((types[k] & kFromSet) != 0 && caches[k] != nullptr) {
-            // The column holds the string's id_d in its set.
-            read = m_pConn->accessTuple(column, number);
-            if (read) {
-              if (!caches[k]->getString(number, text)) {
-                appendLocalError("StrataDB::getFeatureValues: Getting string from set. failed.\n");
-                destroyValues(values, built);
-                return false;
-              }
-              new (&values[k]) StrataValue(text);
-            }
-          } else {
-            read = m_pConn->accessTuple(column, text);
-            if (read) {
-              new (&values[k]) StrataValue(text);
-            }
+        } else {
+          read = m_pConn->accessTuple(column, text);
+          if (read) {
+            new (&values[k]) StrataValue(text);
           }
-          break;
-        case 5:
-          if (column_names[k] == "monads" && range_type != kMultipleRangeObjects) {
-            monad_m first = 0;
-            monad_m last = 0;
-            read = m_pConn->accessTuple(column, first);
-            if (read && range_type == kSingleMonadObjects) {
-              last = first;
-            } else if (read) {
-              own_range = true;
-              read = m_pConn->accessTuple(column + 1, last);
-            }
-            if (read) {
-              new (&values[k]) StrataValue(SetOfMonads(first, last));
-            }
-          } else {
-            read = m_pConn->accessTuple(column, text);
-            if (read) {
-              new (&values[k]) StrataValue(SetOfMonads(text));
-            }
+        }
+      } else if (kind == 8 || kind == 11 || kind == 12) {
+        read = m_pConn->accessTuple(column, text);
+        if (read) {
+          new (&values[k])
+              StrataValue(kind == 11 ? kEVListOfID_D : kEVListOfInteger, new IntegerList(text, " "));
+        }
+      } else if (kind == 5) {
+        if (column_names[k] == "monads" && range_type != kMultipleRangeObjects) {
+          monad_m first = 0;
+          monad_m last = 0;
+          read = m_pConn->accessTuple(column, first);
+          if (read && range_type == kSingleMonadObjects) {
+            last = first;
+          } else if (read) {
+            own_range = true;
+            read = m_pConn->accessTuple(column + 1, last);
           }
-          break;
-        default:
-          STRATOS_THROW_AT(StratosException, "stratadb", 6450, "Unknown FEATURE_TYPE.");
+          if (read) {
+            new (&values[k]) StrataValue(SetOfMonads(first, last));
+          }
+        } else {
+          read = m_pConn->accessTuple(column, text);
+          if (read) {
+            new (&values[k]) StrataValue(SetOfMonads(text));
+          }
+        }
+      } else {
+        STRATOS_THROW_AT(StratosException, "stratadb", 6450, "Unknown FEATURE_TYPE.");
       }
       if (!read) {
         break;
@@ -314,7 +318,8 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
   InstData* data = result->getData();
   std::string text;
   try {
-    while (m_pConn->hasRow()) {
+    bool more = m_pConn->hasRow();
+    while (more) {
       id_d id = 0;
       monad_m first = 0;
       monad_m last = 0;
@@ -351,23 +356,19 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
         }
       }
       if (retain) {
-        StrataValue* values = nullptr;
-        if (count > 0) {
-          values = allocateValues(data, count);
-          if (!getFeatureValues(count, rt, first_column, features, plan.types, plan.column_names,
-                                plan.caches, values)) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
+        ObjectRoom room = allocateObject(data, count);
+        if (count > 0 && !getFeatureValues(count, rt, first_column, features, plan.types,
+                                           plan.column_names, plan.caches, room.values)) {
+          appendAccessTupleFailed(place);
+          return false;
         }
         try {
-          addObject(data, id, first, last, som, values, count);
+          addObject(data, room, id, first, last, som, count);
         } catch (...) {
-          destroyValues(values, count);
+          destroyValues(room.values, count);
           throw;
         }
       }
-      bool more = false;
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
         return false;
@@ -518,7 +519,8 @@ bool StrataDB::getObjectsHavingMonadsInExec(const std::string&, id_d,
   InstData* data = result->getData();
   std::string text;
   try {
-    while (m_pConn->hasRow()) {
+    bool more = m_pConn->hasRow();
+    while (more) {
       id_d id = 0;
       monad_m first = 0;
       monad_m last = 0;
@@ -547,23 +549,19 @@ bool StrataDB::getObjectsHavingMonadsInExec(const std::string&, id_d,
       }
       // An object longer than the recorded largest length can reach two stretches.
       if (pass && !data->getSkipList().exists(first, id)) {
-        StrataValue* values = nullptr;
-        if (count > 0) {
-          values = allocateValues(data, count);
-          if (!getFeatureValues(count, range_type, first_column, features, plan.types,
-                                plan.column_names, plan.caches, values)) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
+        ObjectRoom room = allocateObject(data, count);
+        if (count > 0 && !getFeatureValues(count, range_type, first_column, features, plan.types,
+                                           plan.column_names, plan.caches, room.values)) {
+          appendAccessTupleFailed(place);
+          return false;
         }
         try {
-          addObject(data, id, first, last, som, values, count);
+          addObject(data, room, id, first, last, som, count);
         } catch (...) {
-          destroyValues(values, count);
+          destroyValues(room.values, count);
           throw;
         }
       }
-      bool more = false;
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
         return false;
@@ -619,30 +617,27 @@ bool StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec(
   const int count = static_cast<int>(plan.column_names.size());
   InstData* data = result->getData();
   try {
-    while (m_pConn->hasRow()) {
+    bool more = m_pConn->hasRow();
+    while (more) {
       id_d id = 0;
       monad_m monad = 0;
       if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, monad)) {
         appendAccessTupleFailed(place);
         return false;
       }
-      StrataValue* values = nullptr;
-      if (count > 0) {
-        values = allocateValues(data, count);
-        if (!getFeatureValues(count, kSingleMonadObjects, 2, features, plan.types,
-                              plan.column_names, plan.caches, values)) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
+      ObjectRoom room = allocateObject(data, count);
+      if (count > 0 && !getFeatureValues(count, kSingleMonadObjects, 2, features, plan.types,
+                                         plan.column_names, plan.caches, room.values)) {
+        appendAccessTupleFailed(place);
+        return false;
       }
       std::unique_ptr<SetOfMonads> none;
       try {
-        addObject(data, id, monad, monad, none, values, count);
+        addObject(data, room, id, monad, monad, none, count);
       } catch (...) {
-        destroyValues(values, count);
+        destroyValues(room.values, count);
         throw;
       }
-      bool more = false;
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
         return false;
