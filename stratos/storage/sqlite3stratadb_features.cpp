@@ -1,22 +1,391 @@
 // The SQLite 3 backend: adding a feature's columns to an objects table that may
-// hold objects, and dropping them by rebuilding the table with its indices. Not
-// built yet: every operation fails.
+// hold objects, and dropping them by rebuilding the table with its indices.
+//
+// The rebuild reads the CREATE texts of the table's indices from sqlite_master,
+// which is part of the file: only texts of the shape this layer writes (names,
+// parentheses and commas) are accepted, and each index is made anew from its
+// parsed parts as one statement.
+#include <vector>
+
+#include "conn.h"
+#include "monads.h"
 #include "sqlite3stratadb.h"
+#include "stratadb_sql.h"
 
-bool SQLite3StrataDB::addFeatureToOT_objects(const std::string&, id_d, eObjectRangeType,
-                                             eMonadUniqueness, const FeatureInfo&) {
-  return notBuiltYet("SQLite3StrataDB::addFeatureToOT_objects");
+namespace {
+
+// Erases every computed feature and every feature whose retrieved name is name.
+void removeFeatureFromList(std::list<FeatureInfo>& features, const std::string& name) {
+  for (auto it = features.begin(); it != features.end();) {
+    if (it->getIsComputed() || strcmp_nocase(it->getRetrievedFeatureName(), name) == 0) {
+      it = features.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
-bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string&, const std::string&,
-                                                eObjectRangeType, eMonadUniqueness, id_d) {
-  return notBuiltYet("SQLite3StrataDB::dropFeatureFromOT_objects");
+// The column names of a column text such as "(stf_gender, stf_number) ", or false
+// when the text is anything but a parenthesised, comma-separated list of names.
+bool parseColumnText(const std::string& text, std::vector<std::string>& columns) {
+  std::string compact;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+      compact += c;
+    }
+  }
+  if (compact.size() < 2 || compact.front() != '(' || compact.back() != ')') {
+    return false;
+  }
+  std::string inner = compact.substr(1, compact.size() - 2);
+  size_t begin = 0;
+  for (;;) {
+    size_t comma = inner.find(',', begin);
+    std::string column =
+        inner.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+    if (!is_identifier(column)) {
+      return false;
+    }
+    columns.push_back(column);
+    if (comma == std::string::npos) {
+      return true;
+    }
+    begin = comma + 1;
+  }
 }
 
-bool SQLite3StrataDB::getIndices(const std::string&, IndexMap&) {
-  return notBuiltYet("SQLite3StrataDB::getIndices");
+// Puts the index of a CREATE INDEX text into indices. False for any text that is
+// not "CREATE [UNIQUE] INDEX <name> ON <table> (<column>, ...)".
+bool parseIndexSQL(const std::string& sql, IndexMap& indices) {
+  std::vector<std::string> words;
+  split_string(strip(sql), " \t\n\r", words);
+  size_t next = 0;
+  auto word_is = [&](const char* keyword) {
+    return next < words.size() && strcmp_nocase(words[next], keyword) == 0;
+  };
+  if (!word_is("CREATE")) {
+    return false;
+  }
+  ++next;
+  bool unique = false;
+  if (word_is("UNIQUE")) {
+    unique = true;
+    ++next;
+  }
+  if (!word_is("INDEX")) {
+    return false;
+  }
+  ++next;
+  if (next >= words.size() || !is_identifier(words[next])) {
+    return false;
+  }
+  const std::string name = words[next++];
+  if (!word_is("ON")) {
+    return false;
+  }
+  ++next;
+  if (next >= words.size() || !is_identifier(words[next])) {
+    return false;
+  }
+  ++next;
+  std::string column_text;
+  for (; next < words.size(); ++next) {
+    column_text += words[next] + " ";
+  }
+  std::vector<std::string> columns;
+  if (!parseColumnText(column_text, columns)) {
+    return false;
+  }
+  indices[name] = std::make_pair(unique, column_text);
+  return true;
 }
 
-bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string&, const IndexMap&) {
-  return notBuiltYet("SQLite3StrataDB::createIndicesFromIndexMap");
+// Erases every index with the feature's column among its columns; an index on a
+// column whose name only begins like it stays.
+void removeIndicesOnFeature(const std::string& feature_name, IndexMap& indices) {
+  const std::string target = str_tolower(encodeFeatureName(feature_name));
+  for (auto it = indices.begin(); it != indices.end();) {
+    std::vector<std::string> columns;
+    parseColumnText(it->second.second, columns);
+    bool on_feature = false;
+    for (const std::string& column : columns) {
+      on_feature = on_feature || strcmp_nocase(column, target) == 0;
+    }
+    if (on_feature) {
+      it = indices.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name,
+                                             id_d object_type_id, eObjectRangeType,
+                                             eMonadUniqueness, const FeatureInfo& feature) {
+  static const char kPlace[] = "SQLite3StrataDB::addFeatureToOT_objects";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) ||
+      !requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
+    return false;
+  }
+  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", false);
+  const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
+  const std::string& default_value = feature.getDefaultValue();
+  const FEATURE_TYPE type = feature.getRetrievedType();
+  const FEATURE_TYPE kind = type & 0xFF;
+
+  // The literal of every kind but FROM SET strings, which need the set itself.
+  std::string literal;
+  std::string first_monad_default;
+  switch (kind) {
+    case kFeatureKindInteger:
+    case kFeatureKindID_D:
+      if (!isIntegerText(default_value)) {
+        appendLocalError(std::string(kPlace) + ": The default value '" + default_value +
+                         "' is not an integer.\n");
+        return false;
+      }
+      literal = default_value;
+      break;
+    case kFeatureKindString:
+    case kFeatureKindASCII:
+      if (!hasStringSetTable(type)) {
+        literal = escapeStringForSQL(default_value);
+      }
+      break;
+    case kFeatureKindEnum: {
+      bool exists = false;
+      int32_t value = 0;
+      bool is_default = false;
+      if (!enumConstExists(default_value, type, exists, value, is_default)) {
+        appendLocalError(std::string(kPlace) +
+                         ": Database error: Could not find enumeration constant with name '" +
+                         default_value + "'.\n");
+        return false;
+      }
+      if (!exists) {
+        appendLocalError(std::string(kPlace) + ": Enum constant with name '" + default_value +
+                         "' did not exist.\n");
+        return false;
+      }
+      literal = long2string(value);
+      break;
+    }
+    case kFeatureKindSetOfMonads: {
+      SetOfMonads monads;
+      monads.fromString(default_value);
+      literal = escapeStringForSQL(monads.toCompactString());
+      first_monad_default = long2string(monads.isEmpty() ? MAX_MONAD : monads.first());
+      break;
+    }
+    case kFeatureKindListOfInteger:
+    case kFeatureKindListOfID_D:
+    case kFeatureKindListOfEnum:
+      literal = "''";
+      break;
+    default:
+      STRATOS_THROW(StratosException, "sqlite3stratadb", "Unknown FEATURE_TYPE");
+  }
+
+  LocalTransaction transaction(this);
+  if (hasStringSetTable(type)) {
+    // Every existing object holds the id_d of the default string in the set. The
+    // set is normally there already (addFeature declares the feature first).
+    bool exists = false;
+    const std::string set_name =
+        shortenName(str_tolower(object_type_name) + "_" + column_name + "_set", false);
+    if (!tableExists(set_name, exists)) {
+      appendStepFailed(kPlace, "finding the string set " + set_name);
+      return false;
+    }
+    if (!exists && !createStringSetTable(object_type_name, feature.getRetrievedFeatureName())) {
+      appendStepFailed(kPlace, "creating the string set " + set_name);
+      return false;
+    }
+    if (!getID_DFromStringSet(str_tolower(object_type_name), object_type_id, column_name,
+                              escapeStringForSQL(default_value), default_value, true, literal)) {
+      appendStepFailed(kPlace, "adding the default string to " + set_name);
+      return false;
+    }
+  }
+
+  const std::string prefix = "ALTER TABLE " + table_name + " ADD COLUMN ";
+  std::vector<std::string> statements;
+  statements.push_back(prefix + featureColumnDeclaration(feature) + " DEFAULT " + literal);
+  std::string fill = "UPDATE " + table_name + " SET " + column_name + " = " + literal;
+  if (kind == kFeatureKindSetOfMonads) {
+    statements.push_back(prefix + " first_monad_" + column_name + " INT DEFAULT " +
+                         first_monad_default);
+    fill += ", first_monad_" + column_name + " = " + first_monad_default;
+  }
+  statements.push_back(fill);
+  for (const std::string& sql : statements) {
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  return transaction.commit(kPlace);
+}
+
+bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_name,
+                                                const std::string& feature_name,
+                                                eObjectRangeType range_type,
+                                                eMonadUniqueness uniqueness, id_d object_type_id) {
+  static const char kPlace[] = "SQLite3StrataDB::dropFeatureFromOT_objects";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+    return false;
+  }
+  std::list<FeatureInfo> kept;
+  if (!getFeaturesForObjectType(object_type_id, kept)) {
+    appendStepFailed(kPlace, "Getting all features");
+    return false;
+  }
+  removeFeatureFromList(kept, feature_name);
+  removeFeatureFromList(kept, "self");
+  removeFeatureFromList(kept, "monads");
+
+  const std::string type = str_tolower(object_type_name);
+  const std::string backup = shortenName(type + "_objects_backup", false);
+  const std::string objects = shortenName(type + "_objects", false);
+
+  std::string create_backup = "CREATE TABLE " + backup +
+                              " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
+                              "    first_monad INT NOT NULL";
+  std::string columns = "SELECT object_id_d, first_monad";
+  if (range_type != kSingleMonadObjects) {
+    create_backup += ",\n    last_monad INT NOT NULL";
+    columns += ", last_monad";
+  }
+  if (range_type == kMultipleRangeObjects) {
+    create_backup += ",\n    monads TEXT NOT NULL";
+    columns += ", monads";
+  }
+  columns += " ";
+  for (const FeatureInfo& feature : kept) {
+    const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
+    create_backup += ",\n" + featureColumnDeclaration(feature);
+    columns += ", " + column_name;
+    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+      create_backup += ",\n    first_monad_" + column_name + " INT NOT NULL";
+      columns += ", first_monad_" + column_name;
+    }
+  }
+  create_backup += "\n)\n";
+
+  if (!m_pConn->execCommand(create_backup)) {
+    appendQueryFailed(kPlace, create_backup);
+    return false;
+  }
+  std::string sql = "INSERT INTO " + backup + " " + columns + "\n   FROM " + objects;
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  IndexMap indices;
+  if (!getIndices(object_type_name, indices)) {
+    appendStepFailed(kPlace, "getting indices from object type name '" + object_type_name + "'");
+    return false;
+  }
+  removeIndicesOnFeature(feature_name, indices);
+  sql = "DROP TABLE " + objects;
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, kept)) {
+    appendStepFailed(kPlace, "createObjectTypeOT_objects");
+    return false;
+  }
+  sql = "INSERT INTO " + objects + " " + columns + "\n   FROM " + backup;
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  sql = "DROP TABLE " + backup;
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!createIndicesFromIndexMap(object_type_name, indices)) {
+    appendStepFailed(kPlace, "creating indices anew");
+    return false;
+  }
+  return true;
+}
+
+bool SQLite3StrataDB::getIndices(const std::string& object_type_name, IndexMap& indices) {
+  static const char kPlace[] = "SQLite3StrataDB::getIndices";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name)) {
+    return false;
+  }
+  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", true);
+  std::string sql =
+      "SELECT sql\nFROM sqlite_master\nWHERE type='index' AND tbl_name!=name\n"
+      "      AND tbl_name=" +
+      escapeStringForSQL(table_name);
+  if (!m_pConn->execSelect(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  StatementFinalizer statement(this);
+  bool more = m_pConn->hasRow();
+  while (more) {
+    std::string create_text;
+    bool has_text = true;
+    try {
+      if (!m_pConn->accessTuple(0, create_text)) {
+        appendAccessTupleFailed(kPlace);
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      has_text = false;  // an index that the engine made for a key
+    }
+    if (has_text && !parseIndexSQL(create_text, indices)) {
+      return false;
+    }
+    if (!m_pConn->getNextTuple(more)) {
+      appendNextTupleFailed(kPlace);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_name,
+                                                const IndexMap& indices) {
+  static const char kPlace[] = "SQLite3StrataDB::createIndicesFromIndexMap";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name)) {
+    return false;
+  }
+  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", true);
+  for (const auto& index : indices) {
+    std::vector<std::string> columns;
+    if (!requireIdentifier(kPlace, index.first) || !parseColumnText(index.second.second, columns)) {
+      appendLocalError(std::string(kPlace) + ": the index " + index.first +
+                       " has an unexpected form.\n");
+      return false;
+    }
+    std::string sql = std::string("CREATE") + (index.second.first ? " UNIQUE " : " ") + "INDEX " +
+                      getShortName(index.first) + "\n" + "ON " + table_name + "\n" +
+                      index.second.second;
+    if (!m_pConn->execCommand(sql)) {
+      appendQueryFailed(kPlace, sql);
+      return false;
+    }
+  }
+  return true;
 }

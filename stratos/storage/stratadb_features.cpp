@@ -231,12 +231,105 @@ bool StrataDB::createFeature(const std::string& object_type_name, id_d object_ty
   return true;
 }
 
-bool StrataDB::addFeature(const std::string&, id_d, const FeatureInfo&) {
-  return notBuiltYet("StrataDB::addFeature");
+bool StrataDB::addFeature(const std::string& object_type_name, id_d object_type_id,
+                          const FeatureInfo& feature) {
+  static const char kPlace[] = "StrataDB::addFeature";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) ||
+      !requireIdentifier(kPlace, feature.getName())) {
+    return false;
+  }
+  LocalTransaction transaction(this);
+  bool exists = false;
+  id_d found_id;
+  eObjectRangeType range_type;
+  eMonadUniqueness uniqueness;
+  if (!objectTypeExists(object_type_name, exists, found_id, range_type, uniqueness)) {
+    appendStepFailed(kPlace, "checking whether " + object_type_name + " existed");
+    return false;
+  }
+  if (!exists) {
+    appendStepFailed(kPlace, ": object type " + object_type_name + " did not exist");
+    return false;
+  }
+  // The declaration comes first: it makes the string set of a FROM SET feature,
+  // whose column then holds the id_d of the default string in it.
+  if (!createFeature(object_type_name, object_type_id, feature)) {
+    appendStepFailed(kPlace, "Creating feature");
+    return false;
+  }
+  if (!addFeatureToOT_objects(object_type_name, object_type_id, range_type, uniqueness, feature)) {
+    appendStepFailed(kPlace, "addFeatureToOT_objects");
+    return false;
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  std::list<FeatureInfo> scratch;
+  if (!getFeaturesForObjectType(object_type_id, scratch)) {
+    return false;
+  }
+  addFeatureToCache(object_type_id, feature.getName(), feature.getType(), feature.getDefaultValue(),
+                    feature.getIsComputed());
+  return true;
 }
 
-bool StrataDB::dropFeature(const std::string&, const std::string&, FEATURE_TYPE, id_d) {
-  return notBuiltYet("StrataDB::dropFeature");
+bool StrataDB::dropFeature(const std::string& object_type_name, const std::string& feature_name,
+                           FEATURE_TYPE feature_type, id_d object_type_id) {
+  static const char kPlace[] = "StrataDB::dropFeature";
+  if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+    return false;
+  }
+  LocalTransaction transaction(this);
+  bool exists = false;
+  id_d found_id;
+  eObjectRangeType range_type;
+  eMonadUniqueness uniqueness;
+  if (!objectTypeExists(object_type_name, exists, found_id, range_type, uniqueness)) {
+    appendStepFailed(kPlace, "checking whether " + object_type_name + " existed");
+    return false;
+  }
+  if (!exists) {
+    appendStepFailed(kPlace, ": object type " + object_type_name + " did not exist");
+    return false;
+  }
+  if (!dropFeatureFromOT_objects(object_type_name, feature_name, range_type, uniqueness,
+                                 object_type_id)) {
+    appendStepFailed(kPlace, "dropFeatureFromOT_objects");
+    return false;
+  }
+  const bool had_string_set = hasStringSetTable(feature_type);
+  if (had_string_set && !dropStringSetTable(object_type_name, feature_name)) {
+    appendStepFailed(kPlace, "dropping OT_stf_FEATURE_NAME_set table for object type '" +
+                                 object_type_name + "' and feature '" + feature_name + "'");
+    return false;
+  }
+  std::string sql =
+      std::string("DELETE FROM features\n") +
+      "WHERE object_type_id = " + long2string(object_type_id) + "\n" +
+      "      AND feature_name = " + escapeStringForSQL(encodeFeatureName(feature_name));
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(kPlace, sql);
+    return false;
+  }
+  if (!transaction.commit(kPlace)) {
+    return false;
+  }
+  TableIterator row = m_pFeatureCache->find(feature_name, kCacheName, id_d2string(object_type_id),
+                                            kCacheTypeID, true);
+  if (row.hasNext()) {
+    m_pFeatureCache->erase(row);
+  }
+  if (had_string_set) {
+    // The cache of the dropped set would answer for a set of the same name added later.
+    m_pStringSetCaches->clear();
+  }
+  return true;
 }
 
 // Changing the columns of an existing objects table is the backend's work.
