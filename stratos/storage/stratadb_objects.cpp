@@ -52,7 +52,7 @@ class ValueWriter {
   // numeric features must be integers. Throws StratosException for a kind that
   // no feature has.
   bool check(const FeatureInfo& feature) {
-    int32_t kind = (feature.getRetrievedType() & 0xFF);
+    const int32_t kind = feature.getRetrievedType() & 0xFF;
     switch (kind) {
       case kFeatureKindInteger:
       case kFeatureKindID_D:
