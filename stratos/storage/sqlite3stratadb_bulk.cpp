@@ -12,7 +12,6 @@
 
 #include "conn.h"
 #include "inst.h"
-#include "sql_integer.h"
 #include "sqlite3stratadb.h"
 #include "strata_value.h"
 #include "stratadb_sql.h"

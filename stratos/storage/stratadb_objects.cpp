@@ -7,7 +7,6 @@
 #include <string>
 
 #include "conn.h"
-#include "sql_integer.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"
 #include "stratos_exception.h"
