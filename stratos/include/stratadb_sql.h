@@ -5,6 +5,7 @@
 #ifndef STRATADB_SQL_H_
 #define STRATADB_SQL_H_
 
+#include <cstdint>
 #include <string>
 
 #include "infos.h"
@@ -34,7 +35,10 @@ std::string featureSQLType(FEATURE_TYPE type);
 // "    stf_<feature> <SQL type> NOT NULL ", from the retrieved name and type.
 std::string featureColumnDeclaration(const FeatureInfo& feature);
 
-// Whether text is a decimal integer: an optional minus sign and at least one digit.
-bool isIntegerText(const std::string& text);
+// Reads text as a signed 32-bit decimal integer: an optional '-' and at least one
+// digit, nothing else. False, with value untouched, for any other text and for
+// numbers outside 32 bits. A value text that reaches SQL as a number is written
+// from the integer read here, never pasted as given.
+bool parseSQLInteger(const std::string& text, int32_t& value);
 
 #endif  // STRATADB_SQL_H_

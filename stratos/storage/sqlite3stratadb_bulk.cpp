@@ -12,7 +12,6 @@
 
 #include "conn.h"
 #include "inst.h"
-#include "sql_integer.h"
 #include "sqlite3stratadb.h"
 #include "strata_value.h"
 #include "stratadb_sql.h"
@@ -268,6 +267,9 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
     ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
                            features, shortenName(type + "_objects", false));
     for (const InstObject* object : objects) {
+      if (object == nullptr) {
+        STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
+      }
       SetOfMonads monads;
       object->getMonads(monads);
       const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;

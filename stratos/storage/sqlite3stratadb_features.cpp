@@ -143,14 +143,16 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
   std::string first_monad_default;
   switch (kind) {
     case kFeatureKindInteger:
-    case kFeatureKindID_D:
-      if (!isIntegerText(default_value)) {
+    case kFeatureKindID_D: {
+      int32_t number = 0;
+      if (!parseSQLInteger(default_value, number)) {
         appendLocalError(std::string(kPlace) + ": The default value '" + default_value +
                          "' is not an integer.\n");
         return false;
       }
-      literal = default_value;
+      literal = long2string(number);
       break;
+    }
     case kFeatureKindString:
     case kFeatureKindASCII:
       if (!hasStringSetTable(type)) {

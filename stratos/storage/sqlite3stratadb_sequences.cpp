@@ -112,12 +112,8 @@ bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type
   if (!requireIdentifier(kPlace, type_name)) {
     return false;
   }
-  bool type_exists = false;
-  id_d object_type_id = NIL;
   eObjectRangeType range_type = kMultipleRangeObjects;
-  eMonadUniqueness uniqueness = kNonUniqueMonads;
-  if (!objectTypeExists(type_name, type_exists, object_type_id, range_type, uniqueness) ||
-      !type_exists) {
+  if (!getOTObjectRangeType(type_name, range_type)) {
     appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
     return false;
   }

@@ -89,12 +89,8 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   if (!m_pConn) {
     return false;
   }
-  bool exists = false;
-  id_d object_type_id = NIL;
   eObjectRangeType range_type = kMultipleRangeObjects;
-  eMonadUniqueness uniqueness = kNonUniqueMonads;
-  if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness) ||
-      !exists) {
+  if (!getOTObjectRangeType(object_type_name, range_type)) {
     appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
     return false;
   }

@@ -9,6 +9,7 @@
 
 #include "inst.h"
 #include "stratadb.h"
+#include "stratos_exception.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
   std::string batch;
   size_t remaining = objects.size();
   for (const InstObject* object : objects) {
+    if (object == nullptr) {
+      STRATOS_THROW(StratosException, "stratadb", "Null-pointer violation.");
+    }
     --remaining;
     SetOfMonads monads;
     object->getMonads(monads);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "conn.h"
-#include "sql_integer.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"
 #include "stratos_exception.h"
@@ -52,7 +51,7 @@ class ValueWriter {
   // numeric features must be integers. Throws StratosException for a kind that
   // no feature has.
   bool check(const FeatureInfo& feature) {
-    int32_t kind = (feature.getRetrievedType() & 0xFF);
+    const int32_t kind = feature.getRetrievedType() & 0xFF;
     switch (kind) {
       case kFeatureKindInteger:
       case kFeatureKindID_D:

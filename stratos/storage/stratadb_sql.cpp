@@ -34,10 +34,27 @@ std::string featureColumnDeclaration(const FeatureInfo& feature) {
          featureSQLType(feature.getRetrievedType()) + " NOT NULL ";
 }
 
-bool isIntegerText(const std::string& text) {
-  size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (start == text.size()) {
+bool parseSQLInteger(const std::string& text, int32_t& value) {
+  size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  const bool negative = i == 1;
+  if (i == text.size()) {
     return false;
   }
-  return text.find_first_not_of("0123456789", start) == std::string::npos;
+  int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > static_cast<int64_t>(INT32_MAX) + 1) {
+      return false;
+    }
+  }
+  const int64_t result = negative ? -magnitude : magnitude;
+  if (result > INT32_MAX) {
+    return false;
+  }
+  value = static_cast<int32_t>(result);
+  return true;
 }

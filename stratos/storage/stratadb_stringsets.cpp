@@ -269,12 +269,14 @@ std::string StrataDB::getID_DFromStringSetWithCache(const std::string& object_ty
       monads.fromString(value);
       return escapeStringForSQL(monads.toCompactString());
     }
-    default:
-      // Written into SQL as it is: it must be a number.
-      if (!isIntegerText(value)) {
+    default: {
+      // Written into SQL as a number, from the integer read.
+      int32_t number = 0;
+      if (!parseSQLInteger(value, number)) {
         throw StrataDBDBError("The value '" + value + "' of feature '" + feature.getName() +
                               "' in object type '" + object_type_name + "' is not an integer.");
       }
-      return value;
+      return long2string(number);
+    }
   }
 }

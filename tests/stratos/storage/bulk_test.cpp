@@ -455,4 +455,15 @@ TEST_F(ScriptedBulk, NamesThatAreNoIdentifiersRunNoStatement) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(ScriptedBulk, ANullObjectThrowsBeforeItIsWritten) {
+  const std::list<InstObject*> objects = {nullptr};
+  int32_t count = 0;
+  EXPECT_THROW(db.createObjects("word", 65536, {}, objects, kSingleMonadObjects, count),
+               StratosException);
+  BatchDB base(std::unique_ptr<StrataConnection>(new ScriptedConnection()), "strata", testKey());
+  EXPECT_THROW(base.baseCreateObjects("word", 65536, {}, objects, kSingleMonadObjects, count),
+               StratosException);
+  EXPECT_EQ(conn->preparedRuns().size(), 0u);
+}
+
 }  // namespace
