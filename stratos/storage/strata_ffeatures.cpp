@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stratadb.h"
+#include "stratadb_sql.h"
 #include "stratos_exception.h"
 #include "string_func.h"
 #include "string_list.h"
@@ -13,11 +14,15 @@
 namespace {
 
 constexpr FEATURE_TYPE kKindMask = 0xFF;
-constexpr FEATURE_TYPE kFromSet = 0x200;
 
-bool isStringKind(FEATURE_TYPE kind) { return kind == 1 || kind == 2; }
+bool isStringKind(FEATURE_TYPE kind) {
+  return kind == kFeatureKindString || kind == kFeatureKindASCII;
+}
 
-bool isListKind(FEATURE_TYPE kind) { return kind == 8 || kind == 11 || kind == 12; }
+bool isListKind(FEATURE_TYPE kind) {
+  return kind == kFeatureKindListOfInteger || kind == kFeatureKindListOfID_D ||
+         kind == kFeatureKindListOfEnum;
+}
 
 bool isScalar(eEVkind kind) { return kind == kEVInt || kind == kEVEnum || kind == kEVID_D; }
 
@@ -193,9 +198,7 @@ StrataComparison::StrataComparison(const std::string& feature_name,
 StrataComparison::~StrataComparison() {}
 
 bool StrataComparison::hasSQLForm(FEATURE_TYPE feature_type, eComparisonOp op) {
-  bool from_set_string =
-      isStringKind(feature_type & kKindMask) && (feature_type & kFromSet) != 0;
-  if (!from_set_string) {
+  if (!hasStringSetTable(feature_type)) {
     return true;
   }
   return op != kLessThan && op != kGreaterThan && op != kLessThanOrEqual &&
@@ -217,7 +220,7 @@ std::string StrataComparison::valueText(StrataDB* db) const {
     FEATURE_TYPE kind = m_feature_type & kKindMask;
     std::string t = m_value->toString();
     if (isStringKind(kind)) {
-      if ((m_feature_type & kFromSet) != 0) {
+      if ((m_feature_type & kFeatureFromSet) != 0) {
         std::string id = db->getID_DFromStringSetWithCache(
             m_object_type_name, m_object_type_id, false,
             FeatureInfo(m_feature_name, m_parameter_name, m_feature_type, t));

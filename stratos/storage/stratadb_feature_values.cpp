@@ -6,6 +6,7 @@
 #include "inst.h"
 #include "strata_ffeatures.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
 #include "string_list.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int kBatchSize = 20;
 
 bool isEnumerationKind(FEATURE_TYPE type) {
   FEATURE_TYPE kind = type & 0xFF;
-  return kind == 4 || kind == 12;
+  return kind == kFeatureKindEnum || kind == kFeatureKindListOfEnum;
 }
 
 }  // namespace

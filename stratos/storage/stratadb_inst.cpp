@@ -13,6 +13,7 @@
 #include "conn.h"
 #include "inst.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
 #include "stratos_exception.h"
 #include "string_list.h"
 #include "string_set_cache.h"
@@ -28,7 +29,6 @@ struct StrataDB::FeaturePlan {
 namespace {
 
 constexpr FEATURE_TYPE kKindMask = 0xFF;
-constexpr FEATURE_TYPE kFromSet = 0x200;
 constexpr int kPartOf = 0;
 constexpr int kStartsIn = 2;
 
@@ -123,8 +123,7 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
     } else {
       columns += ", OS." + encodeFeatureName(name);
       column_names[k] = name;
-      FEATURE_TYPE kind = type & kKindMask;
-      if ((kind == 1 || kind == 2) && (type & kFromSet) != 0) {
+      if (hasStringSetTable(type)) {
         if (!loadStringSetIntoCache(object_type_name, object_type_id, name)) {
           appendLocalError("StrataDB::getFeatureVectors: getting string set cache for " +
                            object_type_name + "." + name + " failed.\n");
@@ -155,13 +154,15 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
       FEATURE_TYPE kind = types[k] & kKindMask;
       bool own_range = false;
       int32_t number = 0;
-      if (kind == 0 || kind == 3 || kind == 4) {
+      if (kind == kFeatureKindInteger || kind == kFeatureKindID_D || kind == kFeatureKindEnum) {
         read = m_pConn->accessTuple(column, number);
         if (read) {
-          new (&values[k]) StrataValue(kind == 0 ? kEVInt : (kind == 3 ? kEVID_D : kEVEnum), number);
+          new (&values[k]) StrataValue(
+              kind == kFeatureKindInteger ? kEVInt : (kind == kFeatureKindID_D ? kEVID_D : kEVEnum),
+              number);
         }
-      } else if (kind == 1 || kind == 2) {
-        if ((types[k] & kFromSet) != 0 && caches[k] != nullptr) {
+      } else if (kind == kFeatureKindString || kind == kFeatureKindASCII) {
+        if ((types[k] & kFeatureFromSet) != 0 && caches[k] != nullptr) {
           // The column holds the string's id_d in its set.
           read = m_pConn->accessTuple(column, number);
           if (read) {
@@ -179,13 +180,15 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
             new (&values[k]) StrataValue(text);
           }
         }
-      } else if (kind == 8 || kind == 11 || kind == 12) {
+      } else if (kind == kFeatureKindListOfInteger || kind == kFeatureKindListOfID_D ||
+                 kind == kFeatureKindListOfEnum) {
         read = m_pConn->accessTuple(column, text);
         if (read) {
           new (&values[k])
-              StrataValue(kind == 11 ? kEVListOfID_D : kEVListOfInteger, new IntegerList(text, " "));
+              StrataValue(kind == kFeatureKindListOfID_D ? kEVListOfID_D : kEVListOfInteger,
+                          new IntegerList(text, " "));
         }
-      } else if (kind == 5) {
+      } else if (kind == kFeatureKindSetOfMonads) {
         if (column_names[k] == "monads" && range_type != kMultipleRangeObjects) {
           monad_m first = 0;
           monad_m last = 0;
