@@ -50,8 +50,9 @@ class StrataComparison {
 
   // "column op value". A FROM SET string's value is looked up in its string set
   // through db (which may run a statement: render before opening a SELECT).
-  // Throws StratosException for a comparison without SQL form (hasSQLForm) and
-  // for a list compared with an operator other than IN.
+  // Throws StratosException for a feature name that is no identifier, for a
+  // comparison without SQL form (hasSQLForm) and for a list compared with an
+  // operator other than IN.
   virtual std::string makeConstraints(StrataDB* db);
 
   const std::string& getFeatureName() const { return m_feature_name; }

@@ -206,6 +206,11 @@ bool StrataComparison::hasSQLForm(FEATURE_TYPE feature_type, eComparisonOp op) {
 }
 
 std::string StrataComparison::makeConstraints(StrataDB* db) {
+  // The name becomes part of a column name in the SQL text.
+  if (!is_identifier(m_feature_name)) {
+    STRATOS_THROW(StratosException, "strata_ffeatures",
+                  "'" + m_feature_name + "' is not a name that a column can carry.");
+  }
   if (!hasSQLForm(m_feature_type, m_comparison_op)) {
     STRATOS_THROW(StratosException, "strata_ffeatures",
                   "The FROM SET feature " + m_feature_name +

@@ -92,6 +92,10 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
                                  std::vector<FEATURE_TYPE>& types,
                                  std::vector<std::string>& column_names,
                                  std::vector<StringSetCache*>& caches, std::string& from) {
+  static const std::string place = "StrataDB::getFeatureVectors";
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
   column_names.resize(features.size());
   caches.resize(features.size(), nullptr);
   from = shortenName(object_type_name + "_objects", true) + " OS";
@@ -121,6 +125,9 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
       }
       column_names[k] = "monads";
     } else {
+      if (!requireIdentifier(place, name)) {
+        return false;
+      }
       columns += ", OS." + encodeFeatureName(name);
       column_names[k] = name;
       if (hasStringSetTable(type)) {
@@ -265,6 +272,9 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
     return false;
   }
   bool own = isOwnMonads(monad_set_feature);
+  if (!own && !requireIdentifier(place, monad_set_feature)) {
+    return false;
+  }
   FeaturePlan plan;
   if (!getFeatureVectors(features, str_tolower(object_type_name), object_type_id, range_type,
                          plan.columns, plan.types, plan.column_names, plan.caches, plan.from)) {
@@ -397,6 +407,10 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d objec
                                         const std::string& monad_set_feature, Inst* result) {
   static const std::string place = "StrataDB::getObjectsHavingMonadsIn";
   if (!m_pConn) {
+    return false;
+  }
+  if (!requireIdentifier(place, object_type_name) ||
+      (!isOwnMonads(monad_set_feature) && !requireIdentifier(place, monad_set_feature))) {
     return false;
   }
   bool exists = false;

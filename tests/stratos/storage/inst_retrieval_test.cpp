@@ -246,6 +246,34 @@ TEST_F(ScriptedRetrieval, FailuresLeaveTheirTextsAndNoStatementOpen) {
   }
 }
 
+TEST_F(ScriptedRetrieval, NamesThatAreNoIdentifiersRunNoSQL) {
+  declareWord(1, 0);
+  const std::string bad = "span OS; DROP TABLE word_objects; --";
+  Inst inst(std::list<FeatureInfo>{});
+  EXPECT_FALSE(db.getInst("word", 65536, SetOfMonads(1, 5), all_m, "", nullptr, {}, bad, kPartOf,
+                          &inst));
+  EXPECT_FALSE(db.getObjectsHavingMonadsIn("word", 65536, kSingleRangeObjects, SetOfMonads(1, 5),
+                                           all_m, "", nullptr, {}, bad, &inst));
+  EXPECT_FALSE(db.getObjectsHavingMonadsIn("word x", 65536, kSingleRangeObjects,
+                                           SetOfMonads(1, 5), all_m, "", nullptr, {}, "monads",
+                                           &inst));
+  const std::list<FeatureInfo> features{feature("pos, 1", 0)};
+  Inst with_features(features);
+  EXPECT_FALSE(db.getInst("word", 65536, SetOfMonads(1, 5), all_m, "", nullptr, features,
+                          "monads", kPartOf, &with_features));
+  EXPECT_TRUE(retrievals(*conn).empty());
+  EXPECT_EQ(db.getLocalError(),
+            "StrataDB::getInst: '" + bad + "' is not a name that a table, column or index can "
+            "carry.\n"
+            "StrataDB::getObjectsHavingMonadsIn: '" + bad + "' is not a name that a table, "
+            "column or index can carry.\n"
+            "StrataDB::getObjectsHavingMonadsIn: 'word x' is not a name that a table, column or "
+            "index can carry.\n"
+            "StrataDB::getFeatureVectors: 'pos, 1' is not a name that a table, column or index "
+            "can carry.\n"
+            "StrataDB::getInst: getting feature vectors failed.\n\n");
+}
+
 TEST_F(ScriptedRetrieval, FromSetStringsComeFromTheCacheLoadedBeforeTheSelect) {
   declareWord(2, 0);
   conn->answer("SELECT id_d, string_value FROM word_stf_lemma_set", Rows{{"1", "amo"}, {"2", "video"}});

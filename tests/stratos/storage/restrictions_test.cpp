@@ -197,6 +197,12 @@ TEST_F(RestrictionsTest, ATreeWithAMissingPartThrows) {
   EXPECT_EQ(thrownText([&] { features->makeConstraints(&db); }),
             "StratosException:strata_ffeatures:321:Null-pointer violation.");
 
+  // A name that is no identifier would change what the SQL does.
+  std::unique_ptr<StrataComparison> bad_name(compareInt("a = 1 OR 1", kEqual, 1));
+  EXPECT_THAT(thrownText([&] { bad_name->makeConstraints(&db); }),
+              IsThrowText("StratosException", "strata_ffeatures",
+                          "'a = 1 OR 1' is not a name that a column can carry."));
+
   std::unique_ptr<StrataComparison> in_without_in(
       compare("pos", kEnumPos, kEqual, nullptr));
   EXPECT_EQ(thrownText([&] { in_without_in->makeConstraints(&db); }),
