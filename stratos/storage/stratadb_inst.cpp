@@ -61,9 +61,9 @@ ObjectRoom allocateObject(InstData* data, int count) {
                                      : nullptr};
 }
 
-// Builds the object in its room and adds it. An object whose monads were read as
-// a set keeps the set only when it has gaps. When this throws, the values are
-// still the caller's.
+// Builds the object in its room over its values, built already, and adds it. An
+// object whose monads were read as a set keeps the set only when it has gaps. When
+// this throws, the values and the set have been destroyed.
 void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, monad_m last,
                std::unique_ptr<SetOfMonads>& som, int count) {
   bool gaps = false;
@@ -72,13 +72,23 @@ void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, m
     gaps = ranges.hasNext() && ranges.next().last() != last;
   }
   InstObject* object = nullptr;
-  if (gaps) {
-    object = new (room.object) InstObject(id, som.release(), room.values, count, false);
-  } else {
-    som.reset();
-    object = new (room.object) InstObject(id, first, last, room.values, count);
+  try {
+    if (gaps) {
+      object = new (room.object) InstObject(id, som.release(), room.values, count, false);
+    } else {
+      som.reset();
+      object = new (room.object) InstObject(id, first, last, room.values, count);
+    }
+  } catch (...) {
+    destroyValues(room.values, count);
+    throw;
   }
-  data->add(object, first, last);
+  try {
+    data->add(object, first, last);
+  } catch (...) {
+    object->~InstObject();
+    throw;
+  }
 }
 
 }  // namespace
@@ -375,12 +385,7 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
           appendAccessTupleFailed(place);
           return false;
         }
-        try {
-          addObject(data, room, id, first, last, som, count);
-        } catch (...) {
-          destroyValues(room.values, count);
-          throw;
-        }
+        addObject(data, room, id, first, last, som, count);
       }
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
@@ -572,12 +577,7 @@ bool StrataDB::getObjectsHavingMonadsInExec(const std::string&, id_d,
           appendAccessTupleFailed(place);
           return false;
         }
-        try {
-          addObject(data, room, id, first, last, som, count);
-        } catch (...) {
-          destroyValues(room.values, count);
-          throw;
-        }
+        addObject(data, room, id, first, last, som, count);
       }
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
@@ -649,12 +649,7 @@ bool StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec(
         return false;
       }
       std::unique_ptr<SetOfMonads> none;
-      try {
-        addObject(data, room, id, monad, monad, none, count);
-      } catch (...) {
-        destroyValues(room.values, count);
-        throw;
-      }
+      addObject(data, room, id, monad, monad, none, count);
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
         return false;

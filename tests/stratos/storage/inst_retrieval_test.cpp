@@ -246,6 +246,22 @@ TEST_F(ScriptedRetrieval, FailuresLeaveTheirTextsAndNoStatementOpen) {
   }
 }
 
+TEST_F(ScriptedRetrieval, AFrozenInstRefusesMoreObjectsWithoutLeakingTheirParts) {
+  declareWord(0, 0);
+  conn->answer("SELECT OS.", Rows{{"4", compact("{ 5-7, 9 }"), "a gloss longer than small strings"}});
+  const std::list<FeatureInfo> features{feature("gloss", 1)};
+  Inst inst(features);
+  ASSERT_TRUE(db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf,
+                         &inst));
+  EXPECT_EQ(thrownText([&] {
+              db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf,
+                         &inst);
+            }),
+            "StratosException:inst:126:Don't add anything after Inst is frozen!");
+  EXPECT_FALSE(conn->hasRow());
+  EXPECT_EQ(contents(inst).size(), 1u);
+}
+
 TEST_F(ScriptedRetrieval, NamesThatAreNoIdentifiersRunNoSQL) {
   declareWord(1, 0);
   const std::string bad = "span OS; DROP TABLE word_objects; --";
