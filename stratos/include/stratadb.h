@@ -469,6 +469,11 @@ class StrataDB {
   bool cacheFoundEnumConst(id_d enum_id, const std::string& constant_name, int32_t value,
                            bool is_default);
 
+  // The range type and uniqueness of an object type that must exist; a step text
+  // for place when it cannot be looked up or does not exist.
+  bool requireObjectType(const std::string& place, const std::string& object_type_name,
+                         eObjectRangeType& range_type, eMonadUniqueness& uniqueness);
+
   // The constants of an enumeration offered to the constant cache and, unless
   // result is null, appended to result in name order.
   bool readEnumConstants(const std::string& place, const std::string& bare_place, id_d enum_id,
