@@ -171,8 +171,7 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
   }
   sql += ")\n" + value_text + ")\n";
 
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   if (!setMin_m(first, false)) {
@@ -230,8 +229,7 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
   }
   sql += "WHERE object_id_d = " + long2string(object_id);
 
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   return true;
@@ -254,8 +252,7 @@ bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_n
 
   const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   monad_m min_m = 0;
@@ -320,8 +317,7 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
   std::cerr << "OT_objects..." << std::flush;
   const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " +
                           makeWithinMonadsCondition(monads, range_type);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     dropped_ids.clear();
     return false;
   }
@@ -360,8 +356,7 @@ bool StrataDB::objectID_DExistsInType(id_d object_id, const std::string& object_
   }
   const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runSelect(place, sql)) {
     return false;
   }
   result = m_pConn->hasRow();
@@ -410,36 +405,25 @@ bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_
   const std::string sql = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
                           shortenName(type + "_objects", true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  try {
-    if (m_pConn->hasRow()) {
-      if (range_type == kMultipleRangeObjects) {
-        std::string compact;
-        if (!m_pConn->accessTuple(1, compact)) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
-        monads.fromCompactString(compact);
-      } else {
-        monad_m first = 0;
-        monad_m last = 0;
-        if (!m_pConn->accessTuple(1, first) ||
-            (range_type == kSingleRangeObjects && !m_pConn->accessTuple(2, last))) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
-        monads.add(first, range_type == kSingleRangeObjects ? last : first);
+  bool found = false;
+  return selectRow(place, sql, found, [&] {
+    if (range_type == kMultipleRangeObjects) {
+      std::string compact;
+      if (!readColumn(place, 1, compact)) {
+        return false;
       }
+      monads.fromCompactString(compact);
+      return true;
     }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
-  return true;
+    monad_m first = 0;
+    monad_m last = 0;
+    if (!readColumn(place, 1, first) ||
+        (range_type == kSingleRangeObjects && !readColumn(place, 2, last))) {
+      return false;
+    }
+    monads.add(first, range_type == kSingleRangeObjects ? last : first);
+    return true;
+  });
 }
 
 bool StrataDB::getMonadsFromID_D(id_d object_id, id_d object_type_id, SetOfMonads& monads) {
@@ -499,57 +483,42 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
       }
       batch += "\n OR ";
     }
-    const std::string sql = head + batch + "\nORDER BY object_id_d";
-    if (!m_pConn->execSelect(sql)) {
-      appendQueryFailed(place, sql);
-      return false;
-    }
-    try {
-      bool more = m_pConn->hasRow();
-      while (more) {
-        id_d id = 0;
-        if (!m_pConn->accessTuple(0, id)) {
-          appendAccessTupleFailed(place);
+    const bool read = selectEachRow(place, head + batch + "\nORDER BY object_id_d", [&] {
+      id_d id = 0;
+      if (!readColumn(place, 0, id)) {
+        return false;
+      }
+      if (range_type == kMultipleRangeObjects) {
+        std::string compact;
+        if (!readColumn(place, 1, compact)) {
           return false;
         }
-        if (range_type == kMultipleRangeObjects) {
-          std::string compact;
-          if (!m_pConn->accessTuple(1, compact)) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
-          SetOfMonads monads(compact);
-          SOMConstIterator object_ranges = monads.const_iterator();
-          while (object_ranges.hasNext()) {
-            const MonadSetElement& object_range = object_ranges.next();
-            result->newline();
-            result->append(id_d2string(id));
-            result->append(long2string(object_range.first()));
-            result->append(long2string(object_range.last()));
-          }
-        } else {
-          monad_m first = 0;
-          monad_m last = 0;
-          if (!m_pConn->accessTuple(1, first) ||
-              (range_type == kSingleRangeObjects && !m_pConn->accessTuple(2, last))) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
+        SetOfMonads monads(compact);
+        SOMConstIterator object_ranges = monads.const_iterator();
+        while (object_ranges.hasNext()) {
+          const MonadSetElement& object_range = object_ranges.next();
           result->newline();
           result->append(id_d2string(id));
-          result->append(long2string(first));
-          result->append(long2string(range_type == kSingleRangeObjects ? last : first));
+          result->append(long2string(object_range.first()));
+          result->append(long2string(object_range.last()));
         }
-        if (!m_pConn->getNextTuple(more)) {
-          appendNextTupleFailed(place);
-          return false;
-        }
+        return true;
       }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(place);
+      monad_m first = 0;
+      monad_m last = 0;
+      if (!readColumn(place, 1, first) ||
+          (range_type == kSingleRangeObjects && !readColumn(place, 2, last))) {
+        return false;
+      }
+      result->newline();
+      result->append(id_d2string(id));
+      result->append(long2string(first));
+      result->append(long2string(range_type == kSingleRangeObjects ? last : first));
+      return true;
+    });
+    if (!read) {
       return false;
     }
-    finalize();
   }
   return true;
 }
