@@ -350,8 +350,7 @@ bool SQLite3StrataDB::addStringToStringSetTable(const std::string& object_type_n
   const std::string sql = "INSERT INTO " +
                           shortenName(object_type_name + "_" + column_name + "_set", true) +
                           " VALUES(NULL," + literal + ")";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   m_pConn->getLastInsertRowID(id);

@@ -226,8 +226,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
   }
   statements.push_back(fill);
   for (const std::string& sql : statements) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }
@@ -282,13 +281,11 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   }
   create_backup += "\n)\n";
 
-  if (!m_pConn->execCommand(create_backup)) {
-    appendQueryFailed(kPlace, create_backup);
+  if (!runCommand(kPlace, create_backup)) {
     return false;
   }
   std::string sql = "INSERT INTO " + backup + " " + columns + "\n   FROM " + objects;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   IndexMap indices;
@@ -298,8 +295,7 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   }
   removeIndicesOnFeature(feature_name, indices);
   sql = "DROP TABLE " + objects;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, kept)) {
@@ -307,13 +303,11 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
     return false;
   }
   sql = "INSERT INTO " + objects + " " + columns + "\n   FROM " + backup;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   sql = "DROP TABLE " + backup;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!createIndicesFromIndexMap(object_type_name, indices)) {
@@ -336,32 +330,18 @@ bool SQLite3StrataDB::getIndices(const std::string& object_type_name, IndexMap& 
       "SELECT sql\nFROM sqlite_master\nWHERE type='index' AND tbl_name!=name\n"
       "      AND tbl_name=" +
       escapeStringForSQL(table_name);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  bool more = m_pConn->hasRow();
-  while (more) {
+  return selectEachRow(kPlace, sql, [&] {
     std::string create_text;
-    bool has_text = true;
     try {
       if (!m_pConn->accessTuple(0, create_text)) {
         appendAccessTupleFailed(kPlace);
         return false;
       }
     } catch (const StrataNULLValueException&) {
-      has_text = false;  // an index that the engine made for a key
+      return true;  // an index that the engine made for a key
     }
-    if (has_text && !parseIndexSQL(create_text, indices)) {
-      return false;
-    }
-    if (!m_pConn->getNextTuple(more)) {
-      appendNextTupleFailed(kPlace);
-      return false;
-    }
-  }
-  return true;
+    return parseIndexSQL(create_text, indices);
+  });
 }
 
 bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_name,
@@ -384,8 +364,7 @@ bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_n
     std::string sql = std::string("CREATE") + (index.second.first ? " UNIQUE " : " ") + "INDEX " +
                       getShortName(index.first) + "\n" + "ON " + table_name + "\n" +
                       index.second.second;
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }

@@ -39,8 +39,7 @@ bool StrataDB::createMin_max_m_table() {
     return false;
   }
   for (const char* sql : {kCreateMax_m, kInsertMax_m, kCreateMin_m, kInsertMin_m}) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed("StrataDB::createMin_max_m_table", sql);
+    if (!runCommand("StrataDB::createMin_max_m_table", sql)) {
       return false;
     }
   }
@@ -102,8 +101,7 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   const char* max_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
 
   std::string sql = "SELECT object_id_d\nFROM " + table + "\nLIMIT 1";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runSelect(kPlace, sql)) {
     return false;
   }
   const bool has_objects = m_pConn->hasRow();
@@ -113,8 +111,7 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   }
 
   sql = "SELECT MIN(first_monad), MAX(" + std::string(max_column) + ")\nFROM " + table;
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runSelect(kPlace, sql)) {
     return false;
   }
   monad_m min_m = MAX_MONAD;
@@ -155,8 +152,7 @@ bool StrataDB::setMax_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE max_m\nSET max_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   return true;
@@ -176,8 +172,7 @@ bool StrataDB::setMin_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE min_m\nSET min_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   return true;

@@ -70,8 +70,7 @@ bool StrataDB::createIndex(const std::string& index_name, const std::string& tab
   }
   std::string sql = "CREATE INDEX " + getShortName(index_name) + "\n" + "ON " +
                     shortenName(table_name, false) + "\n" + "(" + column_list + ")\n";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   return true;
