@@ -469,6 +469,13 @@ class StrataDB {
   bool cacheFoundEnumConst(id_d enum_id, const std::string& constant_name, int32_t value,
                            bool is_default);
 
+  // The objects table of an object type: its lower-cased name and "_objects",
+  // shortened by shortenName for reading or for creating.
+  std::string objectsTableName(const std::string& object_type_name, bool reading);
+  // requireIdentifier for an object type's name and each feature's retrieved name.
+  bool requireIdentifiers(const std::string& place, const std::string& object_type_name,
+                          const std::list<FeatureInfo>& features);
+
   // The range type and uniqueness of an object type that must exist; a step text
   // for place when it cannot be looked up or does not exist.
   bool requireObjectType(const std::string& place, const std::string& object_type_name,

@@ -250,13 +250,8 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
   }
   const std::string place = "SQLite3StrataDB::createObjects";
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   monad_m smallest_first = MAX_MONAD;
   monad_m largest_last = 0;
@@ -265,7 +260,7 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
   {
     StatementFinalizer finalizer(this);
     ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
-                           features, shortenName(type + "_objects", false));
+                           features, objectsTableName(type, false));
     for (const InstObject* object : objects) {
       if (object == nullptr) {
         STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
@@ -319,13 +314,8 @@ bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_nam
     STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
   }
   const std::string place = "SQLite3StrataDB::createObjectsOT_objects";
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   StatementFinalizer finalizer(this);
   ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, object_type_name, object_type_id,

@@ -132,7 +132,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
       !requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
     return false;
   }
-  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", false);
+  const std::string table_name = objectsTableName(object_type_name, false);
   const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
   const std::string& default_value = feature.getDefaultValue();
   const FEATURE_TYPE type = feature.getRetrievedType();
@@ -255,7 +255,7 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
 
   const std::string type = str_tolower(object_type_name);
   const std::string backup = shortenName(type + "_objects_backup", false);
-  const std::string objects = shortenName(type + "_objects", false);
+  const std::string objects = objectsTableName(type, false);
 
   std::string create_backup = "CREATE TABLE " + backup +
                               " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
@@ -325,7 +325,7 @@ bool SQLite3StrataDB::getIndices(const std::string& object_type_name, IndexMap& 
   if (!requireIdentifier(kPlace, object_type_name)) {
     return false;
   }
-  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", true);
+  const std::string table_name = objectsTableName(object_type_name, true);
   std::string sql =
       "SELECT sql\nFROM sqlite_master\nWHERE type='index' AND tbl_name!=name\n"
       "      AND tbl_name=" +
@@ -353,7 +353,7 @@ bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_n
   if (!requireIdentifier(kPlace, object_type_name)) {
     return false;
   }
-  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", true);
+  const std::string table_name = objectsTableName(object_type_name, true);
   for (const auto& index : indices) {
     std::vector<std::string> columns;
     if (!requireIdentifier(kPlace, index.first) || !parseColumnText(index.second.second, columns)) {

@@ -122,7 +122,7 @@ bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type
   const char* last_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
   const std::string fill = "INSERT INTO " + index_table + " (id, first_monad, last_monad)\n" +
                            "SELECT object_id_d, first_monad, " + last_column + "\n" + "FROM " +
-                           shortenName(type_name + "_objects", true);
+                           objectsTableName(type_name, true);
   if (!runCommand(kPlace, fill)) {
     return false;
   }

@@ -99,6 +99,19 @@ bool StrataDB::requireIdentifier(const std::string& place, const std::string& na
   return false;
 }
 
+bool StrataDB::requireIdentifiers(const std::string& place, const std::string& object_type_name,
+                                  const std::list<FeatureInfo>& features) {
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool StrataDB::selectInteger(const std::string& place, const std::string& sql, int32_t& value) {
   if (!runSelect(place, sql)) {
     return false;

@@ -97,7 +97,7 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   if (!requireIdentifier(kPlace, type_name)) {
     return false;
   }
-  const std::string table = shortenName(type_name + "_objects", true);
+  const std::string table = objectsTableName(type_name, true);
   const char* max_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
 
   std::string sql = "SELECT object_id_d\nFROM " + table + "\nLIMIT 1";

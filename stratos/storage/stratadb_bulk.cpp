@@ -31,13 +31,8 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
   }
   const std::string place = "StrataDB::createObjects";
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   if (!lockTablesForCreateObjects(type, features)) {
     appendStepFailed(place, "Locking tables");

@@ -48,8 +48,6 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
     return false;
   }
   const std::string place = "StrataDB::getObjectsHavingMonadsInMonadSet";
-  std::string type;
-  str_tolower_copy(object_type_name, type);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
@@ -80,7 +78,7 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
   if (range_type == kMultipleRangeObjects) {
     sql += ", monads";
   }
-  sql += "\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " + condition +
+  sql += "\nFROM " + objectsTableName(object_type_name, true) + "\nWHERE " + condition +
          "\nORDER BY object_id_d";
 
   return selectEachRow(place, sql, [&] {
@@ -126,11 +124,10 @@ bool StrataDB::getObjectsStartingAtSm(const std::string& object_type_name, monad
     return false;
   }
   const std::string place = "StrataDB::getObjectsStartingAtSm";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = "SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
                           "\nWHERE first_monad = " + long2string(Sm);
   return selectEachValue(place, sql, result);
 }
@@ -146,11 +143,10 @@ bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
   if (monads.isEmpty()) {
     return true;
   }
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
-  const std::string sql = " SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = " SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
                           "\nWHERE (" + makeWithinMonadsCondition(monads, range_type) + ")";
   return selectEachRow(place, sql, [&] {
     id_d id = 0;

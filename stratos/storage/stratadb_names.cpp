@@ -48,6 +48,10 @@ std::string StrataDB::shortenName(const std::string& name, bool reading) {
   return name.substr(0, limit - 9) + "_" + long2hex(checksum);
 }
 
+std::string StrataDB::objectsTableName(const std::string& object_type_name, bool reading) {
+  return shortenName(str_tolower(object_type_name) + "_objects", reading);
+}
+
 std::string StrataDB::getShortName(const std::string& name) {
   if (name.size() <= static_cast<size_t>(m_max_identifier_length)) {
     return name;

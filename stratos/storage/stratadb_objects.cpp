@@ -139,7 +139,7 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
   const monad_m first = monads.first();
   const monad_m last = monads.last();
   std::string sql =
-      "INSERT INTO " + shortenName(type + "_objects", true) + " " + "(object_id_d, first_monad";
+      "INSERT INTO " + objectsTableName(type, true) + " " + "(object_id_d, first_monad";
   std::string value_text = "VALUES ( " + long2string(object_id) + "," + long2string(first);
   if (range_type != kSingleMonadObjects) {
     sql += ",last_monad";
@@ -196,13 +196,8 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
   }
   const std::string place = "StrataDB::updateObject";
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   ValueWriter values(*this, place, type, object_type_id);
   for (const FeatureInfo& feature : features) {
@@ -211,7 +206,7 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
     }
   }
 
-  std::string sql = "UPDATE " + shortenName(type + "_objects", true) + "\nSET ";
+  std::string sql = "UPDATE " + objectsTableName(type, true) + "\nSET ";
   try {
     size_t index = 0;
     for (const FeatureInfo& feature : features) {
@@ -250,7 +245,7 @@ bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_n
   SetOfMonads monads;
   getSOMForObject(type, object_id, range_type, monads);
 
-  const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = "DELETE\nFROM " + objectsTableName(type, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
   if (!runCommand(place, sql)) {
     return false;
@@ -315,7 +310,7 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
 
   LocalTransaction transaction(this);
   std::cerr << "OT_objects..." << std::flush;
-  const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " +
+  const std::string sql = "DELETE\nFROM " + objectsTableName(type, true) + "\nWHERE " +
                           makeWithinMonadsCondition(monads, range_type);
   if (!runCommand(place, sql)) {
     dropped_ids.clear();
@@ -350,11 +345,10 @@ bool StrataDB::objectID_DExistsInType(id_d object_id, const std::string& object_
     return false;
   }
   const std::string place = "StrataDB::objectID_DExistsInType";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = "SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
   if (!runSelect(place, sql)) {
     return false;
@@ -398,12 +392,11 @@ bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_
     return false;
   }
   const std::string place = "StrataDB::getSOMForObject";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
   const std::string sql = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
-                          shortenName(type + "_objects", true) +
+                          objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
   bool found = false;
   return selectRow(place, sql, found, [&] {
@@ -460,12 +453,11 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
     STRATOS_THROW(StratosException, "stratadb", "Null-pointer violation.");
   }
   const std::string place = "StrataDB::getMonadsFromID_Ds";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
   const std::string head = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
-                           shortenName(type + "_objects", true) + "\n";
+                           objectsTableName(object_type_name, true) + "\n";
   SOMConstIterator ranges = object_ids.const_iterator();
   while (ranges.hasNext()) {
     std::string batch = "WHERE ";

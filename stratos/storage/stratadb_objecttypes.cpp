@@ -117,17 +117,11 @@ bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
   checkRangeType(range_type);
   uniqueness = effectiveUniqueness(range_type, uniqueness);
   uniquenessFlags(uniqueness);  // throws for a code outside the enumeration
-  if (!requireIdentifier(kPlace, object_type_name)) {
+  if (!requireIdentifiers(kPlace, object_type_name, features)) {
     return false;
   }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
-      return false;
-    }
-  }
 
-  std::string sql =
-      "CREATE TABLE " + shortenName(str_tolower(object_type_name) + "_objects", false) + " (\n";
+  std::string sql = "CREATE TABLE " + objectsTableName(object_type_name, false) + " (\n";
   sql += uniqueness == kNonUniqueMonads ? "    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
                                         : "    object_id_d INT NOT NULL,\n";
   sql += uniqueness == kUniqueFirstMonads ? "    first_monad INTEGER PRIMARY KEY NOT NULL"
@@ -181,7 +175,7 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
     appendStepFailed(kPlace, "getting features of object type " + object_type_name);
     return false;
   }
-  std::string sql = "DROP TABLE " + shortenName(type + "_objects", true);
+  std::string sql = "DROP TABLE " + objectsTableName(type, true);
   if (!runCommand(kPlace, sql)) {
     return false;
   }
@@ -326,8 +320,8 @@ bool StrataDB::objectTypeHasObjects(const std::string& object_type_name, bool& h
   if (!requireIdentifier(kPlace, object_type_name)) {
     return false;
   }
-  std::string sql = "SELECT object_id_d FROM " +
-                    shortenName(str_tolower(object_type_name) + "_objects", true) + " LIMIT 1";
+  std::string sql =
+      "SELECT object_id_d FROM " + objectsTableName(object_type_name, true) + " LIMIT 1";
   if (!m_pConn->execSelect(sql)) {
     appendStepFailed(kPlace, "executing LIMIT select.");
     finalize();
@@ -381,10 +375,10 @@ bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string& object_ty
     length = 1;
     return true;
   }
-  return selectInteger(kPlace,
-                       "SELECT MAX(last_monad - first_monad + 1)\nFROM " +
-                           shortenName(str_tolower(object_type_name) + "_objects", true),
-                       length);
+  return selectInteger(
+      kPlace,
+      "SELECT MAX(last_monad - first_monad + 1)\nFROM " + objectsTableName(object_type_name, true),
+      length);
 }
 
 bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32_t length,
