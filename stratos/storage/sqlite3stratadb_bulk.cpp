@@ -338,7 +338,7 @@ bool SQLite3StrataDB::addStringToStringSetTable(const std::string& object_type_n
     return false;
   }
   const std::string sql = "INSERT INTO " +
-                          shortenName(object_type_name + "_" + column_name + "_set", true) +
+                          shortenName(stringSetTableName(object_type_name, column_name), true) +
                           " VALUES(NULL," + literal + ")";
   if (!runCommand(place, sql)) {
     return false;

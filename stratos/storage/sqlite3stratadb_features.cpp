@@ -199,7 +199,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
     // set is normally there already (addFeature declares the feature first).
     bool exists = false;
     const std::string set_name =
-        shortenName(str_tolower(object_type_name) + "_" + column_name + "_set", false);
+        shortenName(stringSetTableName(str_tolower(object_type_name), column_name), false);
     if (!tableExists(set_name, exists)) {
       appendStepFailed(kPlace, "finding the string set " + set_name);
       return false;

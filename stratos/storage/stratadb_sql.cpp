@@ -34,6 +34,11 @@ std::string featureColumnDeclaration(const FeatureInfo& feature) {
          featureSQLType(feature.getRetrievedType()) + " NOT NULL ";
 }
 
+std::string stringSetTableName(const std::string& object_type_name,
+                               const std::string& column_name) {
+  return object_type_name + "_" + column_name + "_set";
+}
+
 bool parseSQLInteger(const std::string& text, int32_t& value) {
   size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
   const bool negative = i == 1;

@@ -9,16 +9,6 @@
 #include "string_list.h"
 #include "string_set_cache.h"
 
-namespace {
-
-// "<type>_<column>_set", before shortening.
-std::string stringSetTableName(const std::string& object_type_name,
-                               const std::string& column_name) {
-  return object_type_name + "_" + column_name + "_set";
-}
-
-}  // namespace
-
 void StrataDB::addStringToStringSetCache(id_d object_type_id, const std::string& column_name,
                                          id_d id, const std::string& text) {
   m_pStringSetCaches->addPair(object_type_id, column_name, id, text);
