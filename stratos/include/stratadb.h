@@ -476,6 +476,20 @@ class StrataDB {
   bool requireIdentifiers(const std::string& place, const std::string& object_type_name,
                           const std::list<FeatureInfo>& features);
 
+  // What one bulk creation wrote: the extent of the objects' monads, their
+  // largest length (at most INT32_MAX) and the largest id_d.
+  struct CreatedObjectsExtent {
+    monad_m smallest_first = MAX_MONAD;
+    monad_m largest_last = 0;
+    int32_t largest_length = 0;
+    id_d largest_id = 0;
+    void add(id_d id, const SetOfMonads& monads);
+  };
+  // Brings min_m, max_m, the type's largest object length and the id_d sequence
+  // up to what a bulk creation wrote; a step text for place when one fails.
+  bool updateAfterCreateObjects(const std::string& place, const std::string& object_type_name,
+                                eObjectRangeType range_type, const CreatedObjectsExtent& extent);
+
   // The range type and uniqueness of an object type that must exist; a step text
   // for place when it cannot be looked up or does not exist.
   bool requireObjectType(const std::string& place, const std::string& object_type_name,

@@ -253,10 +253,7 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
   if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
   }
-  monad_m smallest_first = MAX_MONAD;
-  monad_m largest_last = 0;
-  int32_t largest_length = 0;
-  id_d largest_id = 0;
+  CreatedObjectsExtent extent;
   {
     StatementFinalizer finalizer(this);
     ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
@@ -267,13 +264,7 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
       }
       SetOfMonads monads;
       object->getMonads(monads);
-      const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
-      if (length > largest_length) {
-        largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
-      }
-      if (monads.first() < smallest_first) smallest_first = monads.first();
-      if (monads.last() > largest_last) largest_last = monads.last();
-      if (object->getID_D() > largest_id) largest_id = object->getID_D();
+      extent.add(object->getID_D(), monads);
       if (!writer.write(*object, monads)) {
         appendQueryFailed("SQLite3StrataDB::createObjectsOT_objects", writer.sql());
         appendStepFailed(place, "creating data in OT_objects");
@@ -282,24 +273,7 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
       ++object_count;
     }
   }
-  if (!setMin_m(smallest_first, false)) {
-    appendStepFailed(place, "Setting min_m");
-    return false;
-  }
-  if (!setMax_m(largest_last, false)) {
-    appendStepFailed(place, "Setting max_m");
-    return false;
-  }
-  if (!setLargestObjectLength(type, largest_length, range_type, false)) {
-    appendStepFailed(place, "Setting largest object length");
-    return false;
-  }
-  // At the largest id_d there is no value past it; the sequence goes as high as it can.
-  if (!setNextObjectID_DIfNotHigher(largest_id == INT32_MAX ? INT32_MAX : largest_id + 1)) {
-    appendStepFailed(place, "Setting object id_d sequence");
-    return false;
-  }
-  return true;
+  return updateAfterCreateObjects(place, type, range_type, extent);
 }
 
 bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_name,
