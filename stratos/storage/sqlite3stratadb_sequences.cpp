@@ -139,8 +139,5 @@ bool SQLite3StrataDB::dropMonadIndexOnOTObjects(const std::string& object_type_n
     return false;
   }
   const std::string sql = "DROP TABLE " + shortenName(type_name + "_monad_index", false);
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }

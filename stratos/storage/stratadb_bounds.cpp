@@ -152,10 +152,7 @@ bool StrataDB::setMax_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE max_m\nSET max_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::setMin_m(monad_m m, bool force) {
@@ -172,10 +169,7 @@ bool StrataDB::setMin_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE min_m\nSET min_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::getMin_m(monad_m& m) {

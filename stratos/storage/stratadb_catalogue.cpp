@@ -173,10 +173,7 @@ bool StrataDB::dropDatabase(const std::string& name) {
     return false;
   }
   const std::string sql = "DROP DATABASE " + normalized;
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::canBeDatabaseName(const std::string& name, bool& result) {
@@ -227,10 +224,7 @@ bool StrataDB::setSchemaVersion(int32_t version) {
   }
   const std::string sql = "UPDATE schema_version\nSET schema_version = " + long2string(version) +
                           "\nWHERE dummy_id = 0";
-  if (!runCommand("StrataDB::setSchemaVersion", sql)) {
-    return false;
-  }
-  return true;
+  return runCommand("StrataDB::setSchemaVersion", sql);
 }
 
 bool StrataDB::createSchemaVersionTable(int32_t version) {

@@ -224,10 +224,7 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
   }
   sql += "WHERE object_id_d = " + long2string(object_id);
 
-  if (!runCommand(place, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(place, sql);
 }
 
 bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_name,

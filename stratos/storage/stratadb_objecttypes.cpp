@@ -146,10 +146,7 @@ bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
     sql += ",\n    PRIMARY KEY (first_monad, last_monad)";
   }
   sql += "\n)";
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_type_id) {

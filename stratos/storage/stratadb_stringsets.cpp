@@ -138,10 +138,7 @@ bool StrataDB::dropStringSetTable(const std::string& object_type_name,
   std::string sql = "DROP TABLE " + shortenName(stringSetTableName(str_tolower(object_type_name),
                                                                    encodeFeatureName(feature_name)),
                                                 false);
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
@@ -162,10 +159,7 @@ bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
   }
   std::string sql =
       "INSERT INTO " + table_name + " VALUES(" + id_d2string(id) + "," + literal + ")";
-  if (!runCommand(kPlace, sql)) {
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::createIndicesOnStringSetTable(const std::string& object_type_name,
