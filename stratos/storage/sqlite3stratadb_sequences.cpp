@@ -1,9 +1,7 @@
 // The SQLite 3 backend: the three id sequences, each a one-row table holding the
 // last value drawn (sequence_0 object id_ds, sequence_1 type ids, sequence_2 other
 // ids), and the monad index of an object type, an R*Tree table beside its objects.
-#include "conn.h"
 #include "sqlite3stratadb.h"
-#include "stratos_exception.h"
 
 namespace {
 

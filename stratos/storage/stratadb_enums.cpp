@@ -12,7 +12,6 @@
 #include "enum_const_cache.h"
 #include "strata_utils.h"
 #include "stratadb.h"
-#include "stratos_exception.h"
 
 namespace {
 

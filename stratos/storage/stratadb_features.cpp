@@ -2,7 +2,6 @@
 // the feature cache that answers most lookups without SQL, the built-in feature
 // monads and the computed monad features, and declaring, adding and dropping
 // features (the column changes themselves are the backend's).
-#include "conn.h"
 #include "strata_utils.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"

@@ -6,7 +6,6 @@
 
 #include "conn.h"
 #include "stratadb.h"
-#include "stratos_exception.h"
 
 namespace {
 

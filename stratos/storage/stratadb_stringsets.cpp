@@ -2,7 +2,6 @@
 // each distinct string once, under an id_d, in its table <type>_stf_<feature>_set;
 // the objects table holds the id_d. The layer caches every set it touches, keyed by
 // (object type id, feature column name).
-#include "conn.h"
 #include "monads.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"
