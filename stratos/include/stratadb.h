@@ -416,8 +416,9 @@ class StrataDB {
   // REQUIRES: a connection.
   bool selectInteger(const std::string& place, const std::string& sql, int32_t& value);
 
-  // Statements and column reads with the fixed failure texts for place. Each
-  // REQUIRES a connection.
+  // Statements and column reads that append the fixed failure texts for place.
+  // REQUIRES (each): a connection.
+  //
   // Runs the command sql; the query-failed text when it is refused.
   bool runCommand(const std::string& place, const std::string& sql);
   // Runs the SELECT sql, which then stands on its first row, if any; the
