@@ -257,29 +257,25 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   const std::string backup = shortenName(type + "_objects_backup", false);
   const std::string objects = objectsTableName(type, false);
 
-  std::string create_backup = "CREATE TABLE " + backup +
-                              " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
-                              "    first_monad INT NOT NULL";
+  const std::string create_backup = "CREATE TABLE " + backup +
+                                    " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
+                                    "    first_monad INT NOT NULL" +
+                                    objectsTableColumns(range_type, kept) + "\n)\n";
   std::string columns = "SELECT object_id_d, first_monad";
   if (range_type != kSingleMonadObjects) {
-    create_backup += ",\n    last_monad INT NOT NULL";
     columns += ", last_monad";
   }
   if (range_type == kMultipleRangeObjects) {
-    create_backup += ",\n    monads TEXT NOT NULL";
     columns += ", monads";
   }
   columns += " ";
   for (const FeatureInfo& feature : kept) {
     const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
-    create_backup += ",\n" + featureColumnDeclaration(feature);
     columns += ", " + column_name;
     if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
-      create_backup += ",\n    first_monad_" + column_name + " INT NOT NULL";
       columns += ", first_monad_" + column_name;
     }
   }
-  create_backup += "\n)\n";
 
   if (!runCommand(kPlace, create_backup)) {
     return false;

@@ -126,22 +126,7 @@ bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
                                         : "    object_id_d INT NOT NULL,\n";
   sql += uniqueness == kUniqueFirstMonads ? "    first_monad INTEGER PRIMARY KEY NOT NULL"
                                           : "    first_monad INT NOT NULL";
-  if (range_type != kSingleMonadObjects) {
-    sql += ",\n    last_monad INT NOT NULL";
-  }
-  if (range_type == kMultipleRangeObjects) {
-    sql += ",\n    monads TEXT NOT NULL";
-  }
-  for (const FeatureInfo& feature : features) {
-    if (feature.getIsComputed()) {
-      continue;  // computed features have no column
-    }
-    sql += ",\n" + featureColumnDeclaration(feature);
-    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
-      sql += ",\n    first_monad_" + encodeFeatureName(feature.getRetrievedFeatureName()) +
-             " INT NOT NULL";
-    }
-  }
+  sql += objectsTableColumns(range_type, features);
   if (uniqueness == kUniqueFirstAndLastMonads) {
     sql += ",\n    PRIMARY KEY (first_monad, last_monad)";
   }
