@@ -15,6 +15,7 @@
 #ifndef STRATADB_H_
 #define STRATADB_H_
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -414,6 +415,86 @@ class StrataDB {
   // the fixed failure texts for place. The statement is finalized on every path.
   // REQUIRES: a connection.
   bool selectInteger(const std::string& place, const std::string& sql, int32_t& value);
+
+  // Statements and column reads that append the fixed failure texts for place.
+  // REQUIRES (each): a connection.
+  //
+  // Runs the command sql; the query-failed text when it is refused.
+  bool runCommand(const std::string& place, const std::string& sql);
+  // Runs the SELECT sql, which then stands on its first row, if any; the
+  // query-failed text when it is refused. The caller finalizes it.
+  bool runSelect(const std::string& place, const std::string& sql);
+  // Reads column (counted from 0) of the current row into value, a std::string,
+  // int32_t or bool; the read text, or the NULL text for a NULL column, when it
+  // cannot (either finalizes).
+  template <typename Value>
+  bool readColumn(const std::string& place, int column, Value& value);
+  // Reads columns 0, 1, ... of the current row into values, in order.
+  template <typename... Values>
+  bool readColumns(const std::string& place, Values&... values) {
+    int column = 0;
+    return (readColumn(place, column++, values) && ...);
+  }
+  // Runs the SELECT sql and calls read_row on its first row, if there is one.
+  // found is set once the SELECT has run: true only when read_row succeeded. The
+  // statement is finalized on every path.
+  bool selectRow(const std::string& place, const std::string& sql, bool& found,
+                 const std::function<bool()>& read_row);
+  // selectRow reading columns 0, 1, ... of the row into values.
+  template <typename... Values>
+  bool selectColumns(const std::string& place, const std::string& sql, bool& found,
+                     Values&... values) {
+    return selectRow(place, sql, found, [&] { return readColumns(place, values...); });
+  }
+  // Runs the SELECT sql and calls read_row on each of its rows in order; read_row
+  // answers false, after appending its own text, to fail. The next-row text when a
+  // row cannot be fetched. The statement is finalized on every path.
+  bool selectEachRow(const std::string& place, const std::string& sql,
+                     const std::function<bool()>& read_row);
+  // selectEachRow appending column 0 of each row to values.
+  template <typename Value>
+  bool selectEachValue(const std::string& place, const std::string& sql,
+                       std::list<Value>& values) {
+    return selectEachRow(place, sql, [&] {
+      Value value{};
+      if (!readColumn(place, 0, value)) {
+        return false;
+      }
+      values.push_back(value);
+      return true;
+    });
+  }
+
+  // Offers a constant that enumConstExists found to the constant cache, under the
+  // name of its enumeration, which it looks up.
+  bool cacheFoundEnumConst(id_d enum_id, const std::string& constant_name, int32_t value,
+                           bool is_default);
+
+  // The objects table of an object type: its lower-cased name and "_objects",
+  // shortened by shortenName for reading or for creating.
+  std::string objectsTableName(const std::string& object_type_name, bool reading);
+  // requireIdentifier for an object type's name and each feature's retrieved name.
+  bool requireIdentifiers(const std::string& place, const std::string& object_type_name,
+                          const std::list<FeatureInfo>& features);
+
+  // What one bulk creation wrote: the extent of the objects' monads, their
+  // largest length (at most INT32_MAX) and the largest id_d.
+  struct CreatedObjectsExtent {
+    monad_m smallest_first = MAX_MONAD;
+    monad_m largest_last = 0;
+    int32_t largest_length = 0;
+    id_d largest_id = 0;
+    void add(id_d id, const SetOfMonads& monads);
+  };
+  // Brings min_m, max_m, the type's largest object length and the id_d sequence
+  // up to what a bulk creation wrote; a step text for place when one fails.
+  bool updateAfterCreateObjects(const std::string& place, const std::string& object_type_name,
+                                eObjectRangeType range_type, const CreatedObjectsExtent& extent);
+
+  // The range type and uniqueness of an object type that must exist; a step text
+  // for place when it cannot be looked up or does not exist.
+  bool requireObjectType(const std::string& place, const std::string& object_type_name,
+                         eObjectRangeType& range_type, eMonadUniqueness& uniqueness);
 
   // The constants of an enumeration offered to the constant cache and, unless
   // result is null, appended to result in name order.

@@ -44,8 +44,7 @@ bool SQLite3StrataDB::useDatabase(const std::string& name, const std::string& ke
   }
   if (strcmp_nocase(name, "strata") != 0) {
     const std::string sql = "PRAGMA synchronous = OFF";
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kUseDatabasePlace, sql);
+    if (!runCommand(kUseDatabasePlace, sql)) {
       return false;
     }
   }

@@ -250,35 +250,21 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
   }
   const std::string place = "SQLite3StrataDB::createObjects";
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
   }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
-  }
-  monad_m smallest_first = MAX_MONAD;
-  monad_m largest_last = 0;
-  int32_t largest_length = 0;
-  id_d largest_id = 0;
+  CreatedObjectsExtent extent;
   {
     StatementFinalizer finalizer(this);
     ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
-                           features, shortenName(type + "_objects", false));
+                           features, objectsTableName(type, false));
     for (const InstObject* object : objects) {
       if (object == nullptr) {
         STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
       }
       SetOfMonads monads;
       object->getMonads(monads);
-      const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
-      if (length > largest_length) {
-        largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
-      }
-      if (monads.first() < smallest_first) smallest_first = monads.first();
-      if (monads.last() > largest_last) largest_last = monads.last();
-      if (object->getID_D() > largest_id) largest_id = object->getID_D();
+      extent.add(object->getID_D(), monads);
       if (!writer.write(*object, monads)) {
         appendQueryFailed("SQLite3StrataDB::createObjectsOT_objects", writer.sql());
         appendStepFailed(place, "creating data in OT_objects");
@@ -287,24 +273,7 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
       ++object_count;
     }
   }
-  if (!setMin_m(smallest_first, false)) {
-    appendStepFailed(place, "Setting min_m");
-    return false;
-  }
-  if (!setMax_m(largest_last, false)) {
-    appendStepFailed(place, "Setting max_m");
-    return false;
-  }
-  if (!setLargestObjectLength(type, largest_length, range_type, false)) {
-    appendStepFailed(place, "Setting largest object length");
-    return false;
-  }
-  // At the largest id_d there is no value past it; the sequence goes as high as it can.
-  if (!setNextObjectID_DIfNotHigher(largest_id == INT32_MAX ? INT32_MAX : largest_id + 1)) {
-    appendStepFailed(place, "Setting object id_d sequence");
-    return false;
-  }
-  return true;
+  return updateAfterCreateObjects(place, type, range_type, extent);
 }
 
 bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_name,
@@ -319,13 +288,8 @@ bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_nam
     STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
   }
   const std::string place = "SQLite3StrataDB::createObjectsOT_objects";
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   StatementFinalizer finalizer(this);
   ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, object_type_name, object_type_id,
@@ -348,10 +312,9 @@ bool SQLite3StrataDB::addStringToStringSetTable(const std::string& object_type_n
     return false;
   }
   const std::string sql = "INSERT INTO " +
-                          shortenName(object_type_name + "_" + column_name + "_set", true) +
+                          shortenName(stringSetTableName(object_type_name, column_name), true) +
                           " VALUES(NULL," + literal + ")";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   m_pConn->getLastInsertRowID(id);

@@ -132,7 +132,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
       !requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
     return false;
   }
-  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", false);
+  const std::string table_name = objectsTableName(object_type_name, false);
   const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
   const std::string& default_value = feature.getDefaultValue();
   const FEATURE_TYPE type = feature.getRetrievedType();
@@ -199,7 +199,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
     // set is normally there already (addFeature declares the feature first).
     bool exists = false;
     const std::string set_name =
-        shortenName(str_tolower(object_type_name) + "_" + column_name + "_set", false);
+        shortenName(stringSetTableName(str_tolower(object_type_name), column_name), false);
     if (!tableExists(set_name, exists)) {
       appendStepFailed(kPlace, "finding the string set " + set_name);
       return false;
@@ -226,8 +226,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
   }
   statements.push_back(fill);
   for (const std::string& sql : statements) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }
@@ -256,39 +255,33 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
 
   const std::string type = str_tolower(object_type_name);
   const std::string backup = shortenName(type + "_objects_backup", false);
-  const std::string objects = shortenName(type + "_objects", false);
+  const std::string objects = objectsTableName(type, false);
 
-  std::string create_backup = "CREATE TABLE " + backup +
-                              " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
-                              "    first_monad INT NOT NULL";
+  const std::string create_backup = "CREATE TABLE " + backup +
+                                    " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
+                                    "    first_monad INT NOT NULL" +
+                                    objectsTableColumns(range_type, kept) + "\n)\n";
   std::string columns = "SELECT object_id_d, first_monad";
   if (range_type != kSingleMonadObjects) {
-    create_backup += ",\n    last_monad INT NOT NULL";
     columns += ", last_monad";
   }
   if (range_type == kMultipleRangeObjects) {
-    create_backup += ",\n    monads TEXT NOT NULL";
     columns += ", monads";
   }
   columns += " ";
   for (const FeatureInfo& feature : kept) {
     const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
-    create_backup += ",\n" + featureColumnDeclaration(feature);
     columns += ", " + column_name;
     if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
-      create_backup += ",\n    first_monad_" + column_name + " INT NOT NULL";
       columns += ", first_monad_" + column_name;
     }
   }
-  create_backup += "\n)\n";
 
-  if (!m_pConn->execCommand(create_backup)) {
-    appendQueryFailed(kPlace, create_backup);
+  if (!runCommand(kPlace, create_backup)) {
     return false;
   }
   std::string sql = "INSERT INTO " + backup + " " + columns + "\n   FROM " + objects;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   IndexMap indices;
@@ -298,8 +291,7 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   }
   removeIndicesOnFeature(feature_name, indices);
   sql = "DROP TABLE " + objects;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, kept)) {
@@ -307,13 +299,11 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
     return false;
   }
   sql = "INSERT INTO " + objects + " " + columns + "\n   FROM " + backup;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   sql = "DROP TABLE " + backup;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!createIndicesFromIndexMap(object_type_name, indices)) {
@@ -331,37 +321,23 @@ bool SQLite3StrataDB::getIndices(const std::string& object_type_name, IndexMap& 
   if (!requireIdentifier(kPlace, object_type_name)) {
     return false;
   }
-  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", true);
+  const std::string table_name = objectsTableName(object_type_name, true);
   std::string sql =
       "SELECT sql\nFROM sqlite_master\nWHERE type='index' AND tbl_name!=name\n"
       "      AND tbl_name=" +
       escapeStringForSQL(table_name);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  bool more = m_pConn->hasRow();
-  while (more) {
+  return selectEachRow(kPlace, sql, [&] {
     std::string create_text;
-    bool has_text = true;
     try {
       if (!m_pConn->accessTuple(0, create_text)) {
         appendAccessTupleFailed(kPlace);
         return false;
       }
     } catch (const StrataNULLValueException&) {
-      has_text = false;  // an index that the engine made for a key
+      return true;  // an index that the engine made for a key
     }
-    if (has_text && !parseIndexSQL(create_text, indices)) {
-      return false;
-    }
-    if (!m_pConn->getNextTuple(more)) {
-      appendNextTupleFailed(kPlace);
-      return false;
-    }
-  }
-  return true;
+    return parseIndexSQL(create_text, indices);
+  });
 }
 
 bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_name,
@@ -373,7 +349,7 @@ bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_n
   if (!requireIdentifier(kPlace, object_type_name)) {
     return false;
   }
-  const std::string table_name = shortenName(str_tolower(object_type_name) + "_objects", true);
+  const std::string table_name = objectsTableName(object_type_name, true);
   for (const auto& index : indices) {
     std::vector<std::string> columns;
     if (!requireIdentifier(kPlace, index.first) || !parseColumnText(index.second.second, columns)) {
@@ -384,8 +360,7 @@ bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_n
     std::string sql = std::string("CREATE") + (index.second.first ? " UNIQUE " : " ") + "INDEX " +
                       getShortName(index.first) + "\n" + "ON " + table_name + "\n" +
                       index.second.second;
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }

@@ -1,13 +1,15 @@
 // The SQLite 3 backend: the three id sequences, each a one-row table holding the
 // last value drawn (sequence_0 object id_ds, sequence_1 type ids, sequence_2 other
 // ids), and the monad index of an object type, an R*Tree table beside its objects.
-#include "conn.h"
 #include "sqlite3stratadb.h"
-#include "stratos_exception.h"
 
 namespace {
 
 std::string sequenceTable(int sequence) { return "sequence_" + long2string(sequence); }
+
+std::string selectSequenceValue(int sequence) {
+  return "SELECT sequence_value FROM " + sequenceTable(sequence) + ";";
+}
 
 }  // namespace
 
@@ -22,16 +24,14 @@ bool SQLite3StrataDB::createSequenceTables() {
   for (int n = 0; n < 3; ++n) {
     const std::string sql =
         "CREATE TABLE " + sequenceTable(n) + " (\n   sequence_value INTEGER PRIMARY KEY\n)";
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kCreatePlace, sql);
+    if (!runCommand(kCreatePlace, sql)) {
       return false;
     }
   }
   for (int n = 0; n < 3; ++n) {
     const std::string sql =
         "INSERT INTO " + sequenceTable(n) + " (sequence_value)\nVALUES ( 0 )";
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(n == 0 ? kCreatePlace : kInsertPlace, sql);
+    if (!runCommand(n == 0 ? kCreatePlace : kInsertPlace, sql)) {
       return false;
     }
   }
@@ -46,13 +46,11 @@ bool SQLite3StrataDB::getNextID(int sequence, id_d& id) {
   LocalTransaction transaction(this);
   const std::string update =
       "UPDATE " + sequenceTable(sequence) + " SET sequence_value = sequence_value + 1;";
-  if (!m_pConn->execCommand(update)) {
-    appendQueryFailed(kPlace, update);
+  if (!runCommand(kPlace, update)) {
     return false;
   }
   int32_t value = 0;
-  if (!selectInteger(kPlace, "SELECT sequence_value FROM " + sequenceTable(sequence) + ";",
-                     value)) {
+  if (!selectInteger(kPlace, selectSequenceValue(sequence), value)) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -68,35 +66,21 @@ bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
     return false;
   }
   LocalTransaction transaction(this);
-  const std::string select = "SELECT sequence_value FROM " + sequenceTable(0) + ";";
-  if (!m_pConn->execSelect(select)) {
-    appendQueryFailed(kPlace, select);
+  int32_t current = 0;
+  bool found = false;
+  if (!selectColumns(kPlace, selectSequenceValue(0), found, current)) {
     return false;
   }
-  int32_t current = 0;
-  {
-    StatementFinalizer statement(this);
-    if (!m_pConn->hasRow()) {
-      appendLocalError(std::string(kPlace) + ": there were no results.\n");
-      return false;
-    }
-    try {
-      if (!m_pConn->accessTuple(0, current)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(kPlace);
-      return false;
-    }
+  if (!found) {
+    appendLocalError(std::string(kPlace) + ": there were no results.\n");
+    return false;
   }
   // The sequence holds the last id drawn, so candidate - 1 makes candidate the next.
   const int64_t wanted = static_cast<int64_t>(candidate) - 1;
   if (current < wanted) {
     const std::string update = "UPDATE " + sequenceTable(0) +
                                " SET sequence_value = " + longlong2string(wanted) + ";";
-    if (!m_pConn->execCommand(update)) {
-      appendQueryFailed(kPlace, update);
+    if (!runCommand(kPlace, update)) {
       return false;
     }
   }
@@ -129,17 +113,15 @@ bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type
   LocalTransaction transaction(this);
   const std::string create = "CREATE VIRTUAL TABLE " + index_table +
                              " USING rtree(\n   id,\n   first_monad,\n   last_monad)";
-  if (!m_pConn->execCommand(create)) {
-    appendQueryFailed(kPlace, create);
+  if (!runCommand(kPlace, create)) {
     return false;
   }
   // A single-monad type has no last_monad column: its one monad is both ends.
   const char* last_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
   const std::string fill = "INSERT INTO " + index_table + " (id, first_monad, last_monad)\n" +
                            "SELECT object_id_d, first_monad, " + last_column + "\n" + "FROM " +
-                           shortenName(type_name + "_objects", true);
-  if (!m_pConn->execCommand(fill)) {
-    appendQueryFailed(kPlace, fill);
+                           objectsTableName(type_name, true);
+  if (!runCommand(kPlace, fill)) {
     return false;
   }
   return transaction.commit(kPlace);
@@ -155,9 +137,5 @@ bool SQLite3StrataDB::dropMonadIndexOnOTObjects(const std::string& object_type_n
     return false;
   }
   const std::string sql = "DROP TABLE " + shortenName(type_name + "_monad_index", false);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }

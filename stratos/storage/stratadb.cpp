@@ -99,20 +99,92 @@ bool StrataDB::requireIdentifier(const std::string& place, const std::string& na
   return false;
 }
 
+bool StrataDB::requireIdentifiers(const std::string& place, const std::string& object_type_name,
+                                  const std::list<FeatureInfo>& features) {
+  if (!requireIdentifier(place, object_type_name)) {
+    return false;
+  }
+  for (const FeatureInfo& feature : features) {
+    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool StrataDB::selectInteger(const std::string& place, const std::string& sql, int32_t& value) {
+  if (!runSelect(place, sql)) {
+    return false;
+  }
+  StatementFinalizer statement(this);
+  return readColumn(place, 0, value);
+}
+
+bool StrataDB::runCommand(const std::string& place, const std::string& sql) {
+  if (!m_pConn->execCommand(sql)) {
+    appendQueryFailed(place, sql);
+    return false;
+  }
+  return true;
+}
+
+bool StrataDB::runSelect(const std::string& place, const std::string& sql) {
   if (!m_pConn->execSelect(sql)) {
     appendQueryFailed(place, sql);
     return false;
   }
-  StatementFinalizer statement(this);
+  return true;
+}
+
+template <typename Value>
+bool StrataDB::readColumn(const std::string& place, int column, Value& value) {
   try {
-    if (!m_pConn->accessTuple(0, value)) {
+    if (!m_pConn->accessTuple(column, value)) {
       appendAccessTupleFailed(place);
       return false;
     }
   } catch (const StrataNULLValueException&) {
     appendNullValue(place);
     return false;
+  }
+  return true;
+}
+
+template bool StrataDB::readColumn(const std::string&, int, std::string&);
+template bool StrataDB::readColumn(const std::string&, int, int32_t&);
+template bool StrataDB::readColumn(const std::string&, int, bool&);
+
+bool StrataDB::selectRow(const std::string& place, const std::string& sql, bool& found,
+                         const std::function<bool()>& read_row) {
+  if (!runSelect(place, sql)) {
+    return false;
+  }
+  StatementFinalizer statement(this);
+  found = false;
+  if (m_pConn->hasRow()) {
+    if (!read_row()) {
+      return false;
+    }
+    found = true;
+  }
+  return true;
+}
+
+bool StrataDB::selectEachRow(const std::string& place, const std::string& sql,
+                             const std::function<bool()>& read_row) {
+  if (!runSelect(place, sql)) {
+    return false;
+  }
+  StatementFinalizer statement(this);
+  bool more = m_pConn->hasRow();
+  while (more) {
+    if (!read_row()) {
+      return false;
+    }
+    if (!m_pConn->getNextTuple(more)) {
+      appendNextTupleFailed(place);
+      return false;
+    }
   }
   return true;
 }

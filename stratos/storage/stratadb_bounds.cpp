@@ -39,8 +39,7 @@ bool StrataDB::createMin_max_m_table() {
     return false;
   }
   for (const char* sql : {kCreateMax_m, kInsertMax_m, kCreateMin_m, kInsertMin_m}) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed("StrataDB::createMin_max_m_table", sql);
+    if (!runCommand("StrataDB::createMin_max_m_table", sql)) {
       return false;
     }
   }
@@ -98,12 +97,11 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   if (!requireIdentifier(kPlace, type_name)) {
     return false;
   }
-  const std::string table = shortenName(type_name + "_objects", true);
+  const std::string table = objectsTableName(type_name, true);
   const char* max_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
 
   std::string sql = "SELECT object_id_d\nFROM " + table + "\nLIMIT 1";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runSelect(kPlace, sql)) {
     return false;
   }
   const bool has_objects = m_pConn->hasRow();
@@ -113,8 +111,7 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   }
 
   sql = "SELECT MIN(first_monad), MAX(" + std::string(max_column) + ")\nFROM " + table;
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runSelect(kPlace, sql)) {
     return false;
   }
   monad_m min_m = MAX_MONAD;
@@ -155,11 +152,7 @@ bool StrataDB::setMax_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE max_m\nSET max_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::setMin_m(monad_m m, bool force) {
@@ -176,11 +169,7 @@ bool StrataDB::setMin_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE min_m\nSET min_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::getMin_m(monad_m& m) {

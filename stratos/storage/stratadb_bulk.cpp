@@ -31,22 +31,14 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
   }
   const std::string place = "StrataDB::createObjects";
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   if (!lockTablesForCreateObjects(type, features)) {
     appendStepFailed(place, "Locking tables");
     return false;
   }
-  monad_m smallest_first = MAX_MONAD;
-  monad_m largest_last = 0;
-  int32_t largest_length = 0;
-  id_d largest_id = 0;
+  CreatedObjectsExtent extent;
   int32_t in_batch = 0;
   std::string batch;
   size_t remaining = objects.size();
@@ -57,14 +49,7 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
     --remaining;
     SetOfMonads monads;
     object->getMonads(monads);
-    const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
-    if (length > largest_length) {
-      largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
-    }
-    if (monads.first() < smallest_first) smallest_first = monads.first();
-    if (monads.last() > largest_last) largest_last = monads.last();
-    if (object->getID_D() > largest_id) largest_id = object->getID_D();
-
+    extent.add(object->getID_D(), monads);
     createObjectsAppendObject(type, object_type_id, object, monads, features, range_type, batch);
     ++in_batch;
     if (in_batch == kObjectsPerBatch || remaining == 0 || batch.size() > kBatchTextLimit) {
@@ -79,26 +64,47 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
       createObjectsAppendSeparator(batch);
     }
   }
-  if (!setMin_m(smallest_first, false)) {
+  if (!updateAfterCreateObjects(place, type, range_type, extent)) {
+    return false;
+  }
+  if (!unlockTablesForCreateObjects(type)) {
+    appendStepFailed(place, "Unlocking tables");
+    return false;
+  }
+  return true;
+}
+
+void StrataDB::CreatedObjectsExtent::add(id_d id, const SetOfMonads& monads) {
+  const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
+  if (length > largest_length) {
+    largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
+  }
+  if (monads.first() < smallest_first) smallest_first = monads.first();
+  if (monads.last() > largest_last) largest_last = monads.last();
+  if (id > largest_id) largest_id = id;
+}
+
+bool StrataDB::updateAfterCreateObjects(const std::string& place,
+                                        const std::string& object_type_name,
+                                        eObjectRangeType range_type,
+                                        const CreatedObjectsExtent& extent) {
+  if (!setMin_m(extent.smallest_first, false)) {
     appendStepFailed(place, "Setting min_m");
     return false;
   }
-  if (!setMax_m(largest_last, false)) {
+  if (!setMax_m(extent.largest_last, false)) {
     appendStepFailed(place, "Setting max_m");
     return false;
   }
-  if (!setLargestObjectLength(type, largest_length, range_type, false)) {
+  if (!setLargestObjectLength(object_type_name, extent.largest_length, range_type, false)) {
     appendStepFailed(place, "Setting largest object length");
     return false;
   }
   // The sequence must end up past every id_d just used; at the largest id_d there
   // is no such value, and the sequence is left as high as it can go.
-  if (!setNextObjectID_DIfNotHigher(largest_id == INT32_MAX ? INT32_MAX : largest_id + 1)) {
+  const id_d next = extent.largest_id == INT32_MAX ? INT32_MAX : extent.largest_id + 1;
+  if (!setNextObjectID_DIfNotHigher(next)) {
     appendStepFailed(place, "Setting object id_d sequence");
-    return false;
-  }
-  if (!unlockTablesForCreateObjects(type)) {
-    appendStepFailed(place, "Unlocking tables");
     return false;
   }
   return true;

@@ -48,8 +48,6 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
     return false;
   }
   const std::string place = "StrataDB::getObjectsHavingMonadsInMonadSet";
-  std::string type;
-  str_tolower_copy(object_type_name, type);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
@@ -80,61 +78,44 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
   if (range_type == kMultipleRangeObjects) {
     sql += ", monads";
   }
-  sql += "\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " + condition +
+  sql += "\nFROM " + objectsTableName(object_type_name, true) + "\nWHERE " + condition +
          "\nORDER BY object_id_d";
 
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      id_d id = 0;
-      monad_m first = 0;
-      monad_m last = 0;
-      if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, first)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      if (range_type == kSingleMonadObjects) {
-        last = first;
-      } else if (!m_pConn->accessTuple(2, last)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      if (seen.count(id) == 0) {
-        SetOfMonads object_monads;
-        if (range_type == kMultipleRangeObjects) {
-          std::string compact;
-          if (!m_pConn->accessTuple(3, compact)) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
-          object_monads.fromCompactString(compact);
-        } else {
-          object_monads.add(first, last);
-        }
-        const SetOfMonads common = SetOfMonads::intersect(object_monads, monads);
-        if (!common.isEmpty()) {
-          seen.insert(id);
-          result.newline();
-          result.append(object_type_name);
-          result.append(long2string(common.first()));
-          result.append(id_d2string(id));
-        }
-      }
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
+  return selectEachRow(place, sql, [&] {
+    id_d id = 0;
+    monad_m first = 0;
+    monad_m last = 0;
+    if (!readColumns(place, id, first)) {
+      return false;
     }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
-  return true;
+    if (range_type == kSingleMonadObjects) {
+      last = first;
+    } else if (!readColumn(place, 2, last)) {
+      return false;
+    }
+    if (seen.count(id) != 0) {
+      return true;
+    }
+    SetOfMonads object_monads;
+    if (range_type == kMultipleRangeObjects) {
+      std::string compact;
+      if (!readColumn(place, 3, compact)) {
+        return false;
+      }
+      object_monads.fromCompactString(compact);
+    } else {
+      object_monads.add(first, last);
+    }
+    const SetOfMonads common = SetOfMonads::intersect(object_monads, monads);
+    if (!common.isEmpty()) {
+      seen.insert(id);
+      result.newline();
+      result.append(object_type_name);
+      result.append(long2string(common.first()));
+      result.append(id_d2string(id));
+    }
+    return true;
+  });
 }
 
 bool StrataDB::getObjectsStartingAtSm(const std::string& object_type_name, monad_m Sm,
@@ -143,36 +124,12 @@ bool StrataDB::getObjectsStartingAtSm(const std::string& object_type_name, monad
     return false;
   }
   const std::string place = "StrataDB::getObjectsStartingAtSm";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = "SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
                           "\nWHERE first_monad = " + long2string(Sm);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      id_d id = 0;
-      if (!m_pConn->accessTuple(0, id)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      result.push_back(id);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
-  return true;
+  return selectEachValue(place, sql, result);
 }
 
 bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
@@ -186,37 +143,27 @@ bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
   if (monads.isEmpty()) {
     return true;
   }
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
-  const std::string sql = " SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = " SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
                           "\nWHERE (" + makeWithinMonadsCondition(monads, range_type) + ")";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      id_d id = 0;
+  return selectEachRow(place, sql, [&] {
+    id_d id = 0;
+    // An unreadable column empties the result; a NULL one leaves what was read.
+    try {
       if (!m_pConn->accessTuple(0, id)) {
         result.clear();
         appendAccessTupleFailed(place);
         return false;
       }
-      result.push_back(id);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
+    } catch (const StrataNULLValueException&) {
+      appendNullValue(place);
+      return false;
     }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
-  return true;
+    result.push_back(id);
+    return true;
+  });
 }
 
 std::string StrataDB::makeWithinMonadsCondition(const SetOfMonads& monads,

@@ -142,8 +142,7 @@ bool StrataDB::initializeDatabase(const std::string& name, const std::string& ke
   }
   for (const char* sql :
        {kCreateEnumerations, kCreateEnumerationConstants, kCreateObjectTypes, kCreateFeatures}) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }
@@ -152,8 +151,7 @@ bool StrataDB::initializeDatabase(const std::string& name, const std::string& ke
     return false;
   }
   for (const char* sql : {kCreateMonadSets, kCreateMonadSetsMonads}) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }
@@ -175,11 +173,7 @@ bool StrataDB::dropDatabase(const std::string& name) {
     return false;
   }
   const std::string sql = "DROP DATABASE " + normalized;
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::canBeDatabaseName(const std::string& name, bool& result) {
@@ -230,11 +224,7 @@ bool StrataDB::setSchemaVersion(int32_t version) {
   }
   const std::string sql = "UPDATE schema_version\nSET schema_version = " + long2string(version) +
                           "\nWHERE dummy_id = 0";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed("StrataDB::setSchemaVersion", sql);
-    return false;
-  }
-  return true;
+  return runCommand("StrataDB::setSchemaVersion", sql);
 }
 
 bool StrataDB::createSchemaVersionTable(int32_t version) {
@@ -245,8 +235,7 @@ bool StrataDB::createSchemaVersionTable(int32_t version) {
   const std::string insert = "INSERT INTO schema_version (dummy_id, schema_version)\nVALUES ( 0, " +
                              long2string(version) + " )";
   for (const std::string& sql : {std::string(kCreateSchemaVersion), insert}) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }

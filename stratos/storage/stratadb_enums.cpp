@@ -12,11 +12,16 @@
 #include "enum_const_cache.h"
 #include "strata_utils.h"
 #include "stratadb.h"
-#include "stratos_exception.h"
 
 namespace {
 
 id_d maskEnumID(id_d enum_id) { return enum_id & 0x7FFF0000; }
+
+// The name and flag of the constant with value in an enumeration.
+std::string constantByValueSQL(id_d enum_id, int32_t value) {
+  return "SELECT enum_value_name, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
+         long2string(enum_id) + " AND value = " + long2string(value) + "\n";
+}
 
 }  // namespace
 
@@ -31,10 +36,8 @@ bool StrataDB::createEnum(const std::string& enum_name, id_d& enum_id) {
     appendStepFailed(kPlace, "getNextTypeID");
     return false;
   }
-  const std::string sql = "INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " +
-                          long2string(id) + ", " + escapeStringForSQL(enum_name) + " )";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, "INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " +
+                              long2string(id) + ", " + escapeStringForSQL(enum_name) + " )")) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -53,10 +56,8 @@ bool StrataDB::dropEnum(id_d enum_id) {
   const id_d id = maskEnumID(enum_id);
   LocalTransaction transaction(this);
   for (const char* table : {"enumeration_constants", "enumerations"}) {
-    const std::string sql =
-        std::string("DELETE\nFROM ") + table + "\nWHERE enum_id = " + long2string(id);
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, std::string("DELETE\nFROM ") + table +
+                                "\nWHERE enum_id = " + long2string(id))) {
       return false;
     }
   }
@@ -84,28 +85,14 @@ bool StrataDB::enumExists(id_d enum_id, bool& result, std::string& enum_name) {
     return true;
   }
   const std::string sql = "SELECT enum_name\nFROM enumerations\nWHERE enum_id = " + long2string(id);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  result = false;
-  if (!m_pConn->hasRow()) {
-    return true;
-  }
   std::string name;
-  try {
-    if (!m_pConn->accessTuple(0, name)) {
-      appendAccessTupleFailed(kPlace);
-      return false;
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
+  if (!selectColumns(kPlace, sql, result, name)) {
     return false;
   }
-  enum_name = name;
-  result = true;
-  addEnumToCache(id, name);
+  if (result) {
+    enum_name = name;
+    addEnumToCache(id, name);
+  }
   return true;
 }
 
@@ -123,61 +110,22 @@ bool StrataDB::enumExists(const std::string& enum_name, bool& result, id_d& enum
   }
   const std::string sql =
       "SELECT enum_id\nFROM enumerations\nWHERE enum_name = " + escapeStringForSQL(enum_name);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  result = false;
-  if (!m_pConn->hasRow()) {
-    return true;
-  }
   id_d id = NIL;
-  try {
-    if (!m_pConn->accessTuple(0, id)) {
-      appendAccessTupleFailed(kPlace);
-      return false;
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
+  if (!selectColumns(kPlace, sql, result, id)) {
     return false;
   }
-  enum_id = id;
-  result = true;
-  addEnumToCache(id, enum_name);
+  if (result) {
+    enum_id = id;
+    addEnumToCache(id, enum_name);
+  }
   return true;
 }
 
 bool StrataDB::getEnumerations(std::list<std::string>& names) {
-  static const char kPlace[] = "StrataDB::getEnumerations";
   if (!m_pConn) {
     return false;
   }
-  const std::string sql = "SELECT enum_name\nFROM enumerations";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  bool more = m_pConn->hasRow();
-  while (more) {
-    std::string name;
-    try {
-      if (!m_pConn->accessTuple(0, name)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(kPlace);
-      return false;
-    }
-    names.push_back(name);
-    if (!m_pConn->getNextTuple(more)) {
-      appendNextTupleFailed(kPlace);
-      return false;
-    }
-  }
-  return true;
+  return selectEachValue("StrataDB::getEnumerations", "SELECT enum_name\nFROM enumerations", names);
 }
 
 bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_constant_name) {
@@ -194,27 +142,13 @@ bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_const
   }
   const std::string sql = "SELECT enum_value_name\nFROM enumeration_constants\nWHERE enum_id = " +
                           long2string(id) + "\n      AND is_default = " + escapeStringForSQL("Y");
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  result = false;
-  if (!m_pConn->hasRow()) {
-    return true;
-  }
   std::string name;
-  try {
-    if (!m_pConn->accessTuple(0, name)) {
-      appendAccessTupleFailed(kPlace);
-      return false;
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
+  if (!selectColumns(kPlace, sql, result, name)) {
     return false;
   }
-  default_constant_name = name;
-  result = true;
+  if (result) {
+    default_constant_name = name;
+  }
   return true;
 }
 
@@ -231,8 +165,7 @@ bool StrataDB::CreateEnumConst(id_d enum_id, const std::string& enum_name,
       long2string(id) + ", " + escapeStringForSQL(constant.getName()) + ", " +
       long2string(constant.getValue()) + ", " +
       escapeStringForSQL(std::string(1, bool2char(constant.getIsDefault()))) + "\n)";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   return addEnumConstToCache(id, enum_name, constant.getName(), constant.getValue(),
@@ -254,46 +187,19 @@ bool StrataDB::enumConstExists(int32_t value, id_d enum_id, bool& result,
     result = true;
     return true;
   }
-  const std::string sql =
-      "SELECT enum_value_name, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
-      long2string(id) + " AND value = " + long2string(value) + "\n";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
   std::string name;
   bool flag = false;
-  {
-    StatementFinalizer statement(this);
-    if (!m_pConn->hasRow()) {
-      return true;
-    }
-    try {
-      if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, flag)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(kPlace);
-      return false;
-    }
+  bool found = false;
+  if (!selectColumns(kPlace, constantByValueSQL(id, value), found, name, flag)) {
+    return false;
+  }
+  if (!found) {
+    return true;
   }
   constant_name = name;
   is_default = flag;
   result = true;
-
-  bool enum_exists = false;
-  std::string enum_name;
-  if (!enumExists(id, enum_exists, enum_name)) {
-    appendStepFailed(kPlace, "Getting name of enum using enumExists");
-    return false;
-  }
-  if (!enum_exists) {
-    appendLocalError(std::string(kPlace) + ": Enum with id_d " + id_d2string(id) +
-                     " did not exist.\n");
-    return false;
-  }
-  return addEnumConstToCache(id, enum_name, name, value, flag);
+  return cacheFoundEnumConst(id, name, value, flag);
 }
 
 bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, bool& result,
@@ -314,8 +220,7 @@ bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, b
   const std::string sql =
       "SELECT enum_value_name, value, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
       long2string(id) + " AND enum_value_name = " + escapeStringForSQL(constant_name) + "\n";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runSelect(kPlace, sql)) {
     return false;
   }
   int32_t found_value = 0;
@@ -329,14 +234,7 @@ bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, b
       std::string stored;
       int32_t row_value = 0;
       bool row_flag = false;
-      try {
-        if (!m_pConn->accessTuple(0, stored) || !m_pConn->accessTuple(1, row_value) ||
-            !m_pConn->accessTuple(2, row_flag)) {
-          appendAccessTupleFailed(kPlace);
-          return false;
-        }
-      } catch (const StrataNULLValueException&) {
-        appendNullValue(kPlace);
+      if (!readColumns(kPlace, stored, row_value, row_flag)) {
         return false;
       }
       if (strcmp3(stored, constant_name) == 0) {
@@ -356,19 +254,24 @@ bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, b
   }
   value = found_value;
   is_default = found_flag;
+  return cacheFoundEnumConst(id, constant_name, found_value, found_flag);
+}
 
+bool StrataDB::cacheFoundEnumConst(id_d enum_id, const std::string& constant_name, int32_t value,
+                                   bool is_default) {
+  static const char kPlace[] = "StrataDB::enumConstExists";
   bool enum_exists = false;
   std::string enum_name;
-  if (!enumExists(id, enum_exists, enum_name)) {
+  if (!enumExists(enum_id, enum_exists, enum_name)) {
     appendStepFailed(kPlace, "Getting name of enum using enumExists");
     return false;
   }
   if (!enum_exists) {
-    appendLocalError(std::string(kPlace) + ": Enum with id_d " + id_d2string(id) +
+    appendLocalError(std::string(kPlace) + ": Enum with id_d " + id_d2string(enum_id) +
                      " did not exist.\n");
     return false;
   }
-  return addEnumConstToCache(id, enum_name, constant_name, found_value, found_flag);
+  return addEnumConstToCache(enum_id, enum_name, constant_name, value, is_default);
 }
 
 bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_name,
@@ -392,30 +295,11 @@ bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_
     appendLocalError(std::string(kPlace) + ": enumeration did not exist\n");
     return false;
   }
-  const std::string sql =
-      "SELECT enum_value_name, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
-      long2string(id) + " AND value = " + long2string(value) + "\n";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
   std::string name;
   bool flag = false;
   bool found = false;
-  {
-    StatementFinalizer statement(this);
-    if (m_pConn->hasRow()) {
-      try {
-        if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, flag)) {
-          appendAccessTupleFailed(kPlace);
-          return false;
-        }
-      } catch (const StrataNULLValueException&) {
-        appendNullValue(kPlace);
-        return false;
-      }
-      found = true;
-    }
+  if (!selectColumns(kPlace, constantByValueSQL(id, value), found, name, flag)) {
+    return false;
   }
   if (!found) {
     appendLocalError(std::string(kPlace) + ": enumeration constant with value " +
@@ -434,8 +318,7 @@ bool StrataDB::dropEnumConst(id_d enum_id, const std::string& constant_name, int
   const std::string sql = "DELETE\nFROM enumeration_constants\nWHERE enum_id = " +
                           long2string(id) + " AND enum_value_name = " +
                           escapeStringForSQL(constant_name) + " AND value = " + long2string(value);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed("StrataDB::dropEnumConst", sql);
+  if (!runCommand("StrataDB::dropEnumConst", sql)) {
     return false;
   }
   // Forgetting is always safe: the next lookup reads the table.
@@ -453,8 +336,7 @@ bool StrataDB::updateEnumConst(const std::string& constant_name, id_d enum_id, i
                           "\nWHERE enum_id = " + long2string(id) +
                           "\n      AND enum_value_name = " + escapeStringForSQL(constant_name) +
                           "\n      AND value = " + long2string(old_value);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed("StrataDB::updateEnumConst", sql);
+  if (!runCommand("StrataDB::updateEnumConst", sql)) {
     return false;
   }
   // The row changed only if it held the old value; the cached copy, which holds
@@ -479,8 +361,7 @@ bool StrataDB::setDefaultEnumConst(id_d enum_id, const std::string& constant_nam
       "UPDATE enumeration_constants\nSET is_default = " + escapeStringForSQL("Y") + where +
           "\n      AND enum_value_name = " + escapeStringForSQL(constant_name)};
   for (const std::string& sql : statements) {
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }
@@ -522,24 +403,11 @@ bool StrataDB::readEnumConstants(const std::string& place, const std::string& ba
   if (result != nullptr) {
     sql += "\nORDER BY enum_value_name";
   }
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  StatementFinalizer statement(this);
-  bool more = m_pConn->hasRow();
-  while (more) {
+  return selectEachRow(place, sql, [&] {
     std::string name;
     int32_t value = 0;
     bool is_default = false;
-    try {
-      if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, value) ||
-          !m_pConn->accessTuple(2, is_default)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(place);
+    if (!readColumns(place, name, value, is_default)) {
       return false;
     }
     if (result != nullptr) {
@@ -547,10 +415,6 @@ bool StrataDB::readEnumConstants(const std::string& place, const std::string& ba
     }
     // A constant whose value the cache holds already is simply not cached again.
     addEnumConstToCache(id, enum_name, name, value, is_default);
-    if (!m_pConn->getNextTuple(more)) {
-      appendNextTupleFailed(place);
-      return false;
-    }
-  }
-  return true;
+    return true;
+  });
 }

@@ -2,7 +2,6 @@
 // the feature cache that answers most lookups without SQL, the built-in feature
 // monads and the computed monad features, and declaring, adding and dropping
 // features (the column changes themselves are the backend's).
-#include "conn.h"
 #include "strata_utils.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"
@@ -106,32 +105,19 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
       std::string("SELECT feature_type_id, default_value, computed\n") + "FROM features\n" +
       "WHERE object_type_id = " + long2string(object_type_id) + "\n" +
       "      AND feature_name = " + escapeStringForSQL(encodeFeatureName(feature_name));
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  FEATURE_TYPE type = 0;
+  std::string text;
+  bool computed = false;
+  bool found = false;
+  if (!selectColumns(kPlace, sql, found, type, text, computed)) {
     return false;
   }
-  if (m_pConn->hasRow()) {
-    FEATURE_TYPE type = 0;
-    std::string text;
-    bool computed = false;
-    try {
-      if (!m_pConn->accessTuple(0, type) || !m_pConn->accessTuple(1, text) ||
-          !m_pConn->accessTuple(2, computed)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(kPlace);
-      return false;
-    }
+  if (found) {
     feature_type = type;
     default_value = text;
     is_computed = computed;
-    result = true;
-  } else {
-    result = false;
   }
-  finalize();
+  result = found;
   // Loads every feature of the type into the cache for the questions to come.
   std::list<FeatureInfo> scratch;
   return getFeaturesForObjectType(object_type_id, scratch);
@@ -161,38 +147,21 @@ bool StrataDB::getFeaturesForObjectType(id_d object_type_id, std::list<FeatureIn
   std::string sql = std::string("SELECT feature_name, feature_type_id, default_value, computed\n") +
                     "FROM features\n" + "WHERE object_type_id = " + long2string(object_type_id) +
                     "\nORDER BY feature_type_id";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      std::string column_name;
-      FEATURE_TYPE type = 0;
-      std::string default_value;
-      bool computed = false;
-      if (!m_pConn->accessTuple(0, column_name) || !m_pConn->accessTuple(1, type) ||
-          !m_pConn->accessTuple(2, default_value) || !m_pConn->accessTuple(3, computed)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-      // The catalogue holds the column name; the feature is named without "stf_".
-      const std::string name =
-          column_name.compare(0, 4, "stf_") == 0 ? column_name.substr(4) : column_name;
-      result.push_back(FeatureInfo(name, "", type, default_value));
-      addFeatureToCache(object_type_id, name, type, default_value, computed);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(kPlace);
-        return false;
-      }
+  return selectEachRow(kPlace, sql, [&] {
+    std::string column_name;
+    FEATURE_TYPE type = 0;
+    std::string default_value;
+    bool computed = false;
+    if (!readColumns(kPlace, column_name, type, default_value, computed)) {
+      return false;
     }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
-    return false;
-  }
-  finalize();
-  return true;
+    // The catalogue holds the column name; the feature is named without "stf_".
+    const std::string name =
+        column_name.compare(0, 4, "stf_") == 0 ? column_name.substr(4) : column_name;
+    result.push_back(FeatureInfo(name, "", type, default_value));
+    addFeatureToCache(object_type_id, name, type, default_value, computed);
+    return true;
+  });
 }
 
 bool StrataDB::createFeature(const std::string& object_type_name, id_d object_type_id,
@@ -211,8 +180,7 @@ bool StrataDB::createFeature(const std::string& object_type_name, id_d object_ty
       "    " + long2string(object_type_id) + ", " + escapeStringForSQL(encodeFeatureName(name)) +
       ", " + long2string(feature.getType()) + ", " + escapeStringForSQL(feature.getDefaultValue()) +
       ", '" + bool2char(feature.getIsComputed()) + "'\n" + ")";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (hasStringSetTable(feature.getRetrievedType()) &&
@@ -242,16 +210,9 @@ bool StrataDB::addFeature(const std::string& object_type_name, id_d object_type_
     return false;
   }
   LocalTransaction transaction(this);
-  bool exists = false;
-  id_d found_id;
   eObjectRangeType range_type;
   eMonadUniqueness uniqueness;
-  if (!objectTypeExists(object_type_name, exists, found_id, range_type, uniqueness)) {
-    appendStepFailed(kPlace, "checking whether " + object_type_name + " existed");
-    return false;
-  }
-  if (!exists) {
-    appendStepFailed(kPlace, ": object type " + object_type_name + " did not exist");
+  if (!requireObjectType(kPlace, object_type_name, range_type, uniqueness)) {
     return false;
   }
   // The declaration comes first: it makes the string set of a FROM SET feature,
@@ -286,16 +247,9 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
     return false;
   }
   LocalTransaction transaction(this);
-  bool exists = false;
-  id_d found_id;
   eObjectRangeType range_type;
   eMonadUniqueness uniqueness;
-  if (!objectTypeExists(object_type_name, exists, found_id, range_type, uniqueness)) {
-    appendStepFailed(kPlace, "checking whether " + object_type_name + " existed");
-    return false;
-  }
-  if (!exists) {
-    appendStepFailed(kPlace, ": object type " + object_type_name + " did not exist");
+  if (!requireObjectType(kPlace, object_type_name, range_type, uniqueness)) {
     return false;
   }
   if (!dropFeatureFromOT_objects(object_type_name, feature_name, range_type, uniqueness,
@@ -313,8 +267,7 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
       std::string("DELETE FROM features\n") +
       "WHERE object_type_id = " + long2string(object_type_id) + "\n" +
       "      AND feature_name = " + escapeStringForSQL(encodeFeatureName(feature_name));
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -328,6 +281,21 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
   if (had_string_set) {
     // The cache of the dropped set would answer for a set of the same name added later.
     m_pStringSetCaches->clear();
+  }
+  return true;
+}
+
+bool StrataDB::requireObjectType(const std::string& place, const std::string& object_type_name,
+                                 eObjectRangeType& range_type, eMonadUniqueness& uniqueness) {
+  bool exists = false;
+  id_d object_type_id;
+  if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness)) {
+    appendStepFailed(place, "checking whether " + object_type_name + " existed");
+    return false;
+  }
+  if (!exists) {
+    appendStepFailed(place, ": object type " + object_type_name + " did not exist");
+    return false;
   }
   return true;
 }

@@ -70,11 +70,7 @@ bool StrataDB::createIndex(const std::string& index_name, const std::string& tab
   }
   std::string sql = "CREATE INDEX " + getShortName(index_name) + "\n" + "ON " +
                     shortenName(table_name, false) + "\n" + "(" + column_list + ")\n";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::dropIndex(const std::string& index_name, const std::string&) {

@@ -6,7 +6,15 @@
 
 #include "conn.h"
 #include "stratadb.h"
-#include "stratos_exception.h"
+
+namespace {
+
+// The id of the set stored under a name, given as an SQL literal.
+std::string monadSetIDSQL(const std::string& quoted_name) {
+  return "SELECT monad_set_id FROM monad_sets WHERE monad_set_name = " + quoted_name;
+}
+
+}  // namespace
 
 bool StrataDB::createMonadSet(const std::string& monad_set_name, const SetOfMonads& monads) {
   if (!m_pConn) {
@@ -24,8 +32,7 @@ bool StrataDB::createMonadSet(const std::string& monad_set_name, const SetOfMona
   const std::string id_text = long2string(id);
   std::string sql = "INSERT INTO monad_sets (monad_set_id, monad_set_name) VALUES (" + id_text +
                     "," + quoted_name + ")";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   SOMConstIterator ranges = monads.const_iterator();
@@ -33,8 +40,7 @@ bool StrataDB::createMonadSet(const std::string& monad_set_name, const SetOfMona
     const MonadSetElement& range = ranges.next();
     sql = "INSERT INTO monad_sets_monads (monad_set_id, mse_first, mse_last) VALUES (" + id_text +
           "," + long2string(range.first()) + ", " + long2string(range.last()) + ")";
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(place, sql);
+    if (!runCommand(place, sql)) {
       return false;
     }
   }
@@ -53,34 +59,21 @@ bool StrataDB::dropMonadSet(const std::string& monad_set_name) {
     return false;
   }
   const std::string place = "StrataDB::dropMonadSet";
-  std::string sql = "SELECT monad_set_id FROM monad_sets WHERE monad_set_name = " +
-                    escapeStringForSQL(str_tolower(monad_set_name));
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
+  const std::string sql = monadSetIDSQL(escapeStringForSQL(str_tolower(monad_set_name)));
+  id_d id = 0;
+  bool found = false;
+  if (!selectColumns(place, sql, found, id)) {
     return false;
   }
-  if (!m_pConn->hasRow()) {
-    finalize();
+  if (!found) {
     return true;
   }
-  id_d id = 0;
-  try {
-    if (!m_pConn->accessTuple(0, id)) {
-      appendAccessTupleFailed(place);
-      return false;
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
 
   LocalTransaction transaction(this);
   const std::string id_text = long2string(id);
   for (const char* table : {"monad_sets_monads", "monad_sets"}) {
-    sql = std::string("DELETE\nFROM ") + table + "\nWHERE monad_set_id = " + id_text;
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(place, sql);
+    if (!runCommand(place,
+                    std::string("DELETE\nFROM ") + table + "\nWHERE monad_set_id = " + id_text)) {
       return false;
     }
   }
@@ -94,51 +87,32 @@ bool StrataDB::monadSetExists(const std::string& monad_set_name, bool& result,
   }
   const std::string place = "StrataDB::monadSetExists";
   monads.clear();
-  std::string sql = "SELECT monad_set_id FROM monad_sets WHERE monad_set_name = " +
-                    escapeStringForSQL(str_tolower(monad_set_name));
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runSelect(place, monadSetIDSQL(escapeStringForSQL(str_tolower(monad_set_name))))) {
     return false;
   }
-  if (!m_pConn->hasRow()) {
-    result = false;
-    finalize();
-    return true;
-  }
-  result = true;
-  try {
-    id_d id = 0;
-    if (!m_pConn->accessTuple(0, id)) {
-      appendAccessTupleFailed(place);
+  id_d id = 0;
+  {
+    StatementFinalizer statement(this);
+    result = m_pConn->hasRow();
+    if (!result) {
+      return true;
+    }
+    if (!readColumn(place, 0, id)) {
       return false;
     }
-    finalize();
-    sql =
-        "SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id);
-    if (!m_pConn->execSelect(sql)) {
-      appendQueryFailed(place, sql);
-      return false;
-    }
-    bool more = m_pConn->hasRow();
-    while (more) {
-      monad_m first = 0;
-      monad_m last = 0;
-      if (!m_pConn->accessTuple(0, first) || !m_pConn->accessTuple(1, last)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      monads.add(first, last);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
   }
-  finalize();
-  return true;
+  return selectEachRow(
+      place,
+      "SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id),
+      [&] {
+        monad_m first = 0;
+        monad_m last = 0;
+        if (!readColumns(place, first, last)) {
+          return false;
+        }
+        monads.add(first, last);
+        return true;
+      });
 }
 
 bool StrataDB::selectMonadSets(std::list<std::string>& names) {
@@ -147,31 +121,7 @@ bool StrataDB::selectMonadSets(std::list<std::string>& names) {
   }
   const std::string place = "StrataDB::selectMonadSets";
   names.clear();
-  const std::string sql = "SELECT monad_set_name FROM monad_sets";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      std::string name;
-      if (!m_pConn->accessTuple(0, name)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      names.push_back(name);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
-  return true;
+  return selectEachValue(place, "SELECT monad_set_name FROM monad_sets", names);
 }
 
 bool StrataDB::insertMonadRange(monad_m first, monad_m last) {

@@ -4,6 +4,7 @@
 // value kind; object type flags decode into range type and monad uniqueness.
 #include "strata_utils.h"
 #include "stratadb.h"
+#include "stratadb_sql.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -13,20 +14,7 @@ namespace {
 const char kShorteningSalt1[] = "Qv7Lm2Rx9T";
 const char kShorteningSalt2[] = "Wp4Hd8Ns1K";
 
-// The kinds of FEATURE_TYPE, in its low byte.
-enum eFeatureKind : int32_t {
-  kFKInteger = 0,
-  kFKString = 1,
-  kFKAscii = 2,
-  kFKID_D = 3,
-  kFKEnum = 4,
-  kFKSetOfMonads = 5,
-  kFKListOfInteger = 8,
-  kFKListOfID_D = 11,
-  kFKListOfEnum = 12
-};
-
-int32_t featureKind(FEATURE_TYPE type) { return type & 0xFF; }
+FEATURE_TYPE featureKind(FEATURE_TYPE type) { return type & 0xFF; }
 
 }  // namespace
 
@@ -48,6 +36,10 @@ std::string StrataDB::shortenName(const std::string& name, bool reading) {
   return name.substr(0, limit - 9) + "_" + long2hex(checksum);
 }
 
+std::string StrataDB::objectsTableName(const std::string& object_type_name, bool reading) {
+  return shortenName(str_tolower(object_type_name) + "_objects", reading);
+}
+
 std::string StrataDB::getShortName(const std::string& name) {
   if (name.size() <= static_cast<size_t>(m_max_identifier_length)) {
     return name;
@@ -57,35 +49,35 @@ std::string StrataDB::getShortName(const std::string& name) {
 
 bool StrataDB::featureTypeToString(FEATURE_TYPE type, std::string& text) {
   switch (featureKind(type)) {
-    case kFKInteger:
+    case kFeatureKindInteger:
       text = "integer";
       return true;
-    case kFKString:
+    case kFeatureKindString:
       text = "string";
       return true;
-    case kFKAscii:
+    case kFeatureKindASCII:
       text = "ascii";
       return true;
-    case kFKID_D:
+    case kFeatureKindID_D:
       text = "id_d";
       return true;
-    case kFKSetOfMonads:
+    case kFeatureKindSetOfMonads:
       text = "set of monads";
       return true;
-    case kFKListOfInteger:
+    case kFeatureKindListOfInteger:
       text = "list of integer";
       return true;
-    case kFKListOfID_D:
+    case kFeatureKindListOfID_D:
       text = "list of id_d";
       return true;
-    case kFKEnum:
-    case kFKListOfEnum: {
+    case kFeatureKindEnum:
+    case kFeatureKindListOfEnum: {
       bool exists = false;
       std::string enum_name;
       if (!enumExists(type, exists, enum_name) || !exists) {
         return false;
       }
-      text = featureKind(type) == kFKEnum ? enum_name : "list of " + enum_name;
+      text = featureKind(type) == kFeatureKindEnum ? enum_name : "list of " + enum_name;
       return true;
     }
     default:
@@ -96,28 +88,28 @@ bool StrataDB::featureTypeToString(FEATURE_TYPE type, std::string& text) {
 bool StrataDB::featureTypeToTableColumnType(FEATURE_TYPE type, eTCType& column_type,
                                             std::string& enum_name) {
   switch (featureKind(type)) {
-    case kFKInteger:
+    case kFeatureKindInteger:
       column_type = kTCInteger;
       return true;
-    case kFKString:
-    case kFKAscii:
+    case kFeatureKindString:
+    case kFeatureKindASCII:
       column_type = kTCString;
       return true;
-    case kFKID_D:
+    case kFeatureKindID_D:
       column_type = kTCID_D;
       return true;
-    case kFKSetOfMonads:
+    case kFeatureKindSetOfMonads:
       column_type = kTCSetOfMonads;
       return true;
-    case kFKListOfInteger:
+    case kFeatureKindListOfInteger:
       column_type = kTCListOfInteger;
       return true;
-    case kFKListOfID_D:
+    case kFeatureKindListOfID_D:
       column_type = kTCListOfID_D;
       return true;
-    case kFKEnum:
-    case kFKListOfEnum: {
-      column_type = featureKind(type) == kFKEnum ? kTCEnum : kTCListOfEnum;
+    case kFeatureKindEnum:
+    case kFeatureKindListOfEnum: {
+      column_type = featureKind(type) == kFeatureKindEnum ? kTCEnum : kTCListOfEnum;
       bool exists = false;
       return enumExists(type, exists, enum_name) && exists;
     }
@@ -128,21 +120,21 @@ bool StrataDB::featureTypeToTableColumnType(FEATURE_TYPE type, eTCType& column_t
 
 eEVkind StrataDB::featureTypeToEVkind(FEATURE_TYPE type) {
   switch (featureKind(type)) {
-    case kFKInteger:
+    case kFeatureKindInteger:
       return kEVInt;
-    case kFKString:
-    case kFKAscii:
+    case kFeatureKindString:
+    case kFeatureKindASCII:
       return kEVString;
-    case kFKID_D:
+    case kFeatureKindID_D:
       return kEVID_D;
-    case kFKEnum:
+    case kFeatureKindEnum:
       return kEVEnum;
-    case kFKSetOfMonads:
+    case kFeatureKindSetOfMonads:
       return kEVSetOfMonads;
-    case kFKListOfInteger:
-    case kFKListOfEnum:
+    case kFeatureKindListOfInteger:
+    case kFeatureKindListOfEnum:
       return kEVListOfInteger;
-    case kFKListOfID_D:
+    case kFeatureKindListOfID_D:
       return kEVListOfID_D;
     default:
       STRATOS_THROW_AT(StratosException, "stratadb", 11509, "Unknown FEATURE_TYPE.");

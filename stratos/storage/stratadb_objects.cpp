@@ -139,7 +139,7 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
   const monad_m first = monads.first();
   const monad_m last = monads.last();
   std::string sql =
-      "INSERT INTO " + shortenName(type + "_objects", true) + " " + "(object_id_d, first_monad";
+      "INSERT INTO " + objectsTableName(type, true) + " " + "(object_id_d, first_monad";
   std::string value_text = "VALUES ( " + long2string(object_id) + "," + long2string(first);
   if (range_type != kSingleMonadObjects) {
     sql += ",last_monad";
@@ -171,8 +171,7 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
   }
   sql += ")\n" + value_text + ")\n";
 
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   if (!setMin_m(first, false)) {
@@ -197,13 +196,8 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
   }
   const std::string place = "StrataDB::updateObject";
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!requireIdentifiers(place, object_type_name, features)) {
     return false;
-  }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
-      return false;
-    }
   }
   ValueWriter values(*this, place, type, object_type_id);
   for (const FeatureInfo& feature : features) {
@@ -212,7 +206,7 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
     }
   }
 
-  std::string sql = "UPDATE " + shortenName(type + "_objects", true) + "\nSET ";
+  std::string sql = "UPDATE " + objectsTableName(type, true) + "\nSET ";
   try {
     size_t index = 0;
     for (const FeatureInfo& feature : features) {
@@ -230,11 +224,7 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
   }
   sql += "WHERE object_id_d = " + long2string(object_id);
 
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  return true;
+  return runCommand(place, sql);
 }
 
 bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_name,
@@ -252,10 +242,9 @@ bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_n
   SetOfMonads monads;
   getSOMForObject(type, object_id, range_type, monads);
 
-  const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = "DELETE\nFROM " + objectsTableName(type, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     return false;
   }
   monad_m min_m = 0;
@@ -318,10 +307,9 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
 
   LocalTransaction transaction(this);
   std::cerr << "OT_objects..." << std::flush;
-  const std::string sql = "DELETE\nFROM " + shortenName(type + "_objects", true) + "\nWHERE " +
+  const std::string sql = "DELETE\nFROM " + objectsTableName(type, true) + "\nWHERE " +
                           makeWithinMonadsCondition(monads, range_type);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runCommand(place, sql)) {
     dropped_ids.clear();
     return false;
   }
@@ -354,14 +342,12 @@ bool StrataDB::objectID_DExistsInType(id_d object_id, const std::string& object_
     return false;
   }
   const std::string place = "StrataDB::objectID_DExistsInType";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + shortenName(type + "_objects", true) +
+  const std::string sql = "SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
+  if (!runSelect(place, sql)) {
     return false;
   }
   result = m_pConn->hasRow();
@@ -403,43 +389,31 @@ bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_
     return false;
   }
   const std::string place = "StrataDB::getSOMForObject";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
   const std::string sql = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
-                          shortenName(type + "_objects", true) +
+                          objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  try {
-    if (m_pConn->hasRow()) {
-      if (range_type == kMultipleRangeObjects) {
-        std::string compact;
-        if (!m_pConn->accessTuple(1, compact)) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
-        monads.fromCompactString(compact);
-      } else {
-        monad_m first = 0;
-        monad_m last = 0;
-        if (!m_pConn->accessTuple(1, first) ||
-            (range_type == kSingleRangeObjects && !m_pConn->accessTuple(2, last))) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
-        monads.add(first, range_type == kSingleRangeObjects ? last : first);
+  bool found = false;
+  return selectRow(place, sql, found, [&] {
+    if (range_type == kMultipleRangeObjects) {
+      std::string compact;
+      if (!readColumn(place, 1, compact)) {
+        return false;
       }
+      monads.fromCompactString(compact);
+      return true;
     }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
-  }
-  finalize();
-  return true;
+    monad_m first = 0;
+    monad_m last = 0;
+    if (!readColumn(place, 1, first) ||
+        (range_type == kSingleRangeObjects && !readColumn(place, 2, last))) {
+      return false;
+    }
+    monads.add(first, range_type == kSingleRangeObjects ? last : first);
+    return true;
+  });
 }
 
 bool StrataDB::getMonadsFromID_D(id_d object_id, id_d object_type_id, SetOfMonads& monads) {
@@ -476,12 +450,11 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
     STRATOS_THROW(StratosException, "stratadb", "Null-pointer violation.");
   }
   const std::string place = "StrataDB::getMonadsFromID_Ds";
-  const std::string type = str_tolower(object_type_name);
   if (!requireIdentifier(place, object_type_name)) {
     return false;
   }
   const std::string head = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
-                           shortenName(type + "_objects", true) + "\n";
+                           objectsTableName(object_type_name, true) + "\n";
   SOMConstIterator ranges = object_ids.const_iterator();
   while (ranges.hasNext()) {
     std::string batch = "WHERE ";
@@ -499,57 +472,42 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
       }
       batch += "\n OR ";
     }
-    const std::string sql = head + batch + "\nORDER BY object_id_d";
-    if (!m_pConn->execSelect(sql)) {
-      appendQueryFailed(place, sql);
-      return false;
-    }
-    try {
-      bool more = m_pConn->hasRow();
-      while (more) {
-        id_d id = 0;
-        if (!m_pConn->accessTuple(0, id)) {
-          appendAccessTupleFailed(place);
+    const bool read = selectEachRow(place, head + batch + "\nORDER BY object_id_d", [&] {
+      id_d id = 0;
+      if (!readColumn(place, 0, id)) {
+        return false;
+      }
+      if (range_type == kMultipleRangeObjects) {
+        std::string compact;
+        if (!readColumn(place, 1, compact)) {
           return false;
         }
-        if (range_type == kMultipleRangeObjects) {
-          std::string compact;
-          if (!m_pConn->accessTuple(1, compact)) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
-          SetOfMonads monads(compact);
-          SOMConstIterator object_ranges = monads.const_iterator();
-          while (object_ranges.hasNext()) {
-            const MonadSetElement& object_range = object_ranges.next();
-            result->newline();
-            result->append(id_d2string(id));
-            result->append(long2string(object_range.first()));
-            result->append(long2string(object_range.last()));
-          }
-        } else {
-          monad_m first = 0;
-          monad_m last = 0;
-          if (!m_pConn->accessTuple(1, first) ||
-              (range_type == kSingleRangeObjects && !m_pConn->accessTuple(2, last))) {
-            appendAccessTupleFailed(place);
-            return false;
-          }
+        SetOfMonads monads(compact);
+        SOMConstIterator object_ranges = monads.const_iterator();
+        while (object_ranges.hasNext()) {
+          const MonadSetElement& object_range = object_ranges.next();
           result->newline();
           result->append(id_d2string(id));
-          result->append(long2string(first));
-          result->append(long2string(range_type == kSingleRangeObjects ? last : first));
+          result->append(long2string(object_range.first()));
+          result->append(long2string(object_range.last()));
         }
-        if (!m_pConn->getNextTuple(more)) {
-          appendNextTupleFailed(place);
-          return false;
-        }
+        return true;
       }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(place);
+      monad_m first = 0;
+      monad_m last = 0;
+      if (!readColumn(place, 1, first) ||
+          (range_type == kSingleRangeObjects && !readColumn(place, 2, last))) {
+        return false;
+      }
+      result->newline();
+      result->append(id_d2string(id));
+      result->append(long2string(first));
+      result->append(long2string(range_type == kSingleRangeObjects ? last : first));
+      return true;
+    });
+    if (!read) {
       return false;
     }
-    finalize();
   }
   return true;
 }

@@ -36,6 +36,14 @@ eMonadUniqueness effectiveUniqueness(eObjectRangeType range_type, eMonadUniquene
   return uniqueness;
 }
 
+// The catalogue row of the object type that condition selects: key_column, the
+// flags and, in schemas that have it, the largest object length.
+std::string objectTypeSelect(const std::string& key_column, bool with_length,
+                             const std::string& condition) {
+  return "SELECT " + key_column + ", object_type_flags" +
+         (with_length ? ", largest_object_length" : "") + "\nFROM object_types\nWHERE " + condition;
+}
+
 }  // namespace
 
 bool StrataDB::createObjectType(const std::string& object_type_name,
@@ -72,8 +80,7 @@ bool StrataDB::createObjectType(const std::string& object_type_name,
       (with_length ? ", largest_object_length" : "") + ")\n" + "VALUES ( " +
       long2string(object_type_id) + ", " + escapeStringForSQL(type) + ", " + long2string(flags) +
       (with_length ? ", 0" : "") + ")\n";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, features)) {
@@ -110,46 +117,21 @@ bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
   checkRangeType(range_type);
   uniqueness = effectiveUniqueness(range_type, uniqueness);
   uniquenessFlags(uniqueness);  // throws for a code outside the enumeration
-  if (!requireIdentifier(kPlace, object_type_name)) {
+  if (!requireIdentifiers(kPlace, object_type_name, features)) {
     return false;
   }
-  for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
-      return false;
-    }
-  }
 
-  std::string sql =
-      "CREATE TABLE " + shortenName(str_tolower(object_type_name) + "_objects", false) + " (\n";
+  std::string sql = "CREATE TABLE " + objectsTableName(object_type_name, false) + " (\n";
   sql += uniqueness == kNonUniqueMonads ? "    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
                                         : "    object_id_d INT NOT NULL,\n";
   sql += uniqueness == kUniqueFirstMonads ? "    first_monad INTEGER PRIMARY KEY NOT NULL"
                                           : "    first_monad INT NOT NULL";
-  if (range_type != kSingleMonadObjects) {
-    sql += ",\n    last_monad INT NOT NULL";
-  }
-  if (range_type == kMultipleRangeObjects) {
-    sql += ",\n    monads TEXT NOT NULL";
-  }
-  for (const FeatureInfo& feature : features) {
-    if (feature.getIsComputed()) {
-      continue;  // computed features have no column
-    }
-    sql += ",\n" + featureColumnDeclaration(feature);
-    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
-      sql += ",\n    first_monad_" + encodeFeatureName(feature.getRetrievedFeatureName()) +
-             " INT NOT NULL";
-    }
-  }
+  sql += objectsTableColumns(range_type, features);
   if (uniqueness == kUniqueFirstAndLastMonads) {
     sql += ",\n    PRIMARY KEY (first_monad, last_monad)";
   }
   sql += "\n)";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_type_id) {
@@ -175,9 +157,8 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
     appendStepFailed(kPlace, "getting features of object type " + object_type_name);
     return false;
   }
-  std::string sql = "DROP TABLE " + shortenName(type + "_objects", true);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  std::string sql = "DROP TABLE " + objectsTableName(type, true);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   for (const FeatureInfo& feature : features) {
@@ -188,13 +169,11 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
     }
   }
   sql = "DELETE FROM features\nWHERE object_type_id = " + long2string(object_type_id);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   sql = "DELETE FROM object_types\nWHERE object_type_id = " + long2string(object_type_id);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -229,32 +208,21 @@ bool StrataDB::objectTypeExists(const std::string& object_type_name, bool& resul
   }
 
   const bool with_length = m_schema_version >= 12;
-  std::string sql = std::string("SELECT object_type_id, object_type_flags") +
-                    (with_length ? ", largest_object_length" : "") + "\n" + "FROM object_types\n" +
-                    "WHERE object_type_name = " + escapeStringForSQL(type);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  if (!m_pConn->hasRow()) {
-    result = false;
-    finalize();
-    return true;
-  }
+  const std::string sql = objectTypeSelect("object_type_id", with_length,
+                                           "object_type_name = " + escapeStringForSQL(type));
   id_d id = 0;
   int32_t flags = 0;
   int32_t length = 0;
-  try {
-    if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, flags) ||
-        (with_length && !m_pConn->accessTuple(2, length))) {
-      appendAccessTupleFailed(kPlace);
-      return false;
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
+  bool found = false;
+  if (!selectRow(kPlace, sql, found, [&] {
+        return readColumns(kPlace, id, flags) && (!with_length || readColumn(kPlace, 2, length));
+      })) {
     return false;
   }
-  finalize();
+  if (!found) {
+    result = false;
+    return true;
+  }
   result = true;
   object_type_id = id;
   range_type = getRangeTypeFromFlags(flags);
@@ -283,32 +251,21 @@ bool StrataDB::objectTypeExists(id_d object_type_id, bool& result, std::string& 
   }
 
   const bool with_length = m_schema_version >= 12;
-  std::string sql = std::string("SELECT object_type_name, object_type_flags") +
-                    (with_length ? ", largest_object_length" : "") + "\n" + "FROM object_types\n" +
-                    "WHERE object_type_id = " + long2string(object_type_id);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  if (!m_pConn->hasRow()) {
-    result = false;
-    finalize();
-    return true;
-  }
+  const std::string sql = objectTypeSelect("object_type_name", with_length,
+                                           "object_type_id = " + long2string(object_type_id));
   std::string name;
   int32_t flags = 0;
   int32_t length = 0;
-  try {
-    if (!m_pConn->accessTuple(0, name) || !m_pConn->accessTuple(1, flags) ||
-        (with_length && !m_pConn->accessTuple(2, length))) {
-      appendAccessTupleFailed(kPlace);
-      return false;
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
+  bool found = false;
+  if (!selectRow(kPlace, sql, found, [&] {
+        return readColumns(kPlace, name, flags) && (!with_length || readColumn(kPlace, 2, length));
+      })) {
     return false;
   }
-  finalize();
+  if (!found) {
+    result = false;
+    return true;
+  }
   result = true;
   object_type_name = name;
   range_type = getRangeTypeFromFlags(flags);
@@ -345,8 +302,8 @@ bool StrataDB::objectTypeHasObjects(const std::string& object_type_name, bool& h
   if (!requireIdentifier(kPlace, object_type_name)) {
     return false;
   }
-  std::string sql = "SELECT object_id_d FROM " +
-                    shortenName(str_tolower(object_type_name) + "_objects", true) + " LIMIT 1";
+  std::string sql =
+      "SELECT object_id_d FROM " + objectsTableName(object_type_name, true) + " LIMIT 1";
   if (!m_pConn->execSelect(sql)) {
     appendStepFailed(kPlace, "executing LIMIT select.");
     finalize();
@@ -372,21 +329,11 @@ bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
   if (m_schema_version >= 12) {
     std::string sql = "SELECT largest_object_length\nFROM object_types\nWHERE object_type_name = " +
                       escapeStringForSQL(type);
-    if (m_pConn->execSelect(sql)) {
-      try {
-        if (!m_pConn->accessTuple(0, length)) {
-          appendAccessTupleFailed(kPlace);
-          return false;
-        }
-      } catch (const StrataNULLValueException&) {
-        appendNullValue(kPlace);
-        return false;
-      }
-      finalize();
-      return true;
+    if (runSelect(kPlace, sql)) {
+      StatementFinalizer statement(this);
+      return readColumn(kPlace, 0, length);
     }
     // The catalogue could not say; the objects table can.
-    appendQueryFailed(kPlace, sql);
   }
   return getLargestObjectLengthFromOT_objects(object_type_name, range_type, length);
 }
@@ -410,10 +357,10 @@ bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string& object_ty
     length = 1;
     return true;
   }
-  return selectInteger(kPlace,
-                       "SELECT MAX(last_monad - first_monad + 1)\nFROM " +
-                           shortenName(str_tolower(object_type_name) + "_objects", true),
-                       length);
+  return selectInteger(
+      kPlace,
+      "SELECT MAX(last_monad - first_monad + 1)\nFROM " + objectsTableName(object_type_name, true),
+      length);
 }
 
 bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32_t length,
@@ -437,8 +384,7 @@ bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32
   if (m_schema_version >= 12) {
     std::string sql = "UPDATE object_types\nSET largest_object_length = " + long2string(length) +
                       "\nWHERE object_type_name = " + escapeStringForSQL(type);
-    if (!m_pConn->execCommand(sql)) {
-      appendQueryFailed(kPlace, sql);
+    if (!runCommand(kPlace, sql)) {
       return false;
     }
   }
@@ -453,72 +399,24 @@ bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32
 }
 
 bool StrataDB::getObjectTypes(std::list<std::string>& names) {
-  static const char kPlace[] = "StrataDB::getObjectTypes";
   if (!m_pConn) {
     return false;
   }
-  std::string sql = "SELECT object_type_name\nFROM object_types";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      std::string name;
-      if (!m_pConn->accessTuple(0, name)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-      names.push_back(name);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(kPlace);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
-    return false;
-  }
-  finalize();
-  return true;
+  return selectEachValue("StrataDB::getObjectTypes", "SELECT object_type_name\nFROM object_types",
+                         names);
 }
 
 bool StrataDB::getObjectTypesUsingEnumeration(id_d enum_id, std::list<std::string>& names) {
-  static const char kPlace[] = "StrataDB::getObjectTypesUsingEnumeration";
   if (!m_pConn) {
     return false;
   }
   const int32_t type_id = enum_id & 0x7FFF0000;
-  std::string sql =
+  const std::string sql =
       "SELECT DISTINCT OT.object_type_name\n"
       "FROM object_types OT, features F\n"
       "WHERE OT.object_type_id = F.object_type_id \n"
       "      AND (F.feature_type_id = " +
       long2string(type_id | 4) + "\n" +
       "           OR F.feature_type_id = " + long2string(type_id | 12) + ")";
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      std::string name;
-      if (!m_pConn->accessTuple(0, name)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-      names.push_back(name);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(kPlace);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
-    return false;
-  }
-  finalize();
-  return true;
+  return selectEachValue("StrataDB::getObjectTypesUsingEnumeration", sql, names);
 }

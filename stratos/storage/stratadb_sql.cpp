@@ -34,6 +34,33 @@ std::string featureColumnDeclaration(const FeatureInfo& feature) {
          featureSQLType(feature.getRetrievedType()) + " NOT NULL ";
 }
 
+std::string objectsTableColumns(eObjectRangeType range_type,
+                                const std::list<FeatureInfo>& features) {
+  std::string columns;
+  if (range_type != kSingleMonadObjects) {
+    columns += ",\n    last_monad INT NOT NULL";
+  }
+  if (range_type == kMultipleRangeObjects) {
+    columns += ",\n    monads TEXT NOT NULL";
+  }
+  for (const FeatureInfo& feature : features) {
+    if (feature.getIsComputed()) {
+      continue;
+    }
+    columns += ",\n" + featureColumnDeclaration(feature);
+    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+      columns += ",\n    first_monad_" + encodeFeatureName(feature.getRetrievedFeatureName()) +
+                 " INT NOT NULL";
+    }
+  }
+  return columns;
+}
+
+std::string stringSetTableName(const std::string& object_type_name,
+                               const std::string& column_name) {
+  return object_type_name + "_" + column_name + "_set";
+}
+
 bool parseSQLInteger(const std::string& text, int32_t& value) {
   size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
   const bool negative = i == 1;

@@ -2,22 +2,11 @@
 // each distinct string once, under an id_d, in its table <type>_stf_<feature>_set;
 // the objects table holds the id_d. The layer caches every set it touches, keyed by
 // (object type id, feature column name).
-#include "conn.h"
 #include "monads.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"
 #include "string_list.h"
 #include "string_set_cache.h"
-
-namespace {
-
-// "<type>_<column>_set", before shortening.
-std::string stringSetTableName(const std::string& object_type_name,
-                               const std::string& column_name) {
-  return object_type_name + "_" + column_name + "_set";
-}
-
-}  // namespace
 
 void StrataDB::addStringToStringSetCache(id_d object_type_id, const std::string& column_name,
                                          id_d id, const std::string& text) {
@@ -51,30 +40,17 @@ bool StrataDB::loadStringSetIntoCache(const std::string& object_type_name, id_d 
   std::string sql =
       "SELECT id_d, string_value FROM " +
       shortenName(stringSetTableName(str_tolower(object_type_name), column_name), true);
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!selectEachRow(kPlace, sql, [&] {
+        id_d id = 0;
+        std::string text;
+        if (!readColumns(kPlace, id, text)) {
+          return false;
+        }
+        cache->addPair(id, text);
+        return true;
+      })) {
     return false;
   }
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      id_d id = 0;
-      std::string text;
-      if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, text)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-      cache->addPair(id, text);
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(kPlace);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(kPlace);
-    return false;
-  }
-  finalize();
   cache->setIsLoaded(true);
   return true;
 }
@@ -102,27 +78,16 @@ bool StrataDB::getID_DFromStringSet(const std::string& object_type_name, id_d ob
   const std::string table_name = stringSetTableName(object_type_name, column_name);
   std::string sql =
       "SELECT id_d FROM " + shortenName(table_name, false) + " WHERE string_value = " + literal;
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(kPlace, sql);
+  std::string stored_id;
+  bool found = false;
+  if (!selectColumns(kPlace, sql, found, stored_id)) {
     return false;
   }
-  if (m_pConn->hasRow()) {
-    std::string found;
-    try {
-      if (!m_pConn->accessTuple(0, found)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      appendNullValue(kPlace);
-      return false;
-    }
-    finalize();
-    id_text = found;
-    addStringToStringSetCache(object_type_id, column_name, string2long(found), text);
+  if (found) {
+    id_text = stored_id;
+    addStringToStringSetCache(object_type_id, column_name, string2long(stored_id), text);
     return true;
   }
-  finalize();
   if (!create) {
     id_text = "0";
     return true;
@@ -150,8 +115,7 @@ bool StrataDB::createStringSetTable(const std::string& object_type_name,
   std::string sql = "CREATE TABLE " + table_name + " (\n" +
                     "  id_d INTEGER PRIMARY KEY NOT NULL,\n" + "  string_value " + "TEXT" +
                     " NOT NULL\n" + ")";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
+  if (!runCommand(kPlace, sql)) {
     return false;
   }
   if (!createIndicesOnStringSetTable(object_type_name, feature_name)) {
@@ -173,11 +137,7 @@ bool StrataDB::dropStringSetTable(const std::string& object_type_name,
   std::string sql = "DROP TABLE " + shortenName(stringSetTableName(str_tolower(object_type_name),
                                                                    encodeFeatureName(feature_name)),
                                                 false);
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
@@ -198,11 +158,7 @@ bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
   }
   std::string sql =
       "INSERT INTO " + table_name + " VALUES(" + id_d2string(id) + "," + literal + ")";
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(kPlace, sql);
-    return false;
-  }
-  return true;
+  return runCommand(kPlace, sql);
 }
 
 bool StrataDB::createIndicesOnStringSetTable(const std::string& object_type_name,

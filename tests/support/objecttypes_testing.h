@@ -1,6 +1,7 @@
-// Test helpers for object types, features, string sets and indices: a new database
-// in a fresh temporary folder, the layer's feature and object-type caches in reach,
-// plain SQL on the layer's own connection, and the schema as sqlite_master holds it.
+// Test helpers for object types, features, string sets, indices and objects: a new
+// database in a fresh temporary folder, the layer's feature and object-type caches
+// in reach, plain SQL on the layer's own connection, the schema as sqlite_master
+// holds it, and the monad bounds and largest object lengths as the layer reads them.
 #ifndef OBJECTTYPES_TESTING_H_
 #define OBJECTTYPES_TESTING_H_
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include "stratadb_testing.h"
-
-typedef std::vector<std::vector<std::string>> Rows;
 
 // Feature type codes as the front end composes them.
 constexpr FEATURE_TYPE kInteger = 0;
@@ -44,7 +43,9 @@ class ObjectTypesDB : public TestSQLite3DB {
   std::map<std::string, ObjectTypeCacheEntry>& objectTypeCache() { return m_ObjectTypeCache; }
 };
 
-class ObjectTypesTest : public ::testing::Test {
+// A new database opened through DB: ObjectTypesDB or a class derived from it.
+template <class DB>
+class ObjectTypesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
@@ -93,6 +94,14 @@ class ObjectTypesTest : public ::testing::Test {
     return id;
   }
 
+  std::pair<monad_m, monad_m> bounds() { return storedBounds(db); }
+
+  int32_t largestLength(const std::string& type, eObjectRangeType range_type) {
+    int32_t length = -1;
+    EXPECT_TRUE(db.getLargestObjectLength(type, range_type, length));
+    return length;
+  }
+
   // Whether the layer's connection could begin a transaction now, that is whether
   // none is left running; the transaction begun here is aborted again.
   bool noTransactionOpen() {
@@ -105,7 +114,9 @@ class ObjectTypesTest : public ::testing::Test {
 
   TempFolder folder;
   const std::string path = folder.file("objecttypes.db");
-  ObjectTypesDB db{"strata", testKey()};
+  DB db{"strata", testKey()};
 };
+
+typedef ObjectTypesFixture<ObjectTypesDB> ObjectTypesTest;
 
 #endif  // OBJECTTYPES_TESTING_H_

@@ -1,6 +1,7 @@
 // Test helpers for the storage layer: the tests' own page key, layers that open
 // their connection to the tests (over a real SQLite file or a ScriptedConnection),
-// and reading whole result sets as texts.
+// reading whole result sets as texts, sets of monads from ranges, and the monad
+// bounds as the layer reads them.
 #ifndef STRATADB_TESTING_H_
 #define STRATADB_TESTING_H_
 
@@ -14,6 +15,7 @@
 
 #include "conn.h"
 #include "enum_const_cache.h"
+#include "monads.h"
 #include "scripted_connection.h"
 #include "sqlite3stratadb.h"
 #include "stratadb.h"
@@ -27,10 +29,13 @@ inline const std::string& testKey() {
   return key;
 }
 
+// Rows of cells as texts, and statements as a ScriptedConnection records them.
+typedef std::vector<std::vector<std::string>> Rows;
+typedef std::vector<std::string> Statements;
+
 // Every row of a SELECT, each cell as text ("NULL" for a NULL).
-inline std::vector<std::vector<std::string>> selectAll(StrataConnection& conn,
-                                                        const std::string& sql, int columns) {
-  std::vector<std::vector<std::string>> rows;
+inline Rows selectAll(StrataConnection& conn, const std::string& sql, int columns) {
+  Rows rows;
   EXPECT_TRUE(conn.execSelect(sql)) << sql << "\n" << conn.getErrorMessage();
   bool more = conn.hasRow();
   while (more) {
@@ -52,8 +57,8 @@ inline std::vector<std::vector<std::string>> selectAll(StrataConnection& conn,
 }
 
 // The rows of a table of texts, as the caches keep them.
-inline std::vector<std::vector<std::string>> tableRows(Table& table, int columns) {
-  std::vector<std::vector<std::string>> rows;
+inline Rows tableRows(Table& table, int columns) {
+  Rows rows;
   TableIterator it = table.iterator();
   while (it.hasNext()) {
     std::vector<std::string> row;
@@ -64,6 +69,24 @@ inline std::vector<std::vector<std::string>> tableRows(Table& table, int columns
     it.next();
   }
   return rows;
+}
+
+// The set of monads of the ranges given as (first, last).
+inline SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
+  SetOfMonads set;
+  for (const auto& range : ranges) {
+    set.add(range.first, range.second);
+  }
+  return set;
+}
+
+// min_m and max_m as db reads them; a failed read fails the test.
+inline std::pair<monad_m, monad_m> storedBounds(StrataDB& db) {
+  monad_m min_m = -1;
+  monad_m max_m = -1;
+  EXPECT_TRUE(db.getMin_m(min_m));
+  EXPECT_TRUE(db.getMax_m(max_m));
+  return {min_m, max_m};
 }
 
 // The SQLite 3 backend with its connection and caches in reach of the tests.
@@ -103,16 +126,19 @@ class FreshDatabase : public ::testing::Test {
   TestSQLite3DB db{"strata", testKey()};
 };
 
-// The SQLite 3 backend over a scripted connection, opened on the name "strata" so
-// that opening ran no statement.
-class ScriptedDatabase : public ::testing::Test {
+// A layer of class DB (TestSQLite3DB or derived from it) over a scripted
+// connection, opened on the name "strata" so that opening ran no statement.
+template <class DB>
+class ScriptedLayer : public ::testing::Test {
  protected:
-  ScriptedDatabase()
+  ScriptedLayer()
       : conn(new ScriptedConnection()),
         db(std::unique_ptr<StrataConnection>(conn), "strata", testKey()) {}
 
   ScriptedConnection* conn;  // owned by db
-  TestSQLite3DB db;
+  DB db;
 };
+
+typedef ScriptedLayer<TestSQLite3DB> ScriptedDatabase;
 
 #endif  // STRATADB_TESTING_H_

@@ -12,8 +12,6 @@
 
 namespace {
 
-typedef std::vector<std::string> Statements;
-
 // Answers the object-type lookups from a list, so that the bounds can be computed
 // over objects tables that a test writes itself.
 class BoundsDB : public TestSQLite3DB {
@@ -65,13 +63,7 @@ class Bounds : public ::testing::Test {
     ASSERT_TRUE(db.connection().execCommand(sql)) << db.connection().getErrorMessage();
   }
 
-  std::pair<monad_m, monad_m> bounds() {
-    monad_m min_m = -1;
-    monad_m max_m = -1;
-    EXPECT_TRUE(db.getMin_m(min_m));
-    EXPECT_TRUE(db.getMax_m(max_m));
-    return {min_m, max_m};
-  }
+  std::pair<monad_m, monad_m> bounds() { return storedBounds(db); }
 
   TempFolder folder;
   const std::string path = folder.file("bounds.db");
@@ -143,15 +135,7 @@ TEST_F(Bounds, MissingTypeIsAFailedStep) {
             "failed.\n\n");
 }
 
-class BoundsFailures : public ::testing::Test {
- protected:
-  BoundsFailures()
-      : conn(new ScriptedConnection()),
-        db(std::unique_ptr<StrataConnection>(conn), "strata", testKey()) {}
-
-  ScriptedConnection* conn;  // owned by db
-  BoundsDB db;
-};
+typedef ScriptedLayer<BoundsDB> BoundsFailures;
 
 TEST_F(BoundsFailures, ReadFailuresOfTheBounds) {
   const std::string sql = "SELECT min_m\nFROM min_m\nWHERE dummy_id = 0";

@@ -17,16 +17,6 @@
 
 namespace {
 
-typedef std::vector<std::string> Statements;
-
-SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
-  SetOfMonads set;
-  for (const auto& range : ranges) {
-    set.add(range.first, range.second);
-  }
-  return set;
-}
-
 // Objects as retrieval hands them over: each object's values lie in storage that
 // the object does not own and destroys in place.
 class ObjectList {
@@ -120,48 +110,13 @@ class BatchDB : public ObjectTypesDB {
   int separators = 0;
 };
 
-class Bulk : public ::testing::Test {
+class Bulk : public ObjectTypesFixture<BatchDB> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
-    db.clearLocalError();
-  }
-
-  id_d createType(const std::string& name, const std::list<FeatureInfo>& features,
-                  eObjectRangeType range_type, eMonadUniqueness uniqueness) {
-    id_d id = 0;
-    EXPECT_TRUE(db.createObjectType(name, features, range_type, uniqueness, id))
-        << db.errorMessage();
-    return id;
-  }
-
-  Rows rows(const std::string& sql, int columns) {
-    return selectAll(db.connection(), sql, columns);
-  }
-
-  std::pair<monad_m, monad_m> bounds() {
-    monad_m min_m = -1;
-    monad_m max_m = -1;
-    EXPECT_TRUE(db.getMin_m(min_m));
-    EXPECT_TRUE(db.getMax_m(max_m));
-    return {min_m, max_m};
-  }
-
-  int32_t largestLength(const std::string& type, eObjectRangeType range_type) {
-    int32_t length = -1;
-    EXPECT_TRUE(db.getLargestObjectLength(type, range_type, length));
-    return length;
-  }
-
   id_d nextObjectID() {
     id_d id = 0;
     EXPECT_TRUE(db.getNextObjectID_D(id));
     return id;
   }
-
-  TempFolder folder;
-  const std::string path = folder.file("bulk.db");
-  BatchDB db{"strata", testKey()};
 };
 
 TEST_F(Bulk, BaseClassWritesBatchesOfTenThousandObjects) {

@@ -13,17 +13,6 @@
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-typedef std::vector<std::string> Statements;
-
-SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
-  SetOfMonads set;
-  for (const auto& range : ranges) {
-    set.add(range.first, range.second);
-  }
-  return set;
-}
-
 // Records the size of every piece the table form asks for, and can fail one.
 class PieceDB : public TestSQLite3DB {
  public:

@@ -12,9 +12,6 @@
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-typedef std::vector<std::string> Statements;
-
 // Every table of a new database with its CREATE text, in the order of creation.
 const std::vector<std::pair<std::string, std::string>>& expectedCatalogue() {
   static const std::vector<std::pair<std::string, std::string>> catalogue = {

@@ -11,9 +11,6 @@
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-typedef std::vector<std::string> Statements;
-
 class Enumerations : public FreshDatabase {
  protected:
   id_d create(const std::string& name) {

@@ -44,15 +44,7 @@ std::vector<std::string> namesOf(const std::list<FeatureInfo>& features) {
 }
 
 // The layer over a scripted connection, so that the statements it runs are seen.
-class ScriptedFeatures : public ::testing::Test {
- protected:
-  ScriptedFeatures()
-      : conn(new ScriptedConnection()),
-        db(std::unique_ptr<StrataConnection>(conn), "strata", testKey()) {}
-
-  ScriptedConnection* conn;  // owned by db
-  ObjectTypesDB db;
-};
+typedef ScriptedLayer<ObjectTypesDB> ScriptedFeatures;
 
 TEST_F(ScriptedFeatures, MonadsIsAnsweredWithoutSQLForAnyType) {
   const Lookup found = lookUp(db, "MONADS", 999 << 16);

@@ -11,8 +11,6 @@
 
 namespace {
 
-typedef std::vector<std::string> Statements;
-
 TEST(Names, ShorteningAtTheBaseLimit) {
   TestBaseDB db;
   const std::string a54(54, 'a');

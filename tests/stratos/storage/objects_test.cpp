@@ -15,16 +15,6 @@
 
 namespace {
 
-typedef std::vector<std::string> Statements;
-
-SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
-  SetOfMonads set;
-  for (const auto& range : ranges) {
-    set.add(range.first, range.second);
-  }
-  return set;
-}
-
 FeatureInfo value(const std::string& name, FEATURE_TYPE type, const std::string& text) {
   return FeatureInfo(name, "", type, text);
 }
@@ -41,20 +31,6 @@ class Objects : public ObjectTypesTest {
             value("lemma", kString | kFromSet, ""), value("parts", kSetOfMonads, " { } "),
             value("case", m_case_type, "0"),        value("nums", kListOfInteger, ""),
             value("refs", kListOfIdD, "")};
-  }
-
-  std::pair<monad_m, monad_m> bounds() {
-    monad_m min_m = -1;
-    monad_m max_m = -1;
-    EXPECT_TRUE(db.getMin_m(min_m));
-    EXPECT_TRUE(db.getMax_m(max_m));
-    return {min_m, max_m};
-  }
-
-  int32_t largestLength(const std::string& type, eObjectRangeType range_type) {
-    int32_t length = -1;
-    EXPECT_TRUE(db.getLargestObjectLength(type, range_type, length));
-    return length;
   }
 
   SetOfMonads monadsOf(const std::string& type, id_d id, eObjectRangeType range_type) {

@@ -15,9 +15,6 @@
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-typedef std::vector<std::string> Statements;
-
 const char kOpenFailure[] =
     "SQLite3StrataDB::useDatabase: Either an error or occurred, or database does not exist.  "
     "If the latter, use CREATE DATABASE first.\n";

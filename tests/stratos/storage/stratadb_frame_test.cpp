@@ -14,8 +14,6 @@
 
 namespace {
 
-typedef std::vector<std::string> Statements;
-
 TEST(StrataDBFrame, WithoutConnectionEveryDatabaseOperationFailsSilently) {
   TestBaseDB db;
   id_d id = 7;
