@@ -501,9 +501,6 @@ class StrataDB {
   bool readEnumConstants(const std::string& place, const std::string& bare_place, id_d enum_id,
                          std::list<EnumConstInfo>* result);
 
-  // "Not built yet" for operations whose bodies are still to come.
-  bool notBuiltYet(const std::string& place);
-
   // Retrieval into an Inst by overlap (stratadb_inst.cpp). FeaturePlan holds what
   // getFeatureVectors plans for a feature list.
   struct FeaturePlan;

@@ -189,11 +189,6 @@ bool StrataDB::selectEachRow(const std::string& place, const std::string& sql,
   return true;
 }
 
-bool StrataDB::notBuiltYet(const std::string& place) {
-  m_local_error_message += place + ": not built yet.\n";
-  return false;
-}
-
 void StrataDB::clearCaches() {
   m_pEnumCache->clear();
   m_pFeatureCache->clear();
