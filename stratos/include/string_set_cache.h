@@ -30,7 +30,8 @@ class StringSetCache {
   bool getIsLoaded() const { return m_is_loaded; }
   void setIsLoaded(bool is_loaded) { m_is_loaded = is_loaded; }
 
-  // An existing entry for the id_d gets the new text.
+  // An existing entry for the id_d gets the new text; its old text is then no
+  // longer found under it.
   void addPair(id_d id, const std::string& text);
   // For a text held under several id_ds, the largest id_d.
   bool getID_D(const std::string& text, id_d& id);

@@ -11,8 +11,15 @@ StringSetCache::StringSetCache(int32_t object_type_id, const std::string& featur
 
 void StringSetCache::addPair(id_d id, const std::string& text) {
   m_is_loaded = false;
-  std::string& stored = m_strings[id];
-  stored = text;
+  auto inserted = m_strings.emplace(id, text);
+  std::string& stored = inserted.first->second;
+  if (!inserted.second && stored != text) {
+    // The id_d's old text may be held under another id_d too, which must then answer
+    // for it: the reverse map is built anew on the next lookup by text.
+    stored = text;
+    m_ids.clear();
+    m_reverse_built = false;
+  }
   m_by_id[id] = &stored;
   if (m_reverse_built) {
     m_ids[text] = id;

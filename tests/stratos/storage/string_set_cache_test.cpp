@@ -41,6 +41,27 @@ TEST(StringSetCache, LooksUpBothWays) {
   EXPECT_EQ(*found, "violet");
   EXPECT_TRUE(cache.getID_D("violet", id));
   EXPECT_EQ(id, 7);
+  EXPECT_FALSE(cache.getID_D("blue", id));  // the old text went with it
+}
+
+TEST(StringSetCache, ATextReplacedUnderOneIdIsFoundUnderAnother) {
+  StringSetCache cache(0x10000, "stf_gloss");
+  cache.addPair(2, "red");
+  cache.addPair(8, "red");
+  id_d id = 0;
+  ASSERT_TRUE(cache.getID_D("red", id));
+  EXPECT_EQ(id, 8);
+
+  cache.addPair(8, "rose");
+  EXPECT_TRUE(cache.getID_D("red", id));
+  EXPECT_EQ(id, 2);
+  EXPECT_TRUE(cache.getID_D("rose", id));
+  EXPECT_EQ(id, 8);
+
+  cache.addPair(8, "rose");  // the same pair again changes nothing
+  cache.addPair(9, "red");   // a new id_d joins the built reverse map at once
+  EXPECT_TRUE(cache.getID_D("red", id));
+  EXPECT_EQ(id, 9);
 }
 
 TEST(StringSetCache, ListsIdsAndStringsInIdOrder) {
