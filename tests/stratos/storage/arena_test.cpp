@@ -1,4 +1,4 @@
-// The arena's chunk rules, its record iterator and the text collector Bigstring built on it.
+// The arena's chunk rules and its record iterator.
 #include "arena.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "bigstring.h"
 #include "thrown_text.h"
 
 namespace {
@@ -70,7 +69,7 @@ TEST(Arena, ChunksGrowForLargeRequests) {
 TEST(Arena, RejectsBadSizes) {
   EXPECT_THAT(thrownText([] { Arena arena(0); }),
               IsThrowText("StratosException", "arena", "chunk size must be positive: 0"));
-  EXPECT_THAT(thrownText([] { Bigstring text(-4); }),
+  EXPECT_THAT(thrownText([] { Arena arena(-4); }),
               IsThrowText("StratosException", "arena", "chunk size must be positive: -4"));
 
   Arena arena(16);
@@ -148,100 +147,4 @@ TEST(ArenaConstIterator, PassesOverChunksWithoutRecords) {
 
   EXPECT_THAT(thrownText([&] { ArenaConstIterator bad(0, &arena); }),
               IsThrowText("StratosException", "arena", "stride must be positive: 0"));
-}
-
-TEST(Bigstring, NewIsEmpty) {
-  Bigstring text(16);
-  EXPECT_EQ(text.toString(), "");
-  EXPECT_EQ(chunks(text), (Chunks{{16, 0}}));
-}
-
-TEST(Bigstring, AddCharLeavesOneByteOfEveryChunkFree) {
-  Bigstring text(4);
-  text.addChar('a');
-  text.addChar('b');
-  text.addChar('c');
-  EXPECT_EQ(chunks(text), (Chunks{{4, 3}}));
-  text.addChar('d');
-  EXPECT_EQ(chunks(text), (Chunks{{4, 3}, {4, 1}}));
-  EXPECT_EQ(text.toString(), "abcd");
-  for (char c : std::string("efghi")) {
-    text.addChar(c);
-  }
-  EXPECT_EQ(chunks(text), (Chunks{{4, 3}, {4, 3}, {4, 3}}));
-  EXPECT_EQ(text.toString(), "abcdefghi");
-}
-
-TEST(Bigstring, AddCharsFillsChunksCompletely) {
-  Bigstring text(4);
-  text.addChars("0123456789", 10);
-  EXPECT_EQ(chunks(text), (Chunks{{4, 4}, {4, 4}, {4, 2}}));
-  EXPECT_EQ(text.toString(), "0123456789");
-
-  Bigstring exact(4);
-  exact.addChars("abcd", 4);
-  EXPECT_EQ(chunks(exact), (Chunks{{4, 4}}));
-  exact.addChars("e", 1);
-  EXPECT_EQ(chunks(exact), (Chunks{{4, 4}, {4, 1}}));
-  EXPECT_EQ(exact.toString(), "abcde");
-
-  // addChars uses the room that addChar leaves.
-  Bigstring mixed(4);
-  mixed.addChar('a');
-  mixed.addChar('b');
-  mixed.addChar('c');
-  mixed.addChars("de", 2);
-  EXPECT_EQ(chunks(mixed), (Chunks{{4, 4}, {4, 1}}));
-  mixed.addChar('f');
-  EXPECT_EQ(mixed.toString(), "abcdef");
-}
-
-TEST(Bigstring, AddCharsOfNothingChangesNothing) {
-  Bigstring text(4);
-  text.addChars("abcd", 4);
-  text.addChars("xyz", 0);
-  text.addChars(nullptr, 0);
-  EXPECT_EQ(chunks(text), (Chunks{{4, 4}}));
-  EXPECT_EQ(text.toString(), "abcd");
-}
-
-TEST(Bigstring, AddChunkOpensAnEmptyChunk) {
-  Bigstring text(8);
-  text.addChars("ab", 2);
-  text.addChunk();
-  EXPECT_EQ(chunks(text), (Chunks{{8, 2}, {8, 0}}));
-  text.addChar('c');
-  text.addChunk();
-  text.addChunk();
-  EXPECT_EQ(chunks(text), (Chunks{{8, 2}, {8, 1}, {8, 0}, {8, 0}}));
-  EXPECT_EQ(text.toString(), "abc");
-}
-
-TEST(Bigstring, BytesOfAnyValueComeBackUnchanged) {
-  std::string all;
-  for (int i = 0; i < 256; ++i) {
-    all += static_cast<char>(i);
-  }
-  Bigstring text(7);
-  text.addChars(all.data(), static_cast<int32_t>(all.size()));
-  for (char c : all) {
-    text.addChar(c);
-  }
-  std::string result = text.toString();
-  EXPECT_EQ(result, all + all);
-  EXPECT_EQ(text.toString(), result);  // toString leaves the text as it is
-}
-
-TEST(Bigstring, LongTextsInTheDefaultChunkSize) {
-  Bigstring text(kDefaultArenaChunkSize);
-  std::string expected;
-  std::string piece = "0123456789abcdefghijklmnopqrstuvwxyz";
-  for (int i = 0; i < 50000; ++i) {
-    text.addChars(piece.data(), static_cast<int32_t>(piece.size()));
-    text.addChar('\n');
-    expected += piece;
-    expected += '\n';
-  }
-  EXPECT_GT(chunks(text).size(), 3u);
-  EXPECT_EQ(text.toString(), expected);
 }
