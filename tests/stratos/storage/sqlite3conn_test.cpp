@@ -75,6 +75,22 @@ TEST(ConnectionWithoutDatabase, MissingFileFailsSilentlyUnlessCreated) {
   EXPECT_EQ(c.getErrorMessage(), "before;");
 }
 
+// An open that the engine refuses leaves its text and no database behind, with a
+// key as without one.
+TEST(ConnectionWithoutDatabase, RefusedOpenLeavesTheEnginesText) {
+  TempFolder folder;
+  const std::string path = folder.file("missing-folder/new.db");
+  for (const std::string& key : {std::string(), std::string("Inflect")}) {
+    SQLite3StrataConnection c("", "");
+    EXPECT_FALSE(c.useDatabase(path, key, true));
+    EXPECT_EQ(c.getErrorMessage(), "unable to open database file") << key;
+    c.clearError();
+    EXPECT_FALSE(c.execCommand("CREATE TABLE t (a)"));
+    EXPECT_FALSE(c.beginTransaction());
+    EXPECT_EQ(c.getErrorMessage(), "") << key;
+  }
+}
+
 TEST_F(Connection, ColumnReadsByStoredType) {
   ASSERT_TRUE(conn.execCommand(
       "CREATE TABLE v (txt, blob, num, flag);"
