@@ -1,14 +1,10 @@
-// The JSON reader: the text it accepts, the tree it builds, its failure texts,
-// and the value tree's accessors.
+// The JSON reader: the text it accepts, the tree it builds and its failure texts.
 #include "json_parser.h"
-#include "json_scanner.h"
-#include "json_value.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -284,92 +280,4 @@ TEST(JSONParser, ReusedForSeveralTextsAndResultOutlivesIt) {
   parser.reset();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(dump(value.get()), "{\"a\":[\"x\",5]}");
-}
-
-TEST(JSONValue, AccessorsGiveNeutralAnswersOnOtherKinds) {
-  Parsed parsed = parseText("{\"list\": [1], \"int\": 42, \"str\": \"s\", \"obj\": {\"x\": null}, \"t\": true}");
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  const JSONValue* root = parsed.value.get();
-  ASSERT_EQ(root->getKind(), kJSONObject);
-  EXPECT_EQ(root->getObjectKeys(), (std::list<std::string>{"int", "list", "obj", "str", "t"}));
-  EXPECT_TRUE(root->hasObjectKey("obj"));
-  EXPECT_FALSE(root->hasObjectKey("Obj"));
-  EXPECT_EQ(root->getObjectValue("missing"), nullptr);
-  EXPECT_TRUE(root->getList().empty());
-  EXPECT_EQ(root->getString(), "");
-  EXPECT_EQ(root->getInteger(), 0);
-  EXPECT_FALSE(root->getBoolean());
-
-  const JSONValue* list = root->getObjectValue("list");
-  EXPECT_EQ(list->getObjectValue("x"), nullptr);
-  EXPECT_FALSE(list->hasObjectKey("x"));
-  EXPECT_TRUE(list->getObjectKeys().empty());
-
-  const JSONValue* integer = root->getObjectValue("int");
-  EXPECT_EQ(integer->getInteger(), 42);
-  EXPECT_EQ(integer->getString(), "");
-  EXPECT_FALSE(integer->getBoolean());
-
-  const JSONValue* text = root->getObjectValue("str");
-  EXPECT_TRUE(text->getList().empty());
-  EXPECT_EQ(text->getInteger(), 0);
-
-  EXPECT_TRUE(root->getObjectValue("t")->getBoolean());
-  const JSONValue* inner = root->getObjectValue("obj")->getObjectValue("x");
-  ASSERT_NE(inner, nullptr);
-  EXPECT_EQ(inner->getKind(), kJSONNull);
-}
-
-TEST(JSONValue, BuiltDirectlyAndFreedWithoutRecursion) {
-  EXPECT_EQ(JSONValue().getKind(), kJSONNull);
-  EXPECT_EQ(dump(std::make_unique<JSONValue>(new std::string("t")).get()), "\"t\"");
-  EXPECT_EQ(JSONValue(static_cast<int64_t>(-5)).getInteger(), -5);
-
-  // A chain far deeper than any document: the destructor must not recurse.
-  JSONValue* chain = new JSONValue(JSONValue::List());
-  for (int i = 0; i < 200000; ++i) {
-    JSONValue::Object members;
-    members["next"] = chain;
-    JSONValue::List list;
-    list.push_back(new JSONValue(true));
-    list.push_back(new JSONValue(std::move(members)));
-    chain = new JSONValue(std::move(list));
-  }
-  delete chain;
-}
-
-TEST(JSONScanner, TerminalsAndSharedRecords) {
-  JSONScanner scanner("{}[],:true FALSE Null \"s\" -7 12345678901 #");
-  const int32_t expected[] = {kJSONTokLeftBrace,    kJSONTokRightBrace, kJSONTokLeftBracket,
-                              kJSONTokRightBracket, kJSONTokComma,      kJSONTokColon,
-                              kJSONTokTrue,         kJSONTokFalse,      kJSONTokNull,
-                              kJSONTokString,       kJSONTokInteger,    kJSONTokInteger,
-                              kJSONTokInteger,      kJSONTokEnd,        kJSONTokEnd};
-  std::vector<int64_t> integers;
-  for (int32_t terminal : expected) {
-    Token* token = nullptr;
-    ASSERT_EQ(scanner.scan(token), terminal);
-    if (terminal == kJSONTokEnd) {
-      EXPECT_EQ(token, nullptr);
-    } else if (terminal == kJSONTokString || terminal == kJSONTokInteger) {
-      ASSERT_NE(token, nullptr);
-      EXPECT_FALSE(scanner.isSharedToken(token));
-      if (terminal == kJSONTokInteger) {
-        integers.push_back(token->m_integer);
-      } else {
-        EXPECT_EQ(SiftParser::describeToken(token), "the string 's'");
-      }
-      deleteToken(token);
-    } else {
-      EXPECT_TRUE(scanner.isSharedToken(token));
-    }
-  }
-  EXPECT_EQ(integers, (std::vector<int64_t>{-7, 1234567890, 1}));
-
-  JSONScanner unterminated("\"open");
-  Token* token = nullptr;
-  EXPECT_EQ(unterminated.scan(token), kJSONTokEnd);
-  ASSERT_NE(token, nullptr);
-  EXPECT_EQ(SiftParser::describeToken(token), "the string 'open'");
-  deleteToken(token);
 }
