@@ -75,7 +75,8 @@ class TableIterator {
 class TableRowIterator {
  public:
   TableRowIterator();  // no mother row: every operation throws TableRowException
-  explicit TableRowIterator(const TableRow* mother);  // at the first cell
+  // At the first cell; a null mother is no mother.
+  explicit TableRowIterator(const TableRow* mother);
 
   bool hasNext() const;
   // A copy of the current cell; moves to the next.

@@ -128,7 +128,8 @@ std::string TableIterator::getColumn(int32_t n) const { return current().getColu
 TableRowIterator::TableRowIterator() : m_pMotherRow(nullptr), m_current() {}
 
 TableRowIterator::TableRowIterator(const TableRow* mother)
-    : m_pMotherRow(mother), m_current(mother->begin()) {}
+    : m_pMotherRow(mother),
+      m_current(mother == nullptr ? TableRow::const_iterator() : mother->begin()) {}
 
 void TableRowIterator::checkMother() const {
   if (m_pMotherRow == nullptr) {

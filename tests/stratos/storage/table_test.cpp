@@ -143,13 +143,16 @@ TEST(TableIterators, WithoutMotherEveryOperationThrows) {
   expectThrowText<TableException>([&] { it.current(); }, "TableException", kMessage);
   expectThrowText<TableException>([&] { it.getColumn(1); }, "TableException", kMessage);
 
-  TableRowIterator cells;
   const char* kRowMessage = "No mother table row.";
-  expectThrowText<TableRowException>([&] { cells.hasNext(); }, "TableRowException",
-                                     kRowMessage);
-  expectThrowText<TableRowException>([&] { cells.next(); }, "TableRowException", kRowMessage);
-  expectThrowText<TableRowException>([&] { cells.current(); }, "TableRowException",
-                                     kRowMessage);
+  for (const TableRowIterator& unset : {TableRowIterator(), TableRowIterator(nullptr)}) {
+    TableRowIterator cells = unset;
+    expectThrowText<TableRowException>([&] { cells.hasNext(); }, "TableRowException",
+                                       kRowMessage);
+    expectThrowText<TableRowException>([&] { cells.next(); }, "TableRowException",
+                                       kRowMessage);
+    expectThrowText<TableRowException>([&] { cells.current(); }, "TableRowException",
+                                       kRowMessage);
+  }
 }
 
 TEST(TableIterators, RowIteratorWalksCellsAndStopsAtTheEnd) {
