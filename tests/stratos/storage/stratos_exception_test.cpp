@@ -3,22 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "thrown_text.h"
+
 TEST(StratosException, ThrowSiteTextNamesClassSourceLineAndMessage) {
   int line = 0;
-  try {
+  std::string text = thrownText([&] {
     line = __LINE__ + 1;
     STRATOS_THROW(BadMonadsException, "monads", "first > last: 3 > 2");
-  } catch (const StratosException& e) {
-    EXPECT_EQ(e.what(), "BadMonadsException:monads:" + std::to_string(line) + ":first > last: 3 > 2");
-  }
+  });
+  EXPECT_EQ(text, "BadMonadsException:monads:" + std::to_string(line) + ":first > last: 3 > 2");
 }
 
 TEST(StratosException, FixedLineForDocumentedTexts) {
-  try {
-    STRATOS_THROW_AT(StrataDBException, "stratadb", 1234, "message");
-  } catch (const StrataDBException& e) {
-    EXPECT_EQ(e.what(), "StrataDBException:stratadb:1234:message");
-  }
+  EXPECT_EQ(thrownText([] { STRATOS_THROW_AT(StrataDBException, "stratadb", 1234, "message"); }),
+            "StrataDBException:stratadb:1234:message");
 }
 
 TEST(StratosException, FixedTextsAndFamily) {
@@ -26,9 +26,12 @@ TEST(StratosException, FixedTextsAndFamily) {
   EXPECT_EQ(StrataNULLValueException().what(),
             "A StrataNULLValueException occurred: A NULL value was received from the backend.");
   EXPECT_EQ(TableColumnException().what(), "A Table column exception occurred.");
-  try {
-    throw TableRowException("x");
-  } catch (const TableException& e) {
-    EXPECT_EQ(e.what(), "x");
-  }
+  EXPECT_THROW(throw TableRowException("x"), TableException);
+  EXPECT_THROW(throw StrataDBDBError(), StrataDBException);
+  EXPECT_THROW(throw BadMonadsException("x"), StratosException);
+
+  // Copies keep the message.
+  TableRowException original("row");
+  TableRowException copy(original);
+  EXPECT_EQ(copy.what(), "row");
 }
