@@ -317,6 +317,10 @@ bool SQLite3StrataDB::addStringToStringSetTable(const std::string& object_type_n
   if (!runCommand(place, sql)) {
     return false;
   }
-  m_pConn->getLastInsertRowID(id);
+  // The string is stored; without its id_d it would be written as some other string.
+  if (!m_pConn->getLastInsertRowID(id) || id < 1) {
+    appendStepFailed(place, "getLastInsertRowID");
+    return false;
+  }
   return true;
 }

@@ -3,6 +3,9 @@
 // ids), and the monad index of an object type, an R*Tree table beside its objects.
 #include "sqlite3stratadb.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 std::string sequenceTable(int sequence) { return "sequence_" + long2string(sequence); }
@@ -10,6 +13,10 @@ std::string sequenceTable(int sequence) { return "sequence_" + long2string(seque
 std::string selectSequenceValue(int sequence) {
   return "SELECT sequence_value FROM " + sequenceTable(sequence) + ";";
 }
+
+// The sequence's value is read as text: SQLite keeps 64 bits there, and a value past
+// the largest id_d would read as some other 32-bit number.
+int64_t sequenceValue(const std::string& text) { return string2longlong(text.c_str()); }
 
 }  // namespace
 
@@ -49,14 +56,25 @@ bool SQLite3StrataDB::getNextID(int sequence, id_d& id) {
   if (!runCommand(kPlace, update)) {
     return false;
   }
-  int32_t value = 0;
-  if (!selectInteger(kPlace, selectSequenceValue(sequence), value)) {
+  std::string text;
+  bool found = false;
+  if (!selectColumns(kPlace, selectSequenceValue(sequence), found, text)) {
+    return false;
+  }
+  if (!found) {
+    appendAccessTupleFailed(kPlace);
+    return false;
+  }
+  const int64_t value = sequenceValue(text);
+  if (value < 1 || value > INT32_MAX) {
+    appendLocalError(std::string(kPlace) + ": " + sequenceTable(sequence) + " stands at " +
+                     longlong2string(value) + "; it has no id_d left to give.\n");
     return false;
   }
   if (!transaction.commit(kPlace)) {
     return false;
   }
-  id = value;
+  id = static_cast<id_d>(value);
   return true;
 }
 
@@ -66,7 +84,7 @@ bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
     return false;
   }
   LocalTransaction transaction(this);
-  int32_t current = 0;
+  std::string current;
   bool found = false;
   if (!selectColumns(kPlace, selectSequenceValue(0), found, current)) {
     return false;
@@ -77,7 +95,7 @@ bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
   }
   // The sequence holds the last id drawn, so candidate - 1 makes candidate the next.
   const int64_t wanted = static_cast<int64_t>(candidate) - 1;
-  if (current < wanted) {
+  if (sequenceValue(current) < wanted) {
     const std::string update = "UPDATE " + sequenceTable(0) +
                                " SET sequence_value = " + longlong2string(wanted) + ";";
     if (!runCommand(kPlace, update)) {

@@ -240,6 +240,10 @@ std::string StrataComparison::valueText(StrataDB* db) const {
     if (isScalar(m_value->getKind())) {
       return long2string(m_value->getInt());
     }
+    if (m_value->getKind() == kEVSetOfMonads) {
+      // The column holds the compact form, which is the same for equal sets.
+      return db->escapeStringForSQL(m_value->getSOM().toCompactString());
+    }
     return db->escapeStringForSQL(t);
   }
   if (m_comparison_op != kIn) {

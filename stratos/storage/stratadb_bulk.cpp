@@ -100,8 +100,9 @@ bool StrataDB::updateAfterCreateObjects(const std::string& place,
     appendStepFailed(place, "Setting largest object length");
     return false;
   }
-  // The sequence must end up past every id_d just used; at the largest id_d there
-  // is no such value, and the sequence is left as high as it can go.
+  // The sequence must end up past every id_d just used. At the largest id_d there
+  // is no such value; the sequence then ends just below it, the highest this call
+  // can ask for.
   const id_d next = extent.largest_id == INT32_MAX ? INT32_MAX : extent.largest_id + 1;
   if (!setNextObjectID_DIfNotHigher(next)) {
     appendStepFailed(place, "Setting object id_d sequence");

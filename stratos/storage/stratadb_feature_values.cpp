@@ -68,6 +68,11 @@ bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_
                                eObjectRangeType, const std::list<FeatureInfo>& features,
                                const SetOfMonads& all_m_1, IntegerList* id_ds,
                                StringRows& result) {
+  // Without a connection there is nothing to read, and a backend without one may
+  // not build restriction nodes at all.
+  if (!m_pConn) {
+    return false;
+  }
   if (id_ds == nullptr || id_ds->isEmpty()) {
     return true;
   }

@@ -31,14 +31,6 @@ class ObjectTypesDB : public TestSQLite3DB {
  public:
   using TestSQLite3DB::TestSQLite3DB;
 
-  // String-set rows are added in the base class's form, with ids drawn from the
-  // sequence of other ids; the backend's own form belongs to bulk creation.
-  bool addStringToStringSetTable(const std::string& object_type_name,
-                                 const std::string& column_name, const std::string& literal,
-                                 id_d& id) override {
-    return StrataDB::addStringToStringSetTable(object_type_name, column_name, literal, id);
-  }
-
   Table& featureCache() { return *m_pFeatureCache; }
   std::map<std::string, ObjectTypeCacheEntry>& objectTypeCache() { return m_ObjectTypeCache; }
 };

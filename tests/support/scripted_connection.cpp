@@ -192,7 +192,7 @@ bool ScriptedConnection::vacuum(bool analyze) {
 
 bool ScriptedConnection::getLastInsertRowID(id_d& id) {
   id = m_last_insert_row_id;
-  return true;
+  return m_last_insert_row_id_ok;
 }
 
 bool ScriptedConnection::prepareCommand(const std::string& sql, uint64_t& ticket) {

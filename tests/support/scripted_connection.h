@@ -54,6 +54,8 @@ class ScriptedConnection : public StrataConnection {
   // What getRemoteErrorMessage answers; none unless set.
   void setRemoteError(const std::string& text) { m_remote_error = text; }
   void setLastInsertRowID(id_d id) { m_last_insert_row_id = id; }
+  // getLastInsertRowID then fails.
+  void refuseLastInsertRowID() { m_last_insert_row_id_ok = false; }
   // Overlapping statements are then only recorded.
   void allowOverlaps() { m_fail_on_overlap = false; }
   // Runs of prepared commands fail from the run numbered first (counted from 0 over
@@ -137,6 +139,7 @@ class ScriptedConnection : public StrataConnection {
   bool m_connection_ok = true;
   bool m_fail_on_overlap = true;
   id_d m_last_insert_row_id = 0;
+  bool m_last_insert_row_id_ok = true;
   std::string m_prepared_sql;
   std::vector<std::string> m_parameters;  // of the prepared command
   uint64_t m_prepared_ticket = 0;         // 0 when no command is prepared

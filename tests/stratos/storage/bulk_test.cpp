@@ -410,6 +410,24 @@ TEST_F(ScriptedBulk, NamesThatAreNoIdentifiersRunNoStatement) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(ScriptedBulk, AStringWithoutItsRowIdIsAFailure) {
+  id_d id = 0;
+  conn->setLastInsertRowID(5);
+  ASSERT_TRUE(db.addStringToStringSetTable("word", "stf_lemma", "'amo'", id));
+  EXPECT_EQ(id, 5);
+  for (bool refuse : {false, true}) {
+    conn->setLastInsertRowID(0);
+    if (refuse) conn->refuseLastInsertRowID();
+    db.clearLocalError();
+    EXPECT_FALSE(db.addStringToStringSetTable("word", "stf_lemma", "'sum'", id));
+    EXPECT_EQ(db.getLocalError(),
+              "SQLite3StrataDB::addStringToStringSetTable: getLastInsertRowID failed.\n\n");
+  }
+  std::string id_text;
+  EXPECT_FALSE(db.getID_DFromStringSet("word", 65536, "stf_lemma", "'sum'", "sum", true, id_text));
+  EXPECT_FALSE(db.getID_DFromStringSetCache(65536, "stf_lemma", "sum", id));
+}
+
 TEST_F(ScriptedBulk, ANullObjectThrowsBeforeItIsWritten) {
   const std::list<InstObject*> objects = {nullptr};
   int32_t count = 0;

@@ -605,6 +605,30 @@ TEST_F(RealRetrieval, AnotherSetOfMonadsFeatureServesAsTheObjectsMonads) {
   EXPECT_EQ(held(overlap, spans), (Ids{110, 150}));
 }
 
+TEST_F(RealRetrieval, ASetOfMonadsComparedForEqualityMatchesTheStoredSet) {
+  const std::list<FeatureInfo> declared{FeatureInfo("span", "", 5, "")};
+  id_d type_id = createType("clause", kSingleRangeObjects, declared);
+  Objects objects;
+  for (int32_t i = 0; i < 4; ++i) {
+    SetOfMonads span(10 * i + 1, 10 * i + 3);
+    span.add(10 * i + 7);
+    create("clause", type_id, kSingleRangeObjects, 100 + i, SetOfMonads(i + 1, i + 2), objects,
+           {FeatureInfo("span", "", 5, span.toString())});
+  }
+  SetOfMonads wanted(21, 23);
+  wanted.add(27);
+  std::unique_ptr<StrataFFeatures> root(db.newStrataFFeatures(
+      nullptr, db.newStrataFTerm(nullptr, db.newStrataFFactor(db.newStrataComparison(
+                                              "span", "", 5, "clause", type_id, kEqual,
+                                              new StrataValue(wanted))))));
+  const SetOfMonads all_m = allMonads();
+  Inst inst(std::list<FeatureInfo>{});
+  ASSERT_TRUE(db.getInst("clause", type_id, all_m, all_m, root->getConstraints(&db), root.get(),
+                         {}, "monads", kPartOf, &inst))
+      << db.errorMessage();
+  EXPECT_EQ(held(inst, objects), (Ids{102}));
+}
+
 TEST_F(RealRetrieval, FeatureValuesOfEveryKindAreReadIntoTheInst) {
   id_d pos = 0;
   ASSERT_TRUE(db.createEnum("part_of_speech", pos)) << db.errorMessage();

@@ -15,6 +15,7 @@
 
 #include "infos.h"
 #include "stratadb_testing.h"
+#include "string_list.h"
 
 namespace {
 
@@ -240,6 +241,18 @@ TEST(PackedTableBackends, FixedAnswers) {
   EXPECT_EQ(db.featureTypeToEVkind(8), kEVListOfInteger);
   EXPECT_FALSE(db.connectionOk());
   EXPECT_EQ(db.getLocalError(), "\n");
+}
+
+TEST(PackedTableBackends, FeatureValuesFailWithoutTheBackend) {
+  PKTStrataDB db("packed.db", testKey());
+  IntegerList batch(" 1 2 ", " ");
+  const std::list<FeatureInfo> features = {FeatureInfo("gender", "", 1, "")};
+  StringRows rows;
+  EXPECT_FALSE(db.getFeaturesExec("word", 65536, kSingleRangeObjects, features,
+                                  SetOfMonads(1, 5), &batch, rows));
+  EXPECT_FALSE(
+      db.getFeatures("word", 65536, kSingleRangeObjects, features, SetOfMonads(1, 2), rows));
+  EXPECT_TRUE(rows.empty());
 }
 
 }  // namespace

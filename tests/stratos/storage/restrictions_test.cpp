@@ -127,6 +127,8 @@ TEST_F(RestrictionsTest, ValuesAreWrittenByTheFeaturesKind) {
   std::unique_ptr<IntegerList> ids(integers({5, 7}));
   std::list<EnumConstInfo> constants = {EnumConstInfo("noun", 1, true),
                                         EnumConstInfo("verb", 12, false)};
+  SetOfMonads spans(1, 3);
+  spans.add(7);
   struct Case {
     StrataComparison* comparison;
     std::string text;
@@ -149,6 +151,8 @@ TEST_F(RestrictionsTest, ValuesAreWrittenByTheFeaturesKind) {
       {compare("self", kIdD, kNotEqual, new StrataValue(kEVID_D, 9)), "OS.object_id_d <> 9"},
       {compare("count", kInteger, kLessThanOrEqual, new StrataValue(kEVInt, -4)),
        "OS.stf_count <= -4"},
+      {compare("span", 5, kEqual, new StrataValue(spans)),
+       "OS.stf_span = '" + spans.toCompactString() + "'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(render(c.comparison), c.text);

@@ -117,6 +117,27 @@ TEST_F(SQLite3Backend, ObjectIdSequenceIsRaisedButNeverLowered) {
   EXPECT_EQ(id, 101);
 }
 
+TEST_F(SQLite3Backend, ASequenceAtTheLargestIdDGivesNoMore) {
+  ASSERT_TRUE(db.setNextObjectID_DIfNotHigher(INT32_MAX));
+  id_d id = 0;
+  ASSERT_TRUE(db.getNextObjectID_D(id));
+  EXPECT_EQ(id, INT32_MAX);
+  // The next value no longer fits 32 bits: it is refused, and the draw taken back.
+  EXPECT_FALSE(db.getNextObjectID_D(id));
+  EXPECT_EQ(id, INT32_MAX);
+  EXPECT_EQ(db.getLocalError(),
+            "SQLite3StrataDB::getNextID: sequence_0 stands at 2147483648; it has no id_d left "
+            "to give.\n\n");
+  EXPECT_EQ(selectAll(db.connection(), "SELECT sequence_value FROM sequence_0", 1),
+            (Rows{{"2147483647"}}));
+  // A sequence beyond every id_d is not lowered again.
+  ASSERT_TRUE(db.connection().execCommand("UPDATE sequence_0 SET sequence_value = 4294967296"));
+  ASSERT_TRUE(db.setNextObjectID_DIfNotHigher(10));
+  EXPECT_EQ(selectAll(db.connection(), "SELECT sequence_value FROM sequence_0", 1),
+            (Rows{{"4294967296"}}));
+  EXPECT_FALSE(db.getNextObjectID_D(id));
+}
+
 // Answers the object-type lookup for the monad index from a list of types.
 class MonadIndexDB : public TestSQLite3DB {
  public:

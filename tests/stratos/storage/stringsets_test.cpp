@@ -85,6 +85,10 @@ TEST_F(StringSets, StoredStringsAreFoundAndTheirQuotesKept) {
   id_d id = 0;
   EXPECT_TRUE(db.getID_DFromStringSetCache(word, "stf_surface", "amas", id));
   EXPECT_EQ(40, id);
+  // A new string takes the next row id of the table itself.
+  EXPECT_EQ("41", idOf("amat", true));
+  EXPECT_EQ((Rows{{"41", "amat"}}),
+            rows("SELECT id_d, string_value FROM word_stf_surface_set WHERE id_d = 41", 2));
 }
 
 TEST_F(StringSets, AbsentStringWithoutCreateIsZeroAndAddsNothing) {
@@ -182,6 +186,34 @@ TEST_F(StringSets, ValuesThatCannotBeWrittenThrow) {
                                          FeatureInfo("n", "", kInteger, "1; DROP TABLE features"));
       }));
   EXPECT_TRUE(tableThere("features"));
+}
+
+// The base class's form of adding a string, which the SQLite 3 backend replaces.
+class BaseFormDB : public ObjectTypesDB {
+ public:
+  using ObjectTypesDB::ObjectTypesDB;
+
+  bool baseAddString(const std::string& type, const std::string& column,
+                     const std::string& literal, id_d& id) {
+    return StrataDB::addStringToStringSetTable(type, column, literal, id);
+  }
+};
+
+using BaseFormStringSets = ObjectTypesFixture<BaseFormDB>;
+
+TEST_F(BaseFormStringSets, TheIdIsDrawnFromTheSequenceOfOtherIds) {
+  createType("word", {FeatureInfo("surface", "", kString | kFromSet, "")});
+  ASSERT_TRUE(db.createMonadSetFromRange("verse", 1, 2));  // draws the other id 1
+  id_d id = 0;
+  ASSERT_TRUE(db.baseAddString("word", "stf_surface", "'O''Brien'", id)) << db.errorMessage();
+  EXPECT_EQ(2, id);
+  EXPECT_EQ((Rows{{"2", "O'Brien"}}),
+            rows("SELECT id_d, string_value FROM word_stf_surface_set", 2));
+
+  EXPECT_FALSE(db.baseAddString("word", "stf_lemma", "'amo'", id));
+  EXPECT_THAT(db.getLocalError(),
+              ::testing::StartsWith("StrataDB::addStringToStringSetTable: Query '\n"
+                                    "INSERT INTO word_stf_lemma_set VALUES(3,'amo')\n' failed.\n"));
 }
 
 }  // namespace
