@@ -31,6 +31,7 @@
 
 class EnumConstCache;
 class Inst;
+class InstData;
 class InstObject;
 class IntegerList;
 class StrataComparison;
@@ -504,6 +505,13 @@ class StrataDB {
   // Retrieval into an Inst by overlap (stratadb_inst.cpp). FeaturePlan holds what
   // getFeatureVectors plans for a feature list.
   struct FeaturePlan;
+  // Builds the object of the row the connection stands on in the Inst's arena, with
+  // the values of the features read from first_column on, and adds it; the read
+  // text for place when a value cannot be read.
+  bool addObjectOfRow(const std::string& place, InstData* data, int count,
+                      eObjectRangeType range_type, int first_column,
+                      const std::list<FeatureInfo>& features, const FeaturePlan& plan, id_d id,
+                      monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som);
   bool getObjectsHavingMonadsInStretch(const std::string& object_type_name, id_d object_type_id,
                                        eObjectRangeType range_type, monad_m first, monad_m last,
                                        const FastSetOfMonads& substrate, const SetOfMonads& all_m,

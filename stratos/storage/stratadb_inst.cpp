@@ -93,6 +93,21 @@ void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, m
 
 }  // namespace
 
+bool StrataDB::addObjectOfRow(const std::string& place, InstData* data, int count,
+                              eObjectRangeType range_type, int first_column,
+                              const std::list<FeatureInfo>& features, const FeaturePlan& plan,
+                              id_d id, monad_m first, monad_m last,
+                              std::unique_ptr<SetOfMonads>& som) {
+  ObjectRoom room = allocateObject(data, count);
+  if (count > 0 && !getFeatureValues(count, range_type, first_column, features, plan.types,
+                                     plan.column_names, plan.caches, room.values)) {
+    appendAccessTupleFailed(place);
+    return false;
+  }
+  addObject(data, room, id, first, last, som, count);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // The feature plan and the values of one row
 
@@ -108,7 +123,7 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
   }
   column_names.resize(features.size());
   caches.resize(features.size(), nullptr);
-  from = shortenName(object_type_name + "_objects", true) + " OS";
+  from = objectsTableName(object_type_name, true) + " OS";
   size_t k = 0;
   for (const FeatureInfo& feature : features) {
     std::string name = str_tolower(feature.getRetrievedFeatureName());
@@ -378,14 +393,9 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
                            "Unknown monad set operation in StrataDB::getInst.");
         }
       }
-      if (retain) {
-        ObjectRoom room = allocateObject(data, count);
-        if (count > 0 && !getFeatureValues(count, rt, first_column, features, plan.types,
-                                           plan.column_names, plan.caches, room.values)) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
-        addObject(data, room, id, first, last, som, count);
+      if (retain && !addObjectOfRow(place, data, count, rt, first_column, features, plan, id,
+                                    first, last, som)) {
+        return false;
       }
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
@@ -570,14 +580,10 @@ bool StrataDB::getObjectsHavingMonadsInExec(const std::string&, id_d,
         return false;
       }
       // An object longer than the recorded largest length can reach two stretches.
-      if (pass && !data->getSkipList().exists(first, id)) {
-        ObjectRoom room = allocateObject(data, count);
-        if (count > 0 && !getFeatureValues(count, range_type, first_column, features, plan.types,
-                                           plan.column_names, plan.caches, room.values)) {
-          appendAccessTupleFailed(place);
-          return false;
-        }
-        addObject(data, room, id, first, last, som, count);
+      if (pass && !data->getSkipList().exists(first, id) &&
+          !addObjectOfRow(place, data, count, range_type, first_column, features, plan, id,
+                          first, last, som)) {
+        return false;
       }
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
@@ -642,14 +648,11 @@ bool StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec(
         appendAccessTupleFailed(place);
         return false;
       }
-      ObjectRoom room = allocateObject(data, count);
-      if (count > 0 && !getFeatureValues(count, kSingleMonadObjects, 2, features, plan.types,
-                                         plan.column_names, plan.caches, room.values)) {
-        appendAccessTupleFailed(place);
+      std::unique_ptr<SetOfMonads> none;
+      if (!addObjectOfRow(place, data, count, kSingleMonadObjects, 2, features, plan, id, monad,
+                          monad, none)) {
         return false;
       }
-      std::unique_ptr<SetOfMonads> none;
-      addObject(data, room, id, monad, monad, none, count);
       if (!m_pConn->getNextTuple(more)) {
         appendNextTupleFailed(place);
         return false;
