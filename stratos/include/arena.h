@@ -40,6 +40,10 @@ class Arena {
   // bad alignment.
   void* allocateAligned(int32_t n, int32_t alignment);
 
+  // Forgets everything handed out: keeps the first chunk, empty, and frees the
+  // others. Memory handed out before is invalid afterwards.
+  void clear();
+
   int32_t chunkSize() const { return m_chunk_size; }
   const ArenaChunk* firstChunk() const { return m_first; }
 

@@ -30,6 +30,18 @@ Arena::~Arena() {
   }
 }
 
+void Arena::clear() {
+  ArenaChunk* chunk = m_first->next;
+  while (chunk != nullptr) {
+    ArenaChunk* next = chunk->next;
+    delete chunk;
+    chunk = next;
+  }
+  m_first->next = nullptr;
+  m_first->used = 0;
+  m_current = m_first;
+}
+
 void Arena::addChunkOfSize(int32_t size) {
   ArenaChunk* chunk = new ArenaChunk(size);
   m_current->next = chunk;

@@ -66,6 +66,19 @@ TEST(Arena, ChunksGrowForLargeRequests) {
   EXPECT_EQ(static_cast<unsigned char*>(first)[59], 7);
 }
 
+TEST(Arena, ClearKeepsTheFirstChunkEmptyAndFreesTheOthers) {
+  Arena arena(100);
+  void* first = arena.allocate(60);
+  arena.allocate(60);
+  arena.allocate(150);
+  arena.clear();
+  EXPECT_EQ(chunks(arena), (Chunks{{100, 0}}));
+  EXPECT_EQ(arena.allocate(10), first);
+  arena.clear();
+  arena.clear();
+  EXPECT_EQ(chunks(arena), (Chunks{{100, 0}}));
+}
+
 TEST(Arena, RejectsBadSizes) {
   EXPECT_THAT(thrownText([] { Arena arena(0); }),
               IsThrowText("StratosException", "arena", "chunk size must be positive: 0"));

@@ -1,0 +1,42 @@
+// Statement: the root of every Sift statement class. It fixes the five stage
+// operations that the pipeline calls in order (weed, symbol, type, monads, exec)
+// and owns the statement's result.
+//
+// Contract of the stages: the bool reference is the compiler flag, left true on
+// success and set false on a compiler error; the returned bool is the database
+// success, false on a database error. A failing check appends its message to the
+// environment's error text before it returns.
+#ifndef SIFT_STATEMENT_H_
+#define SIFT_STATEMENT_H_
+
+class SiftExecEnv;
+class SiftResult;
+
+class Statement {
+ public:
+  // pEnv is not owned and must outlive the statement.
+  explicit Statement(SiftExecEnv* pEnv);
+  // Deletes the result unless setOwnsResult(false) handed it away.
+  virtual ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // The base stages find nothing to check and nothing to do.
+  virtual void weed(bool& bResult);
+  virtual bool symbol(bool& bResult);
+  virtual bool type(bool& bResult);
+  virtual bool monads(bool& bResult);
+  virtual bool exec();
+
+  // Null until exec made one.
+  SiftResult* getResult() const { return m_pResult; }
+  // Cleared by whoever takes the result's contents before the statement is deleted.
+  void setOwnsResult(bool bOwnsResult) { m_bOwnsResult = bOwnsResult; }
+
+ protected:
+  bool m_bOwnsResult;
+  SiftResult* m_pResult;  // owned while m_bOwnsResult
+  SiftExecEnv* m_pEnv;
+};
+
+#endif  // SIFT_STATEMENT_H_
