@@ -13,6 +13,8 @@ packages=(
   lemon
   # the sqlite3 shell, used by tests to look into database files
   sqlite3
+  # strict XML and JSON parsers that check the output writer's documents
+  python3
   # window tests and fonts
   xvfb xauth fonts-sil-gentiumplus fonts-sil-ezra
 )

@@ -3,6 +3,9 @@
 //
 // It holds no document structure; callers call it in document order. It owns the
 // rules for indentation, new lines, XML escaping, JSON separators and escaping.
+// Whatever bytes the texts hold, the XML and JSON it writes are well-formed: what
+// the document cannot carry (ill-formed UTF-8, control bytes XML forbids) is
+// written as U+FFFD.
 #ifndef STRATA_OUTPUT_H_
 #define STRATA_OUTPUT_H_
 
@@ -84,6 +87,7 @@ class StrataOutput {
   int32_t m_indent_level;
   int32_t m_indent_step;
   bool m_value_written;
+  bool m_xml_utf8;  // the XML declaration names UTF-8, not an ISO-8859 part
 };
 
 #endif  // STRATA_OUTPUT_H_

@@ -196,6 +196,7 @@ void JSONScanner::scanEscape(std::string& text) {
       return;
     case '"':
     case '\\':
+    case '/':  // as standard JSON reads it, and as the output writer writes it
     case '\'':
     case '?':
       text += next;

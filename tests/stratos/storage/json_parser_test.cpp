@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+
+#include "strata_output.h"
 
 namespace {
 
@@ -132,8 +135,9 @@ TEST(JSONParser, StringsAndEscapes) {
       {"\"\\uD83D\\uDE00\"", "\xED\xA0\xBD\xED\xB8\x80"},
       {"\"\\xe9\"", "\xE9"},
       {"\"\\x4A\\x4a\"", "JJ"},
+      // A slash may be escaped, as the output writer does.
+      {"\"a\\/b\"", "a/b"},
       // A backslash that starts no escape stays, and what follows is read normally.
-      {"\"a\\/b\"", "a\\/b"},
       {"\"\\q\"", "\\q"},
       {"\"\\x4\"", "\\x4"},
       {"\"\\xg1\"", "\\xg1"},
@@ -157,6 +161,26 @@ TEST(JSONParser, StringsAndEscapes) {
     ASSERT_TRUE(parsed.ok) << c.text << "\n" << parsed.error;
     ASSERT_EQ(parsed.value->getKind(), kJSONString) << c.text;
     EXPECT_EQ(parsed.value->getString(), c.value) << c.text;
+  }
+}
+
+// Every string the output writer writes reads back as the text it was given, when
+// that text is UTF-8 (the writer makes ill-formed UTF-8 into U+FFFD).
+TEST(JSONParser, ReadsBackWhatTheWriterWrote) {
+  std::string every_ascii_byte;
+  for (int32_t byte = 0; byte < 0x80; ++byte) {
+    every_ascii_byte += static_cast<char>(byte);
+  }
+  const std::string texts[] = {every_ascii_byte, "a/b", "</script>", "\\/", "\xC3\xA9\xF0\x9F\x98\x80"};
+  for (const std::string& text : texts) {
+    std::ostringstream stream;
+    {
+      StrataOutput out(kCSUTF8, &stream, kOKCompactJSON, 3);
+      out.printJSONString(text);
+    }
+    Parsed parsed = parseText(stream.str());
+    ASSERT_TRUE(parsed.ok) << stream.str() << "\n" << parsed.error;
+    EXPECT_EQ(parsed.value->getString(), text) << stream.str();
   }
 }
 

@@ -5,10 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "table.h"
+#include "temp_folder.h"
 #include "thrown_text.h"
 
 namespace {
@@ -116,7 +122,7 @@ TEST(StrataOutput, NestedXmlWithoutNewLinesAndWithAttributes) {
 
 TEST(StrataOutput, XmlEscaping) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* written;
   };
   const Case cases[] = {
@@ -128,9 +134,57 @@ TEST(StrataOutput, XmlEscaping) {
       {"&amp;", "&amp;amp;"},
       {"caf\xc3\xa9 & 'tea'", "caf\xc3\xa9 &amp; 'tea'"},
       {"", ""},
+      // "]]>" may not stand in character data: it escapes every markup character.
+      {"a]]>b>", "a]]&gt;b&gt;"},
+      {"]]", "]]"},
+      {"] ]>", "] ]>"},
+      // What XML cannot carry becomes U+FFFD: control bytes but tab, line feed and
+      // carriage return, U+FFFE and U+FFFF, and every ill-formed UTF-8 sequence,
+      // one U+FFFD for each longest piece that could have begun a sequence.
+      {std::string("\x01\t\n\r\x1f\0\x7f", 7), "\xEF\xBF\xBD\t\n\r\xEF\xBF\xBD\xEF\xBF\xBD\x7f"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
+      {"a\xE9" "b", "a\xEF\xBF\xBD" "b"},
+      {"\xE2\x82", "\xEF\xBF\xBD"},
+      {"\xE2\x82<", "\xEF\xBF\xBD&lt;"},
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xF0\x9F\x98" "a", "\xEF\xBF\xBD" "a"},
+      {"\x80\xBF\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(xmlCharData(c.text), c.written) << c.text;
+  }
+
+  // Attribute values follow the same rules.
+  Writer w(kOKCompactXML);
+  XMLAttributeList v = attributes({{"v", "\x02]]>\xFF"}});
+  w.out.emptyTag("e", &v);
+  EXPECT_EQ(w.text(), "<e v=\"\xEF\xBF\xBD]]&gt;\xEF\xBF\xBD\"/>");
+}
+
+// A document declared in an ISO-8859 character set takes every byte as one of
+// its characters, except the bytes the set leaves unassigned and the control
+// bytes, which become the reference to U+FFFD that any document can carry.
+TEST(StrataOutput, XmlInIsoCharsets) {
+  struct Case {
+    eCharset charset;
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {kCSISO_8859_1, "caf\xE9 \x80\xFF", "caf\xE9 \x80\xFF"},
+      {kCSISO_8859_1, "a\x01<", "a&#xFFFD;&lt;"},
+      {kCSISO_8859_3, "\xA4\xA5\xF0\xF1", "\xA4&#xFFFD;&#xFFFD;\xF1"},
+      {kCSISO_8859_6, "\xA4\xA5\xC0\xC1\xF3", "\xA4&#xFFFD;&#xFFFD;\xC1&#xFFFD;"},
+      {kCSISO_8859_7, "\xAD\xAE\xD2\xFF", "\xAD&#xFFFD;&#xFFFD;&#xFFFD;"},
+      {kCSISO_8859_8, "\xA1\xA2\xDE\xDF\xFD", "&#xFFFD;\xA2&#xFFFD;\xDF\xFD"},
+  };
+  for (const Case& c : cases) {
+    Writer w(kOKXML, 3, c.charset);
+    w.out.printXMLCharData(c.text);
+    EXPECT_EQ(w.text(), c.written) << c.charset << " " << c.text;
   }
 }
 
@@ -279,6 +333,12 @@ TEST(StrataOutput, JsonEscaping) {
       {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
       {"<&'>", "\"<&'>\""},
       {"", "\"\""},
+      // Ill-formed UTF-8 becomes U+FFFD, one for each longest piece that could
+      // have begun a sequence; well-formed sequences stay as they are.
+      {"a\xE9" "b", "\"a\xEF\xBF\xBD" "b\""},
+      {"\xE2\x82/", "\"\xEF\xBF\xBD\\/\""},
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xF0\x9F\x98\x80\xEF\xBF\xBF", "\"\xF0\x9F\x98\x80\xEF\xBF\xBF\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(jsonString(c.text), c.written) << c.text;
@@ -288,8 +348,8 @@ TEST(StrataOutput, JsonEscaping) {
   const char* zero_terminated = "a/\tb";
   w.out.printJSONString(zero_terminated);
   w.out.printJSONSeparator();
-  w.out.printJSONKey("k/\"");  // keys are written as they are
-  EXPECT_EQ(w.text(), "\"a\\/\\tb\",\"k/\"\":");
+  w.out.printJSONKey("k/\"\xFF");  // keys are escaped like strings
+  EXPECT_EQ(w.text(), "\"a\\/\\tb\",\"k\\/\\\"\xEF\xBF\xBD\":");
 }
 
 TEST(StrataOutput, DestructorFlushesAndConstructionUnsyncsStdio) {
@@ -314,4 +374,144 @@ TEST(StrataOutput, DestructorFlushesAndConstructionUnsyncsStdio) {
 
   // Turning it off again reports that it was already off.
   EXPECT_FALSE(std::ios::sync_with_stdio(false));
+}
+
+namespace {
+
+// Random texts that lean towards what breaks documents: markup, control bytes,
+// "]]>", and well-formed, cut and forbidden UTF-8 sequences.
+std::string randomText(std::mt19937& random) {
+  static const char* const kPieces[] = {
+      "]]>", "]]", ">", "<", "&", "\"", "'", "/", "\\", "\r\n", "\r", "\t",
+      "\xC3\xA9",          // é
+      "\xE2\x82\xAC",      // the euro sign
+      "\xF0\x9F\x98\x80",  // a code point above U+FFFF
+      "\xEF\xBF\xBD",      // U+FFFD itself
+      "\xEF\xBF\xBE",      // U+FFFE, no XML character
+      "\xED\xA0\x80",      // a surrogate
+      "\xC0\xAF",          // an overlong slash
+      "\xF4\x90\x80\x80",  // above U+10FFFF
+      "\xE2\x82",          // cut short
+      "\xF0\x9F\x98",      // cut short
+  };
+  std::string text;
+  int32_t length = static_cast<int32_t>(random() % 24);
+  for (int32_t i = 0; i < length; ++i) {
+    if (random() % 2 == 0) {
+      text += static_cast<char>(random() % 256);
+    } else {
+      text += kPieces[random() % (sizeof(kPieces) / sizeof(kPieces[0]))];
+    }
+  }
+  return text;
+}
+
+std::string hexOf(const std::string& bytes) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (char c : bytes) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 0xF];
+  }
+  return hex;
+}
+
+// One column of an enumeration named after the last text, captioned with the
+// first, and one row holding every text.
+Table tableOf(const std::vector<std::string>& texts) {
+  Table table;
+  table.appendHeader(texts.front(), kTCEnum, texts.back());
+  for (const std::string& text : texts) {
+    table.append(text);
+  }
+  return table;
+}
+
+std::string xmlDocument(const std::vector<std::string>& texts, eOutputKind kind,
+                        eCharset charset) {
+  Writer w(kind, 3, charset);
+  w.out.printXMLDecl();
+  w.out.startTag("doc", true);
+  for (const std::string& text : texts) {
+    XMLAttributeList v = attributes({{"v", text}});
+    w.out.startTag("t", &v, true);
+    w.out.printXMLCharData(text);
+    w.out.endTag("t", false);
+  }
+  tableOf(texts).printXML(&w.out);
+  w.out.endTag("doc", true);
+  return w.text();
+}
+
+std::string jsonDocument(const std::vector<std::string>& texts, eOutputKind kind) {
+  Writer w(kind);
+  w.out.startJSONObject();
+  w.out.printJSONKey("texts");
+  w.out.startJSONList();
+  for (const std::string& text : texts) {
+    w.out.printJSONSeparator();
+    w.out.printJSONString(text);
+  }
+  w.out.endJSONList();
+  w.out.printJSONKey("keys");
+  w.out.startJSONObject();
+  for (const std::string& text : texts) {
+    w.out.printJSONKey(text.c_str());
+    w.out.printJSONNull();
+  }
+  w.out.endJSONObject();
+  tableOf(texts).printJSON(&w.out);
+  w.out.endJSONObject();
+  return w.text();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+// Every document the writer produces passes a strict XML or JSON parser whatever
+// bytes its texts hold, and carries each text as those bytes read as text
+// (strata_output_test.py checks both). Every case also holds a text of all 256
+// bytes, and the cases go round the ISO-8859 character sets.
+TEST(StrataOutput, DocumentsAreWellFormedForAnyBytes) {
+  const eCharset kIsoCharsets[] = {
+      kCSISO_8859_1,  kCSISO_8859_2,  kCSISO_8859_3,  kCSISO_8859_4,  kCSISO_8859_5,
+      kCSISO_8859_6,  kCSISO_8859_7,  kCSISO_8859_8,  kCSISO_8859_9,  kCSISO_8859_10,
+      kCSISO_8859_13, kCSISO_8859_14, kCSISO_8859_15, kCSISO_8859_16};
+  std::string every_byte;
+  for (int32_t byte = 0; byte < 256; ++byte) {
+    every_byte += static_cast<char>(byte);
+  }
+  TempFolder folder;
+  std::mt19937 random(20240611);
+  for (int32_t n = 0; n < 140; ++n) {
+    std::vector<std::string> texts = {every_byte};
+    std::string hex_lines = hexOf(every_byte) + "\n";
+    for (int32_t i = 0; i < 5; ++i) {
+      texts.push_back(randomText(random));
+      hex_lines += hexOf(texts.back()) + "\n";
+    }
+    std::string base = folder.file(std::to_string(n));
+    writeFile(base + ".texts", hex_lines);
+    writeFile(base + ".xml0.xml", xmlDocument(texts, kOKXML, kCSUTF8));
+    writeFile(base + ".xml2.xml", xmlDocument(texts, kOKCompactXML, kCSASCII));
+    writeFile(base + ".iso.xml", xmlDocument(texts, kOKXML, kIsoCharsets[n % 14]));
+    writeFile(base + ".json3.json", jsonDocument(texts, kOKJSON));
+    writeFile(base + ".json4.json", jsonDocument(texts, kOKCompactJSON));
+  }
+  std::string command = std::string(INFLECTA_PYTHON3) + " " + STRATA_OUTPUT_CHECKER + " " +
+                        folder.path().string() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string report;
+  char buffer[4096];
+  size_t read = 0;
+  while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
+    report.append(buffer, read);
+  }
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(report, "700 documents, 0 failed\n");
 }
