@@ -1,0 +1,442 @@
+// Statement clause classes: the small objects the parser makes of the clauses of
+// Sift statements (value expressions, declared types, feature declarations and
+// updates, feature assignments, id_d lists, written monad sets and their
+// calculation chains, the part of a class that carries a written monad set, object
+// specifications and the WITH MAX RANGE clause), with the checks of the monad-set,
+// id_d-list and max-range clauses.
+//
+// Ownership: a constructor takes over the heap strings and objects it is handed
+// (also when it throws), unless it says it copies them. Chains (sift_chain.h) own
+// their rest, except where a class says otherwise; every chain is freed and walked
+// with loops.
+//
+// Checks follow one convention: they take the environment and the compiler flag; a
+// compiler error appends its message to the environment's error text and clears the
+// flag; the bool they return is false only on a database failure. A check over a
+// chain handles the items in written order and stops at the first that fails.
+#ifndef SIFT_HELPER_CLASSES_H_
+#define SIFT_HELPER_CLASSES_H_
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "infos.h"
+#include "monads.h"
+#include "stratos_types.h"
+#include "string_list.h"
+
+class SiftExecEnv;
+
+// The set operations of monad-set statements and MONAD SET CALCULATION.
+enum eSetOperation : int32_t {
+  kSOUnion = 0,
+  kSOIntersect = 1,
+  kSODifference = 2,
+  kSONone = 3,
+  kSOReplace = 4
+};
+
+class SiftMonadSetElement;
+
+enum eExprKind : int32_t {
+  kExprInteger = 0,
+  kExprString = 1,
+  kExprIdentifier = 2,
+  kExprListOfInteger = 3,
+  kExprListOfIdentifier = 4,
+  kExprEmptyList = 5,
+  kExprSetOfMonads = 6
+};
+
+// The value of an assignment or of a DEFAULT clause. The accessors of one kind
+// throw StratosException for an expression of another kind.
+class Expression {
+ public:
+  explicit Expression(int32_t integer);
+  // kExprString or kExprIdentifier; another kind throws.
+  Expression(std::string* text, eExprKind kind);
+  explicit Expression(IntegerList* integers);
+  // The set stays unbuilt until the weed check builds it from the elements.
+  explicit Expression(SiftMonadSetElement* elements);
+  // kExprListOfIdentifier or kExprEmptyList; another kind throws.
+  Expression(StringList* identifiers, eExprKind kind);
+  // kExprEmptyList.
+  Expression();
+  ~Expression();
+  Expression(const Expression&) = delete;
+  Expression& operator=(const Expression&) = delete;
+
+  eExprKind getKind() const { return m_kind; }
+  int32_t getInteger() const;
+  const std::string& getString() const;
+  const std::string& getIdentifier() const;
+  // Throws also when the set has not been built.
+  const SetOfMonads& getSetOfMonads() const;
+  // A new copy of the integer list, or null; the caller owns it.
+  IntegerList* getIntegerList() const;
+
+ private:
+  eExprKind m_kind;
+  std::unique_ptr<std::string> m_pString;
+  int32_t m_integer;
+  // Set by the type check for identifiers: the target feature's type code, and the
+  // value of the identifier's constant.
+  FEATURE_TYPE m_enum_type_code;
+  int32_t m_enum_value;
+  std::unique_ptr<StringList> m_pIdentifiers;
+  std::unique_ptr<IntegerList> m_pIntegers;
+  std::unique_ptr<SetOfMonads> m_pSOM;
+  std::unique_ptr<SiftMonadSetElement> m_pElements;  // until the weed check
+};
+
+enum eSiftTypeKind : int32_t {
+  kInteger = 0,
+  kString = 1,
+  kASCII = 2,
+  kID_D = 3,
+  kEnumeration = 4,
+  kListOfInteger = 5,
+  kListOfID_D = 6,
+  kListOfEnumeration = 7,
+  kSetOfMonads = 8
+};
+
+// The declared type of a feature.
+class SiftType {
+ public:
+  // kListOfEnumeration when is_list, else kEnumeration.
+  SiftType(std::string* enum_name, bool is_list, bool with_index);
+  // kSetOfMonads with that range type.
+  explicit SiftType(eObjectRangeType range_type);
+  // kListOfInteger or kListOfID_D; another kind throws.
+  explicit SiftType(eSiftTypeKind kind);
+  // kString or kASCII; another kind throws.
+  SiftType(eSiftTypeKind kind, bool from_set, bool with_index);
+  // kInteger, kID_D or kSetOfMonads; another kind throws.
+  SiftType(eSiftTypeKind kind, bool with_index);
+  virtual ~SiftType();
+  SiftType(const SiftType&) = delete;
+  SiftType& operator=(const SiftType&) = delete;
+
+  eSiftTypeKind getKind() const { return m_kind; }
+  // Throws for a kind other than kEnumeration and kListOfEnumeration.
+  const std::string& getEnumName() const;
+  // The type code the type check computes; 0 until then.
+  FEATURE_TYPE getTypeCode() const { return m_type_code; }
+  bool getWithIndex() const { return m_with_index; }
+  bool getFromSet() const { return m_from_set; }
+  eObjectRangeType getRangeType() const { return m_range_type; }
+
+ private:
+  eSiftTypeKind m_kind;
+  std::unique_ptr<std::string> m_pEnumName;
+  FEATURE_TYPE m_type_code;
+  bool m_with_index;
+  bool m_from_set;
+  eObjectRangeType m_range_type;
+};
+
+// One feature declaration of CREATE OBJECT TYPE or of an ADD item; a chain.
+class FeatureDeclaration {
+ public:
+  // default_value may be null (the type check supplies one).
+  FeatureDeclaration(std::string* name, SiftType* type, Expression* default_value, bool computed,
+                     FeatureDeclaration* next);
+  virtual ~FeatureDeclaration();
+  FeatureDeclaration(const FeatureDeclaration&) = delete;
+  FeatureDeclaration& operator=(const FeatureDeclaration&) = delete;
+
+  FeatureDeclaration* getNext() const { return m_next; }
+  const std::string& getName() const { return *m_pName; }
+  SiftType* getType() const { return m_pType.get(); }
+  Expression* getDefault() const { return m_pDefault.get(); }
+  bool getIsComputed() const { return m_computed; }
+
+ private:
+  FeatureDeclaration* m_next;  // owned
+  std::unique_ptr<std::string> m_pName;
+  std::unique_ptr<SiftType> m_pType;
+  std::unique_ptr<Expression> m_pDefault;
+  bool m_computed;
+};
+
+enum eFeatureUpdateTask : int32_t { kAddFeature = 0, kRemoveFeature = 2 };
+
+// One item of UPDATE OBJECT TYPE: ADD a declaration or REMOVE a feature; a chain.
+class FeatureUpdate {
+ public:
+  FeatureUpdate(FeatureDeclaration* declaration, FeatureUpdate* next);
+  FeatureUpdate(std::string* removed_name, FeatureUpdate* next);
+  virtual ~FeatureUpdate();
+  FeatureUpdate(const FeatureUpdate&) = delete;
+  FeatureUpdate& operator=(const FeatureUpdate&) = delete;
+
+  FeatureUpdate* getNext() const { return m_next; }
+  eFeatureUpdateTask getTask() const { return m_task; }
+  // Null for a REMOVE item.
+  FeatureDeclaration* getDeclaration() const { return m_pDeclaration.get(); }
+  // Throws for an ADD item.
+  const std::string& getRemovedFeatureName() const;
+  // Filled by the symbol check of a REMOVE item.
+  FEATURE_TYPE getRemovedFeatureType() const { return m_removed_type; }
+
+ private:
+  FeatureUpdate* m_next;  // owned
+  std::unique_ptr<FeatureDeclaration> m_pDeclaration;
+  std::unique_ptr<std::string> m_pName;
+  FEATURE_TYPE m_removed_type;
+  eFeatureUpdateTask m_task;
+};
+
+// One assignment "name := expression;"; a chain.
+class FeatureAssignment {
+ public:
+  // Lower-cases the name in place.
+  FeatureAssignment(std::string* name, Expression* expression, FeatureAssignment* next);
+  virtual ~FeatureAssignment();
+  FeatureAssignment(const FeatureAssignment&) = delete;
+  FeatureAssignment& operator=(const FeatureAssignment&) = delete;
+
+  FeatureAssignment* getNext() const { return m_next; }
+  const std::string& getName() const { return *m_pName; }
+  Expression* getExpression() const { return m_pExpression.get(); }
+  // The feature's index in the statement's FeatureEnv; -1 until resolved.
+  int32_t getIndex() const { return m_index; }
+  void setIndex(int32_t index) { m_index = index; }
+  bool getIsComputed() const { return m_computed; }
+  void setIsComputed(bool computed) { m_computed = computed; }
+
+  // Whether this assignment or one after it in the chain has exactly this name.
+  bool hasFeatureName(const std::string& name) const;
+
+ private:
+  FeatureAssignment* m_next;  // owned
+  std::unique_ptr<std::string> m_pName;
+  int32_t m_index;
+  std::unique_ptr<Expression> m_pExpression;
+  bool m_computed;
+};
+
+// One item of an id_d list; a chain.
+class ID_D {
+ public:
+  ID_D(id_d id, ID_D* next);
+  virtual ~ID_D();
+  ID_D(const ID_D&) = delete;
+  ID_D& operator=(const ID_D&) = delete;
+
+  ID_D* getNext() const { return m_next; }
+  id_d getID_D() const { return m_id_d; }
+  id_d getObjectTypeId() const { return m_object_type_id; }
+
+  // Appends the chain's id_ds in written order.
+  void fillList(std::list<id_d>& out) const;
+  // Adds each id_d of the chain as a range of one.
+  void addToSetOfMonads(SetOfMonads& out) const;
+
+  // NIL is refused.
+  void weed(SiftExecEnv* env, bool& ok);
+  // Each object must exist; its object type id is recorded.
+  bool symbolObjectsExist(SiftExecEnv* env, bool& ok);
+  // Each object must be of the given object type, whose id is recorded.
+  bool symbolObjectsExistInObjectType(SiftExecEnv* env, const std::string& object_type_name,
+                                      id_d object_type_id, bool& ok);
+  // Each recorded object type id must equal object_type_id.
+  void typeAllSameObjectType(SiftExecEnv* env, id_d object_type_id, bool& ok);
+
+ private:
+  ID_D* m_next;  // owned
+  id_d m_id_d;
+  id_d m_object_type_id;
+};
+
+// One range of a written monad set. The element marked head (the first of the chain
+// the parser hands over, written last) owns the elements after it; any other element
+// owns nothing but itself.
+class SiftMonadSetElement {
+ public:
+  SiftMonadSetElement(monad_m first, monad_m last, SiftMonadSetElement* next, bool is_head);
+  SiftMonadSetElement(monad_m monad, SiftMonadSetElement* next, bool is_head);
+  virtual ~SiftMonadSetElement();
+  SiftMonadSetElement(const SiftMonadSetElement&) = delete;
+  SiftMonadSetElement& operator=(const SiftMonadSetElement&) = delete;
+
+  monad_m first() const { return m_first; }
+  monad_m last() const { return m_last; }
+  SiftMonadSetElement* getNext() const { return m_next; }
+  bool isHead() const { return m_is_head; }
+
+  // Adds every range of the chain from this element on. Throws BadMonadsException
+  // for a range with first > last.
+  void addToSetOfMonads(SetOfMonads& out) const;
+
+  // The checks visit the chain from elements (the range written last) on and stop at
+  // the first range that fails. Every monad must be at least 1.
+  static void weedPositive(const SiftMonadSetElement* elements, SiftExecEnv* env, bool& ok);
+  // Every range must have first <= last.
+  static void weedMonotonic(const SiftMonadSetElement* elements, SiftExecEnv* env, bool& ok);
+  // weedPositive when check_positive, then weedMonotonic when ok is (still) true.
+  static void weed(const SiftMonadSetElement* elements, SiftExecEnv* env, bool check_positive,
+                   bool& ok);
+
+ private:
+  monad_m m_first;
+  monad_m m_last;
+  SiftMonadSetElement* m_next;  // owned by the head
+  bool m_is_head;
+};
+
+// One operand of MONAD SET CALCULATION; a chain whose head is the operand written
+// last. The operand written first carries kSONone and no next.
+class MonadSetChainElement {
+ public:
+  MonadSetChainElement(SiftMonadSetElement* set, eSetOperation operation,
+                       MonadSetChainElement* next);
+  virtual ~MonadSetChainElement();
+  MonadSetChainElement(const MonadSetChainElement&) = delete;
+  MonadSetChainElement& operator=(const MonadSetChainElement&) = delete;
+
+  MonadSetChainElement* getNext() const { return m_next; }
+  eSetOperation getOperation() const { return m_operation; }
+  // Throws StratosException when the operand has no set.
+  const SiftMonadSetElement* getSet() const;
+
+  // Positivity and monotonicity of every operand.
+  void weed(SiftExecEnv* env, bool& ok);
+  // Evaluates the calculation into result (which arrives empty) left to right as
+  // written, without precedence. Throws for kSONone or an unknown operator after
+  // the first operand.
+  void exec(SetOfMonads& result) const;
+
+ private:
+  std::unique_ptr<SiftMonadSetElement> m_pSet;
+  MonadSetChainElement* m_next;  // owned
+  eSetOperation m_operation;
+};
+
+// The part of a class that carries a written monad set.
+class ByMonads {
+ public:
+  // elements may be null (no written set).
+  explicit ByMonads(SiftMonadSetElement* elements);
+  virtual ~ByMonads();
+  ByMonads(const ByMonads&) = delete;
+  ByMonads& operator=(const ByMonads&) = delete;
+
+  // Positivity, then monotonicity of the written set.
+  virtual void weed(SiftExecEnv* env, bool& ok);
+  // Monotonicity, when ok arrives true.
+  virtual void weedMonotonic(SiftExecEnv* env, bool& ok);
+  // Builds the set from the written ranges; sets ok.
+  virtual bool monads(SiftExecEnv* env, bool& ok);
+
+  // Appends the id_ds of the objects of the type that have monads in the set; false
+  // on a database failure.
+  bool getObjectIDDs(SiftExecEnv* env, const std::string& object_type_name,
+                     eObjectRangeType range_type, std::list<id_d>& result);
+
+  const SiftMonadSetElement* getElements() const { return m_pElements.get(); }
+  const SetOfMonads& getMonads() const { return m_monads; }
+
+ protected:
+  std::unique_ptr<SiftMonadSetElement> m_pElements;
+  SetOfMonads m_monads;
+};
+
+// The assignments of an object specification.
+class ObjectSpecBase {
+ public:
+  // assignments may be null.
+  explicit ObjectSpecBase(FeatureAssignment* assignments);
+  virtual ~ObjectSpecBase();
+  ObjectSpecBase(const ObjectSpecBase&) = delete;
+  ObjectSpecBase& operator=(const ObjectSpecBase&) = delete;
+
+  FeatureAssignment* getAssignments() const { return m_pAssignments.get(); }
+
+ protected:
+  std::unique_ptr<FeatureAssignment> m_pAssignments;
+};
+
+// The bracketed object type with its assignments (CREATE OBJECT, UPDATE OBJECTS).
+class ObjectSpec : public ObjectSpecBase {
+ public:
+  ObjectSpec(std::string* object_type_name, FeatureAssignment* assignments);
+  ~ObjectSpec() override;
+
+  const std::string& getObjectTypeName() const { return *m_pObjectTypeName; }
+  // Filled by the symbol check.
+  id_d getObjectTypeId() const { return m_object_type_id; }
+  eObjectRangeType getRangeType() const { return m_range_type; }
+  eMonadUniquenessType getMonadUniqueness() const { return m_uniqueness; }
+
+ private:
+  std::unique_ptr<std::string> m_pObjectTypeName;
+  id_d m_object_type_id;
+  eObjectRangeType m_range_type;
+  eMonadUniquenessType m_uniqueness;
+};
+
+// One object of CREATE OBJECTS: its monads, an optional id_d and assignments. A
+// chain along next (the object written before), which an object does NOT own:
+// deleteObjectSpecNoOTChain frees a whole chain.
+class ObjectSpecNoOT : public ObjectSpecBase, public ByMonads {
+ public:
+  // id 0: none written.
+  ObjectSpecNoOT(SiftMonadSetElement* elements, id_d id, FeatureAssignment* assignments,
+                 ObjectSpecNoOT* next);
+  ~ObjectSpecNoOT() override;
+
+  id_d getID_D() const { return m_id_d; }
+  void setID_D(id_d id) { m_id_d = id; }
+  ObjectSpecNoOT* getNext() const { return m_next; }
+  // The object written after this one; set by the weed check.
+  ObjectSpecNoOT* getPrevious() const { return m_previous; }
+  void setPrevious(ObjectSpecNoOT* previous) { m_previous = previous; }
+
+ private:
+  id_d m_id_d;
+  ObjectSpecNoOT* m_next;      // not owned
+  ObjectSpecNoOT* m_previous;  // not owned
+};
+
+// Deletes every object of the chain along next; head becomes null.
+void deleteObjectSpecNoOTChain(ObjectSpecNoOT*& head);
+
+// The WITH MAX RANGE clause of SELECT: a number of monads, or FEATURE monads FROM an
+// object type, whose largest object length the monads stage reads.
+class MaxRange {
+ public:
+  explicit MaxRange(int32_t max_range);
+  // Copies both names and deletes the strings handed over; the max range stays 0
+  // until the monads stage.
+  MaxRange(std::string* object_type_name, std::string* feature_name);
+  virtual ~MaxRange();
+  MaxRange(const MaxRange&) = delete;
+  MaxRange& operator=(const MaxRange&) = delete;
+
+  virtual void weed(SiftExecEnv* env, bool& ok);
+  virtual bool symbol(SiftExecEnv* env, bool& ok);
+  virtual bool type(SiftExecEnv* env, bool& ok);
+  virtual bool monads(SiftExecEnv* env, bool& ok);
+  // Does nothing.
+  virtual bool exec(SiftExecEnv* env, bool& ok);
+
+  int32_t getMaxRange() const { return m_max_range; }
+
+ private:
+  // The number forms.
+  bool isNumber() const { return m_object_type_name.empty(); }
+
+  int32_t m_max_range;
+  std::string m_object_type_name;
+  std::string m_feature_name;
+  id_d m_object_type_id;
+  eObjectRangeType m_range_type;
+  eMonadUniquenessType m_uniqueness;
+  FEATURE_TYPE m_feature_type;  // 5 once the feature is known to be monads
+};
+
+#endif  // SIFT_HELPER_CLASSES_H_
