@@ -19,15 +19,21 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "infos.h"
 #include "monads.h"
 #include "stratos_types.h"
 #include "string_list.h"
+#include "table.h"
 
+class MatchedObject;
 class SiftExecEnv;
+class SiftObject;
+class StrataValue;
 
 // The set operations of monad-set statements and MONAD SET CALCULATION.
 enum eSetOperation : int32_t {
@@ -438,5 +444,172 @@ class MaxRange {
   eMonadUniquenessType m_uniqueness;
   FEATURE_TYPE m_feature_type;  // 5 once the feature is known to be monads
 };
+
+// ---- Feature names of object statements and requested features of queries ----
+
+// Names to values in 257 buckets of singly linked entries; keys compare byte for
+// byte. The name table of FeatureEnv.
+class StratosStringHashTable {
+ public:
+  static constexpr int32_t kBucketCount = 257;
+
+  StratosStringHashTable();
+  ~StratosStringHashTable();
+  StratosStringHashTable(const StratosStringHashTable&) = delete;
+  StratosStringHashTable& operator=(const StratosStringHashTable&) = delete;
+
+  // False, changing nothing, when key is present already.
+  bool addEntry(const std::string& key, int32_t value);
+  // The value of key; false when it is not present.
+  bool find(const std::string& key, int32_t& value) const;
+  int32_t getEntryCount() const { return m_entry_count; }
+  // Frees every entry.
+  void clear();
+
+ private:
+  struct Entry {
+    std::string key;
+    int32_t value;
+    Entry* next;
+  };
+
+  int32_t m_entry_count;
+  std::vector<Entry*> m_buckets;  // owned chains
+};
+
+// The features of one object type as an object statement sees them: each has an
+// index, under which the table holds its declared type and its catalogue record.
+class FeatureEnv {
+ public:
+  FeatureEnv();
+  ~FeatureEnv();
+  FeatureEnv(const FeatureEnv&) = delete;
+  FeatureEnv& operator=(const FeatureEnv&) = delete;
+
+  // Empties the table; then, for count >= 1, makes count empty slots.
+  void reset(int32_t count);
+  // Enters the record's readable name with index (a name present keeps its first
+  // index) and fills slot index with the record and type, which the table takes
+  // over. REQUIRES: 0 <= index < the number of slots.
+  void addFeature(int32_t index, const FeatureInfo& info, SiftType* type);
+  // The index entered for exactly this name, or -1.
+  int32_t findFeatureIndex(const std::string& name) const;
+  // Both throw StratosException for an index outside the slots.
+  SiftType* findSiftType(int32_t index) const;
+  const FeatureInfo& getFeatureInfoConstRef(int32_t index) const;
+
+ private:
+  void clearNames() { m_names.clear(); }
+
+  StratosStringHashTable m_names;
+  std::vector<std::unique_ptr<SiftType>> m_types;
+  std::vector<FeatureInfo> m_infos;
+};
+
+// One item of the parser's GET feature list; a chain, newest item first, that owns
+// its rest.
+class FeatureListItem {
+ public:
+  // parameter may be null (none written).
+  FeatureListItem(std::string* name, std::string* parameter, FeatureListItem* next);
+  ~FeatureListItem();
+  FeatureListItem(const FeatureListItem&) = delete;
+  FeatureListItem& operator=(const FeatureListItem&) = delete;
+
+  FeatureListItem* getNext() const { return m_next; }
+  const std::string& getName() const { return *m_pName; }
+  // The empty text when none was written.
+  std::string getParameter() const { return m_pParameter ? *m_pParameter : std::string(); }
+
+ private:
+  FeatureListItem* m_next;  // owned
+  std::unique_ptr<std::string> m_pName;
+  std::unique_ptr<std::string> m_pParameter;
+};
+
+// One feature a query wants back. Requests form chains in written order (the head
+// written first) that own their rest. The symbol stage resolves a request against
+// the object type, the type stage gives it a result column type; its index numbers
+// it in its chain, its object index places it among the retrieved features.
+class FeatureRequest {
+ public:
+  // The object index before the request is registered with a retrieved-object
+  // description.
+  static constexpr int32_t kNoObjectIndex = 0xFFFF;
+
+  // A null parameter becomes the empty text.
+  FeatureRequest(std::string* name, std::string* parameter, FeatureRequest* next);
+  // Copies the request and the rest of its chain.
+  FeatureRequest(const FeatureRequest& other);
+  FeatureRequest& operator=(const FeatureRequest&) = delete;
+  virtual ~FeatureRequest();
+
+  FeatureRequest* getNext() const { return m_next; }
+  const std::string& getName() const { return *m_pName; }
+  const std::string& getParameter() const { return *m_pParameter; }
+  const FeatureInfo& getFeatureInfo() const { return m_feature_info; }
+  // The code the storage layer reports for the feature read from the database.
+  FEATURE_TYPE getFeatureTypeCode() const { return m_feature_type_code; }
+  // The type as queries see it (integer for a computed monad feature).
+  FEATURE_TYPE getType() const { return m_type; }
+  bool getIsComputed() const { return m_computed; }
+  eTCType getColumnType() const { return m_column_type; }
+  const std::string& getEnumName() const { return m_enum_name; }
+  int32_t getIndex() const { return m_index; }
+  int32_t getObjectIndex() const { return m_object_index; }
+  int32_t getCount() const { return m_count; }
+  void setCount(int32_t count) { m_count = count; }
+  // Value to constant name, for enumeration-valued features.
+  const std::map<int32_t, std::string>& getEnumConstants() const { return m_enum_constants; }
+
+  // This request gets index first, each following one the next number.
+  void setIndexes(int32_t first);
+  // start plus the number of requests after this one.
+  int32_t getChainLength(int32_t start) const;
+  // The index of the first request of the chain named name (ignoring case), or -1.
+  int32_t getIndexOfFeature(const std::string& name) const;
+  // Appends, in chain order, each request's record; each readable name.
+  void getFeatureInfos(std::list<FeatureInfo>& out) const;
+  void getHumanReadableNames(std::vector<std::string>& out) const;
+  std::string getHumanReadableName() const { return m_feature_info.getHumanReadableFeatureName(); }
+  // One column per request, in chain order.
+  void addTableHeaders(Table* table) const;
+
+  // Finds nothing to report.
+  void weed(SiftExecEnv* env, bool& ok);
+  // Resolves each request of the chain against the object type: record, type code,
+  // computed flag and, for enumeration kinds, the constants. A missing feature is a
+  // compiler error that stops the walk.
+  bool symbol(SiftExecEnv* env, id_d object_type_id, bool& ok);
+  // Gives each request its result column type and enumeration name. An enumeration
+  // that no longer exists is a compiler error.
+  bool type(SiftExecEnv* env, bool& ok);
+  // Registers each request of the chain with the retrieved-object description and
+  // keeps the index it gets there as object index.
+  void addToSiftObject(SiftExecEnv* env, SiftObject* object);
+
+ private:
+  struct OneItem {};
+  // Copies other's own fields, without its rest.
+  FeatureRequest(const FeatureRequest& other, OneItem);
+
+  FeatureRequest* m_next;  // owned
+  std::unique_ptr<std::string> m_pName;
+  std::unique_ptr<std::string> m_pParameter;
+  FeatureInfo m_feature_info;
+  FEATURE_TYPE m_feature_type_code;
+  FEATURE_TYPE m_type;
+  bool m_computed;
+  eTCType m_column_type;
+  std::string m_enum_name;
+  int32_t m_index;
+  uint16_t m_object_index;
+  std::map<int32_t, std::string> m_enum_constants;
+  int32_t m_count;
+};
+
+// The parser's feature list (newest first) as a chain of requests in written order,
+// indexed from 0. The items stay the caller's. Null for a null list.
+FeatureRequest* makeFeatureRequestChain(const FeatureListItem* items);
 
 #endif  // SIFT_HELPER_CLASSES_H_

@@ -14,12 +14,17 @@
 
 #include <list>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
+#include "arena.h"
 #include "infos.h"
+#include "inst.h"
 #include "monads.h"
 #include "sift_execution_environment.h"
 #include "sqlite3stratadb.h"
+#include "strata_value.h"
 #include "temp_folder.h"
 
 // The page key of the query tests' files: seven raw bytes.
@@ -34,6 +39,36 @@ constexpr FEATURE_TYPE kTestEnum = 4;
 constexpr FEATURE_TYPE kTestListOfInteger = 8;
 constexpr FEATURE_TYPE kTestListOfID_D = 11;
 constexpr FEATURE_TYPE kTestListOfEnum = 12;
+
+// One InstObject with copies of the given values, placed in an arena of its own as
+// the storage layer places fetched objects, and destroyed with the holder.
+class PlacedObject {
+ public:
+  PlacedObject(id_d id, const SetOfMonads& monads, const std::vector<StrataValue>& values)
+      : m_arena(4096) {
+    StrataValue* placed = static_cast<StrataValue*>(m_arena.allocateAligned(
+        static_cast<int32_t>(values.size() * sizeof(StrataValue)), alignof(StrataValue)));
+    for (size_t i = 0; i < values.size(); ++i) {
+      new (&placed[i]) StrataValue(values[i]);
+    }
+    void* place = m_arena.allocateAligned(sizeof(InstObject), alignof(InstObject));
+    const int32_t count = static_cast<int32_t>(values.size());
+    if (SetOfMonads(monads.first(), monads.last()) == monads) {
+      m_object = new (place) InstObject(id, monads.first(), monads.last(), placed, count);
+    } else {
+      m_object = new (place) InstObject(id, new SetOfMonads(monads), placed, count, false);
+    }
+  }
+  ~PlacedObject() { m_object->~InstObject(); }
+  PlacedObject(const PlacedObject&) = delete;
+  PlacedObject& operator=(const PlacedObject&) = delete;
+
+  const InstObject& object() const { return *m_object; }
+
+ private:
+  Arena m_arena;
+  InstObject* m_object;
+};
 
 // The test database of this file, in a fresh temporary folder, and an environment
 // over it. DB is SQLite3StrataDB or a class derived from it.

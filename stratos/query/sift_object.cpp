@@ -1,0 +1,57 @@
+// The retrieved-feature map of an object block.
+#include "sift_object.h"
+
+#include "inst.h"
+#include "strata_value.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+SiftObject::SiftObject() = default;
+
+SiftObject::~SiftObject() = default;
+
+void SiftObject::addFeature(const FeatureInfo& info) {
+  const std::string name = info.getHumanReadableFeatureName();
+  for (const FeatureInfo& listed : m_features) {
+    if (strcmp_nocase(listed.getHumanReadableFeatureName(), name) == 0) {
+      return;
+    }
+  }
+  m_features.push_back(info);
+  m_values.resize(m_features.size());
+  m_pNames.reset();
+}
+
+int32_t SiftObject::getFeatureIndex(const std::string& name) const {
+  int32_t index = 0;
+  for (const FeatureInfo& listed : m_features) {
+    if (strcmp_nocase(listed.getHumanReadableFeatureName(), name) == 0) {
+      return index;
+    }
+    ++index;
+  }
+  STRATOS_THROW(StratosException, "sift_object",
+                "We shouldn't get here, since it should have been in m_feature_infos");
+}
+
+const std::vector<std::string>& SiftObject::getFeatureNames() {
+  if (!m_pNames) {
+    m_pNames.reset(new std::vector<std::string>());
+    for (const FeatureInfo& listed : m_features) {
+      m_pNames->push_back(listed.getHumanReadableFeatureName());
+    }
+  }
+  return *m_pNames;
+}
+
+void SiftObject::setObject(const InstObject& object) {
+  if (object.getFeatureCount() < static_cast<int32_t>(m_values.size())) {
+    STRATOS_THROW(StratosException, "sift_object",
+                  "The object carries " + long2string(object.getFeatureCount()) +
+                      " values, but " + long2string(static_cast<int32_t>(m_values.size())) +
+                      " features are retrieved.");
+  }
+  for (size_t i = 0; i < m_values.size(); ++i) {
+    m_values[i].reset(new StrataValue(*object.getFeature(static_cast<int32_t>(i))));
+  }
+}
