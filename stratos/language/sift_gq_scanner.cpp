@@ -1,0 +1,270 @@
+// The statement splitter: reads the text block by block and copies each piece into
+// a Bigstring in runs, so that a literal or comment of any length passes through a
+// fixed window. Only the first bytes of a word stay in the window until it is known
+// whether the word is GO or QUIT.
+#include "sift_gq_scanner.h"
+
+#include <cstring>
+
+#include "sift_escape.h"
+
+namespace {
+
+// The stream is read in blocks of this many bytes.
+constexpr int32_t kReadBlock = 16384;
+// Bytes that the splitter looks at before it decides: a word of up to four
+// letters and the byte after it (GO, QUIT), a backslash and three bytes of an
+// escape, a slash and the byte after it.
+constexpr int32_t kMaxLookahead = 5;
+// The read buffer: bytes kept from the previous block, one block, the end mark.
+constexpr int32_t kBufferSize = 32768;
+static_assert(kMaxLookahead + kReadBlock + 1 <= kBufferSize, "a block fits behind the kept bytes");
+// Each piece is collected in chunks of this size.
+constexpr int32_t kPieceChunkSize = 524288;
+
+// What a byte means where a token may start.
+enum eByteClass : unsigned char {
+  kOrdinary = 0,  // copied alone
+  kNul,           // the end mark, or a NUL byte inside the text
+  kSlash,         // may start a comment
+  kSingleQuote,
+  kDoubleQuote,
+  kWordStart  // a letter or an underscore
+};
+
+struct ByteTables {
+  ByteTables() : byteClass(), wordByte() {
+    byteClass[0] = kNul;
+    byteClass[static_cast<unsigned char>('/')] = kSlash;
+    byteClass[static_cast<unsigned char>('\'')] = kSingleQuote;
+    byteClass[static_cast<unsigned char>('"')] = kDoubleQuote;
+    for (int c = 0; c < 256; ++c) {
+      bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+      if (letter) {
+        byteClass[c] = kWordStart;
+      }
+      wordByte[c] = letter || (c >= '0' && c <= '9');
+    }
+  }
+  unsigned char byteClass[256];
+  bool wordByte[256];  // letters, digits and the underscore
+};
+
+const ByteTables& tables() {
+  static const ByteTables kTables;
+  return kTables;
+}
+
+bool equalsNoCase(const char* word, const char* upper, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    char c = word[i];
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (c != upper[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SiftGQScanner::SiftGQScanner(std::istream* input)
+    : m_input(input), m_buffer(new char[kBufferSize]), m_piece(), m_cursor(nullptr),
+      m_limit(nullptr), m_pending(nullptr), m_bInputEnded(false) {
+  m_cursor = m_limit = m_pending = m_buffer.get();
+  *m_limit = '\0';
+}
+
+SiftGQScanner::~SiftGQScanner() = default;
+
+void SiftGQScanner::flushPending() {
+  if (m_cursor > m_pending) {
+    m_piece->addChars(m_pending, static_cast<int32_t>(m_cursor - m_pending));
+  }
+  m_pending = m_cursor;
+}
+
+void SiftGQScanner::refill() {
+  flushPending();
+  size_t kept = static_cast<size_t>(m_limit - m_cursor);
+  std::memmove(m_buffer.get(), m_cursor, kept);
+  m_cursor = m_pending = m_buffer.get();
+  m_limit = m_cursor + kept;
+  if (!m_bInputEnded) {
+    // A stream that fails delivers nothing more, which ends the input.
+    m_input->read(m_limit, kReadBlock);
+    std::streamsize got = m_input->gcount();
+    m_limit += got;
+    m_bInputEnded = got < kReadBlock;
+  }
+  *m_limit = '\0';
+}
+
+void SiftGQScanner::ensure(int32_t n) {
+  if (m_limit - m_cursor < n && !m_bInputEnded) {
+    refill();
+  }
+}
+
+bool SiftGQScanner::atEnd() {
+  if (m_cursor < m_limit) {
+    return false;
+  }
+  if (!m_bInputEnded) {
+    refill();
+  }
+  return m_cursor == m_limit;
+}
+
+bool SiftGQScanner::skipLineComment() {
+  flushPending();
+  m_cursor += 2;
+  for (;;) {
+    const void* found = std::memchr(m_cursor, '\n', static_cast<size_t>(m_limit - m_cursor));
+    if (found != nullptr) {
+      // The line feed stays in the piece.
+      m_cursor = m_pending = static_cast<char*>(const_cast<void*>(found));
+      return true;
+    }
+    m_cursor = m_pending = m_limit;
+    if (atEnd()) {
+      return false;
+    }
+  }
+}
+
+bool SiftGQScanner::skipBlockComment() {
+  flushPending();
+  m_cursor += 2;
+  for (;;) {
+    m_pending = m_cursor;  // no byte of the comment goes into the piece unasked
+    char c = *m_cursor;
+    if (c == '\n') {
+      m_piece->addChar('\n');
+      ++m_cursor;
+    } else if (c == '*') {
+      ensure(2);
+      if (m_cursor[1] == '/') {
+        m_cursor = m_pending = m_cursor + 2;
+        return true;
+      }
+      ++m_cursor;
+    } else if (m_cursor == m_limit) {
+      if (atEnd()) {
+        return false;
+      }
+    } else {
+      ++m_cursor;
+    }
+  }
+}
+
+bool SiftGQScanner::copySingleQuoted() {
+  ++m_cursor;
+  for (;;) {
+    const void* found = std::memchr(m_cursor, '\'', static_cast<size_t>(m_limit - m_cursor));
+    if (found != nullptr) {
+      m_cursor = static_cast<char*>(const_cast<void*>(found)) + 1;
+      return true;
+    }
+    m_cursor = m_limit;
+    if (atEnd()) {
+      return false;
+    }
+  }
+}
+
+bool SiftGQScanner::copyDoubleQuoted() {
+  ++m_cursor;
+  for (;;) {
+    char c = *m_cursor;
+    while (c != '"' && c != '\\' && c != '\0') {
+      c = *++m_cursor;
+    }
+    if (c == '"') {
+      ++m_cursor;
+      return true;
+    }
+    if (c == '\\') {
+      ensure(4);
+      char decoded;
+      m_cursor += siftEscape(m_cursor, &decoded);
+    } else if (m_cursor < m_limit) {
+      ++m_cursor;  // a NUL byte inside the literal
+    } else if (atEnd()) {
+      return false;
+    }
+  }
+}
+
+Bigstring* SiftGQScanner::scan() {
+  const ByteTables& t = tables();
+  m_piece.reset(new Bigstring(kPieceChunkSize));
+  m_pending = m_cursor;
+  bool more = true;
+  while (more) {
+    unsigned char c = static_cast<unsigned char>(*m_cursor);
+    switch (t.byteClass[c]) {
+      case kOrdinary:
+        do {
+          c = static_cast<unsigned char>(*++m_cursor);
+        } while (t.byteClass[c] == kOrdinary);
+        break;
+      case kNul:
+        if (m_cursor < m_limit) {
+          ++m_cursor;  // a NUL byte inside the text is copied like any other
+        } else {
+          more = !atEnd();
+        }
+        break;
+      case kSlash:
+        ensure(2);
+        if (m_cursor[1] == '/') {
+          more = skipLineComment();
+        } else if (m_cursor[1] == '*') {
+          more = skipBlockComment();
+        } else {
+          ++m_cursor;
+        }
+        break;
+      case kSingleQuote:
+        more = copySingleQuoted();
+        break;
+      case kDoubleQuote:
+        more = copyDoubleQuoted();
+        break;
+      case kWordStart: {
+        ensure(kMaxLookahead);
+        char* end = m_cursor;
+        while (t.wordByte[static_cast<unsigned char>(*end)]) {
+          ++end;
+        }
+        // With kMaxLookahead bytes in view, a word of two or four bytes is whole.
+        size_t length = static_cast<size_t>(end - m_cursor);
+        if (length == 2 && equalsNoCase(m_cursor, "GO", 2)) {
+          flushPending();
+          m_cursor = m_pending = end;
+          more = false;
+          break;
+        }
+        m_cursor = end;
+        if (length == 4 && equalsNoCase(end - 4, "QUIT", 4)) {
+          more = false;
+          break;
+        }
+        // A long word may run on into the next block.
+        while (m_cursor == m_limit && !m_bInputEnded) {
+          refill();
+          while (t.wordByte[static_cast<unsigned char>(*m_cursor)]) {
+            ++m_cursor;
+          }
+        }
+        break;
+      }
+    }
+  }
+  flushPending();
+  return m_piece.release();
+}

@@ -1,0 +1,180 @@
+// The statement splitter: where pieces end, what comments and literals leave in
+// them, and that block boundaries of the input change nothing.
+#include "sift_gq_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bigstring.h"
+
+namespace {
+
+typedef std::vector<std::string> Pieces;
+
+std::string takeText(Bigstring* piece) {
+  std::unique_ptr<Bigstring> owned(piece);
+  return owned->toString();
+}
+
+// Every piece up to the end of the input; afterwards the splitter must hand out
+// only empty pieces.
+Pieces split(const std::string& text) {
+  std::istringstream input(text);
+  SiftGQScanner splitter(&input);
+  Pieces pieces;
+  do {
+    pieces.push_back(takeText(splitter.scan()));
+  } while (!splitter.isAtEnd());
+  EXPECT_EQ(takeText(splitter.scan()), "") << "after the end of: " << text;
+  EXPECT_TRUE(splitter.isAtEnd());
+  return pieces;
+}
+
+}  // namespace
+
+TEST(SiftGQScanner, CutsAtGoAndAfterQuit) {
+  struct Case {
+    std::string text;
+    Pieces pieces;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"select all objects go", {"select all objects "}},
+      {"SELECT ALL OBJECTS WHERE [db GET json]GO", {"SELECT ALL OBJECTS WHERE [db GET json]"}},
+      {"a gO b Go\nc", {"a ", " b ", "\nc"}},
+      // Only the word GO ends a piece; a digit does not start a word.
+      {"GOTO GO_ON ago GO2 _go go", {"GOTO GO_ON ago GO2 _go "}},
+      {"1GO 2", {"1", " 2"}},
+      {"quit go select x go", {"quit", " ", " select x "}},
+      {"Quit QUIT quit", {"Quit", " QUIT", " quit"}},
+      {"QUITTING go", {"QUITTING "}},
+      // Comments go, their line feeds stay.
+      {"a // go\nb go", {"a \nb "}},
+      {"a //go", {"a "}},
+      {"a /* go\ngo */ b go", {"a \n b "}},
+      {"a /*/ go */ b", {"a  b"}},
+      {"a /**/b", {"a b"}},
+      {"a /* go", {"a "}},
+      {"a / b /go", {"a / b /"}},
+      // Literals are copied whole.
+      {"\"a go b\" go", {"\"a go b\" "}},
+      {"\"say \\\" go\" x go", {"\"say \\\" go\" x "}},
+      {"\"\\\\\" go", {"\"\\\\\" "}},
+      {"\"\\x2\" go", {"\"\\x2\" "}},
+      {"\"\\101\\x41\\q\" go", {"\"\\101\\x41\\q\" "}},
+      {"'a\\' go 'go' go", {"'a\\' ", " 'go' "}},
+      {"'open go", {"'open go"}},
+      {"\"open go", {"\"open go"}},
+      {"\"open \\", {"\"open \\"}},
+      // Any other byte is copied as it is, a NUL byte as well.
+      {std::string("a\0b\xC3\xA9 go", 8), {std::string("a\0b\xC3\xA9 ", 6)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(split(c.text), c.pieces) << c.text;
+  }
+}
+
+// A text ending in GO is at its end after its last statement; one that does not
+// still needs one more piece when the stream ends on a full block.
+TEST(SiftGQScanner, IsAtEndOnlyWhenEverythingIsConsumed) {
+  std::istringstream input("x go y");
+  SiftGQScanner splitter(&input);
+  EXPECT_FALSE(splitter.isAtEnd());
+  EXPECT_EQ(takeText(splitter.scan()), "x ");
+  EXPECT_FALSE(splitter.isAtEnd());
+  EXPECT_EQ(takeText(splitter.scan()), " y");
+  EXPECT_TRUE(splitter.isAtEnd());
+
+  std::string block(16384, ' ');
+  block.replace(0, 5, "x go ");
+  std::istringstream full(block);
+  SiftGQScanner exact(&full);
+  EXPECT_EQ(takeText(exact.scan()), "x ");
+  EXPECT_EQ(takeText(exact.scan()), block.substr(4));
+  EXPECT_TRUE(exact.isAtEnd());
+}
+
+TEST(SiftGQScanner, FailedStreamIsTheEnd) {
+  std::istringstream input("select x go");
+  input.setstate(std::ios::failbit);
+  EXPECT_EQ(takeText(SiftGQScanner(&input).scan()), "");
+}
+
+// Every snippet is cut as it is alone when blanks in front of it push it across
+// the 16384-byte blocks in which the stream is read.
+TEST(SiftGQScanner, BlockBoundariesChangeNothing) {
+  const std::string snippets[] = {
+      "a GO b go",
+      "ab QUIT c",
+      "word_that_runs_across_a_block go x",
+      "GOGO go",
+      "\"literal \\\" go \\x41\" GO z",
+      "'single go' go",
+      "/* comment go\n */ c go",
+      "// line go\nd go",
+      "e / f //",
+  };
+  for (const std::string& snippet : snippets) {
+    Pieces alone = split(snippet);
+    for (size_t boundary : {16384u, 32768u}) {
+      for (size_t back = 0; back <= 12; ++back) {
+        std::string blanks(boundary - back, ' ');
+        Pieces expected = alone;
+        expected[0] = blanks + expected[0];
+        ASSERT_EQ(split(blanks + snippet), expected) << snippet << " at " << boundary - back;
+      }
+    }
+  }
+}
+
+TEST(SiftGQScanner, FortyThousandBytesCutAsShortText) {
+  // Statements of varying length whose GO words fall on and around the blocks.
+  Pieces expected;
+  std::string text;
+  for (int i = 0; text.size() < 40000; ++i) {
+    std::string statement = "\nselect objects where [word form = \"" + std::string(i * 37 % 1500, 'x') +
+                            "\" // go\n]" + std::string(i % 7, ' ');
+    expected.push_back(statement);
+    text += statement + (i % 2 == 0 ? "GO" : "go");
+  }
+  ASSERT_GE(text.size(), 40000u);
+  Pieces pieces = split(text);
+  ASSERT_EQ(pieces.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    // The comment goes, its line feed stays.
+    std::string cut = expected[i];
+    size_t comment = cut.find(" // go");
+    if (comment != std::string::npos) {
+      cut.erase(comment + 1, 5);
+    }
+    EXPECT_EQ(pieces[i], cut) << "piece " << i;
+  }
+}
+
+// Literals, comments and words far longer than the read window pass whole.
+TEST(SiftGQScanner, MegabyteLiteralCommentAndWord) {
+  std::string payload;
+  for (int i = 0; payload.size() < (1u << 20); ++i) {
+    payload += "go GO \n\\\" '";
+    payload += static_cast<char>('a' + i % 26);
+  }
+  std::string literal = "\"" + payload + "\"";
+  EXPECT_EQ(split("select " + literal + " go x"), (Pieces{"select " + literal + " ", " x"}));
+
+  std::string single(1u << 20, 'g');
+  single += " go";
+  EXPECT_EQ(split("'" + single + "' go"), (Pieces{"'" + single + "' "}));
+
+  std::string comment = "/*" + payload + "*/";
+  std::string lines(static_cast<size_t>(std::count(payload.begin(), payload.end(), '\n')), '\n');
+  EXPECT_EQ(split("a " + comment + " b go"), (Pieces{"a " + lines + " b "}));
+
+  std::string word(1u << 20, 'o');
+  word[0] = 'g';
+  EXPECT_EQ(split(word + "go go"), (Pieces{word + "go "}));
+}

@@ -1,0 +1,223 @@
+// The Sift scanner: terminal numbers and tags, literals and their escapes, marks,
+// every byte value outside quotes, and siftQuoteString read back by the scanner.
+#include "sift_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bigstring.h"
+#include "sift_gq_scanner.h"
+
+namespace {
+
+// A terminal as number and description, with a mark's text behind it.
+std::string render(int32_t number, const Token& token) {
+  std::string text = std::to_string(number) + " " + SiftParser::describeToken(&token);
+  if (number == kSift_MARK) {
+    text += " " + *token.m_pString;
+  }
+  return text;
+}
+
+// Every terminal of the text up to the end of input, which is rendered as well.
+std::vector<std::string> scanAll(const std::string& text) {
+  SiftScanner scanner(text);
+  std::vector<std::string> out;
+  for (;;) {
+    Token token;
+    int32_t number = scanner.scan(&token);
+    out.push_back(render(number, token));
+    if (number == kSiftEnd) {
+      return out;
+    }
+  }
+}
+
+// The first terminal of the text.
+int32_t scanFirst(const std::string& text, Token* token) { return SiftScanner(text).scan(token); }
+
+std::string upperCase(std::string text) {
+  for (char& c : text) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
+std::string mixedCase(const char* text) {
+  std::string mixed(text);
+  for (size_t i = 0; i < mixed.size(); i += 2) {
+    mixed[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(mixed[i])));
+  }
+  return mixed;
+}
+
+}  // namespace
+
+TEST(SiftScanner, EveryTerminalOfTheTable) {
+  struct Written {
+    int32_t number;
+    const char* text;
+  };
+  std::vector<Written> table = {{120, "=<"}, {121, ">="}};
+#define SIFT_TEST_TERMINAL(name, number, text) \
+  if (text != nullptr) table.push_back({number, text});
+  SIFT_TERMINALS(SIFT_TEST_TERMINAL)
+#undef SIFT_TEST_TERMINAL
+  ASSERT_EQ(table.size(), 128u);
+  for (const Written& w : table) {
+    std::string lower(w.text);
+    for (const std::string& text : {lower, mixedCase(w.text), upperCase(lower)}) {
+      Token token;
+      EXPECT_EQ(scanFirst(text + " ", &token), w.number) << text;
+      EXPECT_STREQ(token.m_tag, w.text) << text;
+      EXPECT_EQ(token.m_pString, nullptr) << text;
+    }
+  }
+}
+
+TEST(SiftScanner, TokenSequences) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> terminals;
+  };
+  const Case cases[] = {
+      {"", {"0 <<EOF>>"}},
+      {" \t\r\n", {"0 <<EOF>>"}},
+      {"Select SELECT select selectx select_ MyName _1",
+       {"67 the token select", "67 the token select", "67 the token select",
+        "4 the string 'selectx'", "4 the string 'select_'", "4 the string 'MyName'",
+        "4 the string '_1'", "0 <<EOF>>"}},
+      {"id_ds id_d id_dx max_m part_of", {"101 the token id_ds", "45 the token id_d",
+                                          "4 the string 'id_dx'", "83 the token max_m",
+                                          "112 the token part_of", "0 <<EOF>>"}},
+      {"gap? GAP? gap ? gapx? gap?x",
+       {"127 the token gap?", "127 the token gap?", "128 the token gap", "131 the character 0x3f",
+        "4 the string 'gapx'", "131 the character 0x3f", "127 the token gap?",
+        "4 the string 'x'", "0 <<EOF>>"}},
+      {"123456789012 0 007 9999999999",
+       {"53 the integer 1234567890", "53 the integer 12", "53 the integer 0", "53 the integer 7",
+        "53 the integer 9999999999", "0 <<EOF>>"}},
+      {"-5 a-b", {"77 the token -", "53 the integer 5", "4 the string 'a'", "77 the token -",
+                  "4 the string 'b'", "0 <<EOF>>"}},
+      {"=< <= => >= <> < > = := : .. . !~ !",
+       {"120 the token =<", "120 the token <=", "121 the token =>", "121 the token >=",
+        "119 the token <>", "117 the token <", "118 the token >", "72 the token =",
+        "100 the token :=", "38 the token :", "129 the token ..", "125 the token .",
+        "123 the token !~", "104 the token !", "0 <<EOF>>"}},
+      {"[x]", {"18 the token [", "4 the string 'x'", "19 the token ]", "0 <<EOF>>"}},
+      // Literals: escapes only in double quotes.
+      {"\"a\\nb\" 'a\\nb'", {"5 the string 'a\nb'", "5 the string 'a\\nb'", "0 <<EOF>>"}},
+      {"\"\\q\\\"\\'\\?\\\\\"", {"5 the string '\\q\"'?\\'", "0 <<EOF>>"}},
+      {"\"\\a\\b\\f\\r\\t\\v\"", {"5 the string '\a\b\f\r\t\v'", "0 <<EOF>>"}},
+      {"\"\\101\\x41\\x4a\\x4g\\401\\08\"", {"5 the string 'AAJ\\x4g\\401\\08'", "0 <<EOF>>"}},
+      {"\"\" ''", {"5 the string ''", "5 the string ''", "0 <<EOF>>"}},
+      {"\"line\nfeed\"", {"5 the string 'line\nfeed'", "0 <<EOF>>"}},
+      {"\"open go", {"0 <<EOF>>"}},
+      {"'open go", {"0 <<EOF>>"}},
+      // Marks: groups of a backquote and a letter-led word.
+      {"`a1`b_c`1 `Z", {"109 the token mark `a1`b_c", "131 the character 0x60", "53 the integer 1",
+                        "109 the token mark `Z", "0 <<EOF>>"}},
+      {"`_x", {"131 the character 0x60", "4 the string '_x'", "0 <<EOF>>"}},
+      // A NUL byte outside a literal ends the input; inside one it is kept.
+      {std::string("go\0go", 5), {"1 the token go", "0 <<EOF>>"}},
+      {std::string("\"a\0b\"", 5), {std::string("5 the string 'a\0b'", 18), "0 <<EOF>>"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scanAll(c.text), c.terminals) << c.text;
+  }
+}
+
+// An unterminated literal ends the input with what it collected.
+TEST(SiftScanner, UnterminatedLiteralKeepsItsText) {
+  for (const char* text : {"\"abc\\x41", "'abc\\x41"}) {
+    Token token;
+    EXPECT_EQ(scanFirst(text, &token), kSiftEnd) << text;
+    ASSERT_NE(token.m_pString, nullptr) << text;
+    EXPECT_EQ(*token.m_pString, text[0] == '"' ? "abcA" : "abc\\x41");
+    EXPECT_EQ(token.m_tag, nullptr);
+  }
+}
+
+// Each byte value as the first byte of a text, outside any quotes.
+TEST(SiftScanner, EveryByteValue) {
+  const std::map<char, int32_t> punctuation = {
+      {'[', 18}, {']', 19}, {':', 38}, {';', 39}, {'(', 52}, {')', 54}, {',', 71},
+      {'=', 72}, {'{', 73}, {'}', 74}, {'-', 77}, {'*', 96}, {'!', 104}, {'<', 117},
+      {'>', 118}, {'~', 122}, {'.', 125}};
+  for (int value = 0; value < 256; ++value) {
+    char byte = static_cast<char>(value);
+    std::string text(1, byte);
+    Token token;
+    int32_t number = scanFirst(text, &token);
+    if (byte == '\0' || byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' ||
+        byte == '"' || byte == '\'') {
+      EXPECT_EQ(number, kSiftEnd) << value;
+    } else if (std::isalpha(value) || byte == '_') {
+      EXPECT_EQ(number, kSift_IDENTIFIER) << value;
+      EXPECT_EQ(*token.m_pString, text);
+    } else if (std::isdigit(value)) {
+      EXPECT_EQ(number, kSift_INTEGER) << value;
+      EXPECT_EQ(token.m_integer, value - '0');
+    } else if (punctuation.count(byte) != 0) {
+      EXPECT_EQ(number, punctuation.at(byte)) << value;
+      EXPECT_EQ(token.m_tag, text) << value;
+    } else {
+      EXPECT_EQ(number, kSiftCharacter) << value;
+      EXPECT_STREQ(token.m_tag, kTokenTagChar) << value;
+      EXPECT_EQ(token.m_char, byte) << value;
+    }
+  }
+}
+
+TEST(SiftScanner, QuoteStringTexts) {
+  struct Case {
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"", "\"\""},
+      {"plain text", "\"plain text\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {std::string("\0\n\x1f ~\x7f\xc3\xa9", 8), "\"\\x00\\x0a\\x1f ~\\x7f\\xc3\\xa9\""},
+      {"'go' // /* */", "\"'go' // /* */\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(siftQuoteString(c.text), c.quoted);
+  }
+}
+
+// Random byte strings come back exactly from the scanner, and the splitter leaves
+// their literals whole.
+TEST(SiftScanner, QuoteStringRoundTrips) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> length(0, 80);
+  std::uniform_int_distribution<int> byteValue(0, 255);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    int n = length(random);
+    for (int i = 0; i < n; ++i) {
+      text.push_back(static_cast<char>(byteValue(random)));
+    }
+    std::string quoted = siftQuoteString(text);
+
+    SiftScanner scanner(quoted);
+    Token literal;
+    ASSERT_EQ(scanner.scan(&literal), kSift_STRING) << round;
+    ASSERT_EQ(*literal.m_pString, text) << round;
+    Token end;
+    ASSERT_EQ(scanner.scan(&end), kSiftEnd) << round;
+
+    std::istringstream input(quoted + " go more");
+    SiftGQScanner splitter(&input);
+    std::unique_ptr<Bigstring> piece(splitter.scan());
+    ASSERT_EQ(piece->toString(), quoted + " ") << round;
+  }
+}
