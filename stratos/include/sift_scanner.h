@@ -4,12 +4,12 @@
 #ifndef SIFT_SCANNER_H_
 #define SIFT_SCANNER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "sift_execution_environment.h"
 #include "token.h"
-
-class SiftExecEnv;
 
 // The terminals of the Sift grammar: the grammar's name, the number and the written
 // form that becomes the token's tag (null for the four classes whose tag marks the
@@ -63,12 +63,13 @@ enum eSiftTerminal : int32_t {
   kSiftCharacter = 131
 };
 
-class SiftScanner {
+class SiftScanner : public SiftScannerBase {
  public:
   // REQUIRES: text stays alive and unchanged while the scanner is used; it is read
   // in place, not copied.
   explicit SiftScanner(const std::string& text);
-  virtual ~SiftScanner();
+  explicit SiftScanner(std::string&& text) = delete;  // would outlive its text
+  ~SiftScanner() override;
   SiftScanner(const SiftScanner&) = delete;
   SiftScanner& operator=(const SiftScanner&) = delete;
 
@@ -78,7 +79,12 @@ class SiftScanner {
   int32_t scan(Token* token);
 
   // The token pump's entry: scans with the environment's current scanner.
+  // REQUIRES: env->m_pScanner is a SiftScanner.
   static int32_t yylex(Token* token, SiftExecEnv* env);
+
+  // The reading position: the offset in the text of the byte after the last
+  // terminal scanned.
+  size_t offset() const { return static_cast<size_t>(m_cursor - m_start); }
 
  private:
   int32_t scanWord(Token* token);
@@ -89,6 +95,7 @@ class SiftScanner {
   // Sets the tag and steps over length bytes.
   int32_t punctuation(Token* token, int32_t terminal, const char* tag, int32_t length);
 
+  const char* m_start;
   const char* m_end;  // the text's terminating NUL byte
   const char* m_cursor;
 };

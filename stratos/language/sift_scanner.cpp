@@ -113,9 +113,13 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }  // namespace
 
 SiftScanner::SiftScanner(const std::string& text)
-    : m_end(text.c_str() + text.size()), m_cursor(text.c_str()) {}
+    : m_start(text.c_str()), m_end(text.c_str() + text.size()), m_cursor(text.c_str()) {}
 
 SiftScanner::~SiftScanner() = default;
+
+int32_t SiftScanner::yylex(Token* token, SiftExecEnv* env) {
+  return static_cast<SiftScanner*>(env->m_pScanner.get())->scan(token);
+}
 
 int32_t SiftScanner::punctuation(Token* token, int32_t terminal, const char* tag,
                                  int32_t length) {
