@@ -43,6 +43,9 @@ class SiftGQScanner {
   // reads on when it stands at the end of the data read so far.
   bool atEnd();
 
+  // Moves the cursor over ordinary bytes and over words that are neither GO nor
+  // QUIT, up to a byte that needs a closer look.
+  void skipPlainText();
   // Drop a comment; the cursor stands on its first byte ("//" or "/*"). Each
   // answers false when the input ended inside the comment.
   bool skipLineComment();

@@ -55,17 +55,14 @@ const ByteTables& tables() {
   return kTables;
 }
 
-bool equalsNoCase(const char* word, const char* upper, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    char c = word[i];
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-    if (c != upper[i]) {
-      return false;
-    }
+// Whether the word of length bytes at word is GO or QUIT, in any case.
+bool isPieceEnd(const char* word, size_t length) {
+  // Setting bit 5 lower-cases a letter and changes no byte into one.
+  auto is = [word](size_t i, char lower) { return (word[i] | 0x20) == lower; };
+  if (length == 2) {
+    return is(0, 'g') && is(1, 'o');
   }
-  return true;
+  return length == 4 && is(0, 'q') && is(1, 'u') && is(2, 'i') && is(3, 't');
 }
 
 }  // namespace
@@ -116,6 +113,31 @@ bool SiftGQScanner::atEnd() {
     refill();
   }
   return m_cursor == m_limit;
+}
+
+void SiftGQScanner::skipPlainText() {
+  const ByteTables& t = tables();
+  const char* p = m_cursor;
+  for (;;) {
+    unsigned char byteClass = t.byteClass[static_cast<unsigned char>(*p)];
+    if (byteClass == kOrdinary) {
+      ++p;
+      continue;
+    }
+    // A word needs the full look-ahead in view, else it might run on unseen.
+    if (byteClass != kWordStart || m_limit - p <= kMaxLookahead) {
+      break;
+    }
+    const char* end = p + 1;
+    while (t.wordByte[static_cast<unsigned char>(*end)]) {
+      ++end;
+    }
+    if (end == m_limit || isPieceEnd(p, static_cast<size_t>(end - p))) {
+      break;
+    }
+    p = end;
+  }
+  m_cursor = const_cast<char*>(p);
 }
 
 bool SiftGQScanner::skipLineComment() {
@@ -205,12 +227,10 @@ Bigstring* SiftGQScanner::scan() {
   m_pending = m_cursor;
   bool more = true;
   while (more) {
-    unsigned char c = static_cast<unsigned char>(*m_cursor);
-    switch (t.byteClass[c]) {
+    skipPlainText();
+    switch (t.byteClass[static_cast<unsigned char>(*m_cursor)]) {
       case kOrdinary:
-        do {
-          c = static_cast<unsigned char>(*++m_cursor);
-        } while (t.byteClass[c] == kOrdinary);
+        ++m_cursor;
         break;
       case kNul:
         if (m_cursor < m_limit) {
@@ -242,18 +262,16 @@ Bigstring* SiftGQScanner::scan() {
           ++end;
         }
         // With kMaxLookahead bytes in view, a word of two or four bytes is whole.
-        size_t length = static_cast<size_t>(end - m_cursor);
-        if (length == 2 && equalsNoCase(m_cursor, "GO", 2)) {
-          flushPending();
-          m_cursor = m_pending = end;
+        if (isPieceEnd(m_cursor, static_cast<size_t>(end - m_cursor))) {
+          if (end - m_cursor == 2) {  // GO is dropped, QUIT kept
+            flushPending();
+            m_pending = end;
+          }
+          m_cursor = end;
           more = false;
           break;
         }
         m_cursor = end;
-        if (length == 4 && equalsNoCase(end - 4, "QUIT", 4)) {
-          more = false;
-          break;
-        }
         // A long word may run on into the next block.
         while (m_cursor == m_limit && !m_bInputEnded) {
           refill();

@@ -19,8 +19,6 @@ const char kTagMark[] = "mark";
 
 // One integer literal holds at most this many digits; the next digit starts another.
 constexpr int32_t kMaxIntegerDigits = 10;
-// Space reserved for the value of a string literal.
-constexpr size_t kLiteralReserve = 32;
 
 // The keyword automaton: a trie over the keywords of the terminal table, letters
 // folded to lower case. Its alphabet is the 26 letters, the underscore and the "?"
@@ -129,10 +127,12 @@ int32_t SiftScanner::punctuation(Token* token, int32_t terminal, const char* tag
 }
 
 int32_t SiftScanner::scan(Token* token) {
-  while (isBlank(*m_cursor)) {
-    ++m_cursor;
+  const char* p = m_cursor;
+  while (isBlank(*p)) {
+    ++p;
   }
-  char c = *m_cursor;
+  m_cursor = p;
+  char c = *p;
   char next = c == '\0' ? '\0' : m_cursor[1];
   switch (c) {
     case '\0':
@@ -210,25 +210,31 @@ int32_t SiftScanner::scan(Token* token) {
 int32_t SiftScanner::scanWord(Token* token) {
   const KeywordAutomaton& automaton = keywords();
   const char* start = m_cursor;
+  const char* p = start;
+  // Walk the automaton while the word may still be a keyword, then read the rest.
   int node = 0;
   int slot;
-  while ((slot = automaton.slot(*m_cursor)) != KeywordAutomaton::kNoWord) {
+  while (node >= 0 && (slot = automaton.slot(*p)) != KeywordAutomaton::kNoWord) {
     node = automaton.step(node, slot);
-    ++m_cursor;
+    ++p;
   }
-  if (*m_cursor == '?') {
+  while (automaton.slot(*p) != KeywordAutomaton::kNoWord) {
+    ++p;
+  }
+  if (node >= 0 && *p == '?') {
     // "gap?": the question mark belongs to the keyword, and to nothing else.
     int asked = automaton.step(node, KeywordAutomaton::kQuestionMark);
     if (asked >= 0 && automaton.node(asked).terminal != 0) {
       node = asked;
-      ++m_cursor;
+      ++p;
     }
   }
+  m_cursor = p;
   if (node >= 0 && automaton.node(node).terminal != 0) {
     token->m_tag = automaton.node(node).tag;
     return automaton.node(node).terminal;
   }
-  token->m_pString = new std::string(start, static_cast<size_t>(m_cursor - start));
+  token->m_pString = new std::string(start, static_cast<size_t>(p - start));
   token->m_tag = kTokenTagString;
   return kSift_IDENTIFIER;
 }
@@ -260,16 +266,15 @@ int32_t SiftScanner::scanMark(Token* token) {
 }
 
 int32_t SiftScanner::scanDoubleQuoted(Token* token) {
-  std::string* value = new std::string();
-  value->reserve(kLiteralReserve);
-  token->m_pString = value;
   const char* p = m_cursor + 1;
+  const char* run = p;
+  while (*p != '"' && *p != '\\' && *p != '\0') {
+    ++p;
+  }
+  // Most literals hold no escape: their value is made in one piece.
+  std::string* value = new std::string(run, static_cast<size_t>(p - run));
+  token->m_pString = value;
   for (;;) {
-    const char* run = p;
-    while (*p != '"' && *p != '\\' && *p != '\0') {
-      ++p;
-    }
-    value->append(run, static_cast<size_t>(p - run));
     if (*p == '"') {
       m_cursor = p + 1;
       token->m_tag = kTokenTagString;
@@ -286,6 +291,11 @@ int32_t SiftScanner::scanDoubleQuoted(Token* token) {
       m_cursor = p;  // the text ends inside the literal
       return kSiftEnd;
     }
+    run = p;
+    while (*p != '"' && *p != '\\' && *p != '\0') {
+      ++p;
+    }
+    value->append(run, static_cast<size_t>(p - run));
   }
 }
 
@@ -293,10 +303,7 @@ int32_t SiftScanner::scanSingleQuoted(Token* token) {
   const char* open = m_cursor + 1;
   const void* close = std::memchr(open, '\'', static_cast<size_t>(m_end - open));
   const char* stop = close != nullptr ? static_cast<const char*>(close) : m_end;
-  std::string* value = new std::string();
-  value->reserve(kLiteralReserve);
-  value->append(open, static_cast<size_t>(stop - open));
-  token->m_pString = value;
+  token->m_pString = new std::string(open, static_cast<size_t>(stop - open));
   if (close == nullptr) {
     m_cursor = m_end;  // the text ends inside the literal
     return kSiftEnd;
