@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build, test and run Inflecta.
 # Only packages that are missing are installed; an up-to-date machine is left alone.
+# With --fuzz it also installs what the libFuzzer build of fuzz/ needs.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,11 @@ packages=(
   # window tests and fonts
   xvfb xauth fonts-sil-gentiumplus fonts-sil-ezra
 )
+
+# The fuzz build (by hand, not in CI) needs clang with its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
