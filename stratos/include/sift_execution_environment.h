@@ -19,11 +19,19 @@
 #include "arena.h"
 #include "monads.h"
 
+class ObjectBlockBase;
 class QueryNode;
 class Statement;
 class StrataDB;
 class StrataOutput;
 class StrawList;
+
+// The copies of a query's object blocks that the matched objects of a result refer
+// to. Whoever holds the vector owns it and every element.
+typedef std::vector<ObjectBlockBase*> ObjectBlockVector;
+
+// Deletes every element and then the vector; nothing for null.
+void deleteObjectBlockVector(ObjectBlockVector* vec);
 
 // The compiler stage of the statement being run, as the pipeline sets it.
 enum eCompilerStage : int32_t {
@@ -93,7 +101,8 @@ class SiftExecEnv {
   // Prepares the environment for the next statement: the continue flag set (and the
   // hook's clean called), scanner and statement deleted, stage none, quit cleared,
   // node table and object references emptied, the arena emptied. Leaves the error
-  // text, the syntax-error flag, the all-monads set, the backend and the writer alone.
+  // text, the syntax-error flag, the all-monads set, the object-block vector, the
+  // backend and the writer alone.
   void clean();
 
   // Appends node to the node table and gives it its index there as node number (0
@@ -102,6 +111,15 @@ class SiftExecEnv {
   // Throws StratosException when node_number is not in the table.
   QueryNode* getNodeFromNodeNumber(int32_t node_number) const;
   int32_t getNodeCount() const { return static_cast<int32_t>(m_nodes.size()); }
+
+  // The object-block vector that a running query fills and its result takes over;
+  // null when there is none.
+  ObjectBlockVector* getOBBVec() const { return m_pOBBVec; }
+  // Takes ownership of vec (which may be null). A vector still held, left over from a
+  // statement that failed before its result took it, is deleted first.
+  void setOBBVec(ObjectBlockVector* vec);
+  // Hands the vector over to the caller; the environment then holds none.
+  ObjectBlockVector* releaseOBBVec();
 
   // Refreshes m_all_m_1 from the backend; false on a database failure, whose text
   // stays with the backend. Without a backend the set becomes empty.
@@ -133,6 +151,7 @@ class SiftExecEnv {
   std::map<std::string, int32_t> m_objectReferences;
 
  private:
+  ObjectBlockVector* m_pOBBVec;  // owned, with its elements
   std::vector<QueryNode*> m_nodes;
 };
 

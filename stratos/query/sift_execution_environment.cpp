@@ -14,6 +14,16 @@ constexpr size_t kNodeTableReserve = 256;
 
 }  // namespace
 
+void deleteObjectBlockVector(ObjectBlockVector* vec) {
+  if (vec == nullptr) {
+    return;
+  }
+  for (ObjectBlockBase* block : *vec) {
+    delete block;
+  }
+  delete vec;
+}
+
 SiftHook::~SiftHook() = default;
 
 SiftScannerBase::~SiftScannerBase() = default;
@@ -27,12 +37,16 @@ SiftExecEnv::SiftExecEnv(StrataDB* pDB, StrataOutput* pOut)
       m_pError(new SiftError()),
       m_stage(kStageNone),
       m_bQuit(false),
-      m_bSyntaxError(false) {
+      m_bSyntaxError(false),
+      m_pOBBVec(nullptr) {
   m_nodes.reserve(kNodeTableReserve);
 }
 
 // The statement goes before the arena, whose memory its data may live in.
-SiftExecEnv::~SiftExecEnv() { clean(); }
+SiftExecEnv::~SiftExecEnv() {
+  clean();
+  deleteObjectBlockVector(m_pOBBVec);
+}
 
 void SiftExecEnv::clean() {
   m_bContinue = true;
@@ -62,6 +76,19 @@ QueryNode* SiftExecEnv::getNodeFromNodeNumber(int32_t node_number) const {
                   "SiftExecEnv::getNodeFromNodeNumber() called with node_number out of range.");
   }
   return m_nodes[static_cast<size_t>(node_number)];
+}
+
+void SiftExecEnv::setOBBVec(ObjectBlockVector* vec) {
+  if (vec != m_pOBBVec) {
+    deleteObjectBlockVector(m_pOBBVec);
+  }
+  m_pOBBVec = vec;
+}
+
+ObjectBlockVector* SiftExecEnv::releaseOBBVec() {
+  ObjectBlockVector* vec = m_pOBBVec;
+  m_pOBBVec = nullptr;
+  return vec;
 }
 
 bool SiftExecEnv::updateAll_m_1() {
