@@ -15,19 +15,12 @@
 #define SQLITE3STRATADB_H_
 
 #include <list>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "stratadb.h"
 
 class StrataConnection;
-
-// The indices of an objects table by name (byte-wise ascending): whether the index
-// is unique, and the text of its columns as its CREATE text gives them, each word
-// followed by one blank ("(first_monad) ").
-typedef std::map<std::string, std::pair<bool, std::string>> IndexMap;
 
 class SQLite3StrataDB : public StrataDB {
  public:
@@ -75,11 +68,6 @@ class SQLite3StrataDB : public StrataDB {
                                        const InstObject* object, const SetOfMonads& monads,
                                        eObjectRangeType range_type,
                                        const std::list<FeatureInfo>& features);
-
-  // The indices of the object type's objects table that have a CREATE text.
-  bool getIndices(const std::string& object_type_name, IndexMap& indices);
-  // Creates every index of indices on the object type's objects table, in order.
-  bool createIndicesFromIndexMap(const std::string& object_type_name, const IndexMap& indices);
 };
 
 #endif  // SQLITE3STRATADB_H_

@@ -10,12 +10,13 @@
 // The connection holds one current statement: an operation runs every lookup it
 // needs before it opens its own SELECT, and finalizes that SELECT before it returns.
 //
-// The operations are implemented in several files named after what they hold
-// (stratadb.cpp for this frame, stratadb_catalogue.cpp, stratadb_enums.cpp, ...).
+// This header is the layer's interface. The operations are implemented in several
+// files of stratos/storage named after what they hold (stratadb.cpp for this frame,
+// stratadb_catalogue.cpp, stratadb_enums.cpp, ...), which share the machinery in
+// stratadb_internal.h beside them.
 #ifndef STRATADB_H_
 #define STRATADB_H_
 
-#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -31,7 +32,6 @@
 
 class EnumConstCache;
 class Inst;
-class InstData;
 class InstObject;
 class IntegerList;
 class StrataComparison;
@@ -102,7 +102,6 @@ class StrataDB {
   bool objectTypeHasObjects(const std::string& object_type_name, bool& has_objects);
   bool createIndicesOnObjectType(const std::string& object_type_name);
   bool dropIndicesOnObjectType(const std::string& object_type_name);
-  std::string makeWithinMonadsCondition(const SetOfMonads& monads, eObjectRangeType range_type);
 
   int32_t getBackendKind() const { return m_backend_kind; }
   int32_t getMaxIdentifierLength() const { return m_max_identifier_length; }
@@ -391,157 +390,16 @@ class StrataDB {
   virtual bool createSequenceTables();
 
  protected:
-  friend class LocalTransaction;
-  friend class StatementFinalizer;
-
   explicit StrataDB(eBackendKind backend_kind);
 
-  // Empties every cache of the layer: on a switch of database and after a
-  // rollback, since the caches change at once while the tables roll back.
+  // Empties every cache of the layer: on a switch of database, after a rollback,
+  // and when another connection has changed the file since the caches were filled.
   void clearCaches();
 
-  // The fixed failure texts; each that ends a statement also finalizes it.
-  void appendQueryFailed(const std::string& place, const std::string& sql);
-  void appendStepFailed(const std::string& place, const std::string& step);
-  void appendAccessTupleFailed(const std::string& place);
-  void appendNextTupleFailed(const std::string& place);
-  void appendNullValue(const std::string& place);
-  void finalize();
-
-  // A name that becomes part of a table, column or index name must be an
-  // identifier. False, with a text for place, when it is not; no SQL may then run.
-  bool requireIdentifier(const std::string& place, const std::string& name);
-
-  // Runs the SELECT sql and reads column 0 of the row it stands on into value, with
-  // the fixed failure texts for place. The statement is finalized on every path.
-  // REQUIRES: a connection.
-  bool selectInteger(const std::string& place, const std::string& sql, int32_t& value);
-
-  // Statements and column reads that append the fixed failure texts for place.
-  // REQUIRES (each): a connection.
-  //
-  // Runs the command sql; the query-failed text when it is refused.
-  bool runCommand(const std::string& place, const std::string& sql);
-  // Runs the SELECT sql, which then stands on its first row, if any; the
-  // query-failed text when it is refused. The caller finalizes it.
-  bool runSelect(const std::string& place, const std::string& sql);
-  // Reads column (counted from 0) of the current row into value, a std::string,
-  // int32_t or bool; the read text, or the NULL text for a NULL column, when it
-  // cannot (either finalizes).
-  template <typename Value>
-  bool readColumn(const std::string& place, int column, Value& value);
-  // Reads columns 0, 1, ... of the current row into values, in order.
-  template <typename... Values>
-  bool readColumns(const std::string& place, Values&... values) {
-    int column = 0;
-    return (readColumn(place, column++, values) && ...);
-  }
-  // Runs the SELECT sql and calls read_row on its first row, if there is one.
-  // found is set once the SELECT has run: true only when read_row succeeded. The
-  // statement is finalized on every path.
-  bool selectRow(const std::string& place, const std::string& sql, bool& found,
-                 const std::function<bool()>& read_row);
-  // selectRow reading columns 0, 1, ... of the row into values.
-  template <typename... Values>
-  bool selectColumns(const std::string& place, const std::string& sql, bool& found,
-                     Values&... values) {
-    return selectRow(place, sql, found, [&] { return readColumns(place, values...); });
-  }
-  // Runs the SELECT sql and calls read_row on each of its rows in order; read_row
-  // answers false, after appending its own text, to fail. The next-row text when a
-  // row cannot be fetched. The statement is finalized on every path.
-  bool selectEachRow(const std::string& place, const std::string& sql,
-                     const std::function<bool()>& read_row);
-  // selectEachRow appending column 0 of each row to values.
-  template <typename Value>
-  bool selectEachValue(const std::string& place, const std::string& sql,
-                       std::list<Value>& values) {
-    return selectEachRow(place, sql, [&] {
-      Value value{};
-      if (!readColumn(place, 0, value)) {
-        return false;
-      }
-      values.push_back(value);
-      return true;
-    });
-  }
-
-  // Offers a constant that enumConstExists found to the constant cache, under the
-  // name of its enumeration, which it looks up.
-  bool cacheFoundEnumConst(id_d enum_id, const std::string& constant_name, int32_t value,
-                           bool is_default);
-
-  // The objects table of an object type: its lower-cased name and "_objects",
-  // shortened by shortenName for reading or for creating.
-  std::string objectsTableName(const std::string& object_type_name, bool reading);
-  // requireIdentifier for an object type's name and each feature's retrieved name.
-  bool requireIdentifiers(const std::string& place, const std::string& object_type_name,
-                          const std::list<FeatureInfo>& features);
-
-  // What one bulk creation wrote: the extent of the objects' monads, their
-  // largest length (at most INT32_MAX) and the largest id_d.
-  struct CreatedObjectsExtent {
-    monad_m smallest_first = MAX_MONAD;
-    monad_m largest_last = 0;
-    int32_t largest_length = 0;
-    id_d largest_id = 0;
-    void add(id_d id, const SetOfMonads& monads);
-  };
-  // Brings min_m, max_m, the type's largest object length and the id_d sequence
-  // up to what a bulk creation wrote; a step text for place when one fails.
-  bool updateAfterCreateObjects(const std::string& place, const std::string& object_type_name,
-                                eObjectRangeType range_type, const CreatedObjectsExtent& extent);
-
-  // The range type and uniqueness of an object type that must exist; a step text
-  // for place when it cannot be looked up or does not exist.
-  bool requireObjectType(const std::string& place, const std::string& object_type_name,
-                         eObjectRangeType& range_type, eMonadUniqueness& uniqueness);
-
-  // The constants of an enumeration offered to the constant cache and, unless
-  // result is null, appended to result in name order.
-  bool readEnumConstants(const std::string& place, const std::string& bare_place, id_d enum_id,
-                         std::list<EnumConstInfo>* result);
-
-  // Retrieval into an Inst by overlap (stratadb_inst.cpp). FeaturePlan holds what
-  // getFeatureVectors plans for a feature list.
-  struct FeaturePlan;
-  // Builds the object of the row the connection stands on in the Inst's arena, with
-  // the values of the features read from first_column on, and adds it; the read
-  // text for place when a value cannot be read.
-  bool addObjectOfRow(const std::string& place, InstData* data, int count,
-                      eObjectRangeType range_type, int first_column,
-                      const std::list<FeatureInfo>& features, const FeaturePlan& plan, id_d id,
-                      monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som);
-  bool getObjectsHavingMonadsInStretch(const std::string& object_type_name, id_d object_type_id,
-                                       eObjectRangeType range_type, monad_m first, monad_m last,
-                                       const FastSetOfMonads& substrate, const SetOfMonads& all_m,
-                                       const std::string& pre_query_string,
-                                       const std::list<FeatureInfo>& features,
-                                       const FeaturePlan& plan, int32_t largest_object_length,
-                                       const std::string& monad_set_feature, Inst* result);
-  bool getObjectsHavingMonadsInExec(const std::string& object_type_name, id_d object_type_id,
-                                    const std::string& monad_condition, const std::string& head,
-                                    const FastSetOfMonads& substrate, eObjectRangeType range_type,
-                                    const std::list<FeatureInfo>& features,
-                                    const FeaturePlan& plan,
-                                    const std::string& monad_set_feature, Inst* result);
-  bool getObjectsHavingMonadsInFromSingleUniqueMonadOT(const std::string& object_type_name,
-                                                       id_d object_type_id,
-                                                       const SetOfMonads& substrate,
-                                                       const std::string& pre_query_string,
-                                                       const std::list<FeatureInfo>& features,
-                                                       Inst* result);
-  bool getObjectsHavingMonadsInFromSingleUniqueMonadExec(const std::string& object_type_name,
-                                                         id_d object_type_id,
-                                                         const std::string& monad_condition,
-                                                         const std::string& head,
-                                                         const std::list<FeatureInfo>& features,
-                                                         const FeaturePlan& plan, Inst* result);
-  std::string makeObjectsHavingMonadsInHead(eObjectRangeType range_type,
-                                            const std::string& columns,
-                                            const std::string& pre_query_string,
-                                            const std::string& from, bool more,
-                                            const std::string& monad_set_feature);
+  // The machinery of the operations (statement helpers, guards, plans) lives in
+  // stratadb_internal.h beside the layer's sources and reaches the state below
+  // through LayerOp.
+  friend class LayerOp;
 
   std::unique_ptr<StrataConnection> m_pConn;
   std::string m_local_error_message;
@@ -555,49 +413,19 @@ class StrataDB {
   int32_t m_max_identifier_length;
 };
 
-// A transaction that the calling operation began, if it could begin one. Unless
-// committed, it aborts when it goes out of scope. Operations called inside another
-// transaction begin none, and then neither commit nor abort.
-class LocalTransaction {
- public:
-  explicit LocalTransaction(StrataDB* db);
-  ~LocalTransaction();
-  LocalTransaction(const LocalTransaction&) = delete;
-  LocalTransaction& operator=(const LocalTransaction&) = delete;
-
-  bool began() const { return m_began; }
-  // Commits a transaction this object began; on failure appends the step text
-  // "commitTransaction" for place and answers false (nothing is aborted then).
-  bool commit(const std::string& place);
-  // Aborts a transaction this object began; nothing otherwise.
-  void abort();
-
- private:
-  StrataDB* m_db;
-  bool m_began;
-  bool m_done;
-};
-
-// Finalizes the connection's current statement when it goes out of scope, so that
-// every return of an operation leaves no SELECT open behind it.
-class StatementFinalizer {
- public:
-  explicit StatementFinalizer(StrataDB* db) : m_db(db) {}
-  ~StatementFinalizer() { m_db->finalize(); }
-  StatementFinalizer(const StatementFinalizer&) = delete;
-  StatementFinalizer& operator=(const StatementFinalizer&) = delete;
-
- private:
-  StrataDB* m_db;
-};
-
 // "stf_" + the lower-cased feature name.
 std::string encodeFeatureName(const std::string& feature_name);
+// The column that a comparison evaluated in SQL reads: "OS." and the feature's
+// column, or "OS.object_id_d" for self. Throws StratosException for a computed
+// monad feature, which has no column.
 std::string encodeFeatureNameForPrequeryString(const std::string& feature_name,
                                                const std::string& parameter_name,
                                                FEATURE_TYPE feature_type);
+// The range type and monad uniqueness kept in an object type's flags; a code
+// outside the enumeration throws StratosException.
 eObjectRangeType getRangeTypeFromFlags(int32_t flags);
 eMonadUniqueness getUniquenessFromFlags(int32_t flags);
+// The objects table and the index name of a feature's index, before shortening.
 void getFeatureIndexName(const std::string& object_type_name, const std::string& feature_name,
                          std::string& table_name, std::string& index_name);
 

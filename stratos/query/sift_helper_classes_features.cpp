@@ -6,7 +6,6 @@
 #include "sift_helper_classes.h"
 #include "sift_object.h"
 #include "stratadb.h"
-#include "stratadb_sql.h"
 #include "stratos_exception.h"
 #include "string_func.h"
 
@@ -15,11 +14,6 @@ namespace {
 const char kSource[] = "sift_helper_classes";
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
-
-// TODO(query): the shared predicate of the storage layer's feature-type layout.
-bool isEnumerationKind(FEATURE_TYPE type) {
-  return (type & 0xFF) == kFeatureKindEnum || (type & 0xFF) == kFeatureKindListOfEnum;
-}
 
 // The record a request starts from, before the symbol stage resolves it.
 FeatureInfo unresolvedRecord(const std::string& name, const std::string& parameter) {

@@ -7,7 +7,6 @@
 #include "sift_execution_environment.h"
 #include "sift_helper_classes.h"
 #include "stratadb.h"
-#include "stratadb_sql.h"
 #include "stratos_exception.h"
 #include "string_func.h"
 

@@ -1,6 +1,7 @@
 // The SQLite 3 backend: construction, opening, creating and dropping database
 // files, string quoting, the character set and compaction.
 #include "sqlite3stratadb.h"
+#include "stratadb_internal.h"
 
 #include <cstdio>
 
@@ -44,7 +45,7 @@ bool SQLite3StrataDB::useDatabase(const std::string& name, const std::string& ke
   }
   if (strcmp_nocase(name, "strata") != 0) {
     const std::string sql = "PRAGMA synchronous = OFF";
-    if (!runCommand(kUseDatabasePlace, sql)) {
+    if (!LayerOp(this, kUseDatabasePlace).runCommand(sql)) {
       return false;
     }
   }
@@ -57,6 +58,7 @@ bool SQLite3StrataDB::useDatabase(const std::string& name, const std::string& ke
 bool SQLite3StrataDB::createDatabase(const std::string& name, eCharset charset,
                                      const std::string& key) {
   static const char kPlace[] = "SQLite3StrataDB::createDatabase";
+  LayerOp op(this, kPlace);
   if (!canUseCharset(charset)) {
     appendLocalError(std::string(kPlace) + ": Cannot use this charset with this backend.\n");
     return false;
@@ -80,13 +82,14 @@ bool SQLite3StrataDB::dropDatabase(const std::string& name) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   if (!sqliteFileExists(name.c_str())) {
     appendLocalError(std::string(kPlace) + ": database name did not exist.\n" +
                      "Could not switch database context to '" + name + "'\n");
     return false;
   }
   if (!useDatabase("strata", "", false)) {
-    appendStepFailed(kPlace, "useDatabase 'strata'");
+    op.appendStepFailed("useDatabase 'strata'");
     return false;
   }
   if (std::remove(name.c_str()) != 0) {

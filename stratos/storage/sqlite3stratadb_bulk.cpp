@@ -13,8 +13,8 @@
 #include "conn.h"
 #include "inst.h"
 #include "sqlite3stratadb.h"
+#include "stratadb_internal.h"
 #include "strata_value.h"
-#include "stratadb_sql.h"
 #include "stratos_exception.h"
 #include "string_set_cache.h"
 
@@ -134,7 +134,7 @@ class ObjectRowWriter {
   };
 
   static eColumnKind columnKind(FEATURE_TYPE type) {
-    switch (type & 0xFF) {
+    switch (featureKind(type)) {
       case kFeatureKindInteger:
       case kFeatureKindID_D:
       case kFeatureKindEnum:
@@ -249,15 +249,16 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
     return false;
   }
   const std::string place = "SQLite3StrataDB::createObjects";
+  LayerOp op(this, place);
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifiers(place, object_type_name, features)) {
+  if (!op.requireIdentifiers(object_type_name, features)) {
     return false;
   }
   CreatedObjectsExtent extent;
   {
-    StatementFinalizer finalizer(this);
+    StatementFinalizer finalizer(*m_pConn);
     ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
-                           features, objectsTableName(type, false));
+                           features, op.objectsTableName(type, false));
     for (const InstObject* object : objects) {
       if (object == nullptr) {
         STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
@@ -266,14 +267,14 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
       object->getMonads(monads);
       extent.add(object->getID_D(), monads);
       if (!writer.write(*object, monads)) {
-        appendQueryFailed("SQLite3StrataDB::createObjectsOT_objects", writer.sql());
-        appendStepFailed(place, "creating data in OT_objects");
+        LayerOp(this, "SQLite3StrataDB::createObjectsOT_objects").appendQueryFailed(writer.sql());
+        op.appendStepFailed("creating data in OT_objects");
         return false;
       }
       ++object_count;
     }
   }
-  return updateAfterCreateObjects(place, type, range_type, extent);
+  return updateAfterCreateObjects(op, type, range_type, extent);
 }
 
 bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_name,
@@ -288,14 +289,15 @@ bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_nam
     STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
   }
   const std::string place = "SQLite3StrataDB::createObjectsOT_objects";
-  if (!requireIdentifiers(place, object_type_name, features)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifiers(object_type_name, features)) {
     return false;
   }
-  StatementFinalizer finalizer(this);
+  StatementFinalizer finalizer(*m_pConn);
   ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, object_type_name, object_type_id,
                          range_type, features, shortenName(object_type_name + "_objects", false));
   if (!writer.write(*object, monads)) {
-    appendQueryFailed(place, writer.sql());
+    op.appendQueryFailed(writer.sql());
     return false;
   }
   return true;
@@ -308,18 +310,19 @@ bool SQLite3StrataDB::addStringToStringSetTable(const std::string& object_type_n
     return false;
   }
   const std::string place = "SQLite3StrataDB::addStringToStringSetTable";
-  if (!requireIdentifier(place, object_type_name) || !requireIdentifier(place, column_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(column_name)) {
     return false;
   }
   const std::string sql = "INSERT INTO " +
                           shortenName(stringSetTableName(object_type_name, column_name), true) +
                           " VALUES(NULL," + literal + ")";
-  if (!runCommand(place, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   // The string is stored; without its id_d it would be written as some other string.
   if (!m_pConn->getLastInsertRowID(id) || id < 1) {
-    appendStepFailed(place, "getLastInsertRowID");
+    op.appendStepFailed("getLastInsertRowID");
     return false;
   }
   return true;

@@ -5,14 +5,22 @@
 // which is part of the file: only texts of the shape this layer writes (names,
 // parentheses and commas) are accepted, and each index is made anew from its
 // parsed parts as one statement.
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "conn.h"
 #include "monads.h"
 #include "sqlite3stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 
 namespace {
+
+// The indices of an objects table by name (byte-wise ascending): whether the index
+// is unique, and the text of its columns as its CREATE text gives them, each word
+// followed by one blank ("(first_monad) ").
+typedef std::map<std::string, std::pair<bool, std::string>> IndexMap;
 
 // Erases every computed feature and every feature whose retrieved name is name.
 void removeFeatureFromList(std::list<FeatureInfo>& features, const std::string& name) {
@@ -119,6 +127,55 @@ void removeIndicesOnFeature(const std::string& feature_name, IndexMap& indices) 
   }
 }
 
+// The indices of the object type's objects table that have a CREATE text.
+bool getIndices(StrataDB* db, const std::string& object_type_name, IndexMap& indices) {
+  LayerOp op(db, "SQLite3StrataDB::getIndices");
+  if (!op.requireIdentifier(object_type_name)) {
+    return false;
+  }
+  const std::string table_name = op.objectsTableName(object_type_name, true);
+  std::string sql =
+      "SELECT sql\nFROM sqlite_master\nWHERE type='index' AND tbl_name!=name\n"
+      "      AND tbl_name=" +
+      db->escapeStringForSQL(table_name);
+  return op.selectEachRow(sql, [&] {
+    std::string create_text;
+    try {
+      if (!op.conn().accessTuple(0, create_text)) {
+        op.appendAccessTupleFailed();
+        return false;
+      }
+    } catch (const StrataNULLValueException&) {
+      return true;  // an index that the engine made for a key
+    }
+    return parseIndexSQL(create_text, indices);
+  });
+}
+
+// Creates every index of indices on the object type's objects table, in order.
+bool createIndicesFromIndexMap(StrataDB* db, const std::string& object_type_name,
+                               const IndexMap& indices) {
+  LayerOp op(db, "SQLite3StrataDB::createIndicesFromIndexMap");
+  if (!op.requireIdentifier(object_type_name)) {
+    return false;
+  }
+  const std::string table_name = op.objectsTableName(object_type_name, true);
+  for (const auto& index : indices) {
+    std::vector<std::string> columns;
+    if (!op.requireIdentifier(index.first) || !parseColumnText(index.second.second, columns)) {
+      op.appendFailure("the index " + index.first + " has an unexpected form.");
+      return false;
+    }
+    std::string sql = std::string("CREATE") + (index.second.first ? " UNIQUE " : " ") + "INDEX " +
+                      db->getShortName(index.first) + "\n" + "ON " + table_name + "\n" +
+                      index.second.second;
+    if (!op.runCommand(sql)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name,
@@ -128,15 +185,16 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) ||
-      !requireIdentifier(kPlace, feature.getRetrievedFeatureName())) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) ||
+      !op.requireIdentifier(feature.getRetrievedFeatureName())) {
     return false;
   }
-  const std::string table_name = objectsTableName(object_type_name, false);
+  const std::string table_name = op.objectsTableName(object_type_name, false);
   const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
   const std::string& default_value = feature.getDefaultValue();
   const FEATURE_TYPE type = feature.getRetrievedType();
-  const FEATURE_TYPE kind = type & 0xFF;
+  const FEATURE_TYPE kind = featureKind(type);
 
   // The literal of every kind but FROM SET strings, which need the set itself.
   std::string literal;
@@ -155,7 +213,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
     }
     case kFeatureKindString:
     case kFeatureKindASCII:
-      if (!hasStringSetTable(type)) {
+      if (!isFromSetString(type)) {
         literal = escapeStringForSQL(default_value);
       }
       break;
@@ -194,23 +252,23 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
   }
 
   LocalTransaction transaction(this);
-  if (hasStringSetTable(type)) {
+  if (isFromSetString(type)) {
     // Every existing object holds the id_d of the default string in the set. The
     // set is normally there already (addFeature declares the feature first).
     bool exists = false;
     const std::string set_name =
         shortenName(stringSetTableName(str_tolower(object_type_name), column_name), false);
     if (!tableExists(set_name, exists)) {
-      appendStepFailed(kPlace, "finding the string set " + set_name);
+      op.appendStepFailed("finding the string set " + set_name);
       return false;
     }
     if (!exists && !createStringSetTable(object_type_name, feature.getRetrievedFeatureName())) {
-      appendStepFailed(kPlace, "creating the string set " + set_name);
+      op.appendStepFailed("creating the string set " + set_name);
       return false;
     }
     if (!getID_DFromStringSet(str_tolower(object_type_name), object_type_id, column_name,
                               escapeStringForSQL(default_value), default_value, true, literal)) {
-      appendStepFailed(kPlace, "adding the default string to " + set_name);
+      op.appendStepFailed("adding the default string to " + set_name);
       return false;
     }
   }
@@ -226,7 +284,7 @@ bool SQLite3StrataDB::addFeatureToOT_objects(const std::string& object_type_name
   }
   statements.push_back(fill);
   for (const std::string& sql : statements) {
-    if (!runCommand(kPlace, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
@@ -241,12 +299,13 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(feature_name)) {
     return false;
   }
   std::list<FeatureInfo> kept;
   if (!getFeaturesForObjectType(object_type_id, kept)) {
-    appendStepFailed(kPlace, "Getting all features");
+    op.appendStepFailed("Getting all features");
     return false;
   }
   removeFeatureFromList(kept, feature_name);
@@ -255,7 +314,7 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
 
   const std::string type = str_tolower(object_type_name);
   const std::string backup = shortenName(type + "_objects_backup", false);
-  const std::string objects = objectsTableName(type, false);
+  const std::string objects = op.objectsTableName(type, false);
 
   const std::string create_backup = "CREATE TABLE " + backup +
                                     " (\n    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
@@ -272,97 +331,43 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   for (const FeatureInfo& feature : kept) {
     const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
     columns += ", " + column_name;
-    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+    if (featureKind(feature.getRetrievedType()) == kFeatureKindSetOfMonads) {
       columns += ", first_monad_" + column_name;
     }
   }
 
-  if (!runCommand(kPlace, create_backup)) {
+  if (!op.runCommand(create_backup)) {
     return false;
   }
   std::string sql = "INSERT INTO " + backup + " " + columns + "\n   FROM " + objects;
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   IndexMap indices;
-  if (!getIndices(object_type_name, indices)) {
-    appendStepFailed(kPlace, "getting indices from object type name '" + object_type_name + "'");
+  if (!getIndices(this, object_type_name, indices)) {
+    op.appendStepFailed("getting indices from object type name '" + object_type_name + "'");
     return false;
   }
   removeIndicesOnFeature(feature_name, indices);
   sql = "DROP TABLE " + objects;
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, kept)) {
-    appendStepFailed(kPlace, "createObjectTypeOT_objects");
+    op.appendStepFailed("createObjectTypeOT_objects");
     return false;
   }
   sql = "INSERT INTO " + objects + " " + columns + "\n   FROM " + backup;
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   sql = "DROP TABLE " + backup;
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
-  if (!createIndicesFromIndexMap(object_type_name, indices)) {
-    appendStepFailed(kPlace, "creating indices anew");
+  if (!createIndicesFromIndexMap(this, object_type_name, indices)) {
+    op.appendStepFailed("creating indices anew");
     return false;
-  }
-  return true;
-}
-
-bool SQLite3StrataDB::getIndices(const std::string& object_type_name, IndexMap& indices) {
-  static const char kPlace[] = "SQLite3StrataDB::getIndices";
-  if (!m_pConn) {
-    return false;
-  }
-  if (!requireIdentifier(kPlace, object_type_name)) {
-    return false;
-  }
-  const std::string table_name = objectsTableName(object_type_name, true);
-  std::string sql =
-      "SELECT sql\nFROM sqlite_master\nWHERE type='index' AND tbl_name!=name\n"
-      "      AND tbl_name=" +
-      escapeStringForSQL(table_name);
-  return selectEachRow(kPlace, sql, [&] {
-    std::string create_text;
-    try {
-      if (!m_pConn->accessTuple(0, create_text)) {
-        appendAccessTupleFailed(kPlace);
-        return false;
-      }
-    } catch (const StrataNULLValueException&) {
-      return true;  // an index that the engine made for a key
-    }
-    return parseIndexSQL(create_text, indices);
-  });
-}
-
-bool SQLite3StrataDB::createIndicesFromIndexMap(const std::string& object_type_name,
-                                                const IndexMap& indices) {
-  static const char kPlace[] = "SQLite3StrataDB::createIndicesFromIndexMap";
-  if (!m_pConn) {
-    return false;
-  }
-  if (!requireIdentifier(kPlace, object_type_name)) {
-    return false;
-  }
-  const std::string table_name = objectsTableName(object_type_name, true);
-  for (const auto& index : indices) {
-    std::vector<std::string> columns;
-    if (!requireIdentifier(kPlace, index.first) || !parseColumnText(index.second.second, columns)) {
-      appendLocalError(std::string(kPlace) + ": the index " + index.first +
-                       " has an unexpected form.\n");
-      return false;
-    }
-    std::string sql = std::string("CREATE") + (index.second.first ? " UNIQUE " : " ") + "INDEX " +
-                      getShortName(index.first) + "\n" + "ON " + table_name + "\n" +
-                      index.second.second;
-    if (!runCommand(kPlace, sql)) {
-      return false;
-    }
   }
   return true;
 }

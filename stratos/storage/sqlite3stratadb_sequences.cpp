@@ -2,6 +2,7 @@
 // last value drawn (sequence_0 object id_ds, sequence_1 type ids, sequence_2 other
 // ids), and the monad index of an object type, an R*Tree table beside its objects.
 #include "sqlite3stratadb.h"
+#include "stratadb_internal.h"
 
 #include <cstdint>
 #include <string>
@@ -27,18 +28,20 @@ bool SQLite3StrataDB::createSequenceTables() {
   if (!m_pConn) {
     return false;
   }
+  LayerOp create(this, kCreatePlace);
+  LayerOp insert(this, kInsertPlace);
   LocalTransaction transaction(this);
   for (int n = 0; n < 3; ++n) {
     const std::string sql =
         "CREATE TABLE " + sequenceTable(n) + " (\n   sequence_value INTEGER PRIMARY KEY\n)";
-    if (!runCommand(kCreatePlace, sql)) {
+    if (!create.runCommand(sql)) {
       return false;
     }
   }
   for (int n = 0; n < 3; ++n) {
     const std::string sql =
         "INSERT INTO " + sequenceTable(n) + " (sequence_value)\nVALUES ( 0 )";
-    if (!runCommand(n == 0 ? kCreatePlace : kInsertPlace, sql)) {
+    if (!(n == 0 ? create : insert).runCommand(sql)) {
       return false;
     }
   }
@@ -50,19 +53,20 @@ bool SQLite3StrataDB::getNextID(int sequence, id_d& id) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   LocalTransaction transaction(this);
   const std::string update =
       "UPDATE " + sequenceTable(sequence) + " SET sequence_value = sequence_value + 1;";
-  if (!runCommand(kPlace, update)) {
+  if (!op.runCommand(update)) {
     return false;
   }
   std::string text;
   bool found = false;
-  if (!selectColumns(kPlace, selectSequenceValue(sequence), found, text)) {
+  if (!op.selectColumns(selectSequenceValue(sequence), found, text)) {
     return false;
   }
   if (!found) {
-    appendAccessTupleFailed(kPlace);
+    op.appendAccessTupleFailed();
     return false;
   }
   const int64_t value = sequenceValue(text);
@@ -83,10 +87,11 @@ bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   LocalTransaction transaction(this);
   std::string current;
   bool found = false;
-  if (!selectColumns(kPlace, selectSequenceValue(0), found, current)) {
+  if (!op.selectColumns(selectSequenceValue(0), found, current)) {
     return false;
   }
   if (!found) {
@@ -98,7 +103,7 @@ bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
   if (sequenceValue(current) < wanted) {
     const std::string update = "UPDATE " + sequenceTable(0) +
                                " SET sequence_value = " + longlong2string(wanted) + ";";
-    if (!runCommand(kPlace, update)) {
+    if (!op.runCommand(update)) {
       return false;
     }
   }
@@ -110,13 +115,14 @@ bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string type_name = str_tolower(object_type_name);
-  if (!requireIdentifier(kPlace, type_name)) {
+  if (!op.requireIdentifier(type_name)) {
     return false;
   }
   eObjectRangeType range_type = kMultipleRangeObjects;
   if (!getOTObjectRangeType(type_name, range_type)) {
-    appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
+    op.appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
   const std::string index_table = shortenName(type_name + "_monad_index", false);
@@ -131,15 +137,15 @@ bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type
   LocalTransaction transaction(this);
   const std::string create = "CREATE VIRTUAL TABLE " + index_table +
                              " USING rtree(\n   id,\n   first_monad,\n   last_monad)";
-  if (!runCommand(kPlace, create)) {
+  if (!op.runCommand(create)) {
     return false;
   }
   // A single-monad type has no last_monad column: its one monad is both ends.
   const char* last_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
   const std::string fill = "INSERT INTO " + index_table + " (id, first_monad, last_monad)\n" +
                            "SELECT object_id_d, first_monad, " + last_column + "\n" + "FROM " +
-                           objectsTableName(type_name, true);
-  if (!runCommand(kPlace, fill)) {
+                           op.objectsTableName(type_name, true);
+  if (!op.runCommand(fill)) {
     return false;
   }
   return transaction.commit(kPlace);
@@ -150,10 +156,11 @@ bool SQLite3StrataDB::dropMonadIndexOnOTObjects(const std::string& object_type_n
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string type_name = str_tolower(object_type_name);
-  if (!requireIdentifier(kPlace, type_name)) {
+  if (!op.requireIdentifier(type_name)) {
     return false;
   }
   const std::string sql = "DROP TABLE " + shortenName(type_name + "_monad_index", false);
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr FEATURE_TYPE kKindMask = 0xFF;
-
-bool isStringKind(FEATURE_TYPE kind) {
-  return kind == kFeatureKindString || kind == kFeatureKindASCII;
-}
-
 bool isListKind(FEATURE_TYPE kind) {
   return kind == kFeatureKindListOfInteger || kind == kFeatureKindListOfID_D ||
          kind == kFeatureKindListOfEnum;
@@ -198,7 +192,7 @@ StrataComparison::StrataComparison(const std::string& feature_name,
 StrataComparison::~StrataComparison() {}
 
 bool StrataComparison::hasSQLForm(FEATURE_TYPE feature_type, eComparisonOp op) {
-  if (!hasStringSetTable(feature_type)) {
+  if (!isFromSetString(feature_type)) {
     return true;
   }
   return op != kLessThan && op != kGreaterThan && op != kLessThanOrEqual &&
@@ -222,7 +216,7 @@ std::string StrataComparison::makeConstraints(StrataDB* db) {
 
 std::string StrataComparison::valueText(StrataDB* db) const {
   if (m_value) {
-    FEATURE_TYPE kind = m_feature_type & kKindMask;
+    FEATURE_TYPE kind = featureKind(m_feature_type);
     std::string t = m_value->toString();
     if (isStringKind(kind)) {
       if ((m_feature_type & kFeatureFromSet) != 0) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr FEATURE_TYPE kFeatureTypeKindMask = 0xFF;
-constexpr FEATURE_TYPE kFeatureTypeEnum = 4;
-constexpr FEATURE_TYPE kFeatureTypeListOfEnum = 12;
-constexpr FEATURE_TYPE kEnumIdMask = 0x7FFF0000;
-
 bool isScalar(eEVkind kind) { return kind == kEVInt || kind == kEVEnum || kind == kEVID_D; }
 
 bool isList(eEVkind kind) { return kind == kEVListOfInteger || kind == kEVListOfID_D; }
@@ -205,12 +200,12 @@ std::string StrataValue::toString() const {
 }
 
 std::string StrataValue::getAsString(FEATURE_TYPE type, EnumConstCache* cache) const {
-  FEATURE_TYPE kind = type & kFeatureTypeKindMask;
-  int32_t enum_id = type & kEnumIdMask;
-  if (kind == kFeatureTypeEnum && m_kind == kEVEnum) {
+  const FEATURE_TYPE kind = featureKind(type);
+  const id_d enum_id = typeIDOf(type);
+  if (kind == kFeatureKindEnum && m_kind == kEVEnum) {
     return enumConstName(cache, enum_id, m_u.m_int);
   }
-  if (kind == kFeatureTypeListOfEnum && m_kind == kEVListOfInteger) {
+  if (kind == kFeatureKindListOfEnum && m_kind == kEVListOfInteger) {
     std::string out(" ");
     if (m_u.m_pList != nullptr) {
       for (const ParserListNode<int32_t>* node = m_u.m_pList->head; node != nullptr;

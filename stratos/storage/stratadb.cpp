@@ -2,7 +2,10 @@
 // transactions, the caches, and the values that differ by backend.
 #include "stratadb.h"
 
+#include <utility>
+
 #include "conn.h"
+#include "stratadb_internal.h"
 #include "enum_const_cache.h"
 #include "string_set_cache.h"
 #include "stratos_exception.h"
@@ -60,108 +63,134 @@ std::string StrataDB::errorMessage() {
   return text;
 }
 
-void StrataDB::appendQueryFailed(const std::string& place, const std::string& sql) {
-  m_local_error_message += place + ": Query '\n" + sql + "\n' failed.\n";
-  finalize();
-}
+LayerOp::LayerOp(StrataDB* db, std::string place) : m_db(db), m_place(std::move(place)) {}
 
-void StrataDB::appendStepFailed(const std::string& place, const std::string& step) {
-  m_local_error_message += place + ": " + step + " failed.\n";
-}
+LayerOp::~LayerOp() = default;
 
-void StrataDB::appendAccessTupleFailed(const std::string& place) {
-  m_local_error_message += place + ": accessTuple() failed.\n";
-  finalize();
-}
-
-void StrataDB::appendNextTupleFailed(const std::string& place) {
-  m_local_error_message += place + ": getNextTuple() failed.\n";
-  finalize();
-}
-
-void StrataDB::appendNullValue(const std::string& place) {
-  m_local_error_message += place + ": NULL VALUE EXCEPTION.\n";
-  finalize();
-}
-
-void StrataDB::finalize() {
-  if (m_pConn) {
-    m_pConn->finalize();
+void LayerOp::finalize() {
+  if (m_db->m_pConn) {
+    m_db->m_pConn->finalize();
   }
 }
 
-bool StrataDB::requireIdentifier(const std::string& place, const std::string& name) {
+void LayerOp::appendQueryFailed(const std::string& sql) {
+  m_db->m_local_error_message += m_place + ": Query '\n" + sql + "\n' failed.\n";
+  finalize();
+}
+
+void LayerOp::appendStepFailed(const std::string& step) {
+  m_db->m_local_error_message += m_place + ": " + step + " failed.\n";
+}
+
+void LayerOp::appendAccessTupleFailed() {
+  m_db->m_local_error_message += m_place + ": accessTuple() failed.\n";
+  finalize();
+}
+
+void LayerOp::appendNextTupleFailed() {
+  m_db->m_local_error_message += m_place + ": getNextTuple() failed.\n";
+  finalize();
+}
+
+void LayerOp::appendNullValue() {
+  m_db->m_local_error_message += m_place + ": NULL VALUE EXCEPTION.\n";
+  finalize();
+}
+
+void LayerOp::appendFailure(const std::string& text) {
+  m_db->m_local_error_message += m_place + ": " + text + "\n";
+}
+
+bool LayerOp::requireIdentifier(const std::string& name) {
   if (is_identifier(name)) {
     return true;
   }
-  m_local_error_message +=
-      place + ": '" + name + "' is not a name that a table, column or index can carry.\n";
+  appendFailure("'" + name + "' is not a name that a table, column or index can carry.");
   return false;
 }
 
-bool StrataDB::requireIdentifiers(const std::string& place, const std::string& object_type_name,
-                                  const std::list<FeatureInfo>& features) {
-  if (!requireIdentifier(place, object_type_name)) {
+bool LayerOp::requireIdentifiers(const std::string& object_type_name,
+                                 const std::list<FeatureInfo>& features) {
+  if (!requireIdentifier(object_type_name)) {
     return false;
   }
   for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(place, feature.getRetrievedFeatureName())) {
+    if (!requireIdentifier(feature.getRetrievedFeatureName())) {
       return false;
     }
   }
   return true;
 }
 
-bool StrataDB::selectInteger(const std::string& place, const std::string& sql, int32_t& value) {
-  if (!runSelect(place, sql)) {
+bool LayerOp::requireObjectType(const std::string& object_type_name, eObjectRangeType& range_type,
+                                eMonadUniqueness& uniqueness) {
+  bool exists = false;
+  id_d object_type_id;
+  if (!m_db->objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness)) {
+    appendStepFailed("checking whether " + object_type_name + " existed");
     return false;
   }
-  StatementFinalizer statement(this);
-  return readColumn(place, 0, value);
-}
-
-bool StrataDB::runCommand(const std::string& place, const std::string& sql) {
-  if (!m_pConn->execCommand(sql)) {
-    appendQueryFailed(place, sql);
+  if (!exists) {
+    appendStepFailed(": object type " + object_type_name + " did not exist");
     return false;
   }
   return true;
 }
 
-bool StrataDB::runSelect(const std::string& place, const std::string& sql) {
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
+std::string LayerOp::objectsTableName(const std::string& object_type_name, bool reading) {
+  return m_db->shortenName(str_tolower(object_type_name) + "_objects", reading);
+}
+
+bool LayerOp::runCommand(const std::string& sql) {
+  if (!conn().execCommand(sql)) {
+    appendQueryFailed(sql);
+    return false;
+  }
+  return true;
+}
+
+bool LayerOp::runSelect(const std::string& sql) {
+  if (!conn().execSelect(sql)) {
+    appendQueryFailed(sql);
     return false;
   }
   return true;
 }
 
 template <typename Value>
-bool StrataDB::readColumn(const std::string& place, int column, Value& value) {
+bool LayerOp::readColumn(int column, Value& value) {
   try {
-    if (!m_pConn->accessTuple(column, value)) {
-      appendAccessTupleFailed(place);
+    if (!conn().accessTuple(column, value)) {
+      appendAccessTupleFailed();
       return false;
     }
   } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
+    appendNullValue();
     return false;
   }
   return true;
 }
 
-template bool StrataDB::readColumn(const std::string&, int, std::string&);
-template bool StrataDB::readColumn(const std::string&, int, int32_t&);
-template bool StrataDB::readColumn(const std::string&, int, bool&);
+template bool LayerOp::readColumn(int, std::string&);
+template bool LayerOp::readColumn(int, int32_t&);
+template bool LayerOp::readColumn(int, bool&);
 
-bool StrataDB::selectRow(const std::string& place, const std::string& sql, bool& found,
-                         const std::function<bool()>& read_row) {
-  if (!runSelect(place, sql)) {
+bool LayerOp::selectInteger(const std::string& sql, int32_t& value) {
+  if (!runSelect(sql)) {
     return false;
   }
-  StatementFinalizer statement(this);
+  StatementFinalizer statement(conn());
+  return readColumn(0, value);
+}
+
+bool LayerOp::selectRow(const std::string& sql, bool& found,
+                        const std::function<bool()>& read_row) {
+  if (!runSelect(sql)) {
+    return false;
+  }
+  StatementFinalizer statement(conn());
   found = false;
-  if (m_pConn->hasRow()) {
+  if (conn().hasRow()) {
     if (!read_row()) {
       return false;
     }
@@ -170,21 +199,26 @@ bool StrataDB::selectRow(const std::string& place, const std::string& sql, bool&
   return true;
 }
 
-bool StrataDB::selectEachRow(const std::string& place, const std::string& sql,
-                             const std::function<bool()>& read_row) {
-  if (!runSelect(place, sql)) {
+bool LayerOp::selectEachRow(const std::string& sql, const std::function<bool()>& read_row) {
+  return runSelect(sql) && readEachRow(read_row);
+}
+
+bool LayerOp::readEachRow(const std::function<bool()>& read_row) {
+  StatementFinalizer statement(conn());
+  try {
+    bool more = conn().hasRow();
+    while (more) {
+      if (!read_row()) {
+        return false;
+      }
+      if (!conn().getNextTuple(more)) {
+        appendNextTupleFailed();
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue();
     return false;
-  }
-  StatementFinalizer statement(this);
-  bool more = m_pConn->hasRow();
-  while (more) {
-    if (!read_row()) {
-      return false;
-    }
-    if (!m_pConn->getNextTuple(more)) {
-      appendNextTupleFailed(place);
-      return false;
-    }
   }
   return true;
 }
@@ -206,7 +240,7 @@ void StrataDB::addEnumToCache(id_d enum_id, const std::string& enum_name) {
 bool StrataDB::addEnumConstToCache(id_d enum_id, const std::string& enum_name,
                                    const std::string& const_name, int32_t value,
                                    bool is_default) {
-  return m_pEnumConstCache->addEnumConst(enum_id & 0x7FFF0000, enum_name,
+  return m_pEnumConstCache->addEnumConst(typeIDOf(enum_id), enum_name,
                                          EnumConstInfo(const_name, value, is_default));
 }
 
@@ -257,7 +291,7 @@ bool LocalTransaction::commit(const std::string& place) {
   }
   m_done = true;
   if (!m_db->commitTransaction()) {
-    m_db->appendStepFailed(place, "commitTransaction");
+    m_db->appendLocalError(place + ": commitTransaction failed.\n");
     return false;
   }
   return true;

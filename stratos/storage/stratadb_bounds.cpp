@@ -7,7 +7,7 @@
 #include <list>
 
 #include "conn.h"
-#include "stratadb.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -39,7 +39,7 @@ bool StrataDB::createMin_max_m_table() {
     return false;
   }
   for (const char* sql : {kCreateMax_m, kInsertMax_m, kCreateMin_m, kInsertMin_m}) {
-    if (!runCommand("StrataDB::createMin_max_m_table", sql)) {
+    if (!LayerOp(this, "StrataDB::createMin_max_m_table").runCommand(sql)) {
       return false;
     }
   }
@@ -88,39 +88,40 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   eObjectRangeType range_type = kMultipleRangeObjects;
   if (!getOTObjectRangeType(object_type_name, range_type)) {
-    appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
+    op.appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
   const std::string type_name = str_tolower(object_type_name);
-  if (!requireIdentifier(kPlace, type_name)) {
+  if (!op.requireIdentifier(type_name)) {
     return false;
   }
-  const std::string table = objectsTableName(type_name, true);
+  const std::string table = op.objectsTableName(type_name, true);
   const char* max_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
 
   std::string sql = "SELECT object_id_d\nFROM " + table + "\nLIMIT 1";
-  if (!runSelect(kPlace, sql)) {
+  if (!op.runSelect(sql)) {
     return false;
   }
   const bool has_objects = m_pConn->hasRow();
-  finalize();
+  m_pConn->finalize();
   if (!has_objects) {
     return true;
   }
 
   sql = "SELECT MIN(first_monad), MAX(" + std::string(max_column) + ")\nFROM " + table;
-  if (!runSelect(kPlace, sql)) {
+  if (!op.runSelect(sql)) {
     return false;
   }
   monad_m min_m = MAX_MONAD;
   monad_m max_m = 0;
   {
-    StatementFinalizer statement(this);
+    StatementFinalizer statement(*m_pConn);
     try {
       if (!m_pConn->accessTuple(0, min_m) || !m_pConn->accessTuple(1, max_m)) {
-        appendAccessTupleFailed(kPlace);
+        op.appendAccessTupleFailed();
         return false;
       }
     } catch (const StrataNULLValueException&) {
@@ -128,11 +129,11 @@ bool StrataDB::setMin_max_m_fromObjectType(const std::string& object_type_name, 
     }
   }
   if (!setMin_m(min_m, false)) {
-    appendStepFailed(kPlace, "Setting min_m");
+    op.appendStepFailed("Setting min_m");
     return false;
   }
   if (!setMax_m(max_m, false)) {
-    appendStepFailed(kPlace, "Setting max_m");
+    op.appendStepFailed("Setting max_m");
     return false;
   }
   return true;
@@ -143,16 +144,17 @@ bool StrataDB::setMax_m(monad_m m, bool force) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   monad_m current = 0;
   if (!getMax_m(current)) {
-    appendStepFailed(kPlace, "Getting current max_m");
+    op.appendStepFailed("Getting current max_m");
     return false;
   }
   if (!force && m <= current) {
     return true;
   }
   const std::string sql = "UPDATE max_m\nSET max_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::setMin_m(monad_m m, bool force) {
@@ -160,30 +162,31 @@ bool StrataDB::setMin_m(monad_m m, bool force) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   monad_m current = 0;
   if (!getMin_m(current)) {
-    appendStepFailed(kPlace, "Getting current min_m");
+    op.appendStepFailed("Getting current min_m");
     return false;
   }
   if (!force && m >= current) {
     return true;
   }
   const std::string sql = "UPDATE min_m\nSET min_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::getMin_m(monad_m& m) {
   if (!m_pConn) {
     return false;
   }
-  return selectInteger("StrataDB::getMin_m", "SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m);
+  return LayerOp(this, "StrataDB::getMin_m").selectInteger("SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m);
 }
 
 bool StrataDB::getMax_m(monad_m& m) {
   if (!m_pConn) {
     return false;
   }
-  return selectInteger("StrataDB::getMax_m", "SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m);
+  return LayerOp(this, "StrataDB::getMax_m").selectInteger("SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m);
 }
 
 bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {
@@ -191,14 +194,15 @@ bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   monad_m min_m = 0;
   monad_m max_m = 0;
   if (!getMin_m(min_m)) {
-    appendStepFailed(kPlace, "Getting min_m");
+    op.appendStepFailed("Getting min_m");
     return false;
   }
   if (!getMax_m(max_m)) {
-    appendStepFailed(kPlace, "Getting max_m");
+    op.appendStepFailed("Getting max_m");
     return false;
   }
   if (min_m == MAX_MONAD && max_m == 0) {

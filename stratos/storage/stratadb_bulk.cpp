@@ -8,7 +8,7 @@
 #include <string>
 
 #include "inst.h"
-#include "stratadb.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -30,12 +30,13 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
     return false;
   }
   const std::string place = "StrataDB::createObjects";
+  LayerOp op(this, place);
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifiers(place, object_type_name, features)) {
+  if (!op.requireIdentifiers(object_type_name, features)) {
     return false;
   }
   if (!lockTablesForCreateObjects(type, features)) {
-    appendStepFailed(place, "Locking tables");
+    op.appendStepFailed("Locking tables");
     return false;
   }
   CreatedObjectsExtent extent;
@@ -54,7 +55,7 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
     ++in_batch;
     if (in_batch == kObjectsPerBatch || remaining == 0 || batch.size() > kBatchTextLimit) {
       if (!createObjectsFlushBatch(type, batch, range_type, features)) {
-        appendStepFailed(place, "creating data in OT_objects");
+        op.appendStepFailed("creating data in OT_objects");
         return false;
       }
       object_count += in_batch;
@@ -64,17 +65,17 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
       createObjectsAppendSeparator(batch);
     }
   }
-  if (!updateAfterCreateObjects(place, type, range_type, extent)) {
+  if (!updateAfterCreateObjects(op, type, range_type, extent)) {
     return false;
   }
   if (!unlockTablesForCreateObjects(type)) {
-    appendStepFailed(place, "Unlocking tables");
+    op.appendStepFailed("Unlocking tables");
     return false;
   }
   return true;
 }
 
-void StrataDB::CreatedObjectsExtent::add(id_d id, const SetOfMonads& monads) {
+void CreatedObjectsExtent::add(id_d id, const SetOfMonads& monads) {
   const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
   if (length > largest_length) {
     largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
@@ -84,28 +85,27 @@ void StrataDB::CreatedObjectsExtent::add(id_d id, const SetOfMonads& monads) {
   if (id > largest_id) largest_id = id;
 }
 
-bool StrataDB::updateAfterCreateObjects(const std::string& place,
-                                        const std::string& object_type_name,
-                                        eObjectRangeType range_type,
-                                        const CreatedObjectsExtent& extent) {
-  if (!setMin_m(extent.smallest_first, false)) {
-    appendStepFailed(place, "Setting min_m");
+bool updateAfterCreateObjects(LayerOp& op, const std::string& object_type_name,
+                              eObjectRangeType range_type, const CreatedObjectsExtent& extent) {
+  StrataDB& db = op.db();
+  if (!db.setMin_m(extent.smallest_first, false)) {
+    op.appendStepFailed("Setting min_m");
     return false;
   }
-  if (!setMax_m(extent.largest_last, false)) {
-    appendStepFailed(place, "Setting max_m");
+  if (!db.setMax_m(extent.largest_last, false)) {
+    op.appendStepFailed("Setting max_m");
     return false;
   }
-  if (!setLargestObjectLength(object_type_name, extent.largest_length, range_type, false)) {
-    appendStepFailed(place, "Setting largest object length");
+  if (!db.setLargestObjectLength(object_type_name, extent.largest_length, range_type, false)) {
+    op.appendStepFailed("Setting largest object length");
     return false;
   }
   // The sequence must end up past every id_d just used. At the largest id_d there
   // is no such value; the sequence then ends just below it, the highest this call
   // can ask for.
   const id_d next = extent.largest_id == INT32_MAX ? INT32_MAX : extent.largest_id + 1;
-  if (!setNextObjectID_DIfNotHigher(next)) {
-    appendStepFailed(place, "Setting object id_d sequence");
+  if (!db.setNextObjectID_DIfNotHigher(next)) {
+    op.appendStepFailed("Setting object id_d sequence");
     return false;
   }
   return true;

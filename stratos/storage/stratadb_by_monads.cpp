@@ -6,7 +6,7 @@
 #include <string>
 
 #include "conn.h"
-#include "stratadb.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -48,7 +48,8 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
     return false;
   }
   const std::string place = "StrataDB::getObjectsHavingMonadsInMonadSet";
-  if (!requireIdentifier(place, object_type_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   const std::string last_column = range_type == kSingleMonadObjects ? "first_monad" : "last_monad";
@@ -78,19 +79,19 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
   if (range_type == kMultipleRangeObjects) {
     sql += ", monads";
   }
-  sql += "\nFROM " + objectsTableName(object_type_name, true) + "\nWHERE " + condition +
+  sql += "\nFROM " + op.objectsTableName(object_type_name, true) + "\nWHERE " + condition +
          "\nORDER BY object_id_d";
 
-  return selectEachRow(place, sql, [&] {
+  return op.selectEachRow(sql, [&] {
     id_d id = 0;
     monad_m first = 0;
     monad_m last = 0;
-    if (!readColumns(place, id, first)) {
+    if (!op.readColumns(id, first)) {
       return false;
     }
     if (range_type == kSingleMonadObjects) {
       last = first;
-    } else if (!readColumn(place, 2, last)) {
+    } else if (!op.readColumn(2, last)) {
       return false;
     }
     if (seen.count(id) != 0) {
@@ -99,7 +100,7 @@ bool StrataDB::getObjectsHavingMonadsInMonadSet(std::string object_type_name,
     SetOfMonads object_monads;
     if (range_type == kMultipleRangeObjects) {
       std::string compact;
-      if (!readColumn(place, 3, compact)) {
+      if (!op.readColumn(3, compact)) {
         return false;
       }
       object_monads.fromCompactString(compact);
@@ -124,12 +125,13 @@ bool StrataDB::getObjectsStartingAtSm(const std::string& object_type_name, monad
     return false;
   }
   const std::string place = "StrataDB::getObjectsStartingAtSm";
-  if (!requireIdentifier(place, object_type_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
+  const std::string sql = "SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) +
                           "\nWHERE first_monad = " + long2string(Sm);
-  return selectEachValue(place, sql, result);
+  return op.selectEachValue(sql, result);
 }
 
 bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
@@ -139,26 +141,27 @@ bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
     return false;
   }
   const std::string place = "StrataDB::getObjectsWithinMonads";
+  LayerOp op(this, place);
   result.clear();
   if (monads.isEmpty()) {
     return true;
   }
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  const std::string sql = " SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
+  const std::string sql = " SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) +
                           "\nWHERE (" + makeWithinMonadsCondition(monads, range_type) + ")";
-  return selectEachRow(place, sql, [&] {
+  return op.selectEachRow(sql, [&] {
     id_d id = 0;
     // An unreadable column empties the result; a NULL one leaves what was read.
     try {
       if (!m_pConn->accessTuple(0, id)) {
         result.clear();
-        appendAccessTupleFailed(place);
+        op.appendAccessTupleFailed();
         return false;
       }
     } catch (const StrataNULLValueException&) {
-      appendNullValue(place);
+      op.appendNullValue();
       return false;
     }
     result.push_back(id);
@@ -166,8 +169,7 @@ bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
   });
 }
 
-std::string StrataDB::makeWithinMonadsCondition(const SetOfMonads& monads,
-                                                eObjectRangeType range_type) {
+std::string makeWithinMonadsCondition(const SetOfMonads& monads, eObjectRangeType range_type) {
   std::string condition = "(";
   SOMConstIterator ranges = monads.const_iterator();
   while (ranges.hasNext()) {

@@ -8,7 +8,7 @@
 
 #include "conn.h"
 #include "strata_utils.h"
-#include "stratadb.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -67,8 +67,8 @@ const char kCreateMonadSetsMonads[] =
     ")";
 
 // Type ids keep their number in bits 16 to 30; a larger number would no longer
-// survive the mask 0x7FFF0000 that every reader of a type id applies.
-constexpr id_d kLargestTypeNumber = 0x7FFF;
+// survive kTypeIDMask, which every reader of a type id applies.
+constexpr id_d kLargestTypeNumber = kTypeIDMask >> kTypeIDShift;
 
 }  // namespace
 
@@ -92,7 +92,7 @@ bool StrataDB::getNextTypeID(id_d& id) {
                      long2string(number) + ", outside 1 to 32767; no more type ids.\n");
     return false;
   }
-  id = number << 16;
+  id = number << kTypeIDShift;
   return true;
 }
 
@@ -118,8 +118,9 @@ bool StrataDB::initializeDatabase(const std::string& name, const std::string& ke
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   if (!useDatabase(name, key, true)) {
-    appendStepFailed(kPlace, "useDatabase");
+    op.appendStepFailed("useDatabase");
     return false;
   }
   bool initialized = false;
@@ -133,25 +134,25 @@ bool StrataDB::initializeDatabase(const std::string& name, const std::string& ke
 
   LocalTransaction transaction(this);
   if (!createSchemaVersionTable(kCurrentSchemaVersion)) {
-    appendStepFailed(kPlace, "createSchemaVersionTable");
+    op.appendStepFailed("createSchemaVersionTable");
     return false;
   }
   if (!createSequenceTables()) {
-    appendStepFailed(kPlace, "createSequenceTables");
+    op.appendStepFailed("createSequenceTables");
     return false;
   }
   for (const char* sql :
        {kCreateEnumerations, kCreateEnumerationConstants, kCreateObjectTypes, kCreateFeatures}) {
-    if (!runCommand(kPlace, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
   if (!createMin_max_m_table()) {
-    appendStepFailed(kPlace, "Creating min_m/max_m table");
+    op.appendStepFailed("Creating min_m/max_m table");
     return false;
   }
   for (const char* sql : {kCreateMonadSets, kCreateMonadSetsMonads}) {
-    if (!runCommand(kPlace, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
@@ -163,17 +164,18 @@ bool StrataDB::dropDatabase(const std::string& name) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   std::string normalized;
   normalizeDatabaseName(name, normalized);
-  if (!requireIdentifier(kPlace, normalized)) {
+  if (!op.requireIdentifier(normalized)) {
     return false;
   }
   if (!useDatabase("strata", "")) {
-    appendStepFailed(kPlace, "useDatabase 'strata'");
+    op.appendStepFailed("useDatabase 'strata'");
     return false;
   }
   const std::string sql = "DROP DATABASE " + normalized;
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::canBeDatabaseName(const std::string& name, bool& result) {
@@ -211,8 +213,7 @@ bool StrataDB::getSchemaVersion(int32_t& version) {
   if (!m_pConn) {
     return false;
   }
-  return selectInteger("StrataDB::getSchemaVersion",
-                       "SELECT schema_version\n"
+  return LayerOp(this, "StrataDB::getSchemaVersion").selectInteger("SELECT schema_version\n"
                        "FROM schema_version\n"
                        "WHERE dummy_id = 0",
                        version);
@@ -224,7 +225,7 @@ bool StrataDB::setSchemaVersion(int32_t version) {
   }
   const std::string sql = "UPDATE schema_version\nSET schema_version = " + long2string(version) +
                           "\nWHERE dummy_id = 0";
-  return runCommand("StrataDB::setSchemaVersion", sql);
+  return LayerOp(this, "StrataDB::setSchemaVersion").runCommand(sql);
 }
 
 bool StrataDB::createSchemaVersionTable(int32_t version) {
@@ -232,10 +233,11 @@ bool StrataDB::createSchemaVersionTable(int32_t version) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string insert = "INSERT INTO schema_version (dummy_id, schema_version)\nVALUES ( 0, " +
                              long2string(version) + " )";
   for (const std::string& sql : {std::string(kCreateSchemaVersion), insert}) {
-    if (!runCommand(kPlace, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
@@ -247,28 +249,25 @@ bool StrataDB::tableExists(std::string table_name, bool& result) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   if (!m_pConn->connectionOk()) {
-    appendStepFailed(kPlace, "connectionOk()");
+    op.appendStepFailed("connectionOk()");
     return false;
   }
-  if (!requireIdentifier(kPlace, table_name)) {
+  if (!op.requireIdentifier(table_name)) {
     return false;
   }
   // A table that cannot be selected from counts as absent; the database's reason
   // stays in the connection's error text.
   if (!m_pConn->execSelect("SELECT *\nFROM " + table_name + "\nLIMIT 1")) {
     result = false;
-    finalize();
+    m_pConn->finalize();
     return true;
   }
-  StatementFinalizer statement(this);
   result = true;
-  bool more = m_pConn->hasRow();
-  while (more) {
-    if (!m_pConn->getNextTuple(more)) {
-      std::cerr << "StrataDB::tableExists: getNextTuple returned error." << std::endl;
-      return false;
-    }
+  if (!op.readEachRow([] { return true; })) {
+    std::cerr << "StrataDB::tableExists: getNextTuple returned error." << std::endl;
+    return false;
   }
   return true;
 }

@@ -11,16 +11,71 @@
 #include "conn.h"
 #include "enum_const_cache.h"
 #include "strata_utils.h"
-#include "stratadb.h"
+#include "stratadb_internal.h"
 
 namespace {
-
-id_d maskEnumID(id_d enum_id) { return enum_id & 0x7FFF0000; }
 
 // The name and flag of the constant with value in an enumeration.
 std::string constantByValueSQL(id_d enum_id, int32_t value) {
   return "SELECT enum_value_name, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
          long2string(enum_id) + " AND value = " + long2string(value) + "\n";
+}
+
+// Offers a constant that enumConstExists found to the constant cache, under the
+// name of its enumeration, which it looks up.
+bool cacheFoundEnumConst(LayerOp& op, id_d enum_id, const std::string& constant_name,
+                         int32_t value, bool is_default) {
+  StrataDB& db = op.db();
+  bool enum_exists = false;
+  std::string enum_name;
+  if (!db.enumExists(enum_id, enum_exists, enum_name)) {
+    op.appendStepFailed("Getting name of enum using enumExists");
+    return false;
+  }
+  if (!enum_exists) {
+    op.appendFailure("Enum with id_d " + id_d2string(enum_id) + " did not exist.");
+    return false;
+  }
+  return db.addEnumConstToCache(enum_id, enum_name, constant_name, value, is_default);
+}
+
+// The constants of an enumeration offered to the constant cache and, unless
+// result is null, appended to result in name order. bare_op names the operation
+// without its class, as the texts of a failed enumeration lookup do.
+bool readEnumConstants(LayerOp& op, LayerOp& bare_op, id_d enum_id,
+                       std::list<EnumConstInfo>* result) {
+  StrataDB& db = op.db();
+  const id_d id = typeIDOf(enum_id);
+  bool enum_exists = false;
+  std::string enum_name;
+  if (!db.enumExists(id, enum_exists, enum_name)) {
+    bare_op.appendStepFailed("Getting enumeration name.");
+    return false;
+  }
+  if (!enum_exists) {
+    bare_op.appendFailure("Enum did not exist.");
+    return false;
+  }
+  std::string sql =
+      "SELECT enum_value_name, value, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
+      long2string(id);
+  if (result != nullptr) {
+    sql += "\nORDER BY enum_value_name";
+  }
+  return op.selectEachRow(sql, [&] {
+    std::string name;
+    int32_t value = 0;
+    bool is_default = false;
+    if (!op.readColumns(name, value, is_default)) {
+      return false;
+    }
+    if (result != nullptr) {
+      result->emplace_back(name, value, is_default);
+    }
+    // A constant whose value the cache holds already is simply not cached again.
+    db.addEnumConstToCache(id, enum_name, name, value, is_default);
+    return true;
+  });
 }
 
 }  // namespace
@@ -30,13 +85,14 @@ bool StrataDB::createEnum(const std::string& enum_name, id_d& enum_id) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   LocalTransaction transaction(this);
   id_d id = NIL;
   if (!getNextTypeID(id)) {
-    appendStepFailed(kPlace, "getNextTypeID");
+    op.appendStepFailed("getNextTypeID");
     return false;
   }
-  if (!runCommand(kPlace, "INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " +
+  if (!op.runCommand("INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " +
                               long2string(id) + ", " + escapeStringForSQL(enum_name) + " )")) {
     return false;
   }
@@ -53,10 +109,11 @@ bool StrataDB::dropEnum(id_d enum_id) {
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   LocalTransaction transaction(this);
   for (const char* table : {"enumeration_constants", "enumerations"}) {
-    if (!runCommand(kPlace, std::string("DELETE\nFROM ") + table +
+    if (!op.runCommand(std::string("DELETE\nFROM ") + table +
                                 "\nWHERE enum_id = " + long2string(id))) {
       return false;
     }
@@ -77,7 +134,8 @@ bool StrataDB::enumExists(id_d enum_id, bool& result, std::string& enum_name) {
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   TableIterator row = m_pEnumCache->find(id_d2string(id), 1, true);
   if (row.hasNext()) {
     enum_name = row.getColumn(2);
@@ -86,7 +144,7 @@ bool StrataDB::enumExists(id_d enum_id, bool& result, std::string& enum_name) {
   }
   const std::string sql = "SELECT enum_name\nFROM enumerations\nWHERE enum_id = " + long2string(id);
   std::string name;
-  if (!selectColumns(kPlace, sql, result, name)) {
+  if (!op.selectColumns(sql, result, name)) {
     return false;
   }
   if (result) {
@@ -101,6 +159,7 @@ bool StrataDB::enumExists(const std::string& enum_name, bool& result, id_d& enum
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   // The cache ignores case; the database's comparison of names does not.
   TableIterator row = m_pEnumCache->find(enum_name, 2, true);
   if (row.hasNext()) {
@@ -111,7 +170,7 @@ bool StrataDB::enumExists(const std::string& enum_name, bool& result, id_d& enum
   const std::string sql =
       "SELECT enum_id\nFROM enumerations\nWHERE enum_name = " + escapeStringForSQL(enum_name);
   id_d id = NIL;
-  if (!selectColumns(kPlace, sql, result, id)) {
+  if (!op.selectColumns(sql, result, id)) {
     return false;
   }
   if (result) {
@@ -125,7 +184,7 @@ bool StrataDB::getEnumerations(std::list<std::string>& names) {
   if (!m_pConn) {
     return false;
   }
-  return selectEachValue("StrataDB::getEnumerations", "SELECT enum_name\nFROM enumerations", names);
+  return LayerOp(this, "StrataDB::getEnumerations").selectEachValue("SELECT enum_name\nFROM enumerations", names);
 }
 
 bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_constant_name) {
@@ -133,7 +192,8 @@ bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_const
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   const EnumConstInfo* cached = m_pEnumConstCache->getDefault(id);
   if (cached != nullptr) {
     default_constant_name = cached->getName();
@@ -143,7 +203,7 @@ bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_const
   const std::string sql = "SELECT enum_value_name\nFROM enumeration_constants\nWHERE enum_id = " +
                           long2string(id) + "\n      AND is_default = " + escapeStringForSQL("Y");
   std::string name;
-  if (!selectColumns(kPlace, sql, result, name)) {
+  if (!op.selectColumns(sql, result, name)) {
     return false;
   }
   if (result) {
@@ -158,14 +218,15 @@ bool StrataDB::CreateEnumConst(id_d enum_id, const std::string& enum_name,
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   const std::string sql =
       "INSERT INTO enumeration_constants (\n    enum_id,\n    enum_value_name,\n    value,\n"
       "    is_default\n)\nVALUES (\n    " +
       long2string(id) + ", " + escapeStringForSQL(constant.getName()) + ", " +
       long2string(constant.getValue()) + ", " +
       escapeStringForSQL(std::string(1, bool2char(constant.getIsDefault()))) + "\n)";
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   return addEnumConstToCache(id, enum_name, constant.getName(), constant.getValue(),
@@ -178,7 +239,8 @@ bool StrataDB::enumConstExists(int32_t value, id_d enum_id, bool& result,
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   result = false;
   const EnumConstInfo* cached = m_pEnumConstCache->find(id, value);
   if (cached != nullptr) {
@@ -190,7 +252,7 @@ bool StrataDB::enumConstExists(int32_t value, id_d enum_id, bool& result,
   std::string name;
   bool flag = false;
   bool found = false;
-  if (!selectColumns(kPlace, constantByValueSQL(id, value), found, name, flag)) {
+  if (!op.selectColumns(constantByValueSQL(id, value), found, name, flag)) {
     return false;
   }
   if (!found) {
@@ -199,7 +261,7 @@ bool StrataDB::enumConstExists(int32_t value, id_d enum_id, bool& result,
   constant_name = name;
   is_default = flag;
   result = true;
-  return cacheFoundEnumConst(id, name, value, flag);
+  return cacheFoundEnumConst(op, id, name, value, flag);
 }
 
 bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, bool& result,
@@ -208,7 +270,8 @@ bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, b
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   result = false;
   const EnumConstInfo* cached = m_pEnumConstCache->find(id, constant_name);
   if (cached != nullptr) {
@@ -220,58 +283,33 @@ bool StrataDB::enumConstExists(const std::string& constant_name, id_d enum_id, b
   const std::string sql =
       "SELECT enum_value_name, value, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
       long2string(id) + " AND enum_value_name = " + escapeStringForSQL(constant_name) + "\n";
-  if (!runSelect(kPlace, sql)) {
-    return false;
-  }
   int32_t found_value = 0;
   bool found_flag = false;
-  {
-    StatementFinalizer statement(this);
-    // Names compare exactly; a backend whose text equality ignores case may give
-    // rows that do not match.
-    bool more = m_pConn->hasRow();
-    while (more && !result) {
-      std::string stored;
-      int32_t row_value = 0;
-      bool row_flag = false;
-      if (!readColumns(kPlace, stored, row_value, row_flag)) {
-        return false;
-      }
-      if (strcmp3(stored, constant_name) == 0) {
-        result = true;
-        found_value = row_value;
-        found_flag = row_flag;
-      }
-      if (!m_pConn->getNextTuple(more)) {
-        result = false;
-        appendNextTupleFailed(kPlace);
-        return false;
-      }
-    }
+  // Names compare exactly; a backend whose text equality ignores case may give
+  // rows that do not match.
+  if (!op.selectEachRow(sql, [&] {
+        std::string stored;
+        int32_t row_value = 0;
+        bool row_flag = false;
+        if (!op.readColumns(stored, row_value, row_flag)) {
+          return false;
+        }
+        if (!result && strcmp3(stored, constant_name) == 0) {
+          result = true;
+          found_value = row_value;
+          found_flag = row_flag;
+        }
+        return true;
+      })) {
+    result = false;
+    return false;
   }
   if (!result) {
     return true;
   }
   value = found_value;
   is_default = found_flag;
-  return cacheFoundEnumConst(id, constant_name, found_value, found_flag);
-}
-
-bool StrataDB::cacheFoundEnumConst(id_d enum_id, const std::string& constant_name, int32_t value,
-                                   bool is_default) {
-  static const char kPlace[] = "StrataDB::enumConstExists";
-  bool enum_exists = false;
-  std::string enum_name;
-  if (!enumExists(enum_id, enum_exists, enum_name)) {
-    appendStepFailed(kPlace, "Getting name of enum using enumExists");
-    return false;
-  }
-  if (!enum_exists) {
-    appendLocalError(std::string(kPlace) + ": Enum with id_d " + id_d2string(enum_id) +
-                     " did not exist.\n");
-    return false;
-  }
-  return addEnumConstToCache(enum_id, enum_name, constant_name, value, is_default);
+  return cacheFoundEnumConst(op, id, constant_name, found_value, found_flag);
 }
 
 bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_name,
@@ -280,6 +318,7 @@ bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const EnumConstInfo* cached = m_pEnumConstCache->find(enum_name, value);
   if (cached != nullptr) {
     constant_name = cached->getName();
@@ -298,7 +337,7 @@ bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_
   std::string name;
   bool flag = false;
   bool found = false;
-  if (!selectColumns(kPlace, constantByValueSQL(id, value), found, name, flag)) {
+  if (!op.selectColumns(constantByValueSQL(id, value), found, name, flag)) {
     return false;
   }
   if (!found) {
@@ -314,11 +353,11 @@ bool StrataDB::dropEnumConst(id_d enum_id, const std::string& constant_name, int
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  const id_d id = typeIDOf(enum_id);
   const std::string sql = "DELETE\nFROM enumeration_constants\nWHERE enum_id = " +
                           long2string(id) + " AND enum_value_name = " +
                           escapeStringForSQL(constant_name) + " AND value = " + long2string(value);
-  if (!runCommand("StrataDB::dropEnumConst", sql)) {
+  if (!LayerOp(this, "StrataDB::dropEnumConst").runCommand(sql)) {
     return false;
   }
   // Forgetting is always safe: the next lookup reads the table.
@@ -331,12 +370,12 @@ bool StrataDB::updateEnumConst(const std::string& constant_name, id_d enum_id, i
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  const id_d id = typeIDOf(enum_id);
   const std::string sql = "UPDATE enumeration_constants\nSET value = " + long2string(new_value) +
                           "\nWHERE enum_id = " + long2string(id) +
                           "\n      AND enum_value_name = " + escapeStringForSQL(constant_name) +
                           "\n      AND value = " + long2string(old_value);
-  if (!runCommand("StrataDB::updateEnumConst", sql)) {
+  if (!LayerOp(this, "StrataDB::updateEnumConst").runCommand(sql)) {
     return false;
   }
   // The row changed only if it held the old value; the cached copy, which holds
@@ -353,7 +392,8 @@ bool StrataDB::setDefaultEnumConst(id_d enum_id, const std::string& constant_nam
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
+  LayerOp op(this, kPlace);
+  const id_d id = typeIDOf(enum_id);
   LocalTransaction transaction(this);
   const std::string where = "\nWHERE enum_id = " + long2string(id);
   const std::string statements[] = {
@@ -361,7 +401,7 @@ bool StrataDB::setDefaultEnumConst(id_d enum_id, const std::string& constant_nam
       "UPDATE enumeration_constants\nSET is_default = " + escapeStringForSQL("Y") + where +
           "\n      AND enum_value_name = " + escapeStringForSQL(constant_name)};
   for (const std::string& sql : statements) {
-    if (!runCommand(kPlace, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
@@ -373,48 +413,19 @@ bool StrataDB::setDefaultEnumConst(id_d enum_id, const std::string& constant_nam
 }
 
 bool StrataDB::getEnumConstants(id_d enum_id, std::list<EnumConstInfo>& result) {
-  return readEnumConstants("StrataDB::getEnumConstants", "getEnumConstants", enum_id, &result);
-}
-
-bool StrataDB::loadEnumConstantsIntoCache(id_d enum_id) {
-  return readEnumConstants("StrataDB::loadEnumConstantsIntoCache", "loadEnumConstantsIntoCache",
-                           enum_id, nullptr);
-}
-
-bool StrataDB::readEnumConstants(const std::string& place, const std::string& bare_place,
-                                 id_d enum_id, std::list<EnumConstInfo>* result) {
   if (!m_pConn) {
     return false;
   }
-  const id_d id = maskEnumID(enum_id);
-  bool enum_exists = false;
-  std::string enum_name;
-  if (!enumExists(id, enum_exists, enum_name)) {
-    appendStepFailed(bare_place, "Getting enumeration name.");
+  LayerOp op(this, "StrataDB::getEnumConstants");
+  LayerOp bare_op(this, "getEnumConstants");
+  return readEnumConstants(op, bare_op, enum_id, &result);
+}
+
+bool StrataDB::loadEnumConstantsIntoCache(id_d enum_id) {
+  if (!m_pConn) {
     return false;
   }
-  if (!enum_exists) {
-    appendLocalError(bare_place + ": Enum did not exist.\n");
-    return false;
-  }
-  std::string sql =
-      "SELECT enum_value_name, value, is_default\nFROM enumeration_constants\nWHERE enum_id = " +
-      long2string(id);
-  if (result != nullptr) {
-    sql += "\nORDER BY enum_value_name";
-  }
-  return selectEachRow(place, sql, [&] {
-    std::string name;
-    int32_t value = 0;
-    bool is_default = false;
-    if (!readColumns(place, name, value, is_default)) {
-      return false;
-    }
-    if (result != nullptr) {
-      result->emplace_back(name, value, is_default);
-    }
-    // A constant whose value the cache holds already is simply not cached again.
-    addEnumConstToCache(id, enum_name, name, value, is_default);
-    return true;
-  });
+  LayerOp op(this, "StrataDB::loadEnumConstantsIntoCache");
+  LayerOp bare_op(this, "loadEnumConstantsIntoCache");
+  return readEnumConstants(op, bare_op, enum_id, nullptr);
 }

@@ -14,11 +14,6 @@ namespace {
 // Each retrieval carries at most this many id_ds in its IN list.
 constexpr int kBatchSize = 20;
 
-bool isEnumerationKind(FEATURE_TYPE type) {
-  FEATURE_TYPE kind = type & 0xFF;
-  return kind == kFeatureKindEnum || kind == kFeatureKindListOfEnum;
-}
-
 }  // namespace
 
 bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type_id,
@@ -79,7 +74,7 @@ bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_
   Inst inst(features);
   std::unique_ptr<StrataFFeatures> restriction(newStrataFFeatures(
       nullptr, newStrataFTerm(nullptr, newStrataFFactor(newStrataComparison(
-                                           "self", "", 3, object_type_name, object_type_id,
+                                           "self", "", kFeatureKindID_D, object_type_name, object_type_id,
                                            id_ds)))));
   std::string constraints = restriction->makeConstraints(this);
   if (!getInst(object_type_name, object_type_id, all_m_1, all_m_1, constraints, restriction.get(),

@@ -3,8 +3,7 @@
 // monads and the computed monad features, and declaring, adding and dropping
 // features (the column changes themselves are the backend's).
 #include "strata_utils.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 #include "string_set_cache.h"
 
 namespace {
@@ -48,6 +47,7 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   if (strcmp_nocase(feature_name, "monads") == 0) {
     feature_type = kFeatureKindSetOfMonads;
     default_value = " { 1 } ";
@@ -78,7 +78,7 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
       appendLocalError(std::string(kPlace) + ": parameter1 feature did not exist for feature " +
                        feature_name + "\n");
     }
-    if (parameter_exists && (parameter_type & 0xFF) == kFeatureKindSetOfMonads) {
+    if (parameter_exists && featureKind(parameter_type) == kFeatureKindSetOfMonads) {
       feature_type = kFeatureKindInteger;
       default_value = "1";
       is_computed = true;
@@ -109,7 +109,7 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
   std::string text;
   bool computed = false;
   bool found = false;
-  if (!selectColumns(kPlace, sql, found, type, text, computed)) {
+  if (!op.selectColumns(sql, found, type, text, computed)) {
     return false;
   }
   if (found) {
@@ -128,6 +128,7 @@ bool StrataDB::getFeaturesForObjectType(id_d object_type_id, std::list<FeatureIn
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string id_text = id_d2string(object_type_id);
   bool found_in_cache = false;
   TableIterator it = m_pFeatureCache->iterator();
@@ -147,12 +148,12 @@ bool StrataDB::getFeaturesForObjectType(id_d object_type_id, std::list<FeatureIn
   std::string sql = std::string("SELECT feature_name, feature_type_id, default_value, computed\n") +
                     "FROM features\n" + "WHERE object_type_id = " + long2string(object_type_id) +
                     "\nORDER BY feature_type_id";
-  return selectEachRow(kPlace, sql, [&] {
+  return op.selectEachRow(sql, [&] {
     std::string column_name;
     FEATURE_TYPE type = 0;
     std::string default_value;
     bool computed = false;
-    if (!readColumns(kPlace, column_name, type, default_value, computed)) {
+    if (!op.readColumns(column_name, type, default_value, computed)) {
       return false;
     }
     // The catalogue holds the column name; the feature is named without "stf_".
@@ -170,7 +171,8 @@ bool StrataDB::createFeature(const std::string& object_type_name, id_d object_ty
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, feature.getName())) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(feature.getName())) {
     return false;
   }
   const std::string name = str_tolower(feature.getName());
@@ -180,10 +182,10 @@ bool StrataDB::createFeature(const std::string& object_type_name, id_d object_ty
       "    " + long2string(object_type_id) + ", " + escapeStringForSQL(encodeFeatureName(name)) +
       ", " + long2string(feature.getType()) + ", " + escapeStringForSQL(feature.getDefaultValue()) +
       ", '" + bool2char(feature.getIsComputed()) + "'\n" + ")";
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
-  if (hasStringSetTable(feature.getRetrievedType()) &&
+  if (isFromSetString(feature.getRetrievedType()) &&
       !createStringSetTable(object_type_name, name)) {
     appendLocalError(std::string(kPlace) +
                      ": Creating OT_stf_FEATURE_NAME_set table for object type " +
@@ -205,24 +207,25 @@ bool StrataDB::addFeature(const std::string& object_type_name, id_d object_type_
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) ||
-      !requireIdentifier(kPlace, feature.getName())) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) ||
+      !op.requireIdentifier(feature.getName())) {
     return false;
   }
   LocalTransaction transaction(this);
   eObjectRangeType range_type;
   eMonadUniqueness uniqueness;
-  if (!requireObjectType(kPlace, object_type_name, range_type, uniqueness)) {
+  if (!op.requireObjectType(object_type_name, range_type, uniqueness)) {
     return false;
   }
   // The declaration comes first: it makes the string set of a FROM SET feature,
   // whose column then holds the id_d of the default string in it.
   if (!createFeature(object_type_name, object_type_id, feature)) {
-    appendStepFailed(kPlace, "Creating feature");
+    op.appendStepFailed("Creating feature");
     return false;
   }
   if (!addFeatureToOT_objects(object_type_name, object_type_id, range_type, uniqueness, feature)) {
-    appendStepFailed(kPlace, "addFeatureToOT_objects");
+    op.appendStepFailed("addFeatureToOT_objects");
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -243,23 +246,24 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(feature_name)) {
     return false;
   }
   LocalTransaction transaction(this);
   eObjectRangeType range_type;
   eMonadUniqueness uniqueness;
-  if (!requireObjectType(kPlace, object_type_name, range_type, uniqueness)) {
+  if (!op.requireObjectType(object_type_name, range_type, uniqueness)) {
     return false;
   }
   if (!dropFeatureFromOT_objects(object_type_name, feature_name, range_type, uniqueness,
                                  object_type_id)) {
-    appendStepFailed(kPlace, "dropFeatureFromOT_objects");
+    op.appendStepFailed("dropFeatureFromOT_objects");
     return false;
   }
-  const bool had_string_set = hasStringSetTable(feature_type);
+  const bool had_string_set = isFromSetString(feature_type);
   if (had_string_set && !dropStringSetTable(object_type_name, feature_name)) {
-    appendStepFailed(kPlace, "dropping OT_stf_FEATURE_NAME_set table for object type '" +
+    op.appendStepFailed("dropping OT_stf_FEATURE_NAME_set table for object type '" +
                                  object_type_name + "' and feature '" + feature_name + "'");
     return false;
   }
@@ -267,7 +271,7 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
       std::string("DELETE FROM features\n") +
       "WHERE object_type_id = " + long2string(object_type_id) + "\n" +
       "      AND feature_name = " + escapeStringForSQL(encodeFeatureName(feature_name));
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -281,21 +285,6 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
   if (had_string_set) {
     // The cache of the dropped set would answer for a set of the same name added later.
     m_pStringSetCaches->clear();
-  }
-  return true;
-}
-
-bool StrataDB::requireObjectType(const std::string& place, const std::string& object_type_name,
-                                 eObjectRangeType& range_type, eMonadUniqueness& uniqueness) {
-  bool exists = false;
-  id_d object_type_id;
-  if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness)) {
-    appendStepFailed(place, "checking whether " + object_type_name + " existed");
-    return false;
-  }
-  if (!exists) {
-    appendStepFailed(place, ": object type " + object_type_name + " did not exist");
-    return false;
   }
   return true;
 }

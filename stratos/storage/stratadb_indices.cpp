@@ -5,8 +5,7 @@
 #include <iostream>
 
 #include "conn.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void mainIndex(const std::string& type, eMonadUniqueness uniqueness, std::string
 // index, whatever their WITH INDEX bit says.
 bool hasFeatureIndex(const FeatureInfo& feature) {
   const FEATURE_TYPE type = feature.getRetrievedType();
-  return type < 65536 && (type & kFeatureWithIndex) != 0;
+  return typeIDOf(type) == 0 && (type & kFeatureWithIndex) != 0;
 }
 
 }  // namespace
@@ -58,26 +57,27 @@ bool StrataDB::createIndex(const std::string& index_name, const std::string& tab
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, index_name) || !requireIdentifier(kPlace, table_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(index_name) || !op.requireIdentifier(table_name)) {
     return false;
   }
   std::string column_list;
   for (const std::string& column : columns) {
-    if (!requireIdentifier(kPlace, column)) {
+    if (!op.requireIdentifier(column)) {
       return false;
     }
     column_list += (column_list.empty() ? "" : ", ") + column;
   }
   std::string sql = "CREATE INDEX " + getShortName(index_name) + "\n" + "ON " +
                     shortenName(table_name, false) + "\n" + "(" + column_list + ")\n";
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::dropIndex(const std::string& index_name, const std::string&) {
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier("StrataDB::dropIndex", index_name)) {
+  if (!LayerOp(this, "StrataDB::dropIndex").requireIdentifier(index_name)) {
     return false;
   }
   return m_pConn->execCommand("DROP INDEX " + getShortName(index_name) + "\n");
@@ -88,6 +88,7 @@ bool StrataDB::createIndicesOnOTObjects(const std::string& object_type_name) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   bool exists = false;
   id_d object_type_id;
   eObjectRangeType range_type;
@@ -96,7 +97,7 @@ bool StrataDB::createIndicesOnOTObjects(const std::string& object_type_name) {
     return false;
   }
   if (!exists) {
-    appendStepFailed(kPlace, "finding object type " + object_type_name);
+    op.appendStepFailed("finding object type " + object_type_name);
     return false;
   }
   const std::string type = str_tolower(object_type_name);
@@ -128,8 +129,7 @@ bool StrataDB::createIndicesOnOTObjects(const std::string& object_type_name) {
 bool StrataDB::createIndicesOnObjectType(const std::string& object_type_name) {
   eObjectRangeType range_type;
   if (!getOTObjectRangeType(object_type_name, range_type)) {
-    appendStepFailed("StrataDB::createIndicesOnObjectType",
-                     "getting range type of object type " + object_type_name);
+    LayerOp(this, "StrataDB::createIndicesOnObjectType").appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
   std::cerr << "Creating indices on " << object_type_name << "_objects..." << std::flush;
@@ -143,6 +143,7 @@ bool StrataDB::dropIndicesOnOTObjects(const std::string& object_type_name) {
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   bool exists = false;
   id_d object_type_id;
   eObjectRangeType range_type;
@@ -151,7 +152,7 @@ bool StrataDB::dropIndicesOnOTObjects(const std::string& object_type_name) {
     return false;
   }
   if (!exists) {
-    appendStepFailed(kPlace, "finding object type " + object_type_name);
+    op.appendStepFailed("finding object type " + object_type_name);
     return false;
   }
   const std::string type = str_tolower(object_type_name);
@@ -172,7 +173,7 @@ bool StrataDB::dropIndicesOnOTObjects(const std::string& object_type_name) {
     }
   }
   if (!dropMonadIndexOnOTObjects(object_type_name)) {
-    appendStepFailed(kPlace, "Dropping monad index on OT_objects.");
+    op.appendStepFailed("Dropping monad index on OT_objects.");
   }
   return true;
 }

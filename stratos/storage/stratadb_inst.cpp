@@ -12,13 +12,15 @@
 
 #include "conn.h"
 #include "inst.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 #include "string_list.h"
 #include "string_set_cache.h"
 
-struct StrataDB::FeaturePlan {
+namespace {
+
+// What getFeatureVectors plans for a feature list.
+struct FeaturePlan {
   std::string columns;
   std::vector<FEATURE_TYPE> types;
   std::vector<std::string> column_names;
@@ -26,9 +28,14 @@ struct StrataDB::FeaturePlan {
   std::string from;
 };
 
-namespace {
+// Plans the columns of features for a retrieval from an object type.
+bool planFeatures(StrataDB& db, const std::list<FeatureInfo>& features,
+                  const std::string& object_type_name, id_d object_type_id,
+                  eObjectRangeType range_type, FeaturePlan& plan) {
+  return db.getFeatureVectors(features, object_type_name, object_type_id, range_type,
+                              plan.columns, plan.types, plan.column_names, plan.caches, plan.from);
+}
 
-constexpr FEATURE_TYPE kKindMask = 0xFF;
 constexpr int kPartOf = 0;
 constexpr int kStartsIn = 2;
 
@@ -91,22 +98,48 @@ void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, m
   }
 }
 
-}  // namespace
+// Builds the objects of the rows of one retrieval in an Inst: each with the values
+// of the planned features, read from first_column on.
+class ObjectBuilder {
+ public:
+  ObjectBuilder(LayerOp& op, const std::list<FeatureInfo>& features, const FeaturePlan& plan,
+                eObjectRangeType range_type, int first_column, Inst* result)
+      : m_op(op),
+        m_features(features),
+        m_plan(plan),
+        m_range_type(range_type),
+        m_first_column(first_column),
+        m_count(static_cast<int>(plan.column_names.size())),
+        m_data(result->getData()) {}
 
-bool StrataDB::addObjectOfRow(const std::string& place, InstData* data, int count,
-                              eObjectRangeType range_type, int first_column,
-                              const std::list<FeatureInfo>& features, const FeaturePlan& plan,
-                              id_d id, monad_m first, monad_m last,
-                              std::unique_ptr<SetOfMonads>& som) {
-  ObjectRoom room = allocateObject(data, count);
-  if (count > 0 && !getFeatureValues(count, range_type, first_column, features, plan.types,
-                                     plan.column_names, plan.caches, room.values)) {
-    appendAccessTupleFailed(place);
-    return false;
+  InstData* data() const { return m_data; }
+
+  // Builds the object of the row the connection stands on and adds it; the read
+  // text when a value cannot be read.
+  bool addObjectOfRow(id_d id, monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som) {
+    ObjectRoom room = allocateObject(m_data, m_count);
+    if (m_count > 0 &&
+        !m_op.db().getFeatureValues(m_count, m_range_type, m_first_column, m_features,
+                                    m_plan.types, m_plan.column_names, m_plan.caches,
+                                    room.values)) {
+      m_op.appendAccessTupleFailed();
+      return false;
+    }
+    addObject(m_data, room, id, first, last, som, m_count);
+    return true;
   }
-  addObject(data, room, id, first, last, som, count);
-  return true;
-}
+
+ private:
+  LayerOp& m_op;
+  const std::list<FeatureInfo>& m_features;
+  const FeaturePlan& m_plan;
+  const eObjectRangeType m_range_type;
+  const int m_first_column;
+  const int m_count;
+  InstData* const m_data;
+};
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The feature plan and the values of one row
@@ -118,12 +151,13 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
                                  std::vector<std::string>& column_names,
                                  std::vector<StringSetCache*>& caches, std::string& from) {
   static const std::string place = "StrataDB::getFeatureVectors";
-  if (!requireIdentifier(place, object_type_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   column_names.resize(features.size());
   caches.resize(features.size(), nullptr);
-  from = objectsTableName(object_type_name, true) + " OS";
+  from = op.objectsTableName(object_type_name, true) + " OS";
   size_t k = 0;
   for (const FeatureInfo& feature : features) {
     std::string name = str_tolower(feature.getRetrievedFeatureName());
@@ -150,12 +184,12 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
       }
       column_names[k] = "monads";
     } else {
-      if (!requireIdentifier(place, name)) {
+      if (!op.requireIdentifier(name)) {
         return false;
       }
       columns += ", OS." + encodeFeatureName(name);
       column_names[k] = name;
-      if (hasStringSetTable(type)) {
+      if (isFromSetString(type)) {
         if (!loadStringSetIntoCache(object_type_name, object_type_id, name)) {
           appendLocalError("StrataDB::getFeatureVectors: getting string set cache for " +
                            object_type_name + "." + name + " failed.\n");
@@ -183,7 +217,7 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
   bool read = true;
   try {
     for (int k = 0; k < count && read; ++k, ++feature) {
-      FEATURE_TYPE kind = types[k] & kKindMask;
+      FEATURE_TYPE kind = featureKind(types[k]);
       bool own_range = false;
       int32_t number = 0;
       if (kind == kFeatureKindInteger || kind == kFeatureKindID_D || kind == kFeatureKindEnum) {
@@ -258,11 +292,12 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
   }
   if (!read) {
     destroyValues(values, built);
-    appendAccessTupleFailed("StrataDB::getFeatureValues");
+    LayerOp(this, "StrataDB::getFeatureValues").appendAccessTupleFailed();
     return false;
   }
   return true;
 }
+
 
 // ---------------------------------------------------------------------------
 // getInst
@@ -296,13 +331,14 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, place);
   bool own = isOwnMonads(monad_set_feature);
-  if (!own && !requireIdentifier(place, monad_set_feature)) {
+  if (!own && !op.requireIdentifier(monad_set_feature)) {
     return false;
   }
   FeaturePlan plan;
-  if (!getFeatureVectors(features, str_tolower(object_type_name), object_type_id, range_type,
-                         plan.columns, plan.types, plan.column_names, plan.caches, plan.from)) {
+  if (!planFeatures(*this, features, str_tolower(object_type_name), object_type_id, range_type,
+                    plan)) {
     appendLocalError(place + ": getting feature vectors failed.\n");
     return false;
   }
@@ -344,69 +380,46 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
     sql += "WHERE " + monad_condition;
   }
 
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
-  }
-  StatementFinalizer finalizer(this);
-  const int count = static_cast<int>(features.size());
-  const int first_column = own && rt == kSingleRangeObjects ? 3 : 2;
   const bool read_range = own && rt != kMultipleRangeObjects;
   const bool test = !restrict && !exact;
-  InstData* data = result->getData();
+  if (test && monad_set_operation != kPartOf && monad_set_operation != kStartsIn) {
+    STRATOS_THROW_AT(StratosException, "stratadb", 7058,
+                     "Unknown monad set operation in StrataDB::getInst.");
+  }
+  ObjectBuilder builder(op, features, plan, rt, own && rt == kSingleRangeObjects ? 3 : 2, result);
   std::string text;
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      id_d id = 0;
-      monad_m first = 0;
-      monad_m last = 0;
-      std::unique_ptr<SetOfMonads> som;
-      bool read = m_pConn->accessTuple(0, id);
-      if (read && read_range) {
-        read = m_pConn->accessTuple(1, first);
-        if (read && rt == kSingleRangeObjects) {
-          read = m_pConn->accessTuple(2, last);
-        } else {
-          last = first;
+  if (!op.selectEachRow(sql, [&] {
+        id_d id = 0;
+        monad_m first = 0;
+        monad_m last = 0;
+        std::unique_ptr<SetOfMonads> som;
+        bool read = m_pConn->accessTuple(0, id);
+        if (read && read_range) {
+          read = m_pConn->accessTuple(1, first);
+          if (read && rt == kSingleRangeObjects) {
+            read = m_pConn->accessTuple(2, last);
+          } else {
+            last = first;
+          }
+        } else if (read) {
+          read = m_pConn->accessTuple(1, text);
+          if (read) {
+            som.reset(new SetOfMonads(text));
+            first = som->first();
+            last = som->last();
+          }
         }
-      } else if (read) {
-        read = m_pConn->accessTuple(1, text);
-        if (read) {
-          som.reset(new SetOfMonads(text));
-          first = som->first();
-          last = som->last();
+        if (!read) {
+          op.appendAccessTupleFailed();
+          return false;
         }
-      }
-      if (!read) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      bool retain = true;
-      if (test) {
-        if (monad_set_operation == kPartOf) {
-          retain = Sm <= first && last <= Sn;
-        } else if (monad_set_operation == kStartsIn) {
-          retain = Sm <= first && first <= Sn;
-        } else {
-          STRATOS_THROW_AT(StratosException, "stratadb", 7058,
-                           "Unknown monad set operation in StrataDB::getInst.");
-        }
-      }
-      if (retain && !addObjectOfRow(place, data, count, rt, first_column, features, plan, id,
-                                    first, last, som)) {
-        return false;
-      }
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
+        const bool retain = !test || (monad_set_operation == kPartOf
+                                          ? Sm <= first && last <= Sn
+                                          : Sm <= first && first <= Sn);
+        return !retain || builder.addObjectOfRow(id, first, last, som);
+      })) {
     return false;
   }
-  m_pConn->finalize();
   result->freeze();
   return true;
 }
@@ -414,99 +427,14 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
 // ---------------------------------------------------------------------------
 // Objects overlapping a substrate
 
-bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d object_type_id,
-                                        eObjectRangeType range_type,
-                                        const SetOfMonads& substrate, const SetOfMonads& all_m,
-                                        const std::string& pre_query_string, StrataFFeatures*,
-                                        const std::list<FeatureInfo>& features,
-                                        const std::string& monad_set_feature, Inst* result) {
-  static const std::string place = "StrataDB::getObjectsHavingMonadsIn";
-  if (!m_pConn) {
-    return false;
-  }
-  if (!requireIdentifier(place, object_type_name) ||
-      (!isOwnMonads(monad_set_feature) && !requireIdentifier(place, monad_set_feature))) {
-    return false;
-  }
-  bool exists = false;
-  id_d found_id = 0;
-  eObjectRangeType found_range_type = kMultipleRangeObjects;
-  eMonadUniqueness uniqueness = kNonUniqueMonads;
-  if (!objectTypeExists(object_type_name, exists, found_id, found_range_type, uniqueness)) {
-    return false;
-  }
-  bool own = isOwnMonads(monad_set_feature);
-  if (own && range_type == kSingleMonadObjects && uniqueness == kUniqueFirstMonads) {
-    return getObjectsHavingMonadsInFromSingleUniqueMonadOT(object_type_name, object_type_id,
-                                                           substrate, pre_query_string,
-                                                           features, result);
-  }
-  std::string name = object_type_name;
-  str_tolower(name);
-  int32_t largest = 1;
-  if (own && !getLargestObjectLength(name, range_type, largest)) {
-    appendLocalError(place + ": getting largest object length failed.\n");
-    return false;
-  }
-  FeaturePlan plan;
-  if (!getFeatureVectors(features, name, object_type_id, range_type, plan.columns, plan.types,
-                         plan.column_names, plan.caches, plan.from)) {
-    appendLocalError(place + ": getting feature vectors failed.\n");
-    return false;
-  }
-  int64_t width = own ? std::max<int64_t>(1600, largest)
-                      : static_cast<int64_t>(substrate.last()) - substrate.first() + 1;
-  width = std::min<int64_t>(std::max<int64_t>(width, 1), INT32_MAX);
-  FastSetOfMonads exact(substrate);
-  FastSetOfMonads stretches = exact.fillGaps(static_cast<int32_t>(width));
-  for (FastSOMConstIterator it = stretches.const_iterator(); it.hasNext();) {
-    MonadSetElement stretch = it.next();
-    if (!getObjectsHavingMonadsInStretch(object_type_name, object_type_id, range_type,
-                                         stretch.first(), stretch.last(), exact, all_m,
-                                         pre_query_string, features, plan, largest,
-                                         monad_set_feature, result)) {
-      result->freeze();
-      return false;
-    }
-  }
-  result->freeze();
-  return true;
-}
+namespace {
 
-bool StrataDB::getObjectsHavingMonadsInStretch(
-    const std::string& object_type_name, id_d object_type_id, eObjectRangeType range_type,
-    monad_m first, monad_m last, const FastSetOfMonads& substrate, const SetOfMonads& all_m,
-    const std::string& pre_query_string, const std::list<FeatureInfo>& features,
-    const FeaturePlan& plan, int32_t largest_object_length, const std::string& monad_set_feature,
-    Inst* result) {
-  bool own = isOwnMonads(monad_set_feature);
-  bool restrict = !own || first != all_m.first() || last != all_m.last();
-  std::string head = makeObjectsHavingMonadsInHead(range_type, plan.columns, pre_query_string,
-                                                   plan.from, restrict, monad_set_feature);
-  std::string condition;
-  if (!own) {
-    condition = "(first_monad_" + encodeFeatureName(monad_set_feature) + "<=" +
-                long2string(last) + ")";
-  } else if (restrict) {
-    int64_t lowest = std::max<int64_t>(static_cast<int64_t>(first) - largest_object_length + 1,
-                                       all_m.first());
-    condition = "(first_monad<=" + long2string(last) +
-                " AND first_monad>=" + long2string(static_cast<int32_t>(lowest)) + ")";
-  }
-  if (!getObjectsHavingMonadsInExec(object_type_name, object_type_id, condition, head, substrate,
-                                    range_type, features, plan, monad_set_feature, result)) {
-    appendLocalError(
-        "StrataDB::getObjectsHavingMonadsIn: StrataDB::getObjectsHavingMonadsInExec() failed.\n");
-    return false;
-  }
-  return true;
-}
-
-std::string StrataDB::makeObjectsHavingMonadsInHead(eObjectRangeType range_type,
-                                                    const std::string& columns,
-                                                    const std::string& pre_query_string,
-                                                    const std::string& from, bool more,
-                                                    const std::string& monad_set_feature) {
+// The head of a SELECT of the objects of a type that overlap a substrate, up to
+// its monad condition: the id_d, the monads, the planned columns, and the
+// pre-query condition; more says that a monad condition follows.
+std::string overlapSelectHead(eObjectRangeType range_type, const FeaturePlan& plan,
+                              const std::string& pre_query_string, bool more,
+                              const std::string& monad_set_feature) {
   std::string head = "SELECT ";
   if (!isOwnMonads(monad_set_feature)) {
     head += "OS.object_id_d, OS." + encodeFeatureName(monad_set_feature);
@@ -517,7 +445,7 @@ std::string StrataDB::makeObjectsHavingMonadsInHead(eObjectRangeType range_type,
   } else {
     head += "OS.object_id_d, OS.monads";
   }
-  head += columns + "\nFROM " + from + "\n";
+  head += plan.columns + "\nFROM " + plan.from + "\n";
   if (more || !pre_query_string.empty()) {
     head += "WHERE ";
     if (!pre_query_string.empty()) {
@@ -530,96 +458,142 @@ std::string StrataDB::makeObjectsHavingMonadsInHead(eObjectRangeType range_type,
   return head;
 }
 
-bool StrataDB::getObjectsHavingMonadsInExec(const std::string&, id_d,
-                                            const std::string& monad_condition,
-                                            const std::string& head,
-                                            const FastSetOfMonads& substrate,
-                                            eObjectRangeType range_type,
-                                            const std::list<FeatureInfo>& features,
-                                            const FeaturePlan& plan,
-                                            const std::string& monad_set_feature, Inst* result) {
-  static const std::string place = "StrataDB::getObjectsHavingMonadsInExec";
-  std::string sql = head + monad_condition;
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
-    return false;
+// The retrieval of the objects of one type that overlap a substrate: the
+// substrate is walked in stretches (ranges joined across gaps narrower than the
+// widest object), each read by one SELECT.
+class OverlapRetrieval {
+ public:
+  OverlapRetrieval(StrataDB* db, eObjectRangeType range_type, const SetOfMonads& substrate,
+                   const SetOfMonads& all_m, const std::string& pre_query_string,
+                   const std::list<FeatureInfo>& features, const FeaturePlan& plan,
+                   int32_t largest_object_length, const std::string& monad_set_feature,
+                   Inst* result)
+      : m_db(db),
+        m_range_type(range_type),
+        m_substrate(substrate),
+        m_all_m(all_m),
+        m_pre_query_string(pre_query_string),
+        m_features(features),
+        m_plan(plan),
+        m_largest_object_length(largest_object_length),
+        m_monad_set_feature(monad_set_feature),
+        m_own(isOwnMonads(monad_set_feature)),
+        m_result(result) {}
+
+  // Reads the objects overlapping the stretch first..last.
+  bool readStretch(monad_m first, monad_m last) {
+    const bool restrict = !m_own || first != m_all_m.first() || last != m_all_m.last();
+    const std::string head =
+        overlapSelectHead(m_range_type, m_plan, m_pre_query_string, restrict, m_monad_set_feature);
+    std::string condition;
+    if (!m_own) {
+      condition = "(first_monad_" + encodeFeatureName(m_monad_set_feature) + "<=" +
+                  long2string(last) + ")";
+    } else if (restrict) {
+      const int64_t lowest = std::max<int64_t>(
+          static_cast<int64_t>(first) - m_largest_object_length + 1, m_all_m.first());
+      condition = "(first_monad<=" + long2string(last) +
+                  " AND first_monad>=" + long2string(static_cast<int32_t>(lowest)) + ")";
+    }
+    if (!readRows(head + condition)) {
+      m_db->appendLocalError(
+          "StrataDB::getObjectsHavingMonadsIn: StrataDB::getObjectsHavingMonadsInExec() "
+          "failed.\n");
+      return false;
+    }
+    return true;
   }
-  StatementFinalizer finalizer(this);
-  bool own = isOwnMonads(monad_set_feature);
-  const int count = static_cast<int>(plan.column_names.size());
-  const int first_column = own && range_type == kSingleRangeObjects ? 3 : 2;
-  InstData* data = result->getData();
-  std::string text;
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
+
+ private:
+  // Adds the objects of the rows of sql that overlap the substrate and are not
+  // in the Inst yet: an object longer than the recorded largest length can reach
+  // two stretches.
+  bool readRows(const std::string& sql) {
+    LayerOp op(m_db, "StrataDB::getObjectsHavingMonadsInExec");
+    StrataConnection& conn = op.conn();
+    ObjectBuilder builder(op, m_features, m_plan, m_range_type,
+                          m_own && m_range_type == kSingleRangeObjects ? 3 : 2, m_result);
+    std::string text;
+    return op.selectEachRow(sql, [&] {
       id_d id = 0;
       monad_m first = 0;
       monad_m last = 0;
       std::unique_ptr<SetOfMonads> som;
       bool pass = false;
-      bool read = m_pConn->accessTuple(0, id);
-      if (read && own && range_type == kSingleMonadObjects) {
-        read = m_pConn->accessTuple(1, first);
+      bool read = conn.accessTuple(0, id);
+      if (read && m_own && m_range_type == kSingleMonadObjects) {
+        read = conn.accessTuple(1, first);
         last = first;
-        pass = read && substrate.isMemberOf(first);
-      } else if (read && own && range_type == kSingleRangeObjects) {
-        read = m_pConn->accessTuple(1, first) && m_pConn->accessTuple(2, last);
-        pass = read && substrate.overlap(first, last);
+        pass = read && m_substrate.isMemberOf(first);
+      } else if (read && m_own && m_range_type == kSingleRangeObjects) {
+        read = conn.accessTuple(1, first) && conn.accessTuple(2, last);
+        pass = read && m_substrate.overlap(first, last);
       } else if (read) {
-        read = m_pConn->accessTuple(1, text);
+        read = conn.accessTuple(1, text);
         if (read) {
           som.reset(new SetOfMonads(text));
           first = som->first();
           last = som->last();
-          pass = overlap(*som, substrate);
+          pass = overlap(*som, m_substrate);
         }
       }
       if (!read) {
-        appendAccessTupleFailed(place);
+        op.appendAccessTupleFailed();
         return false;
       }
-      // An object longer than the recorded largest length can reach two stretches.
-      if (pass && !data->getSkipList().exists(first, id) &&
-          !addObjectOfRow(place, data, count, range_type, first_column, features, plan, id,
-                          first, last, som)) {
-        return false;
-      }
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
-    return false;
+      return !pass || builder.data()->getSkipList().exists(first, id) ||
+             builder.addObjectOfRow(id, first, last, som);
+    });
   }
-  m_pConn->finalize();
-  return true;
-}
 
-bool StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadOT(
-    const std::string& object_type_name, id_d object_type_id, const SetOfMonads& substrate,
-    const std::string& pre_query_string, const std::list<FeatureInfo>& features, Inst* result) {
-  std::string name = str_tolower(object_type_name);
+  StrataDB* m_db;
+  const eObjectRangeType m_range_type;
+  const FastSetOfMonads m_substrate;
+  const SetOfMonads& m_all_m;
+  const std::string& m_pre_query_string;
+  const std::list<FeatureInfo>& m_features;
+  const FeaturePlan& m_plan;
+  const int32_t m_largest_object_length;
+  const std::string& m_monad_set_feature;
+  const bool m_own;
+  Inst* m_result;
+};
+
+// The objects of a single-monad type with unique first monads that lie in the
+// substrate, one SELECT per range of it.
+bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name,
+                            id_d object_type_id, const SetOfMonads& substrate,
+                            const std::string& pre_query_string,
+                            const std::list<FeatureInfo>& features, Inst* result) {
   FeaturePlan plan;
-  if (!getFeatureVectors(features, name, object_type_id, kSingleMonadObjects, plan.columns,
-                         plan.types, plan.column_names, plan.caches, plan.from)) {
-    appendLocalError(
+  if (!planFeatures(*db, features, str_tolower(object_type_name), object_type_id,
+                    kSingleMonadObjects, plan)) {
+    db->appendLocalError(
         "getObjectsHavingMonadsInFromSingleUniqueMonadOT: getting feature vectors failed.\n");
     return false;
   }
-  std::string head = makeObjectsHavingMonadsInHead(kSingleMonadObjects, plan.columns,
-                                                   pre_query_string, plan.from, true, "monads");
+  const std::string head =
+      overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, true, "monads");
+  LayerOp op(db, "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec");
+  StrataConnection& conn = op.conn();
+  ObjectBuilder builder(op, features, plan, kSingleMonadObjects, 2, result);
   for (SOMConstIterator it = substrate.const_iterator(); it.hasNext();) {
     const MonadSetElement& range = it.next();
-    std::string condition =
+    const std::string condition =
         range.first() == range.last()
             ? "(first_monad=" + long2string(range.first()) + ")"
             : "(first_monad>=" + long2string(range.first()) +
                   " AND first_monad<=" + long2string(range.last()) + ")";
-    if (!getObjectsHavingMonadsInFromSingleUniqueMonadExec(name, object_type_id, condition, head,
-                                                           features, plan, result)) {
+    if (!op.selectEachRow(head + condition, [&] {
+          id_d id = 0;
+          monad_m monad = 0;
+          if (!conn.accessTuple(0, id) || !conn.accessTuple(1, monad)) {
+            op.appendAccessTupleFailed();
+            return false;
+          }
+          std::unique_ptr<SetOfMonads> none;
+          return builder.addObjectOfRow(id, monad, monad, none);
+        })) {
       return false;
     }
   }
@@ -627,41 +601,59 @@ bool StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadOT(
   return true;
 }
 
-bool StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec(
-    const std::string&, id_d, const std::string& monad_condition, const std::string& head,
-    const std::list<FeatureInfo>& features, const FeaturePlan& plan, Inst* result) {
-  static const std::string place = "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec";
-  std::string sql = head + monad_condition;
-  if (!m_pConn->execSelect(sql)) {
-    appendQueryFailed(place, sql);
+}  // namespace
+
+bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d object_type_id,
+                                        eObjectRangeType range_type,
+                                        const SetOfMonads& substrate, const SetOfMonads& all_m,
+                                        const std::string& pre_query_string, StrataFFeatures*,
+                                        const std::list<FeatureInfo>& features,
+                                        const std::string& monad_set_feature, Inst* result) {
+  static const std::string place = "StrataDB::getObjectsHavingMonadsIn";
+  if (!m_pConn) {
     return false;
   }
-  StatementFinalizer finalizer(this);
-  const int count = static_cast<int>(plan.column_names.size());
-  InstData* data = result->getData();
-  try {
-    bool more = m_pConn->hasRow();
-    while (more) {
-      id_d id = 0;
-      monad_m monad = 0;
-      if (!m_pConn->accessTuple(0, id) || !m_pConn->accessTuple(1, monad)) {
-        appendAccessTupleFailed(place);
-        return false;
-      }
-      std::unique_ptr<SetOfMonads> none;
-      if (!addObjectOfRow(place, data, count, kSingleMonadObjects, 2, features, plan, id, monad,
-                          monad, none)) {
-        return false;
-      }
-      if (!m_pConn->getNextTuple(more)) {
-        appendNextTupleFailed(place);
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue(place);
+  LayerOp op(this, place);
+  const bool own = isOwnMonads(monad_set_feature);
+  if (!op.requireIdentifier(object_type_name) ||
+      (!own && !op.requireIdentifier(monad_set_feature))) {
     return false;
   }
-  m_pConn->finalize();
-  return true;
+  bool exists = false;
+  id_d found_id = 0;
+  eObjectRangeType found_range_type = kMultipleRangeObjects;
+  eMonadUniqueness uniqueness = kNonUniqueMonads;
+  if (!objectTypeExists(object_type_name, exists, found_id, found_range_type, uniqueness)) {
+    return false;
+  }
+  if (own && range_type == kSingleMonadObjects && uniqueness == kUniqueFirstMonads) {
+    return readSingleMonadObjects(this, object_type_name, object_type_id, substrate,
+                                  pre_query_string, features, result);
+  }
+  std::string name = object_type_name;
+  str_tolower(name);
+  int32_t largest = 1;
+  if (own && !getLargestObjectLength(name, range_type, largest)) {
+    appendLocalError(place + ": getting largest object length failed.\n");
+    return false;
+  }
+  FeaturePlan plan;
+  if (!planFeatures(*this, features, name, object_type_id, range_type, plan)) {
+    appendLocalError(place + ": getting feature vectors failed.\n");
+    return false;
+  }
+  int64_t width = own ? std::max<int64_t>(1600, largest)
+                      : static_cast<int64_t>(substrate.last()) - substrate.first() + 1;
+  width = std::min<int64_t>(std::max<int64_t>(width, 1), INT32_MAX);
+  OverlapRetrieval retrieval(this, range_type, substrate, all_m, pre_query_string, features, plan,
+                             largest, monad_set_feature, result);
+  const FastSetOfMonads stretches =
+      FastSetOfMonads(substrate).fillGaps(static_cast<int32_t>(width));
+  bool read = true;
+  for (FastSOMConstIterator it = stretches.const_iterator(); read && it.hasNext();) {
+    const MonadSetElement stretch = it.next();
+    read = retrieval.readStretch(stretch.first(), stretch.last());
+  }
+  result->freeze();
+  return read;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conn.h"
-#include "stratadb.h"
+#include "stratadb_internal.h"
 
 namespace {
 
@@ -21,18 +21,19 @@ bool StrataDB::createMonadSet(const std::string& monad_set_name, const SetOfMona
     return false;
   }
   const std::string place = "StrataDB::createMonadSet";
+  LayerOp op(this, place);
   const std::string quoted_name = escapeStringForSQL(str_tolower(monad_set_name));
 
   LocalTransaction transaction(this);
   id_d id = 0;
   if (!getNextOtherID(id)) {
-    appendStepFailed(place, "getNextOtherID");
+    op.appendStepFailed("getNextOtherID");
     return false;
   }
   const std::string id_text = long2string(id);
   std::string sql = "INSERT INTO monad_sets (monad_set_id, monad_set_name) VALUES (" + id_text +
                     "," + quoted_name + ")";
-  if (!runCommand(place, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   SOMConstIterator ranges = monads.const_iterator();
@@ -40,11 +41,11 @@ bool StrataDB::createMonadSet(const std::string& monad_set_name, const SetOfMona
     const MonadSetElement& range = ranges.next();
     sql = "INSERT INTO monad_sets_monads (monad_set_id, mse_first, mse_last) VALUES (" + id_text +
           "," + long2string(range.first()) + ", " + long2string(range.last()) + ")";
-    if (!runCommand(place, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
-  finalize();
+  m_pConn->finalize();
   return transaction.commit(place);
 }
 
@@ -59,10 +60,11 @@ bool StrataDB::dropMonadSet(const std::string& monad_set_name) {
     return false;
   }
   const std::string place = "StrataDB::dropMonadSet";
+  LayerOp op(this, place);
   const std::string sql = monadSetIDSQL(escapeStringForSQL(str_tolower(monad_set_name)));
   id_d id = 0;
   bool found = false;
-  if (!selectColumns(place, sql, found, id)) {
+  if (!op.selectColumns(sql, found, id)) {
     return false;
   }
   if (!found) {
@@ -72,8 +74,7 @@ bool StrataDB::dropMonadSet(const std::string& monad_set_name) {
   LocalTransaction transaction(this);
   const std::string id_text = long2string(id);
   for (const char* table : {"monad_sets_monads", "monad_sets"}) {
-    if (!runCommand(place,
-                    std::string("DELETE\nFROM ") + table + "\nWHERE monad_set_id = " + id_text)) {
+    if (!op.runCommand(std::string("DELETE\nFROM ") + table + "\nWHERE monad_set_id = " + id_text)) {
       return false;
     }
   }
@@ -86,28 +87,27 @@ bool StrataDB::monadSetExists(const std::string& monad_set_name, bool& result,
     return false;
   }
   const std::string place = "StrataDB::monadSetExists";
+  LayerOp op(this, place);
   monads.clear();
-  if (!runSelect(place, monadSetIDSQL(escapeStringForSQL(str_tolower(monad_set_name))))) {
+  if (!op.runSelect(monadSetIDSQL(escapeStringForSQL(str_tolower(monad_set_name))))) {
     return false;
   }
   id_d id = 0;
   {
-    StatementFinalizer statement(this);
+    StatementFinalizer statement(*m_pConn);
     result = m_pConn->hasRow();
     if (!result) {
       return true;
     }
-    if (!readColumn(place, 0, id)) {
+    if (!op.readColumn(0, id)) {
       return false;
     }
   }
-  return selectEachRow(
-      place,
-      "SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id),
+  return op.selectEachRow("SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id),
       [&] {
         monad_m first = 0;
         monad_m last = 0;
-        if (!readColumns(place, first, last)) {
+        if (!op.readColumns(first, last)) {
           return false;
         }
         monads.add(first, last);
@@ -120,8 +120,9 @@ bool StrataDB::selectMonadSets(std::list<std::string>& names) {
     return false;
   }
   const std::string place = "StrataDB::selectMonadSets";
+  LayerOp op(this, place);
   names.clear();
-  return selectEachValue(place, "SELECT monad_set_name FROM monad_sets", names);
+  return op.selectEachValue("SELECT monad_set_name FROM monad_sets", names);
 }
 
 bool StrataDB::insertMonadRange(monad_m first, monad_m last) {
@@ -129,13 +130,14 @@ bool StrataDB::insertMonadRange(monad_m first, monad_m last) {
     return false;
   }
   const std::string place = "StrataDB::insertMonadRange";
+  LayerOp op(this, place);
   if (last < first) {
-    appendStepFailed(place, "last monad given was smaller than first");
+    op.appendStepFailed("last monad given was smaller than first");
     return false;
   }
   std::list<std::string> names;
   if (!getObjectTypes(names)) {
-    appendStepFailed(place, "Could not get object types");
+    op.appendStepFailed("Could not get object types");
     return false;
   }
   for (const std::string& name : names) {
@@ -151,13 +153,14 @@ bool StrataDB::insertMonads(const std::string& object_type_name, monad_m first, 
     return false;
   }
   const std::string place = "StrataDB::insertMonads";
+  LayerOp op(this, place);
   if (last < first) {
-    appendStepFailed(place, "last monad given was smaller than first");
+    op.appendStepFailed("last monad given was smaller than first");
     return false;
   }
   eObjectRangeType range_type = kSingleMonadObjects;
   if (!getOTObjectRangeType(object_type_name, range_type)) {
-    appendStepFailed(place, "getting range type of object type " + object_type_name);
+    op.appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
   return true;

@@ -3,8 +3,7 @@
 // names; a FEATURE_TYPE maps to its text, to a result table's column type and to a
 // value kind; object type flags decode into range type and monad uniqueness.
 #include "strata_utils.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -13,8 +12,6 @@ namespace {
 // They are part of the file format: names already written into files depend on them.
 const char kShorteningSalt1[] = "Qv7Lm2Rx9T";
 const char kShorteningSalt2[] = "Wp4Hd8Ns1K";
-
-FEATURE_TYPE featureKind(FEATURE_TYPE type) { return type & 0xFF; }
 
 }  // namespace
 
@@ -34,10 +31,6 @@ std::string StrataDB::shortenName(const std::string& name, bool reading) {
   const uint32_t checksum = crc32(reinterpret_cast<const unsigned char*>(salted.data()),
                                   static_cast<int32_t>(salted.size()));
   return name.substr(0, limit - 9) + "_" + long2hex(checksum);
-}
-
-std::string StrataDB::objectsTableName(const std::string& object_type_name, bool reading) {
-  return shortenName(str_tolower(object_type_name) + "_objects", reading);
 }
 
 std::string StrataDB::getShortName(const std::string& name) {
@@ -168,7 +161,7 @@ std::string encodeFeatureNameForPrequeryString(const std::string& feature_name,
 }
 
 eObjectRangeType getRangeTypeFromFlags(int32_t flags) {
-  switch (flags & 7) {
+  switch (flags & kRangeTypeFlagsMask) {
     case kMultipleRangeObjects:
       return kMultipleRangeObjects;
     case kSingleRangeObjects:
@@ -181,7 +174,7 @@ eObjectRangeType getRangeTypeFromFlags(int32_t flags) {
 }
 
 eMonadUniqueness getUniquenessFromFlags(int32_t flags) {
-  switch (flags & 0x78) {
+  switch (flags & kUniquenessFlagsMask) {
     case 0:
       return kNonUniqueMonads;
     case 8:

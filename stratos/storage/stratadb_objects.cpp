@@ -7,8 +7,7 @@
 #include <string>
 
 #include "conn.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 
 namespace {
@@ -51,7 +50,7 @@ class ValueWriter {
   // numeric features must be integers. Throws StratosException for a kind that
   // no feature has.
   bool check(const FeatureInfo& feature) {
-    const int32_t kind = feature.getRetrievedType() & 0xFF;
+    const int32_t kind = featureKind(feature.getRetrievedType());
     switch (kind) {
       case kFeatureKindInteger:
       case kFeatureKindID_D:
@@ -80,7 +79,7 @@ class ValueWriter {
   // string that gets no id_d throws StrataDBDBError; REQUIRES: check() passed.
   std::string literal(const FeatureInfo& feature, std::string& first_monad) {
     FEATURE_TYPE type = feature.getRetrievedType();
-    int32_t kind = type & 0xFF;
+    int32_t kind = featureKind(type);
     int32_t number = 0;
     if (kind == kFeatureKindInteger || kind == kFeatureKindID_D || kind == kFeatureKindEnum) {
       parseSQLInteger(feature.getDefaultValue(), number);
@@ -119,12 +118,13 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
     return false;
   }
   const std::string place = "StrataDB::createObject";
+  LayerOp op(this, place);
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   for (const FeatureInfo& feature : features) {
-    if (!feature.getIsComputed() && !requireIdentifier(place, feature.getRetrievedFeatureName())) {
+    if (!feature.getIsComputed() && !op.requireIdentifier(feature.getRetrievedFeatureName())) {
       return false;
     }
   }
@@ -139,7 +139,7 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
   const monad_m first = monads.first();
   const monad_m last = monads.last();
   std::string sql =
-      "INSERT INTO " + objectsTableName(type, true) + " " + "(object_id_d, first_monad";
+      "INSERT INTO " + op.objectsTableName(type, true) + " " + "(object_id_d, first_monad";
   std::string value_text = "VALUES ( " + long2string(object_id) + "," + long2string(first);
   if (range_type != kSingleMonadObjects) {
     sql += ",last_monad";
@@ -158,7 +158,7 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
       std::string first_monad;
       value_text += "," + values.literal(feature, first_monad);
       sql += "," + column;
-      if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+      if (featureKind(feature.getRetrievedType()) == kFeatureKindSetOfMonads) {
         sql += ",first_monad_" + column;
         value_text += "," + first_monad;
       }
@@ -166,24 +166,24 @@ bool StrataDB::createObject(id_d object_id, const std::string& object_type_name,
   } catch (const StrataDBDBError& e) {
     // The transaction this call began is aborted as the guard goes, so that the
     // string-set rows written so far go with it.
-    appendStepFailed(place, e.what());
+    op.appendStepFailed(e.what());
     return false;
   }
   sql += ")\n" + value_text + ")\n";
 
-  if (!runCommand(place, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   if (!setMin_m(first, false)) {
-    appendStepFailed(place, "Setting min_m");
+    op.appendStepFailed("Setting min_m");
     return false;
   }
   if (!setMax_m(last, false)) {
-    appendStepFailed(place, "Setting max_m");
+    op.appendStepFailed("Setting max_m");
     return false;
   }
   if (!setLargestObjectLength(type, stretchLength(first, last), range_type, false)) {
-    appendStepFailed(place, "Setting object type's largest object length");
+    op.appendStepFailed("Setting object type's largest object length");
     return false;
   }
   return transaction.commit(place);
@@ -195,8 +195,9 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
     return false;
   }
   const std::string place = "StrataDB::updateObject";
+  LayerOp op(this, place);
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifiers(place, object_type_name, features)) {
+  if (!op.requireIdentifiers(object_type_name, features)) {
     return false;
   }
   ValueWriter values(*this, place, type, object_type_id);
@@ -206,25 +207,25 @@ bool StrataDB::updateObject(id_d object_id, const std::string& object_type_name,
     }
   }
 
-  std::string sql = "UPDATE " + objectsTableName(type, true) + "\nSET ";
+  std::string sql = "UPDATE " + op.objectsTableName(type, true) + "\nSET ";
   try {
     size_t index = 0;
     for (const FeatureInfo& feature : features) {
       const std::string column = encodeFeatureName(feature.getRetrievedFeatureName());
       std::string first_monad;
       sql += column + " = " + values.literal(feature, first_monad);
-      if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+      if (featureKind(feature.getRetrievedType()) == kFeatureKindSetOfMonads) {
         sql += ",first_monad_" + column + "=" + first_monad;
       }
       sql += ++index < features.size() ? ",\n" : "\n";
     }
   } catch (const StrataDBDBError& e) {
-    appendStepFailed(place, e.what());
+    op.appendStepFailed(e.what());
     return false;
   }
   sql += "WHERE object_id_d = " + long2string(object_id);
 
-  return runCommand(place, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_name,
@@ -233,8 +234,9 @@ bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_n
     return false;
   }
   const std::string place = "StrataDB::dropObject";
+  LayerOp op(this, place);
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
 
@@ -242,33 +244,33 @@ bool StrataDB::dropObject(id_d object_id, id_d, const std::string& object_type_n
   SetOfMonads monads;
   getSOMForObject(type, object_id, range_type, monads);
 
-  const std::string sql = "DELETE\nFROM " + objectsTableName(type, true) +
+  const std::string sql = "DELETE\nFROM " + op.objectsTableName(type, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!runCommand(place, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   monad_m min_m = 0;
   monad_m max_m = 0;
   if (!getMin_m(min_m)) {
-    appendStepFailed(place, "Getting current min_m");
+    op.appendStepFailed("Getting current min_m");
     return false;
   }
   if (!getMax_m(max_m)) {
-    appendStepFailed(place, "Getting current max_m");
+    op.appendStepFailed("Getting current max_m");
     return false;
   }
   if ((min_m == monads.first() || max_m == monads.last()) && !setMin_max_m_fromObjectTypes(false)) {
-    appendStepFailed(place, "Setting min_m/max_m from all object types");
+    op.appendStepFailed("Setting min_m/max_m from all object types");
     return false;
   }
   int32_t stored_length = 0;
   if (!getLargestObjectLength(type, range_type, stored_length)) {
-    appendStepFailed(place, "Getting largest object length");
+    op.appendStepFailed("Getting largest object length");
     return false;
   }
   const int32_t length = stretchLength(monads.first(), monads.last());
   if (length >= stored_length && !setLargestObjectLength(type, length, range_type, true)) {
-    appendStepFailed(place, "Setting largest object length unconditionally");
+    op.appendStepFailed("Setting largest object length unconditionally");
     return false;
   }
   return transaction.commit(place);
@@ -281,8 +283,9 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
     return false;
   }
   const std::string place = "StrataDB::dropObjectsInMonads";
+  LayerOp op(this, place);
   const std::string type = str_tolower(object_type_name);
-  if (!requireIdentifier(place, object_type_name)) {
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   if (monads.isEmpty()) {
@@ -290,7 +293,7 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
   }
   bool has_objects = false;
   if (!objectTypeHasObjects(type, has_objects)) {
-    appendStepFailed(place, "finding out whether object type had objects");
+    op.appendStepFailed("finding out whether object type had objects");
     return false;
   }
   if (!has_objects) {
@@ -298,7 +301,7 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
   }
   if (!getObjectsWithinMonads(monads, type, range_type, dropped_ids)) {
     dropped_ids.clear();
-    appendStepFailed(place, "getObjectsWithinMonads");
+    op.appendStepFailed("getObjectsWithinMonads");
     return false;
   }
   if (dropped_ids.empty()) {
@@ -307,9 +310,9 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
 
   LocalTransaction transaction(this);
   std::cerr << "OT_objects..." << std::flush;
-  const std::string sql = "DELETE\nFROM " + objectsTableName(type, true) + "\nWHERE " +
+  const std::string sql = "DELETE\nFROM " + op.objectsTableName(type, true) + "\nWHERE " +
                           makeWithinMonadsCondition(monads, range_type);
-  if (!runCommand(place, sql)) {
+  if (!op.runCommand(sql)) {
     dropped_ids.clear();
     return false;
   }
@@ -323,7 +326,7 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
     failed_step = "Setting largest object length from OT_objects";
   }
   if (!failed_step.empty()) {
-    appendStepFailed(place, failed_step);
+    op.appendStepFailed(failed_step);
     transaction.abort();
     dropped_ids.clear();
     return false;
@@ -342,16 +345,17 @@ bool StrataDB::objectID_DExistsInType(id_d object_id, const std::string& object_
     return false;
   }
   const std::string place = "StrataDB::objectID_DExistsInType";
-  if (!requireIdentifier(place, object_type_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + objectsTableName(object_type_name, true) +
+  const std::string sql = "SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
-  if (!runSelect(place, sql)) {
+  if (!op.runSelect(sql)) {
     return false;
   }
   result = m_pConn->hasRow();
-  finalize();
+  m_pConn->finalize();
   return true;
 }
 
@@ -360,6 +364,7 @@ bool StrataDB::objectID_DExists(id_d object_id, bool& result, id_d& object_type_
     return false;
   }
   const std::string place = "StrataDB::objectID_DExists";
+  LayerOp op(this, place);
   result = false;
   std::list<std::string> names;
   getObjectTypes(names);
@@ -371,7 +376,7 @@ bool StrataDB::objectID_DExists(id_d object_id, bool& result, id_d& object_type_
     eObjectRangeType range_type = kSingleMonadObjects;
     eMonadUniqueness uniqueness = kUniqueFirstMonads;
     if (!objectTypeExists(name, exists, object_type_id, range_type, uniqueness)) {
-      appendStepFailed(place, "getting object type");
+      op.appendStepFailed("getting object type");
       return false;
     }
     bool found = false;
@@ -389,17 +394,18 @@ bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_
     return false;
   }
   const std::string place = "StrataDB::getSOMForObject";
-  if (!requireIdentifier(place, object_type_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   const std::string sql = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
-                          objectsTableName(object_type_name, true) +
+                          op.objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
   bool found = false;
-  return selectRow(place, sql, found, [&] {
+  return op.selectRow(sql, found, [&] {
     if (range_type == kMultipleRangeObjects) {
       std::string compact;
-      if (!readColumn(place, 1, compact)) {
+      if (!op.readColumn(1, compact)) {
         return false;
       }
       monads.fromCompactString(compact);
@@ -407,8 +413,8 @@ bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_
     }
     monad_m first = 0;
     monad_m last = 0;
-    if (!readColumn(place, 1, first) ||
-        (range_type == kSingleRangeObjects && !readColumn(place, 2, last))) {
+    if (!op.readColumn(1, first) ||
+        (range_type == kSingleRangeObjects && !op.readColumn(2, last))) {
       return false;
     }
     monads.add(first, range_type == kSingleRangeObjects ? last : first);
@@ -418,6 +424,7 @@ bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_
 
 bool StrataDB::getMonadsFromID_D(id_d object_id, id_d object_type_id, SetOfMonads& monads) {
   const std::string place = "getMonadsFromID_D";
+  LayerOp op(this, place);
   bool exists = false;
   std::string name;
   eObjectRangeType range_type = kSingleMonadObjects;
@@ -450,11 +457,12 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
     STRATOS_THROW(StratosException, "stratadb", "Null-pointer violation.");
   }
   const std::string place = "StrataDB::getMonadsFromID_Ds";
-  if (!requireIdentifier(place, object_type_name)) {
+  LayerOp op(this, place);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   const std::string head = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
-                           objectsTableName(object_type_name, true) + "\n";
+                           op.objectsTableName(object_type_name, true) + "\n";
   SOMConstIterator ranges = object_ids.const_iterator();
   while (ranges.hasNext()) {
     std::string batch = "WHERE ";
@@ -472,14 +480,14 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
       }
       batch += "\n OR ";
     }
-    const bool read = selectEachRow(place, head + batch + "\nORDER BY object_id_d", [&] {
+    const bool read = op.selectEachRow(head + batch + "\nORDER BY object_id_d", [&] {
       id_d id = 0;
-      if (!readColumn(place, 0, id)) {
+      if (!op.readColumn(0, id)) {
         return false;
       }
       if (range_type == kMultipleRangeObjects) {
         std::string compact;
-        if (!readColumn(place, 1, compact)) {
+        if (!op.readColumn(1, compact)) {
           return false;
         }
         SetOfMonads monads(compact);
@@ -495,8 +503,8 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
       }
       monad_m first = 0;
       monad_m last = 0;
-      if (!readColumn(place, 1, first) ||
-          (range_type == kSingleRangeObjects && !readColumn(place, 2, last))) {
+      if (!op.readColumn(1, first) ||
+          (range_type == kSingleRangeObjects && !op.readColumn(2, last))) {
         return false;
       }
       result->newline();

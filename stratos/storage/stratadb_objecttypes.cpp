@@ -2,8 +2,7 @@
 // per-type objects table <type>_objects, the object-type cache, and the largest
 // object length that retrieval uses to bound its searches.
 #include "conn.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 
 namespace {
 
@@ -53,14 +52,15 @@ bool StrataDB::createObjectType(const std::string& object_type_name,
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   checkRangeType(range_type);
   uniqueness = effectiveUniqueness(range_type, uniqueness);
   const int32_t flags = static_cast<int32_t>(range_type) | uniquenessFlags(uniqueness);
-  if (!requireIdentifier(kPlace, object_type_name)) {
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   for (const FeatureInfo& feature : features) {
-    if (!requireIdentifier(kPlace, feature.getName())) {
+    if (!op.requireIdentifier(feature.getName())) {
       return false;
     }
   }
@@ -68,7 +68,7 @@ bool StrataDB::createObjectType(const std::string& object_type_name,
 
   LocalTransaction transaction(this);
   if (!getNextTypeID(object_type_id)) {
-    appendStepFailed(kPlace, "getNextTypeID");
+    op.appendStepFailed("getNextTypeID");
     return false;
   }
 
@@ -80,21 +80,21 @@ bool StrataDB::createObjectType(const std::string& object_type_name,
       (with_length ? ", largest_object_length" : "") + ")\n" + "VALUES ( " +
       long2string(object_type_id) + ", " + escapeStringForSQL(type) + ", " + long2string(flags) +
       (with_length ? ", 0" : "") + ")\n";
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   if (!createObjectTypeOT_objects(object_type_name, range_type, uniqueness, features)) {
-    appendStepFailed(kPlace, "StrataDB::createObjectTypeOT_objects");
+    op.appendStepFailed("StrataDB::createObjectTypeOT_objects");
     return false;
   }
   for (const FeatureInfo& feature : features) {
     if (!createFeature(object_type_name, object_type_id, feature)) {
-      appendStepFailed(kPlace, "Creating feature");
+      op.appendStepFailed("Creating feature");
       return false;
     }
   }
-  if (!createFeature(object_type_name, object_type_id, FeatureInfo("self", "", 3, "0"))) {
-    appendStepFailed(kPlace, "Creating feature 'self'");
+  if (!createFeature(object_type_name, object_type_id, FeatureInfo("self", "", kFeatureKindID_D, "0"))) {
+    op.appendStepFailed("Creating feature 'self'");
     return false;
   }
   if (!createIndicesOnOTObjects(type)) {
@@ -114,14 +114,15 @@ bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   checkRangeType(range_type);
   uniqueness = effectiveUniqueness(range_type, uniqueness);
   uniquenessFlags(uniqueness);  // throws for a code outside the enumeration
-  if (!requireIdentifiers(kPlace, object_type_name, features)) {
+  if (!op.requireIdentifiers(object_type_name, features)) {
     return false;
   }
 
-  std::string sql = "CREATE TABLE " + objectsTableName(object_type_name, false) + " (\n";
+  std::string sql = "CREATE TABLE " + op.objectsTableName(object_type_name, false) + " (\n";
   sql += uniqueness == kNonUniqueMonads ? "    object_id_d INTEGER PRIMARY KEY NOT NULL,\n"
                                         : "    object_id_d INT NOT NULL,\n";
   sql += uniqueness == kUniqueFirstMonads ? "    first_monad INTEGER PRIMARY KEY NOT NULL"
@@ -131,7 +132,7 @@ bool StrataDB::createObjectTypeOT_objects(const std::string& object_type_name,
     sql += ",\n    PRIMARY KEY (first_monad, last_monad)";
   }
   sql += "\n)";
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_type_id) {
@@ -139,7 +140,8 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   const std::string type = str_tolower(object_type_name);
@@ -147,33 +149,33 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
   LocalTransaction transaction(this);
   eObjectRangeType range_type;
   if (!getOTObjectRangeType(object_type_name, range_type)) {
-    appendStepFailed(kPlace, "getting range type of object type " + object_type_name);
+    op.appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
   // The string sets of FROM SET features go with the type: left behind, they
   // would keep the type from being created again.
   std::list<FeatureInfo> features;
   if (!getFeaturesForObjectType(object_type_id, features)) {
-    appendStepFailed(kPlace, "getting features of object type " + object_type_name);
+    op.appendStepFailed("getting features of object type " + object_type_name);
     return false;
   }
-  std::string sql = "DROP TABLE " + objectsTableName(type, true);
-  if (!runCommand(kPlace, sql)) {
+  std::string sql = "DROP TABLE " + op.objectsTableName(type, true);
+  if (!op.runCommand(sql)) {
     return false;
   }
   for (const FeatureInfo& feature : features) {
-    if (hasStringSetTable(feature.getRetrievedType()) &&
+    if (isFromSetString(feature.getRetrievedType()) &&
         !dropStringSetTable(object_type_name, feature.getName())) {
-      appendStepFailed(kPlace, "dropping the string set of feature '" + feature.getName() + "'");
+      op.appendStepFailed("dropping the string set of feature '" + feature.getName() + "'");
       return false;
     }
   }
   sql = "DELETE FROM features\nWHERE object_type_id = " + long2string(object_type_id);
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   sql = "DELETE FROM object_types\nWHERE object_type_id = " + long2string(object_type_id);
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -197,6 +199,7 @@ bool StrataDB::objectTypeExists(const std::string& object_type_name, bool& resul
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string type = str_tolower(object_type_name);
   auto cached = m_ObjectTypeCache.find(type);
   if (cached != m_ObjectTypeCache.end()) {
@@ -214,8 +217,8 @@ bool StrataDB::objectTypeExists(const std::string& object_type_name, bool& resul
   int32_t flags = 0;
   int32_t length = 0;
   bool found = false;
-  if (!selectRow(kPlace, sql, found, [&] {
-        return readColumns(kPlace, id, flags) && (!with_length || readColumn(kPlace, 2, length));
+  if (!op.selectRow(sql, found, [&] {
+        return op.readColumns(id, flags) && (!with_length || op.readColumn(2, length));
       })) {
     return false;
   }
@@ -240,6 +243,7 @@ bool StrataDB::objectTypeExists(id_d object_type_id, bool& result, std::string& 
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   for (const auto& cached : m_ObjectTypeCache) {
     if (cached.second.object_type_id == object_type_id) {
       result = true;
@@ -257,8 +261,8 @@ bool StrataDB::objectTypeExists(id_d object_type_id, bool& result, std::string& 
   int32_t flags = 0;
   int32_t length = 0;
   bool found = false;
-  if (!selectRow(kPlace, sql, found, [&] {
-        return readColumns(kPlace, name, flags) && (!with_length || readColumn(kPlace, 2, length));
+  if (!op.selectRow(sql, found, [&] {
+        return op.readColumns(name, flags) && (!with_length || op.readColumn(2, length));
       })) {
     return false;
   }
@@ -283,8 +287,7 @@ bool StrataDB::getOTObjectRangeType(const std::string& object_type_name,
   id_d object_type_id;
   eMonadUniqueness uniqueness;
   if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness)) {
-    appendStepFailed("StrataDB::getOTObjectRangeType",
-                     "checking whether " + object_type_name + " existed");
+    LayerOp(this, "StrataDB::getOTObjectRangeType").appendStepFailed("checking whether " + object_type_name + " existed");
     return false;
   }
   return exists;
@@ -295,22 +298,23 @@ bool StrataDB::objectTypeHasObjects(const std::string& object_type_name, bool& h
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   if (!connectionOk()) {
-    appendStepFailed(kPlace, "connectionOk()");
+    op.appendStepFailed("connectionOk()");
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name)) {
+  if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
   std::string sql =
-      "SELECT object_id_d FROM " + objectsTableName(object_type_name, true) + " LIMIT 1";
+      "SELECT object_id_d FROM " + op.objectsTableName(object_type_name, true) + " LIMIT 1";
   if (!m_pConn->execSelect(sql)) {
-    appendStepFailed(kPlace, "executing LIMIT select.");
-    finalize();
+    op.appendStepFailed("executing LIMIT select.");
+    m_pConn->finalize();
     return false;
   }
   has_objects = m_pConn->hasRow();
-  finalize();
+  m_pConn->finalize();
   return true;
 }
 
@@ -320,6 +324,7 @@ bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string type = str_tolower(object_type_name);
   auto cached = m_ObjectTypeCache.find(type);
   if (cached != m_ObjectTypeCache.end()) {
@@ -329,9 +334,9 @@ bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
   if (m_schema_version >= 12) {
     std::string sql = "SELECT largest_object_length\nFROM object_types\nWHERE object_type_name = " +
                       escapeStringForSQL(type);
-    if (runSelect(kPlace, sql)) {
-      StatementFinalizer statement(this);
-      return readColumn(kPlace, 0, length);
+    if (op.runSelect(sql)) {
+      StatementFinalizer statement(*m_pConn);
+      return op.readColumn(0, length);
     }
     // The catalogue could not say; the objects table can.
   }
@@ -344,9 +349,10 @@ bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string& object_ty
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   bool has_objects = false;
   if (!objectTypeHasObjects(object_type_name, has_objects)) {
-    appendStepFailed(kPlace, "finding out whether object type had objects");
+    op.appendStepFailed("finding out whether object type had objects");
     return false;
   }
   if (!has_objects) {
@@ -357,9 +363,7 @@ bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string& object_ty
     length = 1;
     return true;
   }
-  return selectInteger(
-      kPlace,
-      "SELECT MAX(last_monad - first_monad + 1)\nFROM " + objectsTableName(object_type_name, true),
+  return op.selectInteger("SELECT MAX(last_monad - first_monad + 1)\nFROM " + op.objectsTableName(object_type_name, true),
       length);
 }
 
@@ -369,12 +373,13 @@ bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32
   if (!m_pConn) {
     return false;
   }
+  LayerOp op(this, kPlace);
   const std::string type = str_tolower(object_type_name);
   LocalTransaction transaction(this);
   if (!force) {
     int32_t current = 0;
     if (!getLargestObjectLength(object_type_name, range_type, current)) {
-      appendStepFailed(kPlace, "getting largest object length");
+      op.appendStepFailed("getting largest object length");
       return false;
     }
     if (current >= length) {
@@ -384,7 +389,7 @@ bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32
   if (m_schema_version >= 12) {
     std::string sql = "UPDATE object_types\nSET largest_object_length = " + long2string(length) +
                       "\nWHERE object_type_name = " + escapeStringForSQL(type);
-    if (!runCommand(kPlace, sql)) {
+    if (!op.runCommand(sql)) {
       return false;
     }
   }
@@ -402,7 +407,7 @@ bool StrataDB::getObjectTypes(std::list<std::string>& names) {
   if (!m_pConn) {
     return false;
   }
-  return selectEachValue("StrataDB::getObjectTypes", "SELECT object_type_name\nFROM object_types",
+  return LayerOp(this, "StrataDB::getObjectTypes").selectEachValue("SELECT object_type_name\nFROM object_types",
                          names);
 }
 
@@ -410,13 +415,13 @@ bool StrataDB::getObjectTypesUsingEnumeration(id_d enum_id, std::list<std::strin
   if (!m_pConn) {
     return false;
   }
-  const int32_t type_id = enum_id & 0x7FFF0000;
+  const id_d type_id = typeIDOf(enum_id);
   const std::string sql =
       "SELECT DISTINCT OT.object_type_name\n"
       "FROM object_types OT, features F\n"
       "WHERE OT.object_type_id = F.object_type_id \n"
       "      AND (F.feature_type_id = " +
-      long2string(type_id | 4) + "\n" +
-      "           OR F.feature_type_id = " + long2string(type_id | 12) + ")";
-  return selectEachValue("StrataDB::getObjectTypesUsingEnumeration", sql, names);
+      long2string(type_id | kFeatureKindEnum) + "\n" +
+      "           OR F.feature_type_id = " + long2string(type_id | kFeatureKindListOfEnum) + ")";
+  return LayerOp(this, "StrataDB::getObjectTypesUsingEnumeration").selectEachValue(sql, names);
 }

@@ -5,13 +5,8 @@
 #include "stratos_exception.h"
 #include "string_func.h"
 
-bool hasStringSetTable(FEATURE_TYPE type) {
-  const FEATURE_TYPE kind = type & 0xFF;
-  return (kind == kFeatureKindString || kind == kFeatureKindASCII) && (type & kFeatureFromSet) != 0;
-}
-
 std::string featureSQLType(FEATURE_TYPE type) {
-  switch (type & 0xFF) {
+  switch (featureKind(type)) {
     case kFeatureKindInteger:
     case kFeatureKindID_D:
     case kFeatureKindEnum:
@@ -48,7 +43,7 @@ std::string objectsTableColumns(eObjectRangeType range_type,
       continue;
     }
     columns += ",\n" + featureColumnDeclaration(feature);
-    if ((feature.getRetrievedType() & 0xFF) == kFeatureKindSetOfMonads) {
+    if (featureKind(feature.getRetrievedType()) == kFeatureKindSetOfMonads) {
       columns += ",\n    first_monad_" + encodeFeatureName(feature.getRetrievedFeatureName()) +
                  " INT NOT NULL";
     }

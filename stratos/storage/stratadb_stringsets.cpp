@@ -3,8 +3,7 @@
 // the objects table holds the id_d. The layer caches every set it touches, keyed by
 // (object type id, feature column name).
 #include "monads.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 #include "string_list.h"
 #include "string_set_cache.h"
 
@@ -26,6 +25,7 @@ bool StrataDB::getID_DFromStringSetCache(id_d object_type_id, const std::string&
 bool StrataDB::loadStringSetIntoCache(const std::string& object_type_name, id_d object_type_id,
                                       const std::string& feature_name) {
   static const char kPlace[] = "StrataDB::loadStringSetIntoCache";
+  LayerOp op(this, kPlace);
   const std::string column_name = encodeFeatureName(feature_name);
   StringSetCache* cache = m_pStringSetCaches->getCache(object_type_id, column_name);
   if (cache->getIsLoaded()) {
@@ -34,16 +34,16 @@ bool StrataDB::loadStringSetIntoCache(const std::string& object_type_name, id_d 
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(feature_name)) {
     return false;
   }
   std::string sql =
       "SELECT id_d, string_value FROM " +
       shortenName(stringSetTableName(str_tolower(object_type_name), column_name), true);
-  if (!selectEachRow(kPlace, sql, [&] {
+  if (!op.selectEachRow(sql, [&] {
         id_d id = 0;
         std::string text;
-        if (!readColumns(kPlace, id, text)) {
+        if (!op.readColumns(id, text)) {
           return false;
         }
         cache->addPair(id, text);
@@ -64,6 +64,7 @@ bool StrataDB::getID_DFromStringSet(const std::string& object_type_name, id_d ob
                                     const std::string& column_name, const std::string& literal,
                                     const std::string& text, bool create, std::string& id_text) {
   static const char kPlace[] = "StrataDB::getID_DFromStringSet";
+  LayerOp op(this, kPlace);
   id_d id = 0;
   if (getID_DFromStringSetCache(object_type_id, column_name, text, id)) {
     id_text = long2string(id);
@@ -72,7 +73,7 @@ bool StrataDB::getID_DFromStringSet(const std::string& object_type_name, id_d ob
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, column_name)) {
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(column_name)) {
     return false;
   }
   const std::string table_name = stringSetTableName(object_type_name, column_name);
@@ -80,7 +81,7 @@ bool StrataDB::getID_DFromStringSet(const std::string& object_type_name, id_d ob
       "SELECT id_d FROM " + shortenName(table_name, false) + " WHERE string_value = " + literal;
   std::string stored_id;
   bool found = false;
-  if (!selectColumns(kPlace, sql, found, stored_id)) {
+  if (!op.selectColumns(sql, found, stored_id)) {
     return false;
   }
   if (found) {
@@ -93,7 +94,7 @@ bool StrataDB::getID_DFromStringSet(const std::string& object_type_name, id_d ob
     return true;
   }
   if (!addStringToStringSetTable(object_type_name, column_name, literal, id)) {
-    appendStepFailed(kPlace, "Adding string to StringSet table " + table_name);
+    op.appendStepFailed("Adding string to StringSet table " + table_name);
     return false;
   }
   id_text = long2string(id);
@@ -107,7 +108,8 @@ bool StrataDB::createStringSetTable(const std::string& object_type_name,
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(feature_name)) {
     return false;
   }
   const std::string table_name = shortenName(
@@ -115,11 +117,11 @@ bool StrataDB::createStringSetTable(const std::string& object_type_name,
   std::string sql = "CREATE TABLE " + table_name + " (\n" +
                     "  id_d INTEGER PRIMARY KEY NOT NULL,\n" + "  string_value " + "TEXT" +
                     " NOT NULL\n" + ")";
-  if (!runCommand(kPlace, sql)) {
+  if (!op.runCommand(sql)) {
     return false;
   }
   if (!createIndicesOnStringSetTable(object_type_name, feature_name)) {
-    appendStepFailed(kPlace, "creating indices on " + table_name);
+    op.appendStepFailed("creating indices on " + table_name);
     return false;
   }
   return true;
@@ -131,13 +133,14 @@ bool StrataDB::dropStringSetTable(const std::string& object_type_name,
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, feature_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(feature_name)) {
     return false;
   }
   std::string sql = "DROP TABLE " + shortenName(stringSetTableName(str_tolower(object_type_name),
                                                                    encodeFeatureName(feature_name)),
                                                 false);
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
@@ -147,18 +150,19 @@ bool StrataDB::addStringToStringSetTable(const std::string& object_type_name,
   if (!m_pConn) {
     return false;
   }
-  if (!requireIdentifier(kPlace, object_type_name) || !requireIdentifier(kPlace, column_name)) {
+  LayerOp op(this, kPlace);
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(column_name)) {
     return false;
   }
   const std::string table_name =
       shortenName(stringSetTableName(object_type_name, column_name), true);
   if (!getNextOtherID(id)) {
-    appendStepFailed(kPlace, "getting id_d for string in set.");
+    op.appendStepFailed("getting id_d for string in set.");
     return false;
   }
   std::string sql =
       "INSERT INTO " + table_name + " VALUES(" + id_d2string(id) + "," + literal + ")";
-  return runCommand(kPlace, sql);
+  return op.runCommand(sql);
 }
 
 bool StrataDB::createIndicesOnStringSetTable(const std::string& object_type_name,
@@ -167,7 +171,7 @@ bool StrataDB::createIndicesOnStringSetTable(const std::string& object_type_name
       stringSetTableName(str_tolower(object_type_name), encodeFeatureName(feature_name));
   if (!createIndex(table_name + "_i", table_name,
                    std::list<std::pair<std::string, uint32_t>>{{"string_value", 20}})) {
-    appendStepFailed("StrataDB::createIndicesOnStringSetTable", "creating index on " + table_name);
+    LayerOp(this, "StrataDB::createIndicesOnStringSetTable").appendStepFailed("creating index on " + table_name);
     return false;
   }
   return true;
@@ -184,7 +188,7 @@ bool StrataDB::dropIndicesOnStringSetTable(const std::string& object_type_name,
 bool StrataDB::getStringSetStrings(const std::string& object_type_name, id_d object_type_id,
                                    const std::string& feature_name, Table* result) {
   if (!loadStringSetIntoCache(object_type_name, object_type_id, feature_name)) {
-    appendStepFailed("StrataDB::getStringSetStrings", "loading all strings into cache.");
+    LayerOp(this, "StrataDB::getStringSetStrings").appendStepFailed("loading all strings into cache.");
     return false;
   }
   StringList strings;
@@ -202,10 +206,10 @@ std::string StrataDB::getID_DFromStringSetWithCache(const std::string& object_ty
                                                     const FeatureInfo& feature) {
   const std::string& value = feature.getDefaultValue();
   const FEATURE_TYPE type = feature.getRetrievedType();
-  switch (type & 0xFF) {
+  switch (featureKind(type)) {
     case kFeatureKindString:
     case kFeatureKindASCII:
-      if (hasStringSetTable(type)) {
+      if (isFromSetString(type)) {
         std::string id_text;
         if (!getID_DFromStringSet(object_type_name, object_type_id,
                                   encodeFeatureName(feature.getRetrievedFeatureName()),

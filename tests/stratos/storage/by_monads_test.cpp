@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "stratadb_internal.h"
 #include "stratadb_testing.h"
 
 namespace {
@@ -152,7 +153,6 @@ TEST_F(ByMonads, StartingAtAppendsAndWithinStartsAfresh) {
 }
 
 TEST(WithinMonadsCondition, OneClausePerRangeByRangeType) {
-  TestBaseDB db;
   struct Case {
     SetOfMonads monads;
     eObjectRangeType range_type;
@@ -166,7 +166,7 @@ TEST(WithinMonadsCondition, OneClausePerRangeByRangeType) {
        "((first_monad>=1 AND first_monad<=5 AND last_monad<=5))"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(db.makeWithinMonadsCondition(c.monads, c.range_type), c.condition);
+    EXPECT_EQ(makeWithinMonadsCondition(c.monads, c.range_type), c.condition);
   }
 }
 

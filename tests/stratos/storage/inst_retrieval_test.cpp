@@ -246,6 +246,100 @@ TEST_F(ScriptedRetrieval, FailuresLeaveTheirTextsAndNoStatementOpen) {
   }
 }
 
+TEST_F(ScriptedRetrieval, OverlapFailuresLeaveTheirTextsAndNoStatementOpen) {
+  struct Case {
+    std::string name;
+    int32_t flags;  // of word: 1 single range objects, 2 | 8 unique single monads
+    std::function<void(ScriptedConnection&)> script;
+    std::string text;
+  };
+  const std::string exec = "StrataDB::getObjectsHavingMonadsInExec: ";
+  const std::string exec_failed =
+      "StrataDB::getObjectsHavingMonadsIn: StrataDB::getObjectsHavingMonadsInExec() failed.\n";
+  const std::string single = "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec: ";
+  const std::string sql = "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_lemma\n"
+                          "FROM word_objects OS\nWHERE (first_monad<=20 AND first_monad>=8)";
+  const std::string single_sql = "SELECT OS.object_id_d, OS.first_monad, OS.stf_lemma\n"
+                                 "FROM word_objects OS\nWHERE (first_monad>=10 AND "
+                                 "first_monad<=20)";
+  const std::vector<Case> cases = {
+      {"refused", 1, [](ScriptedConnection& c) { c.refuse("SELECT OS."); },
+       exec + "Query '\n" + sql + "\n' failed.\n" + exec_failed + "\nscripted refusal"},
+      {"NULL id", 1,
+       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{std::nullopt, "9", "12", "1"}}); },
+       exec + "NULL VALUE EXCEPTION.\n" + exec_failed + "\n"},
+      {"missing monad column", 1,
+       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", "9"}}); },
+       exec + "accessTuple() failed.\n" + exec_failed + "\n"},
+      {"missing value column", 1,
+       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", "9", "12"}}); },
+       "StrataDB::getFeatureValues: accessTuple() failed.\n" + exec +
+           "accessTuple() failed.\n" + exec_failed + "\n"},
+      {"failed step", 1,
+       [](ScriptedConnection& c) { c.failStepAfter("SELECT OS.", Rows{{"1", "9", "12", "1"}}); },
+       exec + "getNextTuple() failed.\n" + exec_failed + "\n"},
+      {"string set not loaded", 1,
+       [](ScriptedConnection& c) { c.refuse("SELECT id_d, string_value"); },
+       "StrataDB::loadStringSetIntoCache: Query '\nSELECT id_d, string_value FROM "
+       "word_stf_lemma_set\n' failed.\n"
+       "StrataDB::getFeatureVectors: getting string set cache for word.lemma failed.\n"
+       "StrataDB::getObjectsHavingMonadsIn: getting feature vectors failed.\n\nscripted refusal"},
+      {"single monads refused", 2 | 8, [](ScriptedConnection& c) { c.refuse("SELECT OS."); },
+       single + "Query '\n" + single_sql + "\n' failed.\n\nscripted refusal"},
+      {"single monads NULL", 2 | 8,
+       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", std::nullopt, "1"}}); },
+       single + "NULL VALUE EXCEPTION.\n\n"},
+      {"single monads missing column", 2 | 8,
+       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1"}}); },
+       single + "accessTuple() failed.\n\n"},
+      {"single monads failed step", 2 | 8,
+       [](ScriptedConnection& c) { c.failStepAfter("SELECT OS.", Rows{{"1", "10", "1"}}); },
+       single + "getNextTuple() failed.\n\n"},
+      {"single monads string set not loaded", 2 | 8,
+       [](ScriptedConnection& c) { c.refuse("SELECT id_d, string_value"); },
+       "StrataDB::loadStringSetIntoCache: Query '\nSELECT id_d, string_value FROM "
+       "word_stf_lemma_set\n' failed.\n"
+       "StrataDB::getFeatureVectors: getting string set cache for word.lemma failed.\n"
+       "getObjectsHavingMonadsInFromSingleUniqueMonadOT: getting feature vectors failed.\n\n"
+       "scripted refusal"},
+  };
+  const std::list<FeatureInfo> features{feature("lemma", 1 | 0x200)};
+  for (const Case& c : cases) {
+    ScriptedConnection* fresh = new ScriptedConnection();
+    TestSQLite3DB layer(std::unique_ptr<StrataConnection>(fresh), "strata", testKey());
+    c.script(*fresh);
+    fresh->answer("SELECT object_type_id", Rows{{"65536", std::to_string(c.flags), "3"}});
+    fresh->answer("SELECT id_d, string_value", Rows{{"1", "amo"}});
+    Inst inst(features);
+    EXPECT_FALSE(layer.getObjectsHavingMonadsIn(
+        "word", 65536, (c.flags & 7) == 2 ? kSingleMonadObjects : kSingleRangeObjects,
+        SetOfMonads(10, 20), all_m, "", nullptr, features, "monads", &inst))
+        << c.name;
+    EXPECT_EQ(layer.getLocalError(), c.text) << c.name;
+    EXPECT_FALSE(fresh->hasRow()) << c.name;
+  }
+}
+
+TEST_F(ScriptedRetrieval, OverlapReportsALargestObjectLengthThatCannotBeHad) {
+  // A schema without the catalogue column computes the length from the objects.
+  conn->answer("SELECT schema_version", Rows{{"11"}});
+  ASSERT_TRUE(db.useDatabase("words", testKey()));
+  conn->answer("SELECT object_type_id", Rows{{"65536", "1"}});
+  conn->refuse("SELECT object_id_d FROM word_objects LIMIT 1");
+  Inst inst(std::list<FeatureInfo>{});
+  EXPECT_FALSE(db.getObjectsHavingMonadsIn("word", 65536, kSingleRangeObjects, SetOfMonads(1, 5),
+                                           all_m, "", nullptr, {}, "monads", &inst));
+  const std::string failed_length =
+      "StrataDB::objectTypeHasObjects: executing LIMIT select. failed.\n"
+      "StrataDB::getLargestObjectLengthFromOT_objects: finding out whether object type had "
+      "objects failed.\n";
+  EXPECT_EQ(db.getLocalError(),
+            failed_length + failed_length +
+                "StrataDB::getObjectsHavingMonadsIn: getting largest object length failed.\n\n"
+                "scripted refusalscripted refusal");
+  EXPECT_TRUE(retrievals(*conn).empty());
+}
+
 TEST_F(ScriptedRetrieval, AFrozenInstRefusesMoreObjectsWithoutLeakingTheirParts) {
   declareWord(0, 0);
   conn->answer("SELECT OS.", Rows{{"4", compact("{ 5-7, 9 }"), "a gloss longer than small strings"}});

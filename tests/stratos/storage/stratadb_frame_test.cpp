@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "stratadb_internal.h"
 #include "stratadb_testing.h"
 #include "thrown_text.h"
 

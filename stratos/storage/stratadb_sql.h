@@ -1,7 +1,7 @@
 // SQL pieces that the storage layer's object-type, feature and string-set
-// operations share with the SQLite 3 backend's column changes: the kinds of
-// FEATURE_TYPE, the declarations of the columns of <type>_objects, the name of a
-// string-set table, and the check that keeps a number written into SQL a number.
+// operations share with the SQLite 3 backend's column changes: the declarations of
+// the columns of <type>_objects, the name of a string-set table, and the check that
+// keeps a number written into SQL a number.
 #ifndef STRATADB_SQL_H_
 #define STRATADB_SQL_H_
 
@@ -11,23 +11,6 @@
 
 #include "infos.h"
 #include "stratos_types.h"
-
-// The kinds of FEATURE_TYPE (its low byte) and its flags.
-constexpr FEATURE_TYPE kFeatureKindInteger = 0;
-constexpr FEATURE_TYPE kFeatureKindString = 1;
-constexpr FEATURE_TYPE kFeatureKindASCII = 2;
-constexpr FEATURE_TYPE kFeatureKindID_D = 3;
-constexpr FEATURE_TYPE kFeatureKindEnum = 4;
-constexpr FEATURE_TYPE kFeatureKindSetOfMonads = 5;
-constexpr FEATURE_TYPE kFeatureKindListOfInteger = 8;
-constexpr FEATURE_TYPE kFeatureKindListOfID_D = 11;
-constexpr FEATURE_TYPE kFeatureKindListOfEnum = 12;
-constexpr FEATURE_TYPE kFeatureWithIndex = 0x100;
-constexpr FEATURE_TYPE kFeatureFromSet = 0x200;
-
-// Whether a feature of this type keeps its strings in a string-set table: a string
-// or ascii feature declared FROM SET.
-bool hasStringSetTable(FEATURE_TYPE type);
 
 // The SQL type of a feature's column in <type>_objects. Throws StratosException
 // "Unknown FEATURE_TYPE" for a kind outside the list.

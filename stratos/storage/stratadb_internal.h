@@ -1,0 +1,178 @@
+// The storage layer's own machinery, shared by its sources and by nothing above
+// them: LayerOp, through which an operation runs its statements and reads with the
+// layer's fixed failure texts and reaches the layer's state; the guards that
+// finalize a statement and abort a transaction on every early return; and the
+// layout of an object type's flags. The interface is stratadb.h.
+#ifndef STRATADB_INTERNAL_H_
+#define STRATADB_INTERNAL_H_
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+
+#include "conn.h"
+#include "stratadb.h"
+#include "stratadb_sql.h"
+
+// An object type's flags: the range type in bits 0 to 2, the monad uniqueness in
+// bits 3 to 6 as 8 (unique first monads), 16 (unique first and last) or 0.
+constexpr int32_t kRangeTypeFlagsMask = 7;
+constexpr int32_t kUniquenessFlagsMask = 0x78;
+
+// One running operation of the layer: the place that names it in failure texts
+// ("StrataDB::createObject"), and the statements, reads and checks it runs on the
+// layer's connection. Every operation that uses a cache makes one before it does:
+// the outermost operation first empties the caches when another connection has
+// changed the file since they were filled.
+class LayerOp {
+ public:
+  LayerOp(StrataDB* db, std::string place);
+  ~LayerOp();
+  LayerOp(const LayerOp&) = delete;
+  LayerOp& operator=(const LayerOp&) = delete;
+
+  const std::string& place() const { return m_place; }
+  StrataDB& db() const { return *m_db; }
+  // REQUIRES: the layer has a connection.
+  StrataConnection& conn() const { return *m_db->m_pConn; }
+  StringSetCaches& stringSetCaches() const { return *m_db->m_pStringSetCaches; }
+
+  // The fixed failure texts; each that ends a statement also finalizes it.
+  void appendQueryFailed(const std::string& sql);
+  void appendStepFailed(const std::string& step);
+  void appendAccessTupleFailed();
+  void appendNextTupleFailed();
+  void appendNullValue();
+  // place + ": " + text + "\n".
+  void appendFailure(const std::string& text);
+
+  // A name that becomes part of a table, column or index name must be an
+  // identifier: false, with a text, when it is not; no SQL may then run.
+  bool requireIdentifier(const std::string& name);
+  // requireIdentifier for an object type's name and each feature's retrieved name.
+  bool requireIdentifiers(const std::string& object_type_name,
+                          const std::list<FeatureInfo>& features);
+  // The range type and uniqueness of an object type that must exist; a step text
+  // when it cannot be looked up or does not exist.
+  bool requireObjectType(const std::string& object_type_name, eObjectRangeType& range_type,
+                         eMonadUniqueness& uniqueness);
+
+  // The objects table of an object type: its lower-cased name and "_objects",
+  // shortened for reading or for creating.
+  std::string objectsTableName(const std::string& object_type_name, bool reading);
+
+  // Statements and column reads (REQUIRES, each: a connection).
+  //
+  // Runs the command sql, which must be one statement; the query-failed text
+  // when it is refused.
+  bool runCommand(const std::string& sql);
+  // Runs the SELECT sql, which then stands on its first row, if any; the
+  // query-failed text when it is refused. The caller finalizes it.
+  bool runSelect(const std::string& sql);
+  // Reads column (counted from 0) of the current row into value, a std::string,
+  // int32_t or bool; the read text, or the NULL text for a NULL column, when it
+  // cannot (either finalizes).
+  template <typename Value>
+  bool readColumn(int column, Value& value);
+  // Reads columns 0, 1, ... of the current row into values, in order.
+  template <typename... Values>
+  bool readColumns(Values&... values) {
+    int column = 0;
+    return (readColumn(column++, values) && ...);
+  }
+  // Runs the SELECT sql and reads column 0 of its first row into value. A SELECT
+  // without rows gives the read text. The statement is finalized on every path.
+  bool selectInteger(const std::string& sql, int32_t& value);
+  // Runs the SELECT sql and calls read_row on its first row, if there is one.
+  // found is set once the SELECT has run: true only when read_row succeeded. The
+  // statement is finalized on every path.
+  bool selectRow(const std::string& sql, bool& found, const std::function<bool()>& read_row);
+  // selectRow reading columns 0, 1, ... of the row into values.
+  template <typename... Values>
+  bool selectColumns(const std::string& sql, bool& found, Values&... values) {
+    return selectRow(sql, found, [&] { return readColumns(values...); });
+  }
+  // Runs the SELECT sql and calls read_row on each of its rows in order; read_row
+  // answers false, after appending its own text, to fail. The next-row text when a
+  // row cannot be fetched; the NULL text when read_row meets a NULL column it does
+  // not catch itself. The statement is finalized on every path.
+  bool selectEachRow(const std::string& sql, const std::function<bool()>& read_row);
+  // Calls read_row on the row the current SELECT stands on, if any, and on each
+  // row after it, as selectEachRow does; the statement is finalized on every path.
+  bool readEachRow(const std::function<bool()>& read_row);
+  // selectEachRow appending column 0 of each row to values.
+  template <typename Value>
+  bool selectEachValue(const std::string& sql, std::list<Value>& values) {
+    return selectEachRow(sql, [&] {
+      Value value{};
+      if (!readColumn(0, value)) {
+        return false;
+      }
+      values.push_back(value);
+      return true;
+    });
+  }
+
+ private:
+  // Finalizes the connection's current statement, if there is a connection.
+  void finalize();
+
+  StrataDB* m_db;
+  std::string m_place;
+};
+
+// A transaction that the calling operation began, if it could begin one. Unless
+// committed, it aborts when it goes out of scope. Operations called inside another
+// transaction begin none, and then neither commit nor abort.
+class LocalTransaction {
+ public:
+  explicit LocalTransaction(StrataDB* db);
+  ~LocalTransaction();
+  LocalTransaction(const LocalTransaction&) = delete;
+  LocalTransaction& operator=(const LocalTransaction&) = delete;
+
+  bool began() const { return m_began; }
+  // Commits a transaction this object began; on failure appends the step text
+  // "commitTransaction" for place and answers false (nothing is aborted then).
+  bool commit(const std::string& place);
+  // Aborts a transaction this object began; nothing otherwise.
+  void abort();
+
+ private:
+  StrataDB* m_db;
+  bool m_began;
+  bool m_done;
+};
+
+// Finalizes the connection's current statement when it goes out of scope, so that
+// every return of an operation leaves no SELECT open behind it.
+class StatementFinalizer {
+ public:
+  explicit StatementFinalizer(StrataConnection& conn) : m_conn(conn) {}
+  ~StatementFinalizer() { m_conn.finalize(); }
+  StatementFinalizer(const StatementFinalizer&) = delete;
+  StatementFinalizer& operator=(const StatementFinalizer&) = delete;
+
+ private:
+  StrataConnection& m_conn;
+};
+
+// The condition that an object of the range type lies within one range of monads.
+std::string makeWithinMonadsCondition(const SetOfMonads& monads, eObjectRangeType range_type);
+
+// What one bulk creation wrote: the extent of the objects' monads, their largest
+// length (at most INT32_MAX) and the largest id_d.
+struct CreatedObjectsExtent {
+  monad_m smallest_first = MAX_MONAD;
+  monad_m largest_last = 0;
+  int32_t largest_length = 0;
+  id_d largest_id = 0;
+  void add(id_d id, const SetOfMonads& monads);
+};
+// Brings min_m, max_m, the type's largest object length and the id_d sequence up
+// to what a bulk creation wrote; a step text when one fails.
+bool updateAfterCreateObjects(LayerOp& op, const std::string& object_type_name,
+                              eObjectRangeType range_type, const CreatedObjectsExtent& extent);
+
+#endif  // STRATADB_INTERNAL_H_
