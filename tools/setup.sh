@@ -14,7 +14,8 @@ packages=(
   lemon
   # the sqlite3 shell, used by tests to look into database files
   sqlite3
-  # strict XML and JSON parsers that check the output writer's documents
+  # strict XML and JSON parsers that check the output writer's documents, and the
+  # layer check run by the tests
   python3
   # window tests and fonts
   xvfb xauth fonts-sil-gentiumplus fonts-sil-ezra

@@ -14,18 +14,21 @@
 
 #include "stratadb_testing.h"
 
-// Feature type codes as the front end composes them.
-constexpr FEATURE_TYPE kInteger = 0;
-constexpr FEATURE_TYPE kString = 1;
-constexpr FEATURE_TYPE kAscii = 2;
-constexpr FEATURE_TYPE kIdD = 3;
-constexpr FEATURE_TYPE kEnum = 4;
-constexpr FEATURE_TYPE kSetOfMonads = 5;
-constexpr FEATURE_TYPE kListOfInteger = 8;
-constexpr FEATURE_TYPE kListOfIdD = 11;
-constexpr FEATURE_TYPE kListOfEnum = 12;
-constexpr FEATURE_TYPE kWithIndex = 0x100;
-constexpr FEATURE_TYPE kFromSet = 0x200;
+// What featureExists answers.
+struct Lookup {
+  bool ok = false;
+  bool exists = false;
+  FEATURE_TYPE type = -1;
+  std::string default_value = "unset";
+  bool computed = false;
+};
+
+inline Lookup lookUp(StrataDB& db, const std::string& name, id_d object_type_id) {
+  Lookup found;
+  found.ok = db.featureExists(name, object_type_id, found.exists, found.type, found.default_value,
+                              found.computed);
+  return found;
+}
 
 class ObjectTypesDB : public TestSQLite3DB {
  public:
@@ -37,12 +40,11 @@ class ObjectTypesDB : public TestSQLite3DB {
 
 // A new database opened through DB: ObjectTypesDB or a class derived from it.
 template <class DB>
-class ObjectTypesFixture : public ::testing::Test {
+class ObjectTypesFixture : public FreshDatabaseOf<DB> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
-    db.clearLocalError();
-  }
+  using FreshDatabaseOf<DB>::db;
+  using FreshDatabaseOf<DB>::folder;
+  using FreshDatabaseOf<DB>::path;
 
   // Runs statements that return no rows on the layer's connection.
   void exec(const std::string& sql) {
@@ -104,9 +106,6 @@ class ObjectTypesFixture : public ::testing::Test {
     return true;
   }
 
-  TempFolder folder;
-  const std::string path = folder.file("objecttypes.db");
-  DB db{"strata", testKey()};
 };
 
 typedef ObjectTypesFixture<ObjectTypesDB> ObjectTypesTest;

@@ -1,7 +1,7 @@
 // Test helpers for the storage layer: the tests' own page key, layers that open
-// their connection to the tests (over a real SQLite file or a ScriptedConnection),
-// reading whole result sets as texts, sets of monads from ranges, and the monad
-// bounds as the layer reads them.
+// their connection to the tests (a fresh SQLite file through a checked connection,
+// or a ScriptedConnection), reading whole result sets as texts, sets of monads from
+// ranges, and the monad bounds as the layer reads them.
 #ifndef STRATADB_TESTING_H_
 #define STRATADB_TESTING_H_
 
@@ -13,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "checked_connection.h"
 #include "conn.h"
 #include "enum_const_cache.h"
 #include "monads.h"
 #include "scripted_connection.h"
+#include "sqlite3conn.h"
 #include "sqlite3stratadb.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
@@ -112,9 +114,18 @@ class TestBaseDB : public StrataDB {
   EnumConstCache& enumConstCache() { return *m_pEnumConstCache; }
 };
 
+// A connection to SQLite files whose statements are checked against the storage
+// layer's rule of one statement at a time (checked_connection.h).
+inline std::unique_ptr<StrataConnection> checkedConnection() {
+  return std::unique_ptr<StrataConnection>(new CheckedConnection(
+      std::unique_ptr<StrataConnection>(new SQLite3StrataConnection("strata", testKey()))));
+}
+
 // A new, initialised database file in a fresh temporary folder, opened with the
-// tests' key.
-class FreshDatabase : public ::testing::Test {
+// tests' key by a layer of class DB (TestSQLite3DB or derived from it) over a
+// checked connection.
+template <class DB>
+class FreshDatabaseOf : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
@@ -123,8 +134,10 @@ class FreshDatabase : public ::testing::Test {
 
   TempFolder folder;
   const std::string path = folder.file("fresh.db");
-  TestSQLite3DB db{"strata", testKey()};
+  DB db{checkedConnection(), "strata", testKey()};
 };
+
+typedef FreshDatabaseOf<TestSQLite3DB> FreshDatabase;
 
 // A layer of class DB (TestSQLite3DB or derived from it) over a scripted
 // connection, opened on the name "strata" so that opening ran no statement.

@@ -15,7 +15,7 @@ class StringSets : public ObjectTypesTest {
  protected:
   void SetUp() override {
     ObjectTypesTest::SetUp();
-    word = createType("word", {FeatureInfo("surface", "", kString | kFromSet, "")});
+    word = createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")});
   }
 
   // getID_DFromStringSet for the feature surface of word.
@@ -151,16 +151,16 @@ TEST_F(StringSets, ValuesBecomeTheirSQLText) {
     std::string value;
     std::string sql;
   } cases[] = {
-      {kString | kFromSet, "amo", "1"},
-      {kAscii | kFromSet | kWithIndex, "amo", "1"},
-      {kString, "O'Brien", "'O''Brien'"},
-      {kAscii, "", "''"},
-      {kListOfInteger, " 1 2 ", "' 1 2 '"},
-      {0x20000 | kListOfEnum, " 3 ", "' 3 '"},
-      {kSetOfMonads, " { 1-3 } ", "'1z2'"},
-      {kInteger, "-42", "-42"},
-      {kIdD, "7", "7"},
-      {0x20000 | kEnum, "3", "3"},
+      {kFeatureKindString | kFeatureFromSet, "amo", "1"},
+      {kFeatureKindASCII | kFeatureFromSet | kFeatureWithIndex, "amo", "1"},
+      {kFeatureKindString, "O'Brien", "'O''Brien'"},
+      {kFeatureKindASCII, "", "''"},
+      {kFeatureKindListOfInteger, " 1 2 ", "' 1 2 '"},
+      {0x20000 | kFeatureKindListOfEnum, " 3 ", "' 3 '"},
+      {kFeatureKindSetOfMonads, " { 1-3 } ", "'1z2'"},
+      {kFeatureKindInteger, "-42", "-42"},
+      {kFeatureKindID_D, "7", "7"},
+      {0x20000 | kFeatureKindEnum, "3", "3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -168,7 +168,7 @@ TEST_F(StringSets, ValuesBecomeTheirSQLText) {
                                                       FeatureInfo("surface", "", c.type, c.value)));
   }
   EXPECT_EQ("0", db.getID_DFromStringSetWithCache(
-                     "word", word, false, FeatureInfo("surface", "", kString | kFromSet, "amas")));
+                     "word", word, false, FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "amas")));
   EXPECT_EQ((Rows{{"amo"}}), rows("SELECT string_value FROM word_stf_surface_set", 1));
 }
 
@@ -176,14 +176,14 @@ TEST_F(StringSets, ValuesThatCannotBeWrittenThrow) {
   EXPECT_EQ("Could not get ID_D from set in object type 'word' and from feature 'lemma'.",
             thrownText([&] {
               db.getID_DFromStringSetWithCache("word", word, true,
-                                               FeatureInfo("lemma", "", kString | kFromSet, "a"));
+                                               FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "a"));
             }));
   EXPECT_EQ(
       "The value '1; DROP TABLE features' of feature 'n' in object type 'word' is not an "
       "integer.",
       thrownText([&] {
         db.getID_DFromStringSetWithCache("word", word, true,
-                                         FeatureInfo("n", "", kInteger, "1; DROP TABLE features"));
+                                         FeatureInfo("n", "", kFeatureKindInteger, "1; DROP TABLE features"));
       }));
   EXPECT_TRUE(tableThere("features"));
 }
@@ -202,7 +202,7 @@ class BaseFormDB : public ObjectTypesDB {
 using BaseFormStringSets = ObjectTypesFixture<BaseFormDB>;
 
 TEST_F(BaseFormStringSets, TheIdIsDrawnFromTheSequenceOfOtherIds) {
-  createType("word", {FeatureInfo("surface", "", kString | kFromSet, "")});
+  createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")});
   ASSERT_TRUE(db.createMonadSetFromRange("verse", 1, 2));  // draws the other id 1
   id_d id = 0;
   ASSERT_TRUE(db.baseAddString("word", "stf_surface", "'O''Brien'", id)) << db.errorMessage();

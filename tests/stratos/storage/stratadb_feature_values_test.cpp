@@ -146,10 +146,10 @@ TEST(FeatureValues, FailedLookupsBeforeTheBatchesHaveTheirOwnTexts) {
 }
 
 // Over a real database whose statements are checked against the one-statement rule.
-class RealFeatureValues : public ::testing::Test {
+class RealFeatureValues : public FreshDatabase {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
+    FreshDatabase::SetUp();
     ASSERT_TRUE(db.createEnum("part_of_speech", pos)) << db.errorMessage();
     for (const EnumConstInfo& constant :
          {EnumConstInfo("noun", 1, true), EnumConstInfo("verb", 2, false),
@@ -180,12 +180,6 @@ class RealFeatureValues : public ::testing::Test {
     }
   }
 
-  TempFolder folder;
-  const std::string path = folder.file("values.db");
-  TestSQLite3DB db{std::unique_ptr<StrataConnection>(new CheckedConnection(
-                       std::unique_ptr<StrataConnection>(
-                           new SQLite3StrataConnection("strata", testKey())))),
-                   "strata", testKey()};
   id_d pos = 0;
   id_d word = 0;
   id_d phrase = 0;

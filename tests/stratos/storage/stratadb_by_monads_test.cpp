@@ -39,9 +39,8 @@ class PieceDB : public TestSQLite3DB {
   int failing_piece = 0;  // counted from 1; 0 for none
 };
 
-class ByMonads : public ::testing::Test {
+class ByMonads : public FreshDatabaseOf<PieceDB> {
  protected:
-  void SetUp() override { ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage(); }
 
   // An objects table of the range type's columns holding the objects given.
   void addObjects(const std::string& type, eObjectRangeType range_type,
@@ -73,9 +72,6 @@ class ByMonads : public ::testing::Test {
     return ids;
   }
 
-  TempFolder folder;
-  const std::string path = folder.file("by_monads.db");
-  PieceDB db{"strata", testKey()};
 };
 
 TEST_F(ByMonads, HavingMonadsInGivesTheFirstMonadThatLiesInTheSet) {

@@ -27,10 +27,10 @@ class Objects : public ObjectTypesTest {
   }
 
   std::list<FeatureInfo> wordFeatures() const {
-    return {value("freq", kInteger, "0"),           value("surface", kString, ""),
-            value("lemma", kString | kFromSet, ""), value("parts", kSetOfMonads, " { } "),
-            value("case", m_case_type, "0"),        value("nums", kListOfInteger, ""),
-            value("refs", kListOfIdD, "")};
+    return {value("freq", kFeatureKindInteger, "0"),           value("surface", kFeatureKindString, ""),
+            value("lemma", kFeatureKindString | kFeatureFromSet, ""), value("parts", kFeatureKindSetOfMonads, " { } "),
+            value("case", m_case_type, "0"),        value("nums", kFeatureKindListOfInteger, ""),
+            value("refs", kFeatureKindListOfID_D, "")};
   }
 
   SetOfMonads monadsOf(const std::string& type, id_d id, eObjectRangeType range_type) {
@@ -52,24 +52,24 @@ class Objects : public ObjectTypesTest {
   }
 
   // An enumeration's type id with the kind; the enumeration itself plays no part.
-  const FEATURE_TYPE m_case_type = (7 << 16) | kEnum;
+  const FEATURE_TYPE m_case_type = (7 << 16) | kFeatureKindEnum;
 };
 
 TEST_F(Objects, CreatedObjectReadsBackWithItsMonadsAndFeatures) {
   const id_d type_id = createWord();
-  std::list<FeatureInfo> features = {value("freq", kInteger, "-12"),
-                                     value("surface", kString, "it's"),
-                                     value("lemma", kString | kFromSet, "amo"),
-                                     value("parts", kSetOfMonads, " { 10-12, 15 } "),
-                                     value("first_monad", kInteger, "99"),
+  std::list<FeatureInfo> features = {value("freq", kFeatureKindInteger, "-12"),
+                                     value("surface", kFeatureKindString, "it's"),
+                                     value("lemma", kFeatureKindString | kFeatureFromSet, "amo"),
+                                     value("parts", kFeatureKindSetOfMonads, " { 10-12, 15 } "),
+                                     value("first_monad", kFeatureKindInteger, "99"),
                                      value("case", m_case_type, "3"),
-                                     value("nums", kListOfInteger, " 1 2 "),
-                                     value("refs", kListOfIdD, "")};
+                                     value("nums", kFeatureKindListOfInteger, " 1 2 "),
+                                     value("refs", kFeatureKindListOfID_D, "")};
   ASSERT_TRUE(
       db.createObject(9, "WORD", type_id, setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects, features))
       << db.errorMessage();
   // A second object with the same string shares its string-set row.
-  features.front() = value("freq", kInteger, "7");
+  features.front() = value("freq", kFeatureKindInteger, "7");
   ASSERT_TRUE(
       db.createObject(10, "word", type_id, setOf({{3, 3}}), kMultipleRangeObjects, features))
       << db.errorMessage();
@@ -89,9 +89,9 @@ TEST_F(Objects, CreatedObjectReadsBackWithItsMonadsAndFeatures) {
   EXPECT_TRUE(noTransactionOpen());
 
   // An empty set of monads as a feature value has the first monad 2100000000.
-  features.front() = value("freq", kInteger, "1");
-  features.push_back(value("self", kIdD, "0"));  // computed: no column
-  *std::next(features.begin(), 3) = value("parts", kSetOfMonads, " { } ");
+  features.front() = value("freq", kFeatureKindInteger, "1");
+  features.push_back(value("self", kFeatureKindID_D, "0"));  // computed: no column
+  *std::next(features.begin(), 3) = value("parts", kFeatureKindSetOfMonads, " { } ");
   ASSERT_TRUE(
       db.createObject(11, "word", type_id, setOf({{30, 30}}), kMultipleRangeObjects, features))
       << db.errorMessage();
@@ -168,10 +168,10 @@ TEST_F(Objects, UpdatedFeaturesReadBack) {
       db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects, features));
   ASSERT_TRUE(db.updateObject(
       1, "Word", type_id,
-      {value("lemma", kString | kFromSet, "sum"), value("parts", kSetOfMonads, " { 7, 9-10 } "),
-       value("freq", kInteger, "41")}))
+      {value("lemma", kFeatureKindString | kFeatureFromSet, "sum"), value("parts", kFeatureKindSetOfMonads, " { 7, 9-10 } "),
+       value("freq", kFeatureKindInteger, "41")}))
       << db.errorMessage();
-  ASSERT_TRUE(db.updateObject(2, "word", type_id, {value("freq", kInteger, "5")}));  // no object
+  ASSERT_TRUE(db.updateObject(2, "word", type_id, {value("freq", kFeatureKindInteger, "5")}));  // no object
   EXPECT_EQ(
       rows("SELECT stf_freq, stf_lemma, stf_parts, first_monad_stf_parts FROM word_objects", 4),
       (Rows{{"41", "2", setOf({{7, 7}, {9, 10}}).toCompactString(), "7"}}));
@@ -247,7 +247,7 @@ TEST_F(Objects, FailedStringSetLookupTakesBackTheWholeCall) {
   createRanges("phrase", {});
   exec("DROP TABLE word_stf_lemma_set");
   std::list<FeatureInfo> features = wordFeatures();
-  *std::next(features.begin(), 2) = value("lemma", kString | kFromSet, "amo");
+  *std::next(features.begin(), 2) = value("lemma", kFeatureKindString | kFeatureFromSet, "amo");
   EXPECT_FALSE(
       db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects, features));
   const std::string error = db.getLocalError();
@@ -288,13 +288,13 @@ TEST_F(ScriptedObjects, CreateObjectIssuesExactlyTheStatementOfTheExample) {
 TEST_F(ScriptedObjects, EveryKindOfValueInTheStatement) {
   answerBounds();
   conn->answer("_set WHERE", {{"4"}});
-  const std::list<FeatureInfo> features = {value("Freq", kInteger, "12"),
-                                           value("surface", kString, "it's"),
-                                           value("parts", kSetOfMonads, " { 10-12 } "),
-                                           value("monad_count", kInteger, "1"),
-                                           value("case", 131072 | kEnum, "3"),
-                                           value("nums", kListOfInteger, " 1 2 "),
-                                           value("lemma", kAscii | kFromSet, "amo")};
+  const std::list<FeatureInfo> features = {value("Freq", kFeatureKindInteger, "12"),
+                                           value("surface", kFeatureKindString, "it's"),
+                                           value("parts", kFeatureKindSetOfMonads, " { 10-12 } "),
+                                           value("monad_count", kFeatureKindInteger, "1"),
+                                           value("case", 131072 | kFeatureKindEnum, "3"),
+                                           value("nums", kFeatureKindListOfInteger, " 1 2 "),
+                                           value("lemma", kFeatureKindASCII | kFeatureFromSet, "amo")};
   ASSERT_TRUE(
       db.createObject(9, "word", 65536, setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects, features))
       << db.errorMessage();
@@ -308,8 +308,8 @@ TEST_F(ScriptedObjects, EveryKindOfValueInTheStatement) {
   conn->clearRecord();
   ASSERT_TRUE(
       db.updateObject(9, "Word", 65536,
-                      {value("freq", kInteger, "-3"), value("parts", kSetOfMonads, " { 10-12 } "),
-                       value("self", kIdD, "9")}));
+                      {value("freq", kFeatureKindInteger, "-3"), value("parts", kFeatureKindSetOfMonads, " { 10-12 } "),
+                       value("self", kFeatureKindID_D, "9")}));
   EXPECT_EQ(conn->statements(),
             Statements{"UPDATE word_objects\nSET stf_freq = -3,\nstf_parts = '" +
                        setOf({{10, 12}}).toCompactString() +
@@ -323,17 +323,17 @@ TEST_F(ScriptedObjects, TextsFromOutsideNeverChangeTheStatement) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"word", value("freq", kInteger, "1); DROP TABLE word_objects; --"),
+      {"word", value("freq", kFeatureKindInteger, "1); DROP TABLE word_objects; --"),
        ": The value '1); DROP TABLE word_objects; --' of feature 'freq' is not an integer.\n"},
-      {"word", value("case", 131072 | kEnum, "3 OR 1=1"),
+      {"word", value("case", 131072 | kFeatureKindEnum, "3 OR 1=1"),
        ": The value '3 OR 1=1' of feature 'case' is not an integer.\n"},
-      {"word", value("ref", kIdD, "99999999999"),
+      {"word", value("ref", kFeatureKindID_D, "99999999999"),
        ": The value '99999999999' of feature 'ref' is not an integer.\n"},
-      {"word", value("freq", kInteger, ""),
+      {"word", value("freq", kFeatureKindInteger, ""),
        ": The value '' of feature 'freq' is not an integer.\n"},
-      {"word", value("x=1,stf_y", kInteger, "1"),
+      {"word", value("x=1,stf_y", kFeatureKindInteger, "1"),
        ": 'x=1,stf_y' is not a name that a table, column or index can carry.\n"},
-      {"word_objects; --", value("freq", kInteger, "1"),
+      {"word_objects; --", value("freq", kFeatureKindInteger, "1"),
        ": 'word_objects; --' is not a name that a table, column or index can carry.\n"},
   };
   for (const Case& c : cases) {
@@ -354,7 +354,7 @@ TEST_F(ScriptedObjects, TextsFromOutsideNeverChangeTheStatement) {
 TEST_F(ScriptedObjects, StringSetFailureAbortsTheTransactionTheCallBegan) {
   conn->refuse("_set WHERE", "no such table");
   EXPECT_FALSE(db.createObject(1, "word", 65536, setOf({{1, 1}}), kSingleMonadObjects,
-                               {value("lemma", kString | kFromSet, "amo")}));
+                               {value("lemma", kFeatureKindString | kFeatureFromSet, "amo")}));
   EXPECT_EQ(conn->statements().front(), "BEGIN");
   EXPECT_EQ(conn->statements().back(), "ROLLBACK");
   EXPECT_FALSE(conn->inTransaction());
@@ -363,7 +363,7 @@ TEST_F(ScriptedObjects, StringSetFailureAbortsTheTransactionTheCallBegan) {
   ASSERT_TRUE(db.beginTransaction());
   conn->clearRecord();
   EXPECT_FALSE(db.createObject(1, "word", 65536, setOf({{1, 1}}), kSingleMonadObjects,
-                               {value("lemma", kString | kFromSet, "amo")}));
+                               {value("lemma", kFeatureKindString | kFeatureFromSet, "amo")}));
   EXPECT_TRUE(conn->inTransaction());
   for (const std::string& statement : conn->statements()) {
     EXPECT_NE(statement, "ROLLBACK");

@@ -1,6 +1,6 @@
-// Bulk object creation: the base class's batches and hooks, and the SQLite 3
-// backend's rows written through one prepared INSERT, with the monad bounds, the
-// largest object length and the id_d sequence brought up to date once per call.
+// Bulk object creation in the SQLite 3 backend: every row written through one
+// prepared INSERT, with the monad bounds, the largest object length and the id_d
+// sequence brought up to date once per call.
 #include <gtest/gtest.h>
 
 #include <list>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inst.h"
+#include "object_list.h"
 #include "objecttypes_testing.h"
 #include "strata_value.h"
 #include "string_list.h"
@@ -17,192 +18,30 @@
 
 namespace {
 
-// Objects as retrieval hands them over: each object's values lie in storage that
-// the object does not own and destroys in place.
-class ObjectList {
- public:
-  ObjectList() = default;
-  ObjectList(const ObjectList&) = delete;
-  ObjectList& operator=(const ObjectList&) = delete;
-
-  void add(id_d id, const SetOfMonads& monads, const std::vector<StrataValue>& values = {}) {
-    m_storage.emplace_back(new Slot[values.empty() ? 1 : values.size()]);
-    StrataValue* array = reinterpret_cast<StrataValue*>(m_storage.back().get());
-    for (size_t i = 0; i < values.size(); ++i) {
-      new (array + i) StrataValue(values[i]);
-    }
-    m_objects.emplace_back(new InstObject(id, new SetOfMonads(monads),
-                                          values.empty() ? nullptr : array,
-                                          static_cast<int32_t>(values.size()), false));
-    m_pointers.push_back(m_objects.back().get());
-  }
-
-  const std::list<InstObject*>& list() const { return m_pointers; }
-
- private:
-  struct alignas(StrataValue) Slot {
-    unsigned char bytes[sizeof(StrataValue)];
-  };
-
-  std::vector<std::unique_ptr<Slot[]>> m_storage;  // outlives the objects
-  std::vector<std::unique_ptr<InstObject>> m_objects;
-  std::list<InstObject*> m_pointers;
-};
-
-StrataValue integer(int32_t n) { return StrataValue(kEVInt, n); }
-StrataValue text(const std::string& s) { return StrataValue(s); }
-
-// Runs the base class's createObjects with hooks that record what they are given.
-class BatchDB : public ObjectTypesDB {
- public:
-  using ObjectTypesDB::ObjectTypesDB;
-
-  bool baseCreateObjects(const std::string& name, id_d type_id,
-                         const std::list<FeatureInfo>& features,
-                         const std::list<InstObject*>& objects, eObjectRangeType range_type,
-                         int32_t& count) {
-    return StrataDB::createObjects(name, type_id, features, objects, range_type, count);
-  }
-
-  bool lockTablesForCreateObjects(const std::string& name,
-                                  const std::list<FeatureInfo>& features) override {
-    calls.push_back("lock " + name);
-    return base_hooks ? StrataDB::lockTablesForCreateObjects(name, features) : true;
-  }
-  bool unlockTablesForCreateObjects(const std::string& name) override {
-    calls.push_back("unlock " + name);
-    return true;
-  }
-  void createObjectsAppendObject(std::string name, id_d type_id, const InstObject* object,
-                                 const SetOfMonads& monads, const std::list<FeatureInfo>& features,
-                                 eObjectRangeType range_type, std::string& batch) override {
-    if (base_hooks) {
-      StrataDB::createObjectsAppendObject(name, type_id, object, monads, features, range_type,
-                                          batch);
-      return;
-    }
-    batch.append(text_per_object, 'x');
-    ++in_batch;
-  }
-  bool createObjectsFlushBatch(const std::string& name, const std::string& batch,
-                               eObjectRangeType range_type,
-                               const std::list<FeatureInfo>& features) override {
-    if (base_hooks) {
-      return StrataDB::createObjectsFlushBatch(name, batch, range_type, features);
-    }
-    batches.push_back(in_batch);
-    in_batch = 0;
-    return true;
-  }
-  void createObjectsAppendSeparator(std::string& batch) override {
-    if (base_hooks) {
-      StrataDB::createObjectsAppendSeparator(batch);
-      return;
-    }
-    ++separators;
-  }
-
-  bool base_hooks = false;
-  size_t text_per_object = 10;
-  std::vector<std::string> calls;
-  std::vector<int> batches;
-  int in_batch = 0;
-  int separators = 0;
-};
-
-class Bulk : public ObjectTypesFixture<BatchDB> {
+class SQLiteBulk : public ObjectTypesTest {
  protected:
   id_d nextObjectID() {
     id_d id = 0;
     EXPECT_TRUE(db.getNextObjectID_D(id));
     return id;
   }
-};
 
-TEST_F(Bulk, BaseClassWritesBatchesOfTenThousandObjects) {
-  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
-  ObjectList objects;
-  for (id_d id = 1; id <= 25000; ++id) {
-    objects.add(id + 100, setOf({{id, id + (id == 7 ? 3 : 0)}}));
-  }
-  int32_t count = 5;
-  ASSERT_TRUE(db.baseCreateObjects("Word", type_id, {}, objects.list(), kSingleRangeObjects, count))
-      << db.errorMessage();
-  EXPECT_EQ(count, 25005);
-  EXPECT_EQ(db.batches, (std::vector<int>{10000, 10000, 5000}));
-  EXPECT_EQ(db.separators, 25000 - 3);
-  EXPECT_EQ(db.calls, (std::vector<std::string>{"lock word", "unlock word"}));
-  EXPECT_EQ(bounds(), std::make_pair(1, 25000));
-  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 4);
-  EXPECT_EQ(nextObjectID(), 25101);
-}
-
-TEST_F(Bulk, BaseClassWritesABatchEarlyOnceItsTextIsLong) {
-  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
-  ObjectList objects;
-  for (id_d id = 1; id <= 10; ++id) {
-    objects.add(id, setOf({{id, id}}));
-  }
-  db.text_per_object = 150000;  // 7 objects make 1050000 characters, more than 1042441
-  int32_t count = 0;
-  ASSERT_TRUE(
-      db.baseCreateObjects("word", type_id, {}, objects.list(), kSingleRangeObjects, count));
-  EXPECT_EQ(db.batches, (std::vector<int>{7, 3}));
-  EXPECT_EQ(count, 10);
-}
-
-TEST_F(Bulk, EmptyListCallsNoWritingHookAndChangesNothing) {
-  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
-  int32_t count = 3;
-  ASSERT_TRUE(db.baseCreateObjects("word", type_id, {}, {}, kSingleRangeObjects, count));
-  ASSERT_TRUE(db.createObjects("word", type_id, {}, {}, kSingleRangeObjects, count));
-  EXPECT_EQ(count, 3);
-  EXPECT_EQ(db.calls, (std::vector<std::string>{"lock word", "unlock word"}));
-  EXPECT_TRUE(db.batches.empty());
-  EXPECT_EQ(db.separators, 0);
-  EXPECT_EQ(bounds(), std::make_pair(MAX_MONAD, 0));
-  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 0);
-  EXPECT_EQ(nextObjectID(), 1);
-}
-
-TEST_F(Bulk, BaseClassHooksSayTheBackendCannotWrite) {
-  const id_d type_id = createType("word", {}, kSingleRangeObjects, kNonUniqueMonads);
-  ObjectList objects;
-  for (id_d id = 1; id <= 3; ++id) {
-    objects.add(id, setOf({{id, id}}));
-  }
-  db.base_hooks = true;
-  int32_t count = 0;
-  EXPECT_FALSE(
-      db.baseCreateObjects("word", type_id, {}, objects.list(), kSingleRangeObjects, count));
-  std::string expected;
-  for (int i = 0; i < 6; ++i) {
-    expected += "Error: createObjects is not implemented for your backend.\n";
-  }
-  EXPECT_EQ(db.getLocalError(),
-            expected + "StrataDB::createObjects: creating data in OT_objects failed.\n\n");
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(db.calls, std::vector<std::string>{"lock word"});
-}
-
-class SQLiteBulk : public Bulk {
- protected:
   // The type word of single monads with an integer, an enumeration and a FROM SET
   // string.
   id_d createWord() {
     return createType(
         "Word",
-        {FeatureInfo("freq", "", kInteger, "0"), FeatureInfo("case", "", (7 << 16) | kEnum, "0"),
-         FeatureInfo("surface", "", kString | kFromSet, "")},
+        {FeatureInfo("freq", "", kFeatureKindInteger, "0"), FeatureInfo("case", "", (7 << 16) | kFeatureKindEnum, "0"),
+         FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")},
         kSingleMonadObjects, kUniqueFirstMonads);
   }
 };
 
 TEST_F(SQLiteBulk, TwentyFiveThousandObjectsInOneTransaction) {
   const id_d type_id = createWord();
-  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kInteger, "0"),
-                                           FeatureInfo("case", "", (7 << 16) | kEnum, "0"),
-                                           FeatureInfo("surface", "", kString | kFromSet, "")};
+  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kFeatureKindInteger, "0"),
+                                           FeatureInfo("case", "", (7 << 16) | kFeatureKindEnum, "0"),
+                                           FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")};
   ObjectList objects;
   for (id_d i = 1; i <= 25000; ++i) {
     objects.add(
@@ -262,12 +101,12 @@ TEST_F(SQLiteBulk, IdDsMonadsAndLengths) {
 }
 
 TEST_F(SQLiteBulk, ValuesOfEveryKind) {
-  const std::list<FeatureInfo> features = {FeatureInfo("surface", "", kString, ""),
-                                           FeatureInfo("lemma", "", kAscii | kFromSet, ""),
-                                           FeatureInfo("parts", "", kSetOfMonads, " { } "),
-                                           FeatureInfo("refs", "", kListOfIdD, ""),
-                                           FeatureInfo("nums", "", kListOfInteger, ""),
-                                           FeatureInfo("self_ref", "", kIdD, "0")};
+  const std::list<FeatureInfo> features = {FeatureInfo("surface", "", kFeatureKindString, ""),
+                                           FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, ""),
+                                           FeatureInfo("parts", "", kFeatureKindSetOfMonads, " { } "),
+                                           FeatureInfo("refs", "", kFeatureKindListOfID_D, ""),
+                                           FeatureInfo("nums", "", kFeatureKindListOfInteger, ""),
+                                           FeatureInfo("self_ref", "", kFeatureKindID_D, "0")};
   const id_d type_id = createType("word", features, kSingleRangeObjects, kNonUniqueMonads);
   IntegerList* refs = new IntegerList(" 4 8 ", " ");
   ObjectList objects;
@@ -331,8 +170,8 @@ class ScriptedBulk : public ScriptedDatabase {
 
 TEST_F(ScriptedBulk, OneInsertPreparedForEveryRowAndAgainAfterALookup) {
   conn->setLastInsertRowID(4);
-  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kInteger, "0"),
-                                           FeatureInfo("lemma", "", kString | kFromSet, "")};
+  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kFeatureKindInteger, "0"),
+                                           FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
   ObjectList objects;
   objects.add(1, setOf({{1, 2}}), {integer(10), text("amo")});
   objects.add(2, setOf({{3, 3}}), {integer(-3), text("amo")});
@@ -361,7 +200,7 @@ TEST_F(ScriptedBulk, SingleObjectsAndSetsOfMonads) {
   objects.add(8, setOf({{1, 2}, {5, 5}}), {StrataValue(setOf({{10, 12}})), text("x'y")});
   ASSERT_TRUE(db.createObjectsOT_objects(
       "word", 65536, objects.list().front(), setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects,
-      {FeatureInfo("parts", "", kSetOfMonads, ""), FeatureInfo("Surface", "", kString, "")}))
+      {FeatureInfo("parts", "", kFeatureKindSetOfMonads, ""), FeatureInfo("Surface", "", kFeatureKindString, "")}))
       << db.errorMessage();
   ASSERT_EQ(conn->preparedRuns().size(), 1u);
   EXPECT_EQ(conn->preparedRuns()[0].sql,
@@ -396,9 +235,9 @@ TEST_F(ScriptedBulk, NamesThatAreNoIdentifiersRunNoStatement) {
   objects.add(1, setOf({{1, 1}}), {integer(1)});
   int32_t count = 0;
   const std::string text = " is not a name that a table, column or index can carry.\n";
-  EXPECT_FALSE(db.createObjects("word(x)", 65536, {FeatureInfo("freq", "", kInteger, "0")},
+  EXPECT_FALSE(db.createObjects("word(x)", 65536, {FeatureInfo("freq", "", kFeatureKindInteger, "0")},
                                 objects.list(), kSingleMonadObjects, count));
-  EXPECT_FALSE(db.createObjects("word", 65536, {FeatureInfo("a b", "", kInteger, "0")},
+  EXPECT_FALSE(db.createObjects("word", 65536, {FeatureInfo("a b", "", kFeatureKindInteger, "0")},
                                 objects.list(), kSingleMonadObjects, count));
   id_d id = 0;
   EXPECT_FALSE(db.addStringToStringSetTable("word", "stf_x; --", "'a'", id));
@@ -432,9 +271,6 @@ TEST_F(ScriptedBulk, ANullObjectThrowsBeforeItIsWritten) {
   const std::list<InstObject*> objects = {nullptr};
   int32_t count = 0;
   EXPECT_THROW(db.createObjects("word", 65536, {}, objects, kSingleMonadObjects, count),
-               StratosException);
-  BatchDB base(std::unique_ptr<StrataConnection>(new ScriptedConnection()), "strata", testKey());
-  EXPECT_THROW(base.baseCreateObjects("word", 65536, {}, objects, kSingleMonadObjects, count),
                StratosException);
   EXPECT_EQ(conn->preparedRuns().size(), 0u);
 }

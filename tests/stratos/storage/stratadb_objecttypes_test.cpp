@@ -18,10 +18,10 @@ typedef ObjectTypesTest ObjectTypes;
 constexpr FEATURE_TYPE kPartOfSpeech = 0x20000;
 
 std::list<FeatureInfo> everyKind() {
-  return {FeatureInfo("Surface", "", kString | kFromSet | kWithIndex, ""),
-          FeatureInfo("pos", "", kPartOfSpeech | kEnum | kWithIndex, "noun"),
-          FeatureInfo("counts", "", kListOfInteger, ""),
-          FeatureInfo("extent", "", kSetOfMonads, " { 1 } ")};
+  return {FeatureInfo("Surface", "", kFeatureKindString | kFeatureFromSet | kFeatureWithIndex, ""),
+          FeatureInfo("pos", "", kPartOfSpeech | kFeatureKindEnum | kFeatureWithIndex, "noun"),
+          FeatureInfo("counts", "", kFeatureKindListOfInteger, ""),
+          FeatureInfo("extent", "", kFeatureKindSetOfMonads, " { 1 } ")};
 }
 
 TEST_F(ObjectTypes, TypeWithEveryKindOfFeatureGetsTheStoredLayout) {
@@ -194,7 +194,7 @@ TEST_F(ObjectTypes, NamesThatAreNoIdentifiersRunNoSQL) {
     SCOPED_TRACE(c.offending);
     db.clearLocalError();
     id_d id = 0;
-    EXPECT_FALSE(db.createObjectType(c.type, {FeatureInfo(c.feature, "", kInteger, "0")},
+    EXPECT_FALSE(db.createObjectType(c.type, {FeatureInfo(c.feature, "", kFeatureKindInteger, "0")},
                                      kMultipleRangeObjects, kNonUniqueMonads, id));
     EXPECT_EQ("StrataDB::createObjectType: '" + c.offending +
                   "' is not a name that a table, column or index can carry.\n\n",
@@ -224,7 +224,7 @@ TEST_F(ObjectTypes, CodesOutsideTheirEnumerationsThrow) {
 TEST_F(ObjectTypes, FailedCreationTakesBackEverything) {
   exec("CREATE TABLE clash_objects (x INT)");
   id_d id = 0;
-  EXPECT_FALSE(db.createObjectType("clash", {FeatureInfo("f", "", kString | kFromSet, "")},
+  EXPECT_FALSE(db.createObjectType("clash", {FeatureInfo("f", "", kFeatureKindString | kFeatureFromSet, "")},
                                    kMultipleRangeObjects, kNonUniqueMonads, id));
   EXPECT_NE(std::string::npos,
             db.getLocalError().find("StrataDB::createObjectTypeOT_objects: Query '\nCREATE TABLE "
@@ -240,7 +240,7 @@ TEST_F(ObjectTypes, FailedCreationTakesBackEverything) {
 
 TEST_F(ObjectTypes, DroppingTakesTableCatalogueRowsStringSetsAndIndices) {
   const id_d word = createType("word", everyKind());
-  const id_d phrase = createType("phrase", {FeatureInfo("head", "", kAscii | kFromSet, "")});
+  const id_d phrase = createType("phrase", {FeatureInfo("head", "", kFeatureKindASCII | kFeatureFromSet, "")});
   ASSERT_TRUE(db.dropObjectType("Word", word)) << db.errorMessage();
 
   EXPECT_TRUE(rows("SELECT name FROM sqlite_master WHERE name LIKE 'word%'", 1).empty());
@@ -332,10 +332,10 @@ TEST_F(ObjectTypes, OlderSchemaComputesTheLengthFromTheObjects) {
 }
 
 TEST_F(ObjectTypes, ListingsAppendToTheList) {
-  createType("word", {FeatureInfo("pos", "", kPartOfSpeech | kEnum, "noun")});
-  createType("phrase", {FeatureInfo("tags", "", kPartOfSpeech | kListOfEnum, "")});
-  createType("clause", {FeatureInfo("kind", "", 0x30000 | kEnum, "main"),
-                        FeatureInfo("n", "", kPartOfSpeech | kInteger, "0")});
+  createType("word", {FeatureInfo("pos", "", kPartOfSpeech | kFeatureKindEnum, "noun")});
+  createType("phrase", {FeatureInfo("tags", "", kPartOfSpeech | kFeatureKindListOfEnum, "")});
+  createType("clause", {FeatureInfo("kind", "", 0x30000 | kFeatureKindEnum, "main"),
+                        FeatureInfo("n", "", kPartOfSpeech | kFeatureKindInteger, "0")});
 
   std::list<std::string> names{"kept"};
   ASSERT_TRUE(db.getObjectTypes(names));
@@ -343,7 +343,7 @@ TEST_F(ObjectTypes, ListingsAppendToTheList) {
 
   names = {"kept"};
   // Any id whose type bits are the enumeration's will do.
-  ASSERT_TRUE(db.getObjectTypesUsingEnumeration(kPartOfSpeech | kListOfEnum, names));
+  ASSERT_TRUE(db.getObjectTypesUsingEnumeration(kPartOfSpeech | kFeatureKindListOfEnum, names));
   names.sort();
   EXPECT_EQ((std::list<std::string>{"kept", "phrase", "word"}), names);
 }

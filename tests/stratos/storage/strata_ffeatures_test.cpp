@@ -1,6 +1,5 @@
-// Database-side feature restrictions: the operator table, which comparisons SQL
-// may answer, the rendered text of trees, their ownership, and trees too deep or
-// too long for recursion.
+// Database-side feature restrictions built by the layer's factories: the rendered
+// text of trees, their ownership, and trees too deep or too long for recursion.
 #include <gtest/gtest.h>
 
 #include <list>
@@ -15,13 +14,6 @@
 
 namespace {
 
-constexpr FEATURE_TYPE kInteger = 0;
-constexpr FEATURE_TYPE kString = 1;
-constexpr FEATURE_TYPE kAscii = 2;
-constexpr FEATURE_TYPE kIdD = 3;
-constexpr FEATURE_TYPE kListOfInteger = 8;
-constexpr FEATURE_TYPE kListOfEnum = 12;
-constexpr FEATURE_TYPE kFromSet = 0x200;
 constexpr FEATURE_TYPE kEnumPos = 0x20000 | 4;
 
 IntegerList* integers(std::initializer_list<int32_t> values) {
@@ -42,7 +34,7 @@ class RestrictionsTest : public ::testing::Test {
     return db.newStrataComparison(feature, "", type, "Word", 0x10000, op, value);
   }
   StrataComparison* compareInt(const std::string& feature, eComparisonOp op, int32_t value) {
-    return compare(feature, kInteger, op, new StrataValue(kEVInt, value));
+    return compare(feature, kFeatureKindInteger, op, new StrataValue(kEVInt, value));
   }
   StrataFFactor* factor(StrataComparison* comparison) { return db.newStrataFFactor(comparison); }
   // A disjunction of one term of one factor.
@@ -57,46 +49,12 @@ class RestrictionsTest : public ::testing::Test {
   SQLite3StrataDB db;
 };
 
-TEST_F(RestrictionsTest, OperatorsHaveTheirSQLFormsAndRegularExpressionsNone) {
-  const std::vector<std::pair<eComparisonOp, std::string>> forms = {
-      {kEqual, "="}, {kLessThan, "<"},          {kGreaterThan, ">"},
-      {kNotEqual, "<>"}, {kLessThanOrEqual, "<="}, {kGreaterThanOrEqual, ">="},
-      {kIn, "IN"},   {kHas, "LIKE"}};
-  for (const auto& form : forms) {
-    EXPECT_EQ(db.eComparisonOp2SQLString(form.first), form.second) << form.first;
-  }
-  for (int32_t code : {6, 7, 10, -1}) {
-    EXPECT_EQ(thrownText([&] { db.eComparisonOp2SQLString(static_cast<eComparisonOp>(code)); }),
-              "StratosException:stratadb:11410:Error: eComparisonOp2SQLString: eComparisonOp "
-              "does not have a counterpart in SQL!")
-        << code;
-  }
-}
-
-TEST_F(RestrictionsTest, CanPrequeryComparisonByOperatorAndValueKind) {
-  // One row per operator: the answer for the value kinds 0 to 6.
-  const std::vector<std::pair<eComparisonOp, std::string>> table = {
-      {kEqual, "1111111"},  {kLessThan, "1111111"},         {kGreaterThan, "1111111"},
-      {kNotEqual, "1111111"}, {kLessThanOrEqual, "1111111"}, {kGreaterThanOrEqual, "1111111"},
-      {kTilde, "0000000"},  {kNotTilde, "0000000"},         {kIn, "1110000"},
-      {kHas, "0000110"}};
-  for (const auto& row : table) {
-    for (int32_t kind = 0; kind <= 6; ++kind) {
-      EXPECT_EQ(db.canPrequeryComparison(row.first, static_cast<eEVkind>(kind)),
-                row.second[kind] == '1')
-          << "operator " << row.first << ", kind " << kind;
-    }
-  }
-  EXPECT_EQ(thrownText([&] { db.canPrequeryComparison(static_cast<eComparisonOp>(10), kEVInt); }),
-            "StratosException:stratadb:11463:Unknown eComparisonOp");
-}
-
 TEST_F(RestrictionsTest, TheTreeOfAnAndWithANegatedBracketedOrRendersInWrittenOrder) {
   // a = 1 AND NOT (b IN (2, 3) OR c <> 4)
   std::unique_ptr<IntegerList> b_values(integers({2, 3}));
   StrataFFactor* a = factor(compareInt("a", kEqual, 1));
   StrataFFeatures* d1 = single(
-      factor(db.newStrataComparison("b", "", kInteger, "word", 0x10000, b_values.get())));
+      factor(db.newStrataComparison("b", "", kFeatureKindInteger, "word", 0x10000, b_values.get())));
   StrataFFeatures* d2 =
       db.newStrataFFeatures(d1, db.newStrataFTerm(nullptr, factor(compareInt("c", kNotEqual, 4))));
   StrataFFactor* negation = db.newStrataFFactor(db.newStrataFFactor(d2));
@@ -134,22 +92,22 @@ TEST_F(RestrictionsTest, ValuesAreWrittenByTheFeaturesKind) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {compare("surface", kString, kEqual, new StrataValue(std::string("O'Neil"))),
+      {compare("surface", kFeatureKindString, kEqual, new StrataValue(std::string("O'Neil"))),
        "OS.stf_surface = 'O''Neil'"},
-      {compare("surface", kAscii, kLessThan, new StrataValue(std::string("b"))),
+      {compare("surface", kFeatureKindASCII, kLessThan, new StrataValue(std::string("b"))),
        "OS.stf_surface < 'b'"},
-      {db.newStrataComparison("self", "", kIdD, "word", 0x10000, ids.get()),
+      {db.newStrataComparison("self", "", kFeatureKindID_D, "word", 0x10000, ids.get()),
        "OS.object_id_d IN  (5,7)"},
       {db.newStrataComparison("Pos", "", kEnumPos, "word", 0x10000, constants),
        "OS.stf_pos IN  (1,12)"},
-      {compare("parents", kListOfInteger, kHas, new StrataValue(kEVInt, 5)),
+      {compare("parents", kFeatureKindListOfInteger, kHas, new StrataValue(kEVInt, 5)),
        "OS.stf_parents LIKE '% 5 %'"},
-      {compare("tags", kListOfEnum, kHas, new StrataValue(kEVEnum, 3)),
+      {compare("tags", kFeatureKindListOfEnum, kHas, new StrataValue(kEVEnum, 3)),
        "OS.stf_tags LIKE '% 3 %'"},
       {compare("pos", kEnumPos, kGreaterThanOrEqual, new StrataValue(kEVEnum, 2)),
        "OS.stf_pos >= 2"},
-      {compare("self", kIdD, kNotEqual, new StrataValue(kEVID_D, 9)), "OS.object_id_d <> 9"},
-      {compare("count", kInteger, kLessThanOrEqual, new StrataValue(kEVInt, -4)),
+      {compare("self", kFeatureKindID_D, kNotEqual, new StrataValue(kEVID_D, 9)), "OS.object_id_d <> 9"},
+      {compare("count", kFeatureKindInteger, kLessThanOrEqual, new StrataValue(kEVInt, -4)),
        "OS.stf_count <= -4"},
       {compare("span", 5, kEqual, new StrataValue(spans)),
        "OS.stf_span = '" + spans.toCompactString() + "'"},
@@ -160,7 +118,7 @@ TEST_F(RestrictionsTest, ValuesAreWrittenByTheFeaturesKind) {
 }
 
 TEST_F(RestrictionsTest, FromSetStringsCompareByIdOnlyForEqualityAndInequality) {
-  const FEATURE_TYPE lemma = kString | kFromSet;
+  const FEATURE_TYPE lemma = kFeatureKindString | kFeatureFromSet;
   db.addStringToStringSetCache(0x10000, "stf_lemma", 17, "amo");
 
   EXPECT_EQ(render(compare("lemma", lemma, kEqual, new StrataValue(std::string("amo")))),
@@ -171,11 +129,11 @@ TEST_F(RestrictionsTest, FromSetStringsCompareByIdOnlyForEqualityAndInequality) 
   // The ids follow the order of insertion, not of the strings: an ordering has no
   // SQL form, and the factory says so with a null comparison (freeing the value).
   for (eComparisonOp op : {kLessThan, kGreaterThan, kLessThanOrEqual, kGreaterThanOrEqual}) {
-    for (FEATURE_TYPE type : {lemma, kAscii | kFromSet}) {
+    for (FEATURE_TYPE type : {lemma, kFeatureKindASCII | kFeatureFromSet}) {
       EXPECT_FALSE(StrataComparison::hasSQLForm(type, op)) << op;
       EXPECT_EQ(compare("lemma", type, op, new StrataValue(std::string("amo"))), nullptr) << op;
     }
-    EXPECT_TRUE(StrataComparison::hasSQLForm(kString, op)) << op;
+    EXPECT_TRUE(StrataComparison::hasSQLForm(kFeatureKindString, op)) << op;
   }
   // A comparison built without the factory still refuses to render.
   StrataComparison direct("lemma", "", lemma, "word", 0x10000, kLessThan,
@@ -217,7 +175,7 @@ TEST_F(RestrictionsTest, ATreeWithAMissingPartThrows) {
 class CountingComparison : public StrataComparison {
  public:
   CountingComparison(int* count)
-      : StrataComparison("a", "", kInteger, "word", 0x10000, kEqual, new StrataValue(kEVInt, 1)),
+      : StrataComparison("a", "", kFeatureKindInteger, "word", 0x10000, kEqual, new StrataValue(kEVInt, 1)),
         m_count(count) {}
   std::string makeConstraints(StrataDB* db) override {
     ++*m_count;

@@ -503,13 +503,8 @@ Ids select(const Objects& objects, Pred pred) {
   return ids;
 }
 
-class RealRetrieval : public ::testing::Test {
+class RealRetrieval : public FreshDatabase {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage();
-    db.clearLocalError();
-  }
-
   id_d createType(const std::string& name, eObjectRangeType range_type,
                   const std::list<FeatureInfo>& features = {},
                   eMonadUniqueness uniqueness = kNonUniqueMonads) {
@@ -533,13 +528,6 @@ class RealRetrieval : public ::testing::Test {
     EXPECT_TRUE(db.getAll_m_1(all_m)) << db.errorMessage();
     return all_m;
   }
-
-  TempFolder folder;
-  const std::string path = folder.file("retrieval.db");
-  TestSQLite3DB db{std::unique_ptr<StrataConnection>(new CheckedConnection(
-                       std::unique_ptr<StrataConnection>(
-                           new SQLite3StrataConnection("strata", testKey())))),
-                   "strata", testKey()};
 };
 
 TEST_F(RealRetrieval, TheCheckedConnectionFailsAStatementIssuedInsideARowLoop) {

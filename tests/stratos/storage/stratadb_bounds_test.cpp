@@ -43,9 +43,8 @@ class BoundsDB : public TestSQLite3DB {
   std::vector<std::pair<std::string, eObjectRangeType>> types;
 };
 
-class Bounds : public ::testing::Test {
+class Bounds : public FreshDatabaseOf<BoundsDB> {
  protected:
-  void SetUp() override { ASSERT_TRUE(db.createDatabase(path, testKey())) << db.errorMessage(); }
 
   // An objects table holding one object per range.
   void addType(const std::string& name, eObjectRangeType range_type,
@@ -65,9 +64,6 @@ class Bounds : public ::testing::Test {
 
   std::pair<monad_m, monad_m> bounds() { return storedBounds(db); }
 
-  TempFolder folder;
-  const std::string path = folder.file("bounds.db");
-  BoundsDB db{"strata", testKey()};
 };
 
 TEST_F(Bounds, NewDatabaseHasNoObjectsAndNoMonads) {
@@ -191,10 +187,10 @@ TEST_F(BoundsFailures, FailedRecomputationIsReportedOnTheErrorStream) {
 typedef ObjectTypesTest BoundsOfObjectTypes;
 
 TEST_F(BoundsOfObjectTypes, FollowTheObjectsOfEveryType) {
-  createType("word", {FeatureInfo("surface", "", kString | kFromSet, "")}, kSingleRangeObjects,
+  createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")}, kSingleRangeObjects,
              kUniqueFirstAndLastMonads);
   const id_d token = createType("token", {}, kSingleMonadObjects, kUniqueFirstMonads);
-  createType("phrase", {FeatureInfo("extent", "", kSetOfMonads, " { 1 } ")});
+  createType("phrase", {FeatureInfo("extent", "", kFeatureKindSetOfMonads, " { 1 } ")});
   exec("INSERT INTO word_objects VALUES (1, 12, 20, 0); INSERT INTO word_objects VALUES (2, 10, "
        "11, 0); INSERT INTO token_objects VALUES (3, 40); INSERT INTO token_objects VALUES (4, 15)");
 

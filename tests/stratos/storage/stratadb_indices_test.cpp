@@ -69,12 +69,12 @@ TEST_F(Indices, NamesThatAreNoIdentifiersRunNoSQL) {
 
 TEST_F(Indices, FeatureIndicesOnlyForWithIndexBelowTheEnumerationBits) {
   createType("word",
-             {FeatureInfo("lemma", "", kString | kWithIndex, ""),
-              FeatureInfo("surface", "", kString | kFromSet | kWithIndex, ""),
-              FeatureInfo("n", "", kInteger | kWithIndex, "0"),
-              FeatureInfo("parent", "", kIdD | kWithIndex, "0"),
-              FeatureInfo("gender", "", 0x20000 | kEnum | kWithIndex, "m"),
-              FeatureInfo("plain", "", kString, "")},
+             {FeatureInfo("lemma", "", kFeatureKindString | kFeatureWithIndex, ""),
+              FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet | kFeatureWithIndex, ""),
+              FeatureInfo("n", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
+              FeatureInfo("parent", "", kFeatureKindID_D | kFeatureWithIndex, "0"),
+              FeatureInfo("gender", "", 0x20000 | kFeatureKindEnum | kFeatureWithIndex, "m"),
+              FeatureInfo("plain", "", kFeatureKindString, "")},
              kSingleRangeObjects, kUniqueFirstAndLastMonads);
   EXPECT_EQ((std::vector<std::string>{"word_stf_lemma_i", "word_stf_n_i", "word_stf_parent_i",
                                       "word_stf_surface_i", "wordo_id_d_i"}),
@@ -88,7 +88,7 @@ TEST_F(Indices, FeatureIndicesOnlyForWithIndexBelowTheEnumerationBits) {
 }
 
 TEST_F(Indices, DroppedAndCreatedAgainByObjectType) {
-  createType("word", {FeatureInfo("lemma", "", kString | kWithIndex, "")});
+  createType("word", {FeatureInfo("lemma", "", kFeatureKindString | kFeatureWithIndex, "")});
   testing::internal::CaptureStderr();
   ASSERT_TRUE(db.dropIndicesOnObjectType("Word"));
   EXPECT_TRUE(indicesOn("word_objects").empty());
@@ -107,7 +107,7 @@ TEST_F(Indices, DroppedAndCreatedAgainByObjectType) {
 }
 
 TEST_F(Indices, CreatingExistingIndicesStopsAtTheMainIndexButSucceeds) {
-  createType("word", {FeatureInfo("lemma", "", kString | kWithIndex, "")});
+  createType("word", {FeatureInfo("lemma", "", kFeatureKindString | kFeatureWithIndex, "")});
   testing::internal::CaptureStderr();
   EXPECT_TRUE(db.createIndicesOnObjectType("word"));
   testing::internal::GetCapturedStderr();

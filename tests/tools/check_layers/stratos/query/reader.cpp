@@ -1,0 +1,2 @@
+// The query layer reaching into storage's internal header: the check must fail here.
+#include "table_internal.h"
