@@ -51,6 +51,12 @@ class StrataConnection {
   // The row id of the last successful INSERT; false when there is none to give.
   // The base class always answers false.
   virtual bool getLastInsertRowID(id_d& id);
+  // A number that differs from the one given before whenever another connection
+  // has committed a change to the open database in between (changes made through
+  // this connection leave it alone). Asking disturbs no current statement and
+  // adds no error text. False when the connection cannot tell now; the base class
+  // always answers false.
+  virtual bool getDataVersion(int64_t& version);
 
   // A command prepared once and run again and again with new parameters, for
   // writing many rows. It is the connection's one current statement: any other

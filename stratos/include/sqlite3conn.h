@@ -55,6 +55,9 @@ class SQLite3StrataConnection : public StrataConnection {
   // database id becomes 0 and the answer is false.
   bool getLastInsertRowID(id_d& id) override;
 
+  // PRAGMA data_version, asked through a statement of its own.
+  bool getDataVersion(int64_t& version) override;
+
  private:
   // Runs every statement of sql in turn; the result code of the first failure.
   int runStatements(const char* sql);
@@ -62,6 +65,7 @@ class SQLite3StrataConnection : public StrataConnection {
 
   sqlite3* m_pDB;            // owned; null when no database is open
   sqlite3_stmt* m_pStmt;     // owned; the current statement or null
+  sqlite3_stmt* m_pVersion;  // owned; PRAGMA data_version once asked, or null
   bool m_bTransactionInProgress;
   bool m_bHasRow;
   // The ticket of the prepared command that m_pStmt holds; 0 when m_pStmt is

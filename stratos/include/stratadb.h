@@ -395,6 +395,11 @@ class StrataDB {
   // Empties every cache of the layer: on a switch of database, after a rollback,
   // and when another connection has changed the file since the caches were filled.
   void clearCaches();
+  // Empties the caches when the connection's data version shows that another
+  // connection has committed to the file since they were last found current.
+  // The outermost operation asks first thing, and so does every transaction the
+  // layer begins: until it ends, no other connection can commit.
+  void refreshCaches();
 
   // The machinery of the operations (statement helpers, guards, plans) lives in
   // stratadb_internal.h beside the layer's sources and reaches the state below
@@ -411,6 +416,11 @@ class StrataDB {
   int32_t m_schema_version;
   eBackendKind m_backend_kind;
   int32_t m_max_identifier_length;
+  // The data version at which the caches were last found current, if known.
+  int64_t m_data_version;
+  bool m_data_version_known;
+  // The number of operations running (LayerOp), counting the nested ones.
+  int32_t m_operation_depth;
 };
 
 // "stf_" + the lower-cased feature name.

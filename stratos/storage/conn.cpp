@@ -11,3 +11,5 @@ bool StrataConnection::useDatabase(const std::string&, const std::string&, bool)
 bool StrataConnection::vacuum(bool) { return false; }
 
 bool StrataConnection::getLastInsertRowID(id_d&) { return false; }
+
+bool StrataConnection::getDataVersion(int64_t&) { return false; }

@@ -47,6 +47,7 @@ class BusyWait {
 SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const std::string& key)
     : m_pDB(nullptr),
       m_pStmt(nullptr),
+      m_pVersion(nullptr),
       m_bTransactionInProgress(false),
       m_bHasRow(false),
       m_prepared_ticket(0),
@@ -61,6 +62,10 @@ SQLite3StrataConnection::~SQLite3StrataConnection() {
 }
 
 void SQLite3StrataConnection::closeDatabase() {
+  if (m_pVersion != nullptr) {
+    sqlite3_finalize(m_pVersion);
+    m_pVersion = nullptr;
+  }
   if (m_pDB != nullptr) {
     sqlite3_close(m_pDB);
     m_pDB = nullptr;
@@ -342,6 +347,26 @@ bool SQLite3StrataConnection::getLastInsertRowID(id_d& id) {
   const sqlite3_int64 row_id = sqlite3_last_insert_rowid(m_pDB);
   id = static_cast<id_d>(static_cast<uint32_t>(row_id & 0xFFFFFFFF));
   return true;
+}
+
+bool SQLite3StrataConnection::getDataVersion(int64_t& version) {
+  if (m_pDB == nullptr) return false;
+  int rc = SQLITE_OK;
+  if (m_pVersion == nullptr) {
+    BusyWait wait;
+    do {
+      rc = sqlite3_prepare_v2(m_pDB, "PRAGMA data_version", -1, &m_pVersion, nullptr);
+    } while (rc == SQLITE_BUSY && wait.pause());
+    if (rc != SQLITE_OK) return false;
+  }
+  BusyWait wait;
+  do {
+    rc = sqlite3_step(m_pVersion);
+  } while (rc == SQLITE_BUSY && wait.pause());
+  if (rc == SQLITE_ROW) version = sqlite3_column_int64(m_pVersion, 0);
+  // The reset ends the read that the step began, unless a transaction holds it.
+  sqlite3_reset(m_pVersion);
+  return rc == SQLITE_ROW;
 }
 
 bool sqliteFileExists(const char* path) {

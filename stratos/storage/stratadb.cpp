@@ -17,7 +17,10 @@ StrataDB::StrataDB(eBackendKind backend_kind)
       m_pStringSetCaches(new StringSetCaches()),
       m_schema_version(kCurrentSchemaVersion),
       m_backend_kind(backend_kind),
-      m_max_identifier_length(63) {}
+      m_max_identifier_length(63),
+      m_data_version(0),
+      m_data_version_known(false),
+      m_operation_depth(0) {}
 
 StrataDB::~StrataDB() {
   // The connection goes first: it commits a running transaction as it closes.
@@ -63,9 +66,13 @@ std::string StrataDB::errorMessage() {
   return text;
 }
 
-LayerOp::LayerOp(StrataDB* db, std::string place) : m_db(db), m_place(std::move(place)) {}
+LayerOp::LayerOp(StrataDB* db, std::string place) : m_db(db), m_place(std::move(place)) {
+  if (m_db->m_operation_depth++ == 0) {
+    m_db->refreshCaches();
+  }
+}
 
-LayerOp::~LayerOp() = default;
+LayerOp::~LayerOp() { --m_db->m_operation_depth; }
 
 void LayerOp::finalize() {
   if (m_db->m_pConn) {
@@ -229,6 +236,23 @@ void StrataDB::clearCaches() {
   m_pEnumConstCache->clear();
   m_pStringSetCaches->clear();
   m_ObjectTypeCache.clear();
+  m_data_version_known = false;
+}
+
+void StrataDB::refreshCaches() {
+  int64_t version = 0;
+  if (!m_pConn || !m_pConn->getDataVersion(version)) {
+    // A connection that could tell before and cannot now leaves nothing proven.
+    if (m_data_version_known) {
+      clearCaches();
+    }
+    return;
+  }
+  if (m_data_version_known && version != m_data_version) {
+    clearCaches();
+  }
+  m_data_version = version;
+  m_data_version_known = true;
 }
 
 void StrataDB::addEnumToCache(id_d enum_id, const std::string& enum_name) {
@@ -244,7 +268,13 @@ bool StrataDB::addEnumConstToCache(id_d enum_id, const std::string& enum_name,
                                          EnumConstInfo(const_name, value, is_default));
 }
 
-bool StrataDB::beginTransaction() { return m_pConn ? m_pConn->beginTransaction() : false; }
+bool StrataDB::beginTransaction() {
+  if (!m_pConn || !m_pConn->beginTransaction()) {
+    return false;
+  }
+  refreshCaches();
+  return true;
+}
 
 bool StrataDB::commitTransaction() { return m_pConn ? m_pConn->commitTransaction() : false; }
 

@@ -152,6 +152,19 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
     op.appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
+  // Another connection may have dropped the type the caller looked up and made
+  // one of the same name: its tables are not the caller's to drop.
+  bool exists = false;
+  id_d stored_id = NIL;
+  eMonadUniqueness uniqueness;
+  if (!objectTypeExists(type, exists, stored_id, range_type, uniqueness)) {
+    return false;
+  }
+  if (stored_id != object_type_id) {
+    op.appendFailure("the object type " + type + " has the id " + long2string(stored_id) +
+                     ", not " + long2string(object_type_id) + ".");
+    return false;
+  }
   // The string sets of FROM SET features go with the type: left behind, they
   // would keep the type from being created again.
   std::list<FeatureInfo> features;
@@ -389,6 +402,10 @@ bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32
   if (m_schema_version >= 12) {
     std::string sql = "UPDATE object_types\nSET largest_object_length = " + long2string(length) +
                       "\nWHERE object_type_name = " + escapeStringForSQL(type);
+    if (!force) {
+      // What another connection stored is never written down.
+      sql += "\n      AND largest_object_length < " + long2string(length);
+    }
     if (!op.runCommand(sql)) {
       return false;
     }

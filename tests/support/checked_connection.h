@@ -63,6 +63,10 @@ class CheckedConnection : public StrataConnection {
     return forward(m_inner->vacuum(analyze));
   }
   bool getLastInsertRowID(id_d& id) override { return m_inner->getLastInsertRowID(id); }
+  // Asked through a statement of its own, which leaves a SELECT standing on a row alone.
+  bool getDataVersion(int64_t& version) override {
+    return forward(m_inner->getDataVersion(version));
+  }
   bool prepareCommand(const std::string& sql, uint64_t& ticket) override {
     check(sql);
     return forward(m_inner->prepareCommand(sql, ticket));

@@ -190,6 +190,12 @@ bool ScriptedConnection::vacuum(bool analyze) {
   return !analyze || execCommand("ANALYZE");
 }
 
+bool ScriptedConnection::getDataVersion(int64_t& version) {
+  ++m_data_version_questions;
+  version = m_data_version;
+  return m_data_version_set;
+}
+
 bool ScriptedConnection::getLastInsertRowID(id_d& id) {
   id = m_last_insert_row_id;
   return m_last_insert_row_id_ok;

@@ -56,6 +56,15 @@ class ScriptedConnection : public StrataConnection {
   void setLastInsertRowID(id_d id) { m_last_insert_row_id = id; }
   // getLastInsertRowID then fails.
   void refuseLastInsertRowID() { m_last_insert_row_id_ok = false; }
+  // What getDataVersion answers from now on; until set, it cannot tell.
+  void setDataVersion(int64_t version) {
+    m_data_version = version;
+    m_data_version_set = true;
+  }
+  // getDataVersion then cannot tell any more.
+  void loseDataVersion() { m_data_version_set = false; }
+  // How often getDataVersion has been asked.
+  int dataVersionQuestions() const { return m_data_version_questions; }
   // Overlapping statements are then only recorded.
   void allowOverlaps() { m_fail_on_overlap = false; }
   // Runs of prepared commands fail from the run numbered first (counted from 0 over
@@ -101,6 +110,7 @@ class ScriptedConnection : public StrataConnection {
   bool useDatabase(const std::string& name, const std::string& key, bool create) override;
   bool vacuum(bool analyze) override;
   bool getLastInsertRowID(id_d& id) override;
+  bool getDataVersion(int64_t& version) override;
   bool prepareCommand(const std::string& sql, uint64_t& ticket) override;
   bool isPrepared(uint64_t ticket) const override;
   bool bindInt(int index, int32_t value) override;
@@ -140,6 +150,9 @@ class ScriptedConnection : public StrataConnection {
   bool m_fail_on_overlap = true;
   id_d m_last_insert_row_id = 0;
   bool m_last_insert_row_id_ok = true;
+  int64_t m_data_version = 0;
+  bool m_data_version_set = false;
+  int m_data_version_questions = 0;
   std::string m_prepared_sql;
   std::vector<std::string> m_parameters;  // of the prepared command
   uint64_t m_prepared_ticket = 0;         // 0 when no command is prepared

@@ -338,4 +338,29 @@ TEST_F(Connection, PreparedCommandFailuresAppendTheEnginesText) {
   EXPECT_EQ(selectText(conn, "SELECT count(*) FROM t"), "2");
 }
 
+TEST_F(Connection, DataVersionChangesWithAnotherConnectionsCommitsOnly) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
+  SQLite3StrataConnection other("", "");
+  ASSERT_TRUE(other.useDatabase(path, "", false));
+  int64_t first = 0;
+  ASSERT_TRUE(conn.getDataVersion(first));
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (1)"));
+  int64_t version = 0;
+  ASSERT_TRUE(conn.getDataVersion(version));
+  EXPECT_EQ(version, first);
+  ASSERT_TRUE(other.execCommand("INSERT INTO t VALUES (2)"));
+  // Asked while a SELECT stands on a row, which goes on undisturbed.
+  ASSERT_TRUE(conn.execSelect("SELECT a FROM t ORDER BY a"));
+  ASSERT_TRUE(conn.getDataVersion(version));
+  EXPECT_NE(version, first);
+  bool more = false;
+  ASSERT_TRUE(conn.getNextTuple(more));
+  EXPECT_TRUE(more);
+  conn.finalize();
+  EXPECT_EQ(conn.getErrorMessage(), "");
+  // Nothing to tell without a database.
+  ASSERT_TRUE(conn.useDatabase("strata", "", false));
+  EXPECT_FALSE(conn.getDataVersion(version));
+}
+
 }  // namespace

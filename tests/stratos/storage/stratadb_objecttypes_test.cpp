@@ -348,4 +348,22 @@ TEST_F(ObjectTypes, ListingsAppendToTheList) {
   EXPECT_EQ((std::list<std::string>{"kept", "phrase", "word"}), names);
 }
 
+typedef ScriptedLayer<ObjectTypesDB> ScriptedObjectTypes;
+
+TEST_F(ScriptedObjectTypes, ARaisedLargestLengthIsComparedWithTheStoredOneAForcedOneIsNot) {
+  conn->answer("SELECT largest_object_length", ScriptedConnection::Rows{{"3"}});
+  ASSERT_TRUE(db.setLargestObjectLength("Word", 7, kSingleRangeObjects, false));
+  ASSERT_TRUE(db.setLargestObjectLength("Word", 2, kSingleRangeObjects, true));
+  EXPECT_EQ(conn->statements(),
+            (Statements{"BEGIN",
+                        "SELECT largest_object_length\nFROM object_types\n"
+                        "WHERE object_type_name = 'word'",
+                        "UPDATE object_types\nSET largest_object_length = 7\n"
+                        "WHERE object_type_name = 'word'\n      AND largest_object_length < 7",
+                        "COMMIT", "BEGIN",
+                        "UPDATE object_types\nSET largest_object_length = 2\n"
+                        "WHERE object_type_name = 'word'",
+                        "COMMIT"}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The storage layer's frame: a layer without connection, the base values, the
-// error texts, the enumeration cache rows, and transactions that the layer's own
-// operations begin and the caller's rollbacks, which empty every cache.
+// error texts, the enumeration cache rows, transactions that the layer's own
+// operations begin and the caller's rollbacks, which empty every cache, and the
+// caches of a layer whose file another connection changes.
 #include "stratadb.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "stratadb_internal.h"
+#include "inst.h"
 #include "stratadb_testing.h"
 #include "thrown_text.h"
 
@@ -202,6 +204,179 @@ TEST_F(FrameTransactions, CallersRollbackEmptiesTheCaches) {
   EXPECT_FALSE(db.abortTransaction());
   EXPECT_TRUE(cachesEmpty());
   EXPECT_EQ(conn->statements(), (Statements{"BEGIN", "ROLLBACK"}));
+}
+
+TEST_F(FrameTransactions, CachesGoWhenAnotherConnectionHasCommitted) {
+  conn->answer("SELECT min_m", ScriptedConnection::Rows{{"1"}});
+  conn->answer("SELECT max_m", ScriptedConnection::Rows{{"5"}});
+  conn->setDataVersion(1);
+  fillCaches();
+  monad_m m = 0;
+  ASSERT_TRUE(db.getMin_m(m));  // finds the caches current from now on
+  ASSERT_TRUE(db.getMin_m(m));
+  EXPECT_FALSE(cachesEmpty());
+  conn->setDataVersion(2);
+  SetOfMonads all_m;
+  ASSERT_TRUE(db.getAll_m_1(all_m));
+  EXPECT_TRUE(cachesEmpty());
+  // The outermost operation asks, its nested ones do not; a transaction asks as
+  // it begins.
+  EXPECT_EQ(conn->dataVersionQuestions(), 3);
+  ASSERT_TRUE(db.beginTransaction());
+  EXPECT_EQ(conn->dataVersionQuestions(), 4);
+}
+
+TEST_F(FrameTransactions, CachesGoWhenTheDataVersionCannotBeHadAnyMore) {
+  conn->answer("SELECT min_m", ScriptedConnection::Rows{{"1"}});
+  monad_m m = 0;
+  fillCaches();
+  ASSERT_TRUE(db.getMin_m(m));  // a connection that cannot tell leaves the caches alone
+  EXPECT_FALSE(cachesEmpty());
+  conn->setDataVersion(1);
+  ASSERT_TRUE(db.getMin_m(m));
+  conn->loseDataVersion();
+  ASSERT_TRUE(db.getMin_m(m));
+  EXPECT_TRUE(cachesEmpty());
+}
+
+// Two layers writing one file, each over its own checked connection: what one
+// commits, the other's caches must not hide or overwrite.
+class TwoConnections : public FreshDatabase {
+ protected:
+  void SetUp() override {
+    FreshDatabase::SetUp();
+    ASSERT_TRUE(other.useDatabase(path, testKey())) << other.errorMessage();
+  }
+
+  // The id of an object type as layer finds it; 0 when it does not.
+  static id_d typeID(StrataDB& layer, const std::string& name) {
+    bool exists = false;
+    id_d id = 0;
+    eObjectRangeType range_type;
+    eMonadUniqueness uniqueness;
+    EXPECT_TRUE(layer.objectTypeExists(name, exists, id, range_type, uniqueness))
+        << layer.errorMessage();
+    return exists ? id : 0;
+  }
+
+  // The values of the FROM SET feature lemma of every object of word, read by db.
+  std::vector<std::string> lemmas() {
+    const std::list<FeatureInfo> features{
+        FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
+    Inst inst(features);
+    SetOfMonads all_m;
+    EXPECT_TRUE(db.getAll_m_1(all_m));
+    EXPECT_TRUE(db.getInst("word", typeID(db, "word"), all_m, all_m, "", nullptr, features,
+                           "monads", 0, &inst))
+        << db.errorMessage();
+    std::vector<std::string> values;
+    for (SkipListConstIterator it = inst.getData()->getSkipList().begin(); it.hasNext();) {
+      values.push_back(it.next()->getFeature(0)->toString());
+    }
+    return values;
+  }
+
+  TestSQLite3DB other{checkedConnection(), "strata", testKey()};
+};
+
+TEST_F(TwoConnections, TheLargestObjectLengthIsNeverWrittenDown) {
+  id_d type_id = 0;
+  ASSERT_TRUE(db.createObjectType("phrase", {}, kSingleRangeObjects, kNonUniqueMonads, type_id));
+  ASSERT_TRUE(db.createObject(1, "phrase", type_id, SetOfMonads(1, 5), kSingleRangeObjects, {}));
+  ASSERT_TRUE(other.createObject(2, "phrase", type_id, SetOfMonads(200, 299),
+                                 kSingleRangeObjects, {}))
+      << other.errorMessage();
+  ASSERT_TRUE(db.createObject(3, "phrase", type_id, SetOfMonads(10, 15), kSingleRangeObjects, {}))
+      << db.errorMessage();
+  EXPECT_EQ(selectAll(db.connection(), "SELECT largest_object_length FROM object_types", 1),
+            (Rows{{"100"}}));
+  // So the long object is found where only its end overlaps.
+  Inst inst(std::list<FeatureInfo>{});
+  SetOfMonads all_m;
+  ASSERT_TRUE(db.getAll_m_1(all_m));
+  ASSERT_TRUE(db.getObjectsHavingMonadsIn("phrase", type_id, kSingleRangeObjects,
+                                          SetOfMonads(290, 295), all_m, "", nullptr, {},
+                                          "monads", &inst));
+  ASSERT_TRUE(inst.getData()->getSkipList().begin().hasNext());
+  EXPECT_EQ(inst.getData()->getSkipList().begin().current()->getID_D(), 2);
+}
+
+TEST_F(TwoConnections, DroppingATypeThatWasDroppedAndCreatedAgainDropsNothing) {
+  id_d old_id = 0;
+  ASSERT_TRUE(db.createObjectType("word", {}, kSingleMonadObjects, kNonUniqueMonads, old_id));
+  ASSERT_EQ(typeID(other, "word"), old_id);
+  ASSERT_TRUE(other.dropObjectType("word", old_id)) << other.errorMessage();
+  id_d new_id = 0;
+  ASSERT_TRUE(other.createObjectType("word", {}, kSingleMonadObjects, kNonUniqueMonads, new_id));
+  ASSERT_TRUE(other.createObject(1, "word", new_id, SetOfMonads(1, 1), kSingleMonadObjects, {}));
+
+  EXPECT_FALSE(db.dropObjectType("word", old_id));
+  EXPECT_EQ(db.getLocalError(),
+            "StrataDB::dropObjectType: the object type word has the id " +
+                std::to_string(new_id) + ", not " + std::to_string(old_id) + ".\n\n");
+  EXPECT_EQ(selectAll(db.connection(), "SELECT object_id_d FROM word_objects", 1),
+            (Rows{{"1"}}));
+  EXPECT_EQ(typeID(db, "word"), new_id);
+}
+
+TEST_F(TwoConnections, DroppingAFeatureKeepsTheColumnAnotherConnectionAdded) {
+  id_d type_id = 0;
+  ASSERT_TRUE(db.createObjectType("word", {FeatureInfo("a", "", kFeatureKindInteger, "0")},
+                                  kSingleMonadObjects, kNonUniqueMonads, type_id));
+  ASSERT_TRUE(db.createObject(1, "word", type_id, SetOfMonads(4, 4), kSingleMonadObjects,
+                              {FeatureInfo("a", "", kFeatureKindInteger, "7")}));
+  ASSERT_TRUE(other.addFeature("word", type_id, FeatureInfo("b", "", kFeatureKindInteger, "9")))
+      << other.errorMessage();
+  ASSERT_TRUE(db.dropFeature("word", "a", kFeatureKindInteger, type_id)) << db.errorMessage();
+  EXPECT_EQ(selectAll(db.connection(), "SELECT object_id_d, stf_b FROM word_objects", 2),
+            (Rows{{"1", "9"}}));
+  std::list<FeatureInfo> features;
+  ASSERT_TRUE(db.getFeaturesForObjectType(type_id, features));
+  std::vector<std::string> names;
+  for (const FeatureInfo& feature : features) {
+    names.push_back(feature.getName());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"b", "self"}));
+}
+
+TEST_F(TwoConnections, EnumerationConstantsFollowAnotherConnectionsChanges) {
+  id_d enum_id = 0;
+  ASSERT_TRUE(db.createEnum("colour", enum_id));
+  ASSERT_TRUE(db.CreateEnumConst(enum_id, "colour", EnumConstInfo("red", 1, true)));
+  ASSERT_TRUE(db.CreateEnumConst(enum_id, "colour", EnumConstInfo("blue", 2, false)));
+  ASSERT_TRUE(other.updateEnumConst("red", enum_id, 1, 3)) << other.errorMessage();
+  bool exists = false;
+  std::string name;
+  bool is_default = false;
+  EXPECT_TRUE(db.enumConstExists(3, enum_id, exists, name, is_default)) << db.errorMessage();
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(name, "red");
+  EXPECT_TRUE(db.enumConstExists(1, enum_id, exists, name, is_default));
+  EXPECT_FALSE(exists);
+}
+
+TEST_F(TwoConnections, AStringIsStoredUnderItsOwnIdAfterTheSetWasCreatedAgain) {
+  const std::list<FeatureInfo> declared{
+      FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
+  auto lemma = [](const std::string& text) {
+    return std::list<FeatureInfo>{
+        FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, text)};
+  };
+  id_d type_id = 0;
+  ASSERT_TRUE(db.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads,
+                                  type_id));
+  ASSERT_TRUE(db.createObject(1, "word", type_id, SetOfMonads(1, 1), kSingleMonadObjects,
+                              lemma("amo")));
+  ASSERT_TRUE(other.dropObjectType("word", type_id)) << other.errorMessage();
+  ASSERT_TRUE(other.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads,
+                                     type_id));
+  ASSERT_TRUE(other.createObject(2, "word", type_id, SetOfMonads(2, 2), kSingleMonadObjects,
+                                 lemma("video")));
+
+  ASSERT_TRUE(db.createObject(3, "word", typeID(db, "word"), SetOfMonads(3, 3),
+                              kSingleMonadObjects, lemma("amo")))
+      << db.errorMessage();
+  EXPECT_EQ(lemmas(), (std::vector<std::string>{"video", "amo"}));
 }
 
 }  // namespace
