@@ -587,6 +587,12 @@ class FeatureRequest {
   // Registers each request of the chain with the retrieved-object description and
   // keeps the index it gets there as object index.
   void addToSiftObject(SiftExecEnv* env, SiftObject* object);
+  // Stores a copy of the retrieved value at this request's object index in mo, at
+  // this request's index; the rest of the chain follows when all is set. values are
+  // those of the retrieved-feature map. Throws StratosException for a missing value.
+  void addValuesToMatchedObject(MatchedObject* mo,
+                                const std::vector<std::unique_ptr<StrataValue>>& values,
+                                bool all);
 
  private:
   struct OneItem {};

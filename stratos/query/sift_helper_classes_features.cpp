@@ -5,6 +5,8 @@
 #include "sift_execution_environment.h"
 #include "sift_helper_classes.h"
 #include "sift_object.h"
+#include "sift_sheaf.h"
+#include "strata_value.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
 #include "string_func.h"
@@ -253,6 +255,18 @@ void FeatureRequest::addToSiftObject(SiftExecEnv*, SiftObject* object) {
     object->addFeature(record);
     item->m_object_index =
         static_cast<uint16_t>(object->getFeatureIndex(record.getHumanReadableFeatureName()));
+  }
+}
+
+void FeatureRequest::addValuesToMatchedObject(
+    MatchedObject* mo, const std::vector<std::unique_ptr<StrataValue>>& values, bool all) {
+  for (FeatureRequest* item = this; item != nullptr; item = all ? item->m_next : nullptr) {
+    const StrataValue* value =
+        item->m_object_index < values.size() ? values[item->m_object_index].get() : nullptr;
+    if (value == nullptr) {
+      STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
+    }
+    mo->addStrataValue(item->m_index, new StrataValue(*value));
   }
 }
 

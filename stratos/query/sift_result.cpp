@@ -1,28 +1,73 @@
 // The statement result: its printers by output kind and the envelope's DTD.
 #include "sift_result.h"
 
+#include "sift_execution_environment.h"
 #include "strata_output.h"
 #include "stratos_exception.h"
 
-SiftResult::SiftResult() = default;
+SiftResult::SiftResult() : m_pSheaf(nullptr), m_bOwnsSheaf(true) {}
 
-SiftResult::~SiftResult() = default;
+SiftResult::SiftResult(Sheaf* sheaf, SiftExecEnv* env) : m_pSheaf(sheaf), m_bOwnsSheaf(true) {
+  m_pSheaf->setOBBVec(env->releaseOBBVec());
+}
+
+SiftResult::SiftResult(FlatSheaf* flat_sheaf, SiftExecEnv* env)
+    : m_pSheaf(nullptr), m_pFlatSheaf(flat_sheaf), m_bOwnsSheaf(true) {
+  m_pFlatSheaf->setOBBVec(env->releaseOBBVec());
+}
+
+SiftResult::~SiftResult() {
+  if (m_bOwnsSheaf) {
+    delete m_pSheaf;
+  }
+}
+
+bool SiftResult::flattenSheaf(const FlatObjectTypes& object_types) {
+  if (m_pSheaf == nullptr) {
+    m_pFlatSheaf.reset();
+    return false;
+  }
+  std::unique_ptr<FlatSheaf> flat(object_types.empty() ? new FlatSheaf()
+                                                       : new FlatSheaf(object_types));
+  m_pSheaf->flattenInto(flat.get());
+  flat->setOBBVec(m_pSheaf->releaseOBBVec());
+  delete m_pSheaf;
+  m_pSheaf = nullptr;
+  m_pFlatSheaf = std::move(flat);
+  return true;
+}
 
 void SiftResult::out(StrataOutput* out) const {
+  void (Sheaf::*sheaf_printer)(StrataOutput*) const = nullptr;
+  void (FlatSheaf::*flat_printer)(StrataOutput*) const = nullptr;
+  void (Table::*table_printer)(StrataOutput*) const = nullptr;
   switch (out->getOutputKind()) {
     case kOKXML:
     case kOKCompactXML:
-      printXML(out);
+      sheaf_printer = &Sheaf::printXML;
+      flat_printer = &FlatSheaf::printXML;
+      table_printer = &Table::printXML;
       break;
     case kOKConsole:
-      printConsole(out);
+      sheaf_printer = &Sheaf::printConsole;
+      flat_printer = &FlatSheaf::printConsole;
+      table_printer = &Table::printConsole;
       break;
     case kOKJSON:
     case kOKCompactJSON:
-      printJSON(out);
+      sheaf_printer = &Sheaf::printJSON;
+      flat_printer = &FlatSheaf::printJSON;
+      table_printer = &Table::printJSON;
       break;
     default:
       STRATOS_THROW(StratosException, "sift_result", "Unknown eOutputKind");
+  }
+  if (m_pSheaf != nullptr) {
+    (m_pSheaf->*sheaf_printer)(out);
+  } else if (m_pFlatSheaf) {
+    (m_pFlatSheaf.get()->*flat_printer)(out);
+  } else {
+    (this->*table_printer)(out);
   }
 }
 

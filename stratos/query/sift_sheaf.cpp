@@ -1,0 +1,379 @@
+// Sheaves, straws and matched objects: construction, deep copies, the straw-list
+// operations of the retrieval, and feature values as text.
+#include "sift_sheaf.h"
+
+#include "inst.h"
+#include "sift_helper_classes.h"
+#include "sift_query.h"
+#include "strata_value.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+#include "string_list.h"
+
+namespace {
+
+const char kSource[] = "sift_sheaf";
+
+}  // namespace
+
+bool isListKind(FEATURE_TYPE type) {
+  const FEATURE_TYPE kind = featureKind(type);
+  return kind == kFeatureKindListOfInteger || kind == kFeatureKindListOfID_D ||
+         kind == kFeatureKindListOfEnum;
+}
+
+// ---- MatchedObject ----
+
+namespace {
+
+// Sets first and last (negative for the set form) from monads; the set form keeps a
+// copy of the set in owned.
+void storeMonads(const SetOfMonads& monads, monad_m& first, monad_m& last,
+                 std::unique_ptr<SetOfMonads>& owned) {
+  if (monads.isEmpty()) {
+    STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
+  }
+  first = monads.first();
+  if (SetOfMonads(monads.first(), monads.last()) == monads) {
+    last = monads.last();
+  } else {
+    last = -monads.last();
+    owned.reset(new SetOfMonads(monads));
+  }
+}
+
+}  // namespace
+
+MatchedObject::MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner,
+                             ObjectBlockBase* block)
+    : m_pSheaf(inner), m_pObjectBlock(block), m_first(0), m_last(0), m_code(id),
+      m_pInstObject(nullptr) {
+  storeMonads(monads, m_first, m_last, m_pMonads);
+}
+
+MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
+                             bool retrieved, bool focus, Sheaf* inner)
+    : m_pSheaf(inner), m_pObjectBlock(gap_block), m_first(0), m_last(0),
+      m_code(focus ? kMOGapFocus : retrieved ? kMOGapRetrieved : kMOGap),
+      m_pInstObject(nullptr) {
+  storeMonads(monads, m_first, m_last, m_pMonads);
+}
+
+MatchedObject::MatchedObject(monad_m m)
+    : m_pSheaf(nullptr), m_pObjectBlock(nullptr), m_first(m), m_last(m), m_code(kMOEmpty),
+      m_pInstObject(nullptr) {}
+
+MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
+    : m_pSheaf(nullptr), m_pObjectBlock(block), m_first(object.first()), m_last(object.last()),
+      m_code(static_cast<int64_t>(kMOFromInstObject) - object.getID_D()), m_pInstObject(&object) {
+  if (!object.isSingleRange()) {
+    m_pMonads.reset(new SetOfMonads());
+    object.getMonads(*m_pMonads);
+    m_last = -m_last;
+  }
+}
+
+MatchedObject::MatchedObject(const MatchedObject& other)
+    : m_pSheaf(other.m_pSheaf != nullptr ? new Sheaf(*other.m_pSheaf) : nullptr),
+      m_pObjectBlock(other.m_pObjectBlock), m_first(other.m_first), m_last(other.m_last),
+      m_pMonads(other.m_pMonads ? new SetOfMonads(*other.m_pMonads) : nullptr),
+      m_code(other.m_code), m_pInstObject(other.m_pInstObject) {
+  if (other.m_pValues && !other.m_pValues->empty()) {
+    for (size_t i = 0; i < other.m_pValues->size(); ++i) {
+      const StrataValue* value = (*other.m_pValues)[i].get();
+      if (value != nullptr) {
+        addStrataValue(static_cast<int32_t>(i), new StrataValue(*value));
+      }
+    }
+  }
+}
+
+MatchedObject::~MatchedObject() { delete m_pSheaf; }
+
+id_d MatchedObject::getID_D() const {
+  if (m_code >= 0) {
+    return static_cast<id_d>(m_code);
+  }
+  return isFromInstObject() ? static_cast<id_d>(kMOFromInstObject - m_code) : NIL;
+}
+
+SetOfMonads MatchedObject::getMonads() const {
+  return m_pMonads ? *m_pMonads : SetOfMonads(m_first, m_last);
+}
+
+bool MatchedObject::getRetrieved() const {
+  if (isGapOrEmpty()) {
+    return m_code == kMOGapRetrieved || m_code == kMOGapFocus;
+  }
+  return m_pObjectBlock->getRetrieval() != kNoRetrieve;
+}
+
+bool MatchedObject::getFocus() const {
+  if (isGapOrEmpty()) {
+    return m_code == kMOGapFocus;
+  }
+  return m_pObjectBlock->getRetrieval() == kRetrieveFocus;
+}
+
+std::string MatchedObject::getObjectTypeName() const {
+  return isGapOrEmpty() ? "pow_m" : m_pObjectBlock->getObjectTypeName();
+}
+
+std::string MatchedObject::getMarks() const {
+  return m_code == kMOEmpty ? std::string() : m_pObjectBlock->getMark();
+}
+
+bool MatchedObject::sheafIsEmpty() const { return m_pSheaf == nullptr || !m_pSheaf->hasStraws(); }
+
+Sheaf* MatchedObject::releaseSheaf() {
+  Sheaf* sheaf = m_pSheaf;
+  m_pSheaf = nullptr;
+  return sheaf;
+}
+
+void MatchedObject::addStrataValue(int32_t index, StrataValue* value) {
+  std::unique_ptr<StrataValue> owned(value);
+  if (isFromInstObject()) {
+    STRATOS_THROW(StratosException, kSource,
+                  "MatchedObject::addStrataValue called even though m_values is a const "
+                  "InstObject*.  You cannot do this!");
+  }
+  if (!m_pValues) {
+    if (m_pObjectBlock == nullptr) {
+      STRATOS_THROW(StratosException, kSource, "pObjectBlock was 0");
+    }
+    m_pValues.reset(new std::vector<std::unique_ptr<StrataValue>>(
+        static_cast<size_t>(m_pObjectBlock->getRequestedFeatureCount())));
+  }
+  if (index < 0 || static_cast<size_t>(index) >= m_pValues->size()) {
+    STRATOS_THROW(StratosException, kSource,
+                  "MatchedObject::addStrataValue: index " + long2string(index) +
+                      " out of range.");
+  }
+  (*m_pValues)[static_cast<size_t>(index)] = std::move(owned);
+}
+
+StrataValue* MatchedObject::getStrataValue(int32_t index) const {
+  if (index < 0) {
+    return nullptr;
+  }
+  if (isFromInstObject()) {
+    return index < m_pInstObject->getFeatureCount() ? m_pInstObject->getFeature(index) : nullptr;
+  }
+  if (!m_pValues || static_cast<size_t>(index) >= m_pValues->size()) {
+    return nullptr;
+  }
+  return (*m_pValues)[static_cast<size_t>(index)].get();
+}
+
+bool MatchedObject::hasValues() const {
+  return !isGapOrEmpty() && (isFromInstObject() || m_pValues != nullptr);
+}
+
+int32_t MatchedObject::featureCount() const {
+  return m_pObjectBlock != nullptr ? m_pObjectBlock->getRequestedFeatureCount() : 0;
+}
+
+std::string MatchedObject::getFeatureAsString(int32_t index) const {
+  const StrataValue* value = getStrataValue(index);
+  if (value == nullptr) {
+    // The whole text, without the usual class, source and line.
+    throw StratosException("MatchedObject::getFeatureAsString: index out of range");
+  }
+  switch (value->getKind()) {
+    case kEVInt:
+      return long2string(value->getInt());
+    case kEVEnum: {
+      const std::map<int32_t, std::string>& names =
+          m_pObjectBlock->getFeatureRetrievalFeature(index)->getEnumConstants();
+      auto name = names.find(value->getInt());
+      return name != names.end() ? name->second : std::string();
+    }
+    case kEVID_D:
+      return id_d2string(value->getInt());
+    case kEVString:
+      return value->getString();
+    case kEVListOfInteger: {
+      const FeatureRequest* request = m_pObjectBlock->getFeatureRetrievalFeature(index);
+      const bool constants = featureKind(request->getType()) == kFeatureKindListOfEnum;
+      std::string text = "(";
+      bool first = true;
+      if (const IntegerList* list = value->getIntegerList()) {
+        for (ParserListConstIterator<int32_t> it = list->const_iterator(); it.hasNext();) {
+          const int32_t element = it.next();
+          if (!first) {
+            text += ",";
+          }
+          first = false;
+          if (constants) {
+            auto name = request->getEnumConstants().find(element);
+            text += name != request->getEnumConstants().end() ? name->second : std::string();
+          } else {
+            text += long2string(element);
+          }
+        }
+      }
+      return text + ")";
+    }
+    case kEVListOfID_D: {
+      const IntegerList* list = value->getIntegerList();
+      return "(" + (list != nullptr ? list->getDelimitedString(",") : std::string()) + ")";
+    }
+    case kEVSetOfMonads:
+      return value->getSOM().toString();
+    default:
+      STRATOS_THROW(StratosException, kSource, "getFeatureAsString: Unknown StrataValue kind.");
+  }
+}
+
+// ---- Straws ----
+
+void MatchedObjectList::clear(bool delete_objects) {
+  if (delete_objects) {
+    LList<MatchedObject>::clear();
+    return;
+  }
+  LListNode<MatchedObject>* node = head;
+  while (node != nullptr) {
+    LListNode<MatchedObject>* next = node->next;
+    delete node;
+    node = next;
+  }
+  head = tail = nullptr;
+}
+
+Straw::Straw() : m_last(0) {}
+
+Straw::Straw(const Straw& other) : m_last(other.m_last) {
+  for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
+    m_list.append(new MatchedObject(*it.next()));
+  }
+}
+
+Straw::~Straw() = default;
+
+void Straw::append(MatchedObject* mo) {
+  m_list.append(mo);
+  if (mo->getLast() > m_last) {
+    m_last = mo->getLast();
+  }
+}
+
+void Straw::prepend(const Straw& other) {
+  MatchedObjectList copies;
+  for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
+    copies.append(new MatchedObject(*it.next()));
+  }
+  if (copies.isEmpty()) {
+    return;
+  }
+  copies.tail->next = m_list.head;
+  if (m_list.tail == nullptr) {
+    m_list.tail = copies.tail;
+  }
+  m_list.head = copies.head;
+  copies.head = copies.tail = nullptr;
+}
+
+void StrawList::appendCopiesOf(const StrawList& source) {
+  for (LListConstIterator<Straw> it = source.const_iterator(); it.hasNext();) {
+    append(new Straw(*it.next()));
+  }
+}
+
+void StrawList::join(StrawList* other) {
+  if (other->head != nullptr) {
+    if (tail == nullptr) {
+      head = other->head;
+    } else {
+      tail->next = other->head;
+    }
+    tail = other->tail;
+    other->head = other->tail = nullptr;
+  }
+  delete other;
+}
+
+int32_t StrawList::appendWindowOf(StrawList* other, int32_t start, int32_t count) {
+  std::unique_ptr<StrawList> owned(other);
+  int32_t position = 0;
+  int32_t appended = 0;
+  for (LListConstIterator<Straw> it = other->const_iterator(); it.hasNext(); ++position) {
+    const Straw* straw = it.next();
+    if (position >= start && appended < count) {
+      append(new Straw(*straw));
+      ++appended;
+    }
+  }
+  return appended;
+}
+
+int32_t StrawList::keepRetrieved(StrawList* other) {
+  std::unique_ptr<StrawList> owned(other);
+  int32_t appended = 0;
+  for (LListConstIterator<Straw> it = other->const_iterator(); it.hasNext();) {
+    std::unique_ptr<Straw> kept(new Straw());
+    for (LListConstIterator<MatchedObject> mo = it.next()->const_iterator(); mo.hasNext();) {
+      const MatchedObject* matched = mo.next();
+      if (matched->getRetrieved()) {
+        kept->append(new MatchedObject(*matched));
+      }
+    }
+    if (!kept->isEmpty()) {
+      append(kept.release());
+      ++appended;
+    }
+  }
+  return appended;
+}
+
+void StrawList::prependToEach(const Straw& straw) {
+  if (isEmpty()) {
+    append(new Straw(straw));
+    return;
+  }
+  for (LListIterator<Straw> it = iterator(); it.hasNext();) {
+    it.next()->prepend(straw);
+  }
+}
+
+// ---- Sheaf ----
+
+Sheaf::Sheaf(bool failed) : m_plist(failed ? nullptr : new StrawList()), m_pOBBVec(nullptr) {}
+
+Sheaf::Sheaf(const Sheaf& other) : m_plist(nullptr), m_pOBBVec(nullptr) {
+  if (other.m_pOBBVec != nullptr) {
+    STRATOS_THROW(StratosException, kSource, "other.m_pOBBVec was non-0");
+  }
+  if (other.m_plist != nullptr) {
+    m_plist = new StrawList();
+    m_plist->appendCopiesOf(*other.m_plist);
+  }
+}
+
+Sheaf::~Sheaf() {
+  delete m_plist;
+  deleteObjectBlockVector(m_pOBBVec);
+}
+
+LListConstIterator<Straw> Sheaf::const_iterator() const {
+  return m_plist != nullptr ? m_plist->const_iterator() : LListConstIterator<Straw>();
+}
+
+void Sheaf::setOBBVec(ObjectBlockVector* vec) {
+  if (vec != m_pOBBVec) {
+    deleteObjectBlockVector(m_pOBBVec);
+  }
+  m_pOBBVec = vec;
+}
+
+ObjectBlockVector* Sheaf::releaseOBBVec() {
+  ObjectBlockVector* vec = m_pOBBVec;
+  m_pOBBVec = nullptr;
+  return vec;
+}
+
+const Sheaf& emptySheaf() {
+  static const Sheaf empty(false);
+  return empty;
+}

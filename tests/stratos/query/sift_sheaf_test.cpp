@@ -1,0 +1,334 @@
+// Sheaves, straws and matched objects: failed and empty sheaves, monads and codes,
+// values as text, the straw-list operations of the retrieval, and the way the
+// application reads a released sheaf.
+#include "sift_sheaf.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sheaf_testing.h"
+#include "sift_object.h"
+#include "thrown_text.h"
+
+namespace {
+
+const char kIndexOutOfRange[] = "MatchedObject::getFeatureAsString: index out of range";
+
+::testing::Matcher<std::string> thrownBy(const std::string& message) {
+  return IsThrowText("StratosException", "sift_sheaf", message);
+}
+
+// The first monads of the matched objects of each straw.
+std::vector<std::vector<monad_m>> firsts(const StrawList& list) {
+  std::vector<std::vector<monad_m>> out;
+  for (LListConstIterator<Straw> straws = list.const_iterator(); straws.hasNext();) {
+    out.emplace_back();
+    for (LListConstIterator<MatchedObject> mo = straws.next()->const_iterator(); mo.hasNext();) {
+      out.back().push_back(mo.next()->getFirst());
+    }
+  }
+  return out;
+}
+
+typedef std::vector<std::vector<monad_m>> Firsts;
+
+// A list of straws of one empty match each, at the given monads.
+StrawList* strawsAt(const std::vector<monad_m>& monads) {
+  StrawList* list = new StrawList();
+  for (monad_m m : monads) {
+    Straw* straw = new Straw();
+    straw->append(new MatchedObject(m));
+    list->append(straw);
+  }
+  return list;
+}
+
+}  // namespace
+
+TEST(Sheaf, FailedAndEmptySheaves) {
+  Sheaf failed(true);
+  EXPECT_TRUE(failed.isFail());
+  EXPECT_FALSE(failed.const_iterator().hasNext());
+  EXPECT_EQ(failed.getStrawList(), nullptr);
+  Sheaf empty(false);
+  EXPECT_FALSE(empty.isFail());
+  EXPECT_FALSE(empty.const_iterator().hasNext());
+  EXPECT_FALSE(emptySheaf().isFail());
+  EXPECT_FALSE(emptySheaf().hasStraws());
+  EXPECT_TRUE(Sheaf(failed).isFail());
+  LListConstIterator<Straw> past_end = empty.const_iterator();
+  EXPECT_THAT(thrownText([&] { past_end.next(); }),
+              IsThrowText("StratosException", "llist", "hasNext() is false"));
+}
+
+TEST(Sheaf, CopiesRefuseASheafWithObjectBlocks) {
+  Sheaf top(false);
+  top.setOBBVec(new ObjectBlockVector{qtb::Obj("word").build()});
+  EXPECT_THAT(thrownText([&] { Sheaf copy(top); }), thrownBy("other.m_pOBBVec was non-0"));
+}
+
+TEST(MatchedObject, MonadsInOneRangeOrAsASet) {
+  MatchedObject one(7, SetOfMonads(3, 5), nullptr, nullptr);
+  EXPECT_TRUE(one.isOneRange());
+  EXPECT_EQ(one.getFirst(), 3);
+  EXPECT_EQ(one.getLast(), 5);
+  SetOfMonads two(1, 2);
+  two.add(4);
+  MatchedObject split(8, two, nullptr, nullptr);
+  EXPECT_FALSE(split.isOneRange());
+  EXPECT_EQ(split.getFirst(), 1);
+  EXPECT_EQ(split.getLast(), 4);
+  EXPECT_EQ(split.getMonads().toString(), " { 1-2, 4 } ");
+  MatchedObject copy(split);
+  EXPECT_EQ(copy.getMonads(), two);
+
+  MatchedObject empty(9);
+  EXPECT_EQ(empty.getCode(), kMOEmpty);
+  EXPECT_EQ(empty.getID_D(), NIL);
+  EXPECT_EQ(empty.getObjectTypeName(), "pow_m");
+  EXPECT_EQ(empty.getMarks(), "");
+  EXPECT_FALSE(empty.getRetrieved());
+  EXPECT_TRUE(empty.sheafIsEmpty());
+  EXPECT_EQ(empty.getFirst(), 9);
+  EXPECT_EQ(empty.getLast(), 9);
+  EXPECT_THAT(thrownText([] { MatchedObject none(1, SetOfMonads(), nullptr, nullptr); }),
+              thrownBy("A matched object needs at least one monad."));
+}
+
+TEST(MatchedObject, GapsCarryTheirRetrievalInTheirCode) {
+  std::unique_ptr<ObjectBlockBase> pow_m(
+      new ObjectBlockBase(new std::string("pow_m"), new std::string("g"), kRetrieve, nullptr,
+                          false));
+  const struct {
+    bool retrieved;
+    bool focus;
+    int64_t code;
+  } cases[] = {{false, false, kMOGap}, {true, false, kMOGapRetrieved}, {true, true, kMOGapFocus}};
+  for (const auto& c : cases) {
+    MatchedObject gap(SetOfMonads(2, 4), pow_m.get(), c.retrieved, c.focus, new Sheaf(false));
+    EXPECT_EQ(gap.getCode(), c.code);
+    EXPECT_EQ(gap.getRetrieved(), c.retrieved);
+    EXPECT_EQ(gap.getFocus(), c.focus);
+    EXPECT_EQ(gap.getID_D(), NIL);
+    EXPECT_EQ(gap.getObjectTypeName(), "pow_m");
+    EXPECT_EQ(gap.getMarks(), "g");
+    EXPECT_TRUE(gap.sheafIsEmpty());
+  }
+}
+
+TEST(MatchedObject, ObjectsReadFromAnInstObjectKeepTheirIdDForEveryIdD) {
+  std::unique_ptr<ObjectBlockBase> block(qtb::Obj("word").get({"surface"}).build());
+  for (id_d id : {0, 1, 2147483647}) {
+    PlacedObject placed(id, SetOfMonads(4, 4), {StrataValue("verbum")});
+    MatchedObject mo(placed.object(), block.get());
+    EXPECT_EQ(mo.getID_D(), id);
+    EXPECT_EQ(mo.getCode(), kMOFromInstObject - static_cast<int64_t>(id));
+    EXPECT_EQ(mo.getStrataValue(0)->getString(), "verbum");
+    EXPECT_EQ(mo.getStrataValue(1), nullptr);
+    EXPECT_EQ(mo.getFeatureAsString(0), "verbum");
+    EXPECT_THAT(thrownText([&] { mo.addStrataValue(0, new StrataValue("x")); }),
+                thrownBy("MatchedObject::addStrataValue called even though m_values is a const "
+                         "InstObject*.  You cannot do this!"));
+  }
+  SetOfMonads two(1, 2);
+  two.add(5);
+  PlacedObject placed(3, two, {});
+  EXPECT_EQ(MatchedObject(placed.object(), block.get()).getMonads(), two);
+}
+
+TEST(MatchedObject, ValuesNeedABlockAndASlot) {
+  MatchedObject orphan(1, SetOfMonads(1, 1), nullptr, nullptr);
+  EXPECT_THAT(thrownText([&] { orphan.addStrataValue(0, new StrataValue(kEVInt, 1)); }),
+              thrownBy("pObjectBlock was 0"));
+  std::unique_ptr<ObjectBlockBase> block(qtb::Obj("word").get({"surface"}).build());
+  MatchedObject mo(1, SetOfMonads(1, 1), nullptr, block.get());
+  EXPECT_THAT(thrownText([&] { mo.addStrataValue(1, new StrataValue(kEVInt, 1)); }),
+              thrownBy("MatchedObject::addStrataValue: index 1 out of range."));
+  EXPECT_THAT(thrownText([&] { mo.getFeatureAsString(0); }), ::testing::Eq(kIndexOutOfRange));
+}
+
+class MatchedWords : public SheafDatabase {};
+
+TEST_F(MatchedWords, FeatureValuesReadAsText) {
+  ObjectBlockBase* block = resultBlock("word", wordFeatureNames());
+  std::unique_ptr<MatchedObject> mo(matchedWord(3, SetOfMonads(3, 3), block, "erat", 1));
+  const char* const expected[] = {"erat", "noun", "(noun,verb)", "(,3,7,)", "(3,7)", "30"};
+  for (int32_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(mo->getFeatureAsString(i), expected[i]) << i;
+  }
+  for (int32_t index : {-1, 6}) {
+    EXPECT_THAT(thrownText([&] { mo->getFeatureAsString(index); }),
+                ::testing::Eq(kIndexOutOfRange));
+  }
+}
+
+TEST_F(MatchedWords, EdgeValuesReadAsText) {
+  ObjectBlockBase* block = resultBlock("word", {"frequency", "self", "lemmas", "tags", "pos",
+                                                "surface"});
+  SetOfMonads set(1, 3);
+  set.add(5);
+  const struct {
+    StrataValue* value;
+    const char* text;
+  } cases[] = {
+      {new StrataValue(kEVInt, 0), "0"},
+      {new StrataValue(kEVID_D, 0), "nil"},
+      {new StrataValue(kEVListOfID_D, integerList({})), "()"},
+      {new StrataValue(kEVListOfInteger, integerList({})), "()"},
+      {new StrataValue(kEVEnum, 99), ""},
+      {new StrataValue(set), " { 1-3, 5 } "},
+  };
+  MatchedObject mo(1, SetOfMonads(1, 1), nullptr, block);
+  for (int32_t i = 0; i < 6; ++i) {
+    mo.addStrataValue(i, cases[i].value);
+  }
+  for (int32_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(mo.getFeatureAsString(i), cases[i].text) << i;
+  }
+  MatchedObject copy(mo);
+  EXPECT_EQ(copy.getFeatureAsString(5), " { 1-3, 5 } ");
+  EXPECT_NE(copy.getStrataValue(5), mo.getStrataValue(5));
+
+  MatchedObject no_values(2, SetOfMonads(2, 2), nullptr, block);
+  EXPECT_THAT(thrownText([&] { no_values.getFeatureAsString(0); }),
+              ::testing::Eq(kIndexOutOfRange));
+}
+
+TEST_F(MatchedWords, RequestsCopyRetrievedValuesIntoMatchedObjects) {
+  ObjectBlockBase* block = resultBlock("word", {"surface", "frequency"});
+  SiftObject retrieved;
+  block->getFeatureRetrievalFeature(0)->setIndexes(0);
+  block->getFeatureRetrievalFeature(1)->setIndexes(1);
+  block->getFeatureRetrievalFeature(1)->addToSiftObject(&env, &retrieved);
+  block->getFeatureRetrievalFeature(0)->addToSiftObject(&env, &retrieved);
+  PlacedObject placed(2, SetOfMonads(2, 2), {StrataValue(kEVInt, 20), StrataValue("principio")});
+  MatchedObject mo(2, SetOfMonads(2, 2), nullptr, block);
+  EXPECT_THAT(thrownText([&] {
+                block->getFeatureRetrievalFeature(0)->addValuesToMatchedObject(
+                    &mo, retrieved.getValues(), false);
+              }),
+              IsThrowText("StratosException", "sift_helper_classes", "pOtherValue is 0"));
+  retrieved.setObject(placed.object());
+  for (int32_t i = 0; i < 2; ++i) {
+    block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(&mo, retrieved.getValues(),
+                                                                   false);
+  }
+  EXPECT_EQ(mo.getFeatureAsString(0), "principio");
+  EXPECT_EQ(mo.getFeatureAsString(1), "20");
+}
+
+// As the application reads a released sheaf: the first straw's first matched
+// object's first feature, then the sheaf is deleted.
+TEST_F(MatchedWords, TheApplicationReadsTheFirstValueOfAReleasedSheaf) {
+  ObjectBlockBase* db_block = resultBlock("word", {"surface"});
+  Sheaf* sheaf = new Sheaf(false);
+  Straw* straw = new Straw();
+  MatchedObject* mo = new MatchedObject(1, SetOfMonads(1, 1), nullptr, db_block);
+  mo->addStrataValue(0, new StrataValue("{\"strings\": []}"));
+  straw->append(mo);
+  sheaf->getStrawList()->append(straw);
+  sheaf->setOBBVec(blocks.release());
+
+  std::string text;
+  LListConstIterator<Straw> straws = sheaf->const_iterator();
+  if (straws.hasNext()) {
+    LListConstIterator<MatchedObject> objects = straws.next()->const_iterator();
+    if (objects.hasNext()) {
+      text = objects.next()->getFeatureAsString(0);
+    }
+  }
+  delete sheaf;
+  EXPECT_EQ(text, "{\"strings\": []}");
+}
+
+TEST(Straw, AppendKeepsTheLargestLastMonadAndPrependCopies) {
+  Straw straw;
+  EXPECT_EQ(straw.getLast(), 0);
+  straw.append(new MatchedObject(1, SetOfMonads(5, 8), nullptr, nullptr));
+  straw.append(new MatchedObject(2, SetOfMonads(2, 3), nullptr, nullptr));
+  EXPECT_EQ(straw.getLast(), 8);
+  Straw front;
+  front.append(new MatchedObject(10));
+  front.append(new MatchedObject(11));
+  straw.prepend(front);
+  EXPECT_EQ(straw.getLast(), 8);
+  StrawList list;
+  list.append(new Straw(straw));
+  EXPECT_EQ(firsts(list), (Firsts{{10, 11, 5, 2}}));
+  Straw empty;
+  empty.prepend(front);
+  EXPECT_FALSE(empty.isEmpty());
+  empty.append(new MatchedObject(12));
+  StrawList single;
+  single.append(new Straw(empty));
+  EXPECT_EQ(firsts(single), (Firsts{{10, 11, 12}}));
+}
+
+TEST(StrawList, AWindowOfStrawsIsCopied) {
+  const struct {
+    std::vector<monad_m> straws;
+    int32_t appended;
+    Firsts kept;
+  } cases[] = {
+      {{0, 1, 2, 3, 4, 5}, 3, {{2}, {3}, {4}}},
+      {{0, 1, 2, 3}, 2, {{2}, {3}}},
+      {{0, 1}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    StrawList list;
+    EXPECT_EQ(list.appendWindowOf(strawsAt(c.straws), 2, 3), c.appended);
+    EXPECT_EQ(firsts(list), c.kept);
+  }
+}
+
+TEST(StrawList, JoinMovesAndPrependToEachCopies) {
+  StrawList list;
+  list.join(strawsAt({1}));
+  list.join(strawsAt({2, 3}));
+  list.join(new StrawList());
+  EXPECT_EQ(firsts(list), (Firsts{{1}, {2}, {3}}));
+  Straw front;
+  front.append(new MatchedObject(9));
+  list.prependToEach(front);
+  EXPECT_EQ(firsts(list), (Firsts{{9, 1}, {9, 2}, {9, 3}}));
+  StrawList empty;
+  empty.prependToEach(front);
+  EXPECT_EQ(firsts(empty), (Firsts{{9}}));
+  StrawList copies;
+  copies.appendCopiesOf(list);
+  EXPECT_EQ(firsts(copies), firsts(list));
+}
+
+TEST(StrawList, KeepRetrievedLeavesOutWhatIsNotRetrieved) {
+  std::unique_ptr<ObjectBlockBase> shown(qtb::Obj("word").build());
+  std::unique_ptr<ObjectBlockBase> hidden(qtb::Obj("phrase").retrieve(kNoRetrieve).build());
+  StrawList* source = new StrawList();
+  Straw* nothing_retrieved = new Straw();
+  nothing_retrieved->append(new MatchedObject(1));
+  nothing_retrieved->append(new MatchedObject(SetOfMonads(2, 2), shown.get(), false, false, nullptr));
+  nothing_retrieved->append(new MatchedObject(5, SetOfMonads(3, 3), nullptr, hidden.get()));
+  source->append(nothing_retrieved);
+  Straw* mixed = new Straw();
+  Sheaf* inner = new Sheaf(false);
+  inner->getStrawList()->join(strawsAt({7}));
+  mixed->append(new MatchedObject(6, SetOfMonads(4, 6), inner, shown.get()));
+  mixed->append(new MatchedObject(SetOfMonads(7, 7), shown.get(), true, false, nullptr));
+  mixed->append(new MatchedObject(8, SetOfMonads(9, 9), nullptr, hidden.get()));
+  source->append(mixed);
+
+  StrawList kept;
+  EXPECT_EQ(kept.keepRetrieved(source), 1);
+  EXPECT_EQ(firsts(kept), (Firsts{{4, 7}}));
+  EXPECT_EQ(kept.head->item->getLast(), 7);
+  const MatchedObject* first = kept.head->item->const_iterator().current();
+  EXPECT_FALSE(first->sheafIsEmpty());  // the whole inner sheaf is kept
+
+  StrawList none;
+  EXPECT_EQ(none.keepRetrieved(strawsAt({1, 2})), 0);
+  EXPECT_TRUE(none.isEmpty());
+}
