@@ -33,6 +33,33 @@ typedef std::vector<ObjectBlockBase*> ObjectBlockVector;
 // Deletes every element and then the vector; nothing for null.
 void deleteObjectBlockVector(ObjectBlockVector* vec);
 
+// Holds an object-block vector, which it frees with its elements.
+class OwnedObjectBlocks {
+ public:
+  OwnedObjectBlocks() : m_vec(nullptr) {}
+  ~OwnedObjectBlocks() { deleteObjectBlockVector(m_vec); }
+  OwnedObjectBlocks(const OwnedObjectBlocks&) = delete;
+  OwnedObjectBlocks& operator=(const OwnedObjectBlocks&) = delete;
+
+  ObjectBlockVector* get() const { return m_vec; }
+  // Takes ownership of vec (which may be null); a different vector held is freed.
+  void reset(ObjectBlockVector* vec) {
+    if (vec != m_vec) {
+      deleteObjectBlockVector(m_vec);
+      m_vec = vec;
+    }
+  }
+  // Hands the vector over to the caller.
+  ObjectBlockVector* release() {
+    ObjectBlockVector* vec = m_vec;
+    m_vec = nullptr;
+    return vec;
+  }
+
+ private:
+  ObjectBlockVector* m_vec;
+};
+
 // The compiler stage of the statement being run, as the pipeline sets it.
 enum eCompilerStage : int32_t {
   kStageNone = 0,
@@ -114,12 +141,12 @@ class SiftExecEnv {
 
   // The object-block vector that a running query fills and its result takes over;
   // null when there is none.
-  ObjectBlockVector* getOBBVec() const { return m_pOBBVec; }
+  ObjectBlockVector* getOBBVec() const { return m_OBBVec.get(); }
   // Takes ownership of vec (which may be null). A vector still held, left over from a
   // statement that failed before its result took it, is deleted first.
-  void setOBBVec(ObjectBlockVector* vec);
+  void setOBBVec(ObjectBlockVector* vec) { m_OBBVec.reset(vec); }
   // Hands the vector over to the caller; the environment then holds none.
-  ObjectBlockVector* releaseOBBVec();
+  ObjectBlockVector* releaseOBBVec() { return m_OBBVec.release(); }
 
   // Refreshes m_all_m_1 from the backend; false on a database failure, whose text
   // stays with the backend. Without a backend the set becomes empty.
@@ -151,7 +178,7 @@ class SiftExecEnv {
   std::map<std::string, int32_t> m_objectReferences;
 
  private:
-  ObjectBlockVector* m_pOBBVec;  // owned, with its elements
+  OwnedObjectBlocks m_OBBVec;
   std::vector<QueryNode*> m_nodes;
 };
 

@@ -499,8 +499,6 @@ class FeatureEnv {
   const FeatureInfo& getFeatureInfoConstRef(int32_t index) const;
 
  private:
-  void clearNames() { m_names.clear(); }
-
   StratosStringHashTable m_names;
   std::vector<std::unique_ptr<SiftType>> m_types;
   std::vector<FeatureInfo> m_infos;

@@ -198,10 +198,10 @@ class Sheaf {
   StrawList* getStrawList() const { return m_plist; }
 
   // The copies of the query's object blocks; only a top sheaf holds them.
-  ObjectBlockVector* getOBBVec() const { return m_pOBBVec; }
+  ObjectBlockVector* getOBBVec() const { return m_OBBVec.get(); }
   // Takes ownership of vec; one held already is deleted first.
-  void setOBBVec(ObjectBlockVector* vec);
-  ObjectBlockVector* releaseOBBVec();
+  void setOBBVec(ObjectBlockVector* vec) { m_OBBVec.reset(vec); }
+  ObjectBlockVector* releaseOBBVec() { return m_OBBVec.release(); }
 
   // Moves every matched object into flat; a failed sheaf marks flat failed. The
   // straw list stays, empty.
@@ -215,8 +215,8 @@ class Sheaf {
   static void printDTD(StrataOutput* out);
 
  private:
-  StrawList* m_plist;            // owned; null when failed
-  ObjectBlockVector* m_pOBBVec;  // owned with its elements; may be null
+  StrawList* m_plist;  // owned; null when failed
+  OwnedObjectBlocks m_OBBVec;
 };
 
 // The empty sheaf that is printed in place of a missing or empty inner sheaf.
@@ -298,9 +298,9 @@ class FlatSheaf {
 
   bool isFail() const { return m_bFailed; }
   void setFailed() { m_bFailed = true; }
-  ObjectBlockVector* getOBBVec() const { return m_pOBBVec; }
+  ObjectBlockVector* getOBBVec() const { return m_OBBVec.get(); }
   // Takes ownership of vec; one held already is deleted first.
-  void setOBBVec(ObjectBlockVector* vec);
+  void setOBBVec(ObjectBlockVector* vec) { m_OBBVec.reset(vec); }
   // The flat straws in ascending object type id.
   FlatSheafConstIterator const_iterator() const;
 
@@ -312,10 +312,10 @@ class FlatSheaf {
  private:
   friend class FlatSheafConstIterator;
 
+  OwnedObjectBlocks m_OBBVec;  // destroyed after the flat straws
   std::map<id_d, std::unique_ptr<FlatStraw>> m_straws;
   bool m_bAllObjectTypes;
   bool m_bFailed;
-  ObjectBlockVector* m_pOBBVec;  // owned with its elements; may be null
 };
 
 class FlatSheafConstIterator {

@@ -37,16 +37,12 @@ SiftExecEnv::SiftExecEnv(StrataDB* pDB, StrataOutput* pOut)
       m_pError(new SiftError()),
       m_stage(kStageNone),
       m_bQuit(false),
-      m_bSyntaxError(false),
-      m_pOBBVec(nullptr) {
+      m_bSyntaxError(false) {
   m_nodes.reserve(kNodeTableReserve);
 }
 
 // The statement goes before the arena, whose memory its data may live in.
-SiftExecEnv::~SiftExecEnv() {
-  clean();
-  deleteObjectBlockVector(m_pOBBVec);
-}
+SiftExecEnv::~SiftExecEnv() { clean(); }
 
 void SiftExecEnv::clean() {
   m_bContinue = true;
@@ -76,19 +72,6 @@ QueryNode* SiftExecEnv::getNodeFromNodeNumber(int32_t node_number) const {
                   "SiftExecEnv::getNodeFromNodeNumber() called with node_number out of range.");
   }
   return m_nodes[static_cast<size_t>(node_number)];
-}
-
-void SiftExecEnv::setOBBVec(ObjectBlockVector* vec) {
-  if (vec != m_pOBBVec) {
-    deleteObjectBlockVector(m_pOBBVec);
-  }
-  m_pOBBVec = vec;
-}
-
-ObjectBlockVector* SiftExecEnv::releaseOBBVec() {
-  ObjectBlockVector* vec = m_pOBBVec;
-  m_pOBBVec = nullptr;
-  return vec;
 }
 
 bool SiftExecEnv::updateAll_m_1() {

@@ -71,10 +71,10 @@ void StratosStringHashTable::clear() {
 
 FeatureEnv::FeatureEnv() = default;
 
-FeatureEnv::~FeatureEnv() { clearNames(); }
+FeatureEnv::~FeatureEnv() = default;
 
 void FeatureEnv::reset(int32_t count) {
-  clearNames();
+  m_names.clear();
   m_types.clear();
   m_infos.clear();
   if (count >= 1) {

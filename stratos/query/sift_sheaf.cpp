@@ -339,10 +339,10 @@ void StrawList::prependToEach(const Straw& straw) {
 
 // ---- Sheaf ----
 
-Sheaf::Sheaf(bool failed) : m_plist(failed ? nullptr : new StrawList()), m_pOBBVec(nullptr) {}
+Sheaf::Sheaf(bool failed) : m_plist(failed ? nullptr : new StrawList()) {}
 
-Sheaf::Sheaf(const Sheaf& other) : m_plist(nullptr), m_pOBBVec(nullptr) {
-  if (other.m_pOBBVec != nullptr) {
+Sheaf::Sheaf(const Sheaf& other) : m_plist(nullptr) {
+  if (other.getOBBVec() != nullptr) {
     STRATOS_THROW(StratosException, kSource, "other.m_pOBBVec was non-0");
   }
   if (other.m_plist != nullptr) {
@@ -351,26 +351,11 @@ Sheaf::Sheaf(const Sheaf& other) : m_plist(nullptr), m_pOBBVec(nullptr) {
   }
 }
 
-Sheaf::~Sheaf() {
-  delete m_plist;
-  deleteObjectBlockVector(m_pOBBVec);
-}
+// The straws go first; the object blocks they point to go with m_OBBVec after.
+Sheaf::~Sheaf() { delete m_plist; }
 
 LListConstIterator<Straw> Sheaf::const_iterator() const {
   return m_plist != nullptr ? m_plist->const_iterator() : LListConstIterator<Straw>();
-}
-
-void Sheaf::setOBBVec(ObjectBlockVector* vec) {
-  if (vec != m_pOBBVec) {
-    deleteObjectBlockVector(m_pOBBVec);
-  }
-  m_pOBBVec = vec;
-}
-
-ObjectBlockVector* Sheaf::releaseOBBVec() {
-  ObjectBlockVector* vec = m_pOBBVec;
-  m_pOBBVec = nullptr;
-  return vec;
 }
 
 const Sheaf& emptySheaf() {

@@ -79,18 +79,15 @@ const MatchedObject* FlatStrawConstIterator::next() {
 // ---- FlatSheaf ----
 
 FlatSheaf::FlatSheaf(const FlatObjectTypes& object_types)
-    : m_bAllObjectTypes(false), m_bFailed(false), m_pOBBVec(nullptr) {
+    : m_bAllObjectTypes(false), m_bFailed(false) {
   for (const auto& type : object_types) {
     addFlatStraw(type.first, type.second);
   }
 }
 
-FlatSheaf::FlatSheaf() : m_bAllObjectTypes(true), m_bFailed(false), m_pOBBVec(nullptr) {}
+FlatSheaf::FlatSheaf() : m_bAllObjectTypes(true), m_bFailed(false) {}
 
-FlatSheaf::~FlatSheaf() {
-  m_straws.clear();
-  deleteObjectBlockVector(m_pOBBVec);
-}
+FlatSheaf::~FlatSheaf() = default;
 
 FlatStraw* FlatSheaf::addFlatStraw(id_d id, const std::string& object_type_name) {
   FlatStraw* straw = new FlatStraw(object_type_name);
@@ -112,13 +109,6 @@ bool FlatSheaf::addMO(MatchedObject* mo) {
   }
   filed->second->addMO(mo);
   return true;
-}
-
-void FlatSheaf::setOBBVec(ObjectBlockVector* vec) {
-  if (vec != m_pOBBVec) {
-    deleteObjectBlockVector(m_pOBBVec);
-  }
-  m_pOBBVec = vec;
 }
 
 FlatSheafConstIterator FlatSheaf::const_iterator() const { return FlatSheafConstIterator(this); }

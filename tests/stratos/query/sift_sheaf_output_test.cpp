@@ -7,13 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "document_checker.h"
 #include "sheaf_testing.h"
 #include "sift_result.h"
 #include "sift_sheaf.h"
@@ -252,16 +252,6 @@ const std::vector<std::string>& awkwardTexts() {
   return texts;
 }
 
-std::string hex(const std::string& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char byte : bytes) {
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0xF];
-  }
-  return out;
-}
-
 // A document of the result envelope's form around what result prints.
 std::string document(const SiftResult& result, eOutputKind kind) {
   std::ostringstream stream;
@@ -298,7 +288,7 @@ TEST_F(SheafOutput, DocumentsAreWellFormedWhateverTheValuesHold) {
   int case_number = 0;
   for (const std::string& text : awkwardTexts()) {
     const std::string base = folder.file(std::to_string(case_number++));
-    std::ofstream(base + ".texts") << hex(text) << "\n";
+    std::ofstream(base + ".texts") << hexOf(text) << "\n";
     for (bool flat : {false, true}) {
       blocks.reset(new ObjectBlockVector());
       ObjectBlockBase* gap_block = gapBlock(kRetrieve, text);
@@ -322,16 +312,8 @@ TEST_F(SheafOutput, DocumentsAreWellFormedWhateverTheValuesHold) {
       std::ofstream(base + form + "4.json", std::ios::binary) << document(result, kOKCompactJSON);
     }
   }
-  std::string command = std::string(INFLECTA_PYTHON3) + " " + SHEAF_OUTPUT_CHECKER + " " +
-                        folder.path().string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string report;
-  char buffer[4096];
-  size_t read = 0;
-  while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-    report.append(buffer, read);
-  }
-  EXPECT_EQ(pclose(pipe), 0);
-  EXPECT_EQ(report, std::to_string(awkwardTexts().size() * 8) + " documents, 0 failed\n");
+  int status = -1;
+  EXPECT_EQ(runChecker(INFLECTA_PYTHON3, SHEAF_OUTPUT_CHECKER, folder.path().string(), status),
+            std::to_string(awkwardTexts().size() * 8) + " documents, 0 failed\n");
+  EXPECT_EQ(status, 0);
 }

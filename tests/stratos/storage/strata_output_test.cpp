@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document_checker.h"
 #include "table.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
@@ -406,16 +406,6 @@ std::string randomText(std::mt19937& random) {
   return text;
 }
 
-std::string hexOf(const std::string& bytes) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (char c : bytes) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    hex += kHex[byte >> 4];
-    hex += kHex[byte & 0xF];
-  }
-  return hex;
-}
 
 // One column of an enumeration named after the last text, captioned with the
 // first, and one row holding every text.
@@ -502,16 +492,8 @@ TEST(StrataOutput, DocumentsAreWellFormedForAnyBytes) {
     writeFile(base + ".json3.json", jsonDocument(texts, kOKJSON));
     writeFile(base + ".json4.json", jsonDocument(texts, kOKCompactJSON));
   }
-  std::string command = std::string(INFLECTA_PYTHON3) + " " + STRATA_OUTPUT_CHECKER + " " +
-                        folder.path().string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string report;
-  char buffer[4096];
-  size_t read = 0;
-  while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-    report.append(buffer, read);
-  }
-  EXPECT_EQ(pclose(pipe), 0);
-  EXPECT_EQ(report, "700 documents, 0 failed\n");
+  int status = -1;
+  EXPECT_EQ(runChecker(INFLECTA_PYTHON3, STRATA_OUTPUT_CHECKER, folder.path().string(), status),
+            "700 documents, 0 failed\n");
+  EXPECT_EQ(status, 0);
 }
