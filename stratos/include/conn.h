@@ -19,11 +19,17 @@ class StrataConnection {
   StrataConnection& operator=(const StrataConnection&) = delete;
 
   virtual bool connectionOk() = 0;
-  // Prepares sql as the current statement and steps to its first row; hasRow()
-  // then tells whether there is one.
+  // Prepares sql, one statement, as the current statement and steps to its first
+  // row; hasRow() then tells whether there is one. A text that holds a second
+  // statement is refused.
   virtual bool execSelect(const std::string& sql) = 0;
-  // Runs sql, which returns no rows.
+  // Runs sql, which returns no rows, statement by statement.
   virtual bool execCommand(const std::string& sql) = 0;
+  // Runs sql, one statement that returns no rows; a text that holds a second
+  // statement is refused before anything of it runs. The storage layer runs its
+  // commands through this: a name that came from a file can then never add a
+  // statement of its own.
+  virtual bool execStatement(const std::string& sql) = 0;
   // The database's own error for the remote part of the storage layer's report;
   // false when the connection has none.
   virtual bool getRemoteErrorMessage(std::string& text) = 0;

@@ -27,6 +27,7 @@ class SQLite3StrataConnection : public StrataConnection {
   bool connectionOk() override;
   bool execSelect(const std::string& sql) override;
   bool execCommand(const std::string& sql) override;
+  bool execStatement(const std::string& sql) override;
   bool getRemoteErrorMessage(std::string& text) override;
   bool beginTransaction() override;
   bool commitTransaction() override;
@@ -61,6 +62,18 @@ class SQLite3StrataConnection : public StrataConnection {
  private:
   // Runs every statement of sql in turn; the result code of the first failure.
   int runStatements(const char* sql);
+  // What prepareOne answers for a text of more statements than one.
+  static constexpr int kMoreThanOneStatement = -1;
+
+  // Prepares sql as *statement, null for a text of blanks and comments. Answers
+  // SQLITE_OK, the engine's code, or kMoreThanOneStatement for a text that holds a
+  // second statement, which is then not run (caller names the operation in the
+  // error text appended).
+  int prepareOne(const char* caller, const std::string& sql, sqlite3_stmt** statement);
+  // Prepares and runs sql, one statement; the engine's code or kMoreThanOneStatement.
+  int runCommand(const std::string& sql);
+  // The engine's text for rc, unless prepareOne has told already.
+  void appendEngineError(int rc);
   void closeDatabase();
 
   sqlite3* m_pDB;            // owned; null when no database is open

@@ -31,6 +31,7 @@
 #include "table.h"
 
 class EnumConstCache;
+class FeatureCache;
 class Inst;
 class InstObject;
 class IntegerList;
@@ -410,7 +411,7 @@ class StrataDB {
   std::string m_local_error_message;
   std::unique_ptr<Table> m_pEnumCache;
   std::unique_ptr<EnumConstCache> m_pEnumConstCache;
-  std::unique_ptr<Table> m_pFeatureCache;
+  std::unique_ptr<FeatureCache> m_pFeatureCache;
   std::map<std::string, ObjectTypeCacheEntry> m_ObjectTypeCache;
   std::unique_ptr<StringSetCaches> m_pStringSetCaches;
   int32_t m_schema_version;

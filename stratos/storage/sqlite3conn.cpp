@@ -108,6 +108,35 @@ bool SQLite3StrataConnection::useDatabase(const std::string& name, const std::st
 
 bool SQLite3StrataConnection::connectionOk() { return true; }
 
+int SQLite3StrataConnection::prepareOne(const char* caller, const std::string& sql,
+                                        sqlite3_stmt** statement) {
+  *statement = nullptr;
+  const char* const end = sql.c_str() + sql.size();
+  const char* tail = nullptr;
+  int rc = SQLITE_OK;
+  BusyWait wait;
+  do {
+    rc = sqlite3_prepare_v2(m_pDB, sql.c_str(), static_cast<int>(sql.size()), statement, &tail);
+  } while (rc == SQLITE_BUSY && wait.pause());
+  if (rc != SQLITE_OK) return rc;
+  // What follows the statement may be blanks and comments, and nothing else: a
+  // text meant as one statement never runs a second one.
+  while (tail != nullptr && tail < end) {
+    sqlite3_stmt* next = nullptr;
+    const char* after = nullptr;
+    rc = sqlite3_prepare_v2(m_pDB, tail, static_cast<int>(end - tail), &next, &after);
+    if (rc != SQLITE_OK || next != nullptr || after == tail) {
+      sqlite3_finalize(next);
+      sqlite3_finalize(*statement);
+      *statement = nullptr;
+      appendError(std::string(caller) + ": the text holds more than one statement.");
+      return kMoreThanOneStatement;
+    }
+    tail = after;
+  }
+  return SQLITE_OK;
+}
+
 int SQLite3StrataConnection::runStatements(const char* sql) {
   const char* tail = sql;
   while (tail != nullptr && *tail != '\0') {
@@ -133,6 +162,22 @@ int SQLite3StrataConnection::runStatements(const char* sql) {
   return SQLITE_OK;
 }
 
+int SQLite3StrataConnection::runCommand(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = prepareOne("execStatement", sql, &statement);
+  if (rc != SQLITE_OK || statement == nullptr) return rc;  // a null one: blanks or a comment
+  BusyWait wait;
+  do {
+    rc = sqlite3_step(statement);
+  } while (rc == SQLITE_ROW || (rc == SQLITE_BUSY && wait.pause()));
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SQLite3StrataConnection::appendEngineError(int rc) {
+  if (rc != kMoreThanOneStatement) appendError(sqlite3_errmsg(m_pDB));
+}
+
 bool SQLite3StrataConnection::execCommand(const std::string& sql) {
   if (m_pDB == nullptr) return false;
   finalize();
@@ -141,16 +186,21 @@ bool SQLite3StrataConnection::execCommand(const std::string& sql) {
   return false;
 }
 
+bool SQLite3StrataConnection::execStatement(const std::string& sql) {
+  if (m_pDB == nullptr) return false;
+  finalize();
+  const int rc = runCommand(sql);
+  if (rc == SQLITE_OK) return true;
+  appendEngineError(rc);
+  return false;
+}
+
 bool SQLite3StrataConnection::execSelect(const std::string& sql) {
   if (m_pDB == nullptr) return false;
   finalize();
-  int rc = SQLITE_OK;
-  BusyWait wait;
-  do {
-    rc = sqlite3_prepare_v2(m_pDB, sql.c_str(), -1, &m_pStmt, nullptr);
-  } while (rc == SQLITE_BUSY && wait.pause());
+  const int rc = prepareOne("execSelect", sql, &m_pStmt);
   if (rc != SQLITE_OK) {
-    appendError(sqlite3_errmsg(m_pDB));
+    appendEngineError(rc);
     return false;
   }
   bool more = false;
@@ -240,14 +290,13 @@ bool SQLite3StrataConnection::prepareCommand(const std::string& sql, uint64_t& t
   ticket = 0;
   if (m_pDB == nullptr) return false;
   finalize();
-  int rc = SQLITE_OK;
-  BusyWait wait;
-  do {
-    rc = sqlite3_prepare_v2(m_pDB, sql.c_str(), static_cast<int>(sql.size()), &m_pStmt, nullptr);
-  } while (rc == SQLITE_BUSY && wait.pause());
+  const int rc = prepareOne("prepareCommand", sql, &m_pStmt);
   if (rc != SQLITE_OK || m_pStmt == nullptr) {
-    appendError(rc != SQLITE_OK ? sqlite3_errmsg(m_pDB) : "prepareCommand: no statement.");
-    finalize();
+    if (rc == SQLITE_OK) {
+      appendError("prepareCommand: no statement.");
+    } else {
+      appendEngineError(rc);
+    }
     return false;
   }
   m_prepared_ticket = ++m_last_ticket;

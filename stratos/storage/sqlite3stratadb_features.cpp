@@ -311,6 +311,10 @@ bool SQLite3StrataDB::dropFeatureFromOT_objects(const std::string& object_type_n
   removeFeatureFromList(kept, feature_name);
   removeFeatureFromList(kept, "self");
   removeFeatureFromList(kept, "monads");
+  // The names come from the file: each must be a name before any statement runs.
+  if (!op.requireIdentifiers(object_type_name, kept)) {
+    return false;
+  }
 
   const std::string type = str_tolower(object_type_name);
   const std::string backup = shortenName(type + "_objects_backup", false);

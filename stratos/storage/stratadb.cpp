@@ -13,7 +13,7 @@
 StrataDB::StrataDB(eBackendKind backend_kind)
     : m_pEnumCache(new Table()),
       m_pEnumConstCache(new EnumConstCache()),
-      m_pFeatureCache(new Table()),
+      m_pFeatureCache(new FeatureCache()),
       m_pStringSetCaches(new StringSetCaches()),
       m_schema_version(kCurrentSchemaVersion),
       m_backend_kind(backend_kind),
@@ -149,7 +149,7 @@ std::string LayerOp::objectsTableName(const std::string& object_type_name, bool 
 }
 
 bool LayerOp::runCommand(const std::string& sql) {
-  if (!conn().execCommand(sql)) {
+  if (!conn().execStatement(sql)) {
     appendQueryFailed(sql);
     return false;
   }

@@ -8,13 +8,6 @@
 
 namespace {
 
-// Cells of a feature cache row, counted from 1.
-constexpr int32_t kCacheTypeID = 1;
-constexpr int32_t kCacheName = 2;
-constexpr int32_t kCacheType = 3;
-constexpr int32_t kCacheDefault = 4;
-constexpr int32_t kCacheComputed = 5;
-
 bool isComputedMonadFeature(const std::string& name) {
   return strcmp_nocase(name, "first_monad") == 0 || strcmp_nocase(name, "last_monad") == 0 ||
          strcmp_nocase(name, "monad_count") == 0 || strcmp_nocase(name, "monad_set_length") == 0;
@@ -22,12 +15,61 @@ bool isComputedMonadFeature(const std::string& name) {
 
 }  // namespace
 
+const CachedFeature* FeatureCache::find(id_d object_type_id, const std::string& name) const {
+  const auto type = m_types.find(object_type_id);
+  if (type == m_types.end()) {
+    return nullptr;
+  }
+  const auto found = type->second.by_name.find(name);
+  return found == type->second.by_name.end() ? nullptr : &type->second.features[found->second];
+}
+
+const std::vector<CachedFeature>* FeatureCache::featuresOf(id_d object_type_id) const {
+  const auto type = m_types.find(object_type_id);
+  return type == m_types.end() ? nullptr : &type->second.features;
+}
+
+void FeatureCache::append(id_d object_type_id, const CachedFeature& feature) {
+  TypeFeatures& type = m_types[object_type_id];
+  type.features.push_back(feature);
+  type.by_name.emplace(feature.name, type.features.size() - 1);
+}
+
+void FeatureCache::erase(id_d object_type_id, const std::string& name) {
+  const auto type = m_types.find(object_type_id);
+  if (type == m_types.end()) {
+    return;
+  }
+  TypeFeatures& features = type->second;
+  const auto found = features.by_name.find(name);
+  if (found == features.by_name.end()) {
+    return;
+  }
+  features.features.erase(features.features.begin() + static_cast<std::ptrdiff_t>(found->second));
+  if (features.features.empty()) {
+    m_types.erase(type);
+    return;
+  }
+  features.by_name.clear();
+  for (size_t i = 0; i < features.features.size(); ++i) {
+    features.by_name.emplace(features.features[i].name, i);
+  }
+}
+
+void FeatureCache::eraseType(id_d object_type_id) { m_types.erase(object_type_id); }
+
+std::vector<id_d> FeatureCache::typeIDs() const {
+  std::vector<id_d> ids;
+  for (const auto& type : m_types) {
+    ids.push_back(type.first);
+  }
+  return ids;
+}
+
 void StrataDB::addFeatureToCache(id_d object_type_id, const std::string& feature_name,
                                  FEATURE_TYPE feature_type, const std::string& default_value,
                                  bool is_computed) {
-  if (!m_pFeatureCache
-           ->find(feature_name, kCacheName, id_d2string(object_type_id), kCacheTypeID, true)
-           .hasNext()) {
+  if (m_pFeatureCache->find(object_type_id, feature_name) == nullptr) {
     appendFeatureCacheRow(object_type_id, feature_name, feature_type, default_value, is_computed);
   }
 }
@@ -35,9 +77,8 @@ void StrataDB::addFeatureToCache(id_d object_type_id, const std::string& feature
 void StrataDB::appendFeatureCacheRow(id_d object_type_id, const std::string& feature_name,
                                      FEATURE_TYPE feature_type, const std::string& default_value,
                                      bool is_computed) {
-  m_pFeatureCache->appendRow(std::list<std::string>{id_d2string(object_type_id), feature_name,
-                                                    id_d2string(feature_type), default_value,
-                                                    bool2string01(is_computed)});
+  m_pFeatureCache->append(object_type_id,
+                          CachedFeature{feature_name, feature_type, default_value, is_computed});
 }
 
 bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_id, bool& result,
@@ -91,12 +132,11 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
     return true;
   }
 
-  TableIterator row = m_pFeatureCache->find(feature_name, kCacheName, id_d2string(object_type_id),
-                                            kCacheTypeID, true);
-  if (row.hasNext()) {
-    feature_type = string2id_d(row.getColumn(kCacheType));
-    default_value = row.getColumn(kCacheDefault);
-    is_computed = row.getColumn(kCacheComputed) == "1";
+  const CachedFeature* cached = m_pFeatureCache->find(object_type_id, feature_name);
+  if (cached != nullptr) {
+    feature_type = cached->type;
+    default_value = cached->default_value;
+    is_computed = cached->is_computed;
     result = true;
     return true;
   }
@@ -129,19 +169,11 @@ bool StrataDB::getFeaturesForObjectType(id_d object_type_id, std::list<FeatureIn
     return false;
   }
   LayerOp op(this, kPlace);
-  const std::string id_text = id_d2string(object_type_id);
-  bool found_in_cache = false;
-  TableIterator it = m_pFeatureCache->iterator();
-  while (it.hasNext()) {
-    const TableRow& row = it.next();
-    if (row.getColumn(kCacheTypeID) == id_text) {
-      result.push_back(FeatureInfo(row.getColumn(kCacheName), "",
-                                   string2id_d(row.getColumn(kCacheType)),
-                                   row.getColumn(kCacheDefault)));
-      found_in_cache = true;
+  const std::vector<CachedFeature>* cached = m_pFeatureCache->featuresOf(object_type_id);
+  if (cached != nullptr) {
+    for (const CachedFeature& feature : *cached) {
+      result.push_back(FeatureInfo(feature.name, "", feature.type, feature.default_value));
     }
-  }
-  if (found_in_cache) {
     return true;
   }
 
@@ -277,11 +309,7 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
   if (!transaction.commit(kPlace)) {
     return false;
   }
-  TableIterator row = m_pFeatureCache->find(feature_name, kCacheName, id_d2string(object_type_id),
-                                            kCacheTypeID, true);
-  if (row.hasNext()) {
-    m_pFeatureCache->erase(row);
-  }
+  m_pFeatureCache->erase(object_type_id, feature_name);
   if (had_string_set) {
     // The cache of the dropped set would answer for a set of the same name added later.
     m_pStringSetCaches->clear();

@@ -80,7 +80,7 @@ bool StrataDB::dropIndex(const std::string& index_name, const std::string&) {
   if (!LayerOp(this, "StrataDB::dropIndex").requireIdentifier(index_name)) {
     return false;
   }
-  return m_pConn->execCommand("DROP INDEX " + getShortName(index_name) + "\n");
+  return m_pConn->execStatement("DROP INDEX " + getShortName(index_name) + "\n");
 }
 
 bool StrataDB::createIndicesOnOTObjects(const std::string& object_type_name) {

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "conn.h"
 #include "stratadb.h"
@@ -19,6 +21,45 @@
 // bits 3 to 6 as 8 (unique first monads), 16 (unique first and last) or 0.
 constexpr int32_t kRangeTypeFlagsMask = 7;
 constexpr int32_t kUniquenessFlagsMask = 0x78;
+
+// A feature as the feature cache keeps it.
+struct CachedFeature {
+  std::string name;  // without "stf_", as it was added
+  FEATURE_TYPE type;
+  std::string default_value;
+  bool is_computed;
+};
+
+// The feature cache: the features of the object types the layer has seen, each
+// type's in the order they were added, found by type and then by name without
+// regard to case; the first of two names that differ only in case counts.
+class FeatureCache {
+ public:
+  // The type's feature of that name, or null.
+  const CachedFeature* find(id_d object_type_id, const std::string& name) const;
+  // The type's features in the order added; null when the type has none here.
+  const std::vector<CachedFeature>* featuresOf(id_d object_type_id) const;
+  void append(id_d object_type_id, const CachedFeature& feature);
+  // Removes the first feature of the name, if the type has one.
+  void erase(id_d object_type_id, const std::string& name);
+  void eraseType(id_d object_type_id);
+  void clear() { m_types.clear(); }
+  // The ids of the types that have features here, in ascending order.
+  std::vector<id_d> typeIDs() const;
+
+ private:
+  struct NoCaseLess {
+    bool operator()(const std::string& a, const std::string& b) const {
+      return strcmp_nocase(a, b) < 0;
+    }
+  };
+  struct TypeFeatures {
+    std::vector<CachedFeature> features;
+    std::map<std::string, size_t, NoCaseLess> by_name;  // index into features
+  };
+
+  std::map<id_d, TypeFeatures> m_types;
+};
 
 // One running operation of the layer: the place that names it in failure texts
 // ("StrataDB::createObject"), and the statements, reads and checks it runs on the

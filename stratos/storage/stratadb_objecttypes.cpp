@@ -195,13 +195,8 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
     return false;
   }
   m_ObjectTypeCache.erase(type);
-  // The type's feature rows would otherwise still answer featureExists.
-  const std::string id_text = id_d2string(object_type_id);
-  TableIterator row = m_pFeatureCache->find(id_text, 1, false);
-  while (row.hasNext()) {
-    m_pFeatureCache->erase(row);
-    row = m_pFeatureCache->find(id_text, 1, false);
-  }
+  // The type's features would otherwise still answer featureExists.
+  m_pFeatureCache->eraseType(object_type_id);
   return true;
 }
 
@@ -433,12 +428,16 @@ bool StrataDB::getObjectTypesUsingEnumeration(id_d enum_id, std::list<std::strin
     return false;
   }
   const id_d type_id = typeIDOf(enum_id);
+  // A feature's flags (WITH INDEX) stand beside its kind and enumeration id.
+  const std::string type_of_feature =
+      "(F.feature_type_id & " + long2string(kTypeIDMask | kFeatureKindMask) + ")";
   const std::string sql =
       "SELECT DISTINCT OT.object_type_name\n"
       "FROM object_types OT, features F\n"
       "WHERE OT.object_type_id = F.object_type_id \n"
-      "      AND (F.feature_type_id = " +
-      long2string(type_id | kFeatureKindEnum) + "\n" +
-      "           OR F.feature_type_id = " + long2string(type_id | kFeatureKindListOfEnum) + ")";
+      "      AND (" +
+      type_of_feature + " = " + long2string(type_id | kFeatureKindEnum) + "\n" +
+      "           OR " + type_of_feature + " = " + long2string(type_id | kFeatureKindListOfEnum) +
+      ")";
   return LayerOp(this, "StrataDB::getObjectTypesUsingEnumeration").selectEachValue(sql, names);
 }

@@ -28,6 +28,10 @@ class CheckedConnection : public StrataConnection {
     check(sql);
     return forward(m_inner->execCommand(sql));
   }
+  bool execStatement(const std::string& sql) override {
+    check(sql);
+    return forward(m_inner->execStatement(sql));
+  }
   bool getRemoteErrorMessage(std::string& text) override {
     return m_inner->getRemoteErrorMessage(text);
   }

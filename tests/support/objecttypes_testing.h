@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "stratadb_internal.h"
 #include "stratadb_testing.h"
 
 // What featureExists answers.
@@ -34,7 +35,19 @@ class ObjectTypesDB : public TestSQLite3DB {
  public:
   using TestSQLite3DB::TestSQLite3DB;
 
-  Table& featureCache() { return *m_pFeatureCache; }
+  // The feature cache as the rows of texts of a table: the type id, the name, the
+  // type ("nil" for 0), the default and "1" or "0" for computed, the types in
+  // ascending id and each type's features in the order they came.
+  Rows featureCacheRows() const {
+    Rows rows;
+    for (id_d type_id : m_pFeatureCache->typeIDs()) {
+      for (const CachedFeature& feature : *m_pFeatureCache->featuresOf(type_id)) {
+        rows.push_back({id_d2string(type_id), feature.name, id_d2string(feature.type),
+                        feature.default_value, feature.is_computed ? "1" : "0"});
+      }
+    }
+    return rows;
+  }
   std::map<std::string, ObjectTypeCacheEntry>& objectTypeCache() { return m_ObjectTypeCache; }
 };
 

@@ -97,6 +97,8 @@ class ScriptedConnection : public StrataConnection {
   bool connectionOk() override { return m_connection_ok; }
   bool execSelect(const std::string& sql) override;
   bool execCommand(const std::string& sql) override;
+  // The same as execCommand: the script answers texts, not statements.
+  bool execStatement(const std::string& sql) override { return execCommand(sql); }
   bool getRemoteErrorMessage(std::string& text) override;
   bool beginTransaction() override;
   bool commitTransaction() override;

@@ -363,4 +363,27 @@ TEST_F(Connection, DataVersionChangesWithAnotherConnectionsCommitsOnly) {
   EXPECT_FALSE(conn.getDataVersion(version));
 }
 
+TEST_F(Connection, StatementsAndSelectsRunOneStatementOnly) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
+  // What follows the one statement may be blanks, semicolons and comments.
+  EXPECT_TRUE(conn.execStatement("INSERT INTO t VALUES (1); -- one row\n;  "))
+      << conn.getErrorMessage();
+  EXPECT_FALSE(conn.execStatement("INSERT INTO t VALUES (2); DROP TABLE t"));
+  EXPECT_EQ(conn.getErrorMessage(), "execStatement: the text holds more than one statement.");
+  conn.clearError();
+  EXPECT_FALSE(conn.execSelect("SELECT a FROM t; DELETE FROM t"));
+  EXPECT_EQ(conn.getErrorMessage(), "execSelect: the text holds more than one statement.");
+  conn.clearError();
+  uint64_t ticket = 0;
+  EXPECT_FALSE(conn.prepareCommand("INSERT INTO t VALUES (?); DELETE FROM t", ticket));
+  EXPECT_EQ(conn.getErrorMessage(), "prepareCommand: the text holds more than one statement.");
+  conn.clearError();
+  EXPECT_FALSE(conn.execStatement("INSERT INTO t VALUES (3); SELEC"));
+  EXPECT_EQ(conn.getErrorMessage(), "execStatement: the text holds more than one statement.");
+  conn.clearError();
+  EXPECT_FALSE(conn.execStatement("INSERT INTO nowhere VALUES (4)"));
+  EXPECT_EQ(conn.getErrorMessage(), "no such table: nowhere");
+  EXPECT_EQ(selectText(conn, "SELECT group_concat(a) FROM t"), "1");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <list>
 #include <memory>
 #include <string>
@@ -175,8 +176,8 @@ TEST_F(ChangingFeatures, DroppedFeatureTakesItsColumnsSetRowAndIndexOnly) {
             rows("SELECT feature_name FROM features ORDER BY feature_name", 1));
   const std::string id = std::to_string(word);
   Rows cached;
-  for (const auto& row : tableRows(db.featureCache(), 2)) {
-    if (row[0] == id) cached.push_back(row);
+  for (const auto& row : db.featureCacheRows()) {
+    if (row[0] == id) cached.push_back({row[0], row[1]});
   }
   EXPECT_EQ((Rows{{id, "ab"}, {id, "span"}, {id, "self"}}), cached);
   EXPECT_FALSE(lookUp(db, "surface", word).exists);
@@ -239,6 +240,44 @@ TEST_F(ChangingFeatures, IndexOfAnUnexpectedShapeStopsTheRebuild) {
   EXPECT_EQ((Rows{{"10"}, {"20"}, {"30"}}), column("stf_a"));
   EXPECT_FALSE(tableThere("word_objects_backup"));
   EXPECT_TRUE(noTransactionOpen());
+}
+
+TEST(CraftedCatalogue, AFeatureNameThatIsNoIdentifierStopsTheRebuildBeforeAnySQL) {
+  // A plain file, whose connection would attach another file if asked to.
+  TempFolder folder;
+  const std::string path = folder.file("crafted.db");
+  // Column declarations are written in lower case, and so is the path in them.
+  const std::filesystem::path chosen = str_tolower(folder.path().string()) + "-chosen";
+  std::filesystem::create_directories(chosen);
+  const std::string attached = (chosen / "chosen.db").string();
+  ObjectTypesDB db(checkedConnection(), "strata", "");
+  ASSERT_TRUE(db.createDatabase(path, "")) << db.errorMessage();
+  id_d word = 0;
+  ASSERT_TRUE(db.createObjectType("word", {FeatureInfo("a", "", kFeatureKindInteger, "0")},
+                                  kSingleMonadObjects, kNonUniqueMonads, word));
+  ASSERT_TRUE(db.createObject(1, "word", word, SetOfMonads(1, 1), kSingleMonadObjects,
+                              {FeatureInfo("a", "", kFeatureKindInteger, "5")}));
+  const std::string crafted = "stf_b INT NOT NULL);ATTACH DATABASE '" + attached +
+                              "' AS chosen;COMMIT;CREATE TABLE x (y";
+  ASSERT_TRUE(db.connection().execCommand(
+      "INSERT INTO features VALUES (" + std::to_string(word) + ", " +
+      db.escapeStringForSQL(crafted) + ", 0, '0', 'N')"));
+  TestSQLite3DB reader(checkedConnection(), "strata", "");
+  ASSERT_TRUE(reader.useDatabase(path, ""));
+
+  EXPECT_FALSE(reader.dropFeature("word", "a", kFeatureKindInteger, word));
+  EXPECT_EQ(reader.getLocalError(),
+            "SQLite3StrataDB::dropFeatureFromOT_objects: '" + crafted.substr(4) +
+                "' is not a name that a table, column or index can carry.\n"
+                "StrataDB::dropFeature: dropFeatureFromOT_objects failed.\n\n");
+  EXPECT_FALSE(std::filesystem::exists(attached));
+  EXPECT_EQ(selectAll(reader.connection(), "SELECT object_id_d, stf_a FROM word_objects", 2),
+            (Rows{{"1", "5"}}));
+  EXPECT_EQ(selectAll(reader.connection(),
+                      "SELECT name FROM sqlite_master WHERE name LIKE '%backup%' OR name = 'x'",
+                      1),
+            Rows{});
+  std::filesystem::remove_all(chosen);
 }
 
 }  // namespace

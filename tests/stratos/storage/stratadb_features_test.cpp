@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <list>
 #include <memory>
 #include <string>
@@ -78,7 +79,7 @@ TEST_F(ScriptedFeatures, CatalogueIsReadOnceThenTheCacheAnswers) {
   EXPECT_EQ((Rows{{"65536", "n", "nil", "0", "0"},
                   {"65536", "self", "3", "0", "1"},
                   {"65536", "gender", "131076", "m", "0"}}),
-            tableRows(db.featureCache(), 5));
+            db.featureCacheRows());
 
   conn->clearRecord();
   const Lookup n = lookUp(db, "N", 65536);
@@ -93,6 +94,30 @@ TEST_F(ScriptedFeatures, CatalogueIsReadOnceThenTheCacheAnswers) {
   EXPECT_TRUE(conn->statements().empty());
 }
 
+TEST_F(ScriptedFeatures, LookupsDoNotSlowDownWithTheFeaturesOfOtherTypes) {
+  // 400 types of 40 features, the size of a large database: every feature is
+  // added to the cache, then found again, without SQL. Each lookup goes straight
+  // to its type and name; a scan of every cached feature would take seconds.
+  const auto start = std::chrono::steady_clock::now();
+  for (id_d type = 1; type <= 400; ++type) {
+    for (int feature = 0; feature < 40; ++feature) {
+      db.addFeatureToCache(type << 16, "f" + std::to_string(feature), kFeatureKindInteger, "0",
+                           false);
+    }
+  }
+  for (id_d type = 1; type <= 400; ++type) {
+    for (int feature = 0; feature < 40; ++feature) {
+      ASSERT_TRUE(lookUp(db, "F" + std::to_string(feature), type << 16).exists);
+    }
+    std::list<FeatureInfo> features;
+    ASSERT_TRUE(db.getFeaturesForObjectType(type << 16, features));
+    ASSERT_EQ(features.size(), 40u);
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), 2.0);
+  EXPECT_TRUE(conn->statements().empty());
+}
+
 TEST_F(ScriptedFeatures, MissingFeatureStillLoadsTheType) {
   conn->answer("ORDER BY feature_type_id", {{"stf_self", "3", "0", "Y"}});
   const Lookup found = lookUp(db, "foo(bar)", 65536);
@@ -102,7 +127,7 @@ TEST_F(ScriptedFeatures, MissingFeatureStillLoadsTheType) {
   EXPECT_EQ("unset", found.default_value);
   ASSERT_EQ(2u, conn->statements().size());
   EXPECT_THAT(conn->statements()[0], HasSubstr("AND feature_name = 'stf_foo(bar)'"));
-  EXPECT_EQ((Rows{{"65536", "self", "3", "0", "1"}}), tableRows(db.featureCache(), 5));
+  EXPECT_EQ((Rows{{"65536", "self", "3", "0", "1"}}), db.featureCacheRows());
 }
 
 TEST_F(ScriptedFeatures, ReadFailuresAreReported) {
@@ -193,7 +218,7 @@ TEST_F(Features, AddingToTheCacheIgnoresCase) {
   db.addFeatureToCache(65536, "gender", 0, "f", true);
   db.addFeatureToCache(131072, "gender", 0, "f", true);
   EXPECT_EQ((Rows{{"65536", "Gender", "4", "m", "0"}, {"131072", "gender", "nil", "f", "1"}}),
-            tableRows(db.featureCache(), 5));
+            db.featureCacheRows());
 }
 
 TEST_F(Features, CreateFeatureWritesTheRowTheSetAndTheCache) {

@@ -336,16 +336,19 @@ TEST_F(ObjectTypes, ListingsAppendToTheList) {
   createType("phrase", {FeatureInfo("tags", "", kPartOfSpeech | kFeatureKindListOfEnum, "")});
   createType("clause", {FeatureInfo("kind", "", 0x30000 | kFeatureKindEnum, "main"),
                         FeatureInfo("n", "", kPartOfSpeech | kFeatureKindInteger, "0")});
+  createType("lemma",
+             {FeatureInfo("pos", "", kPartOfSpeech | kFeatureKindEnum | kFeatureWithIndex, "noun")});
 
   std::list<std::string> names{"kept"};
   ASSERT_TRUE(db.getObjectTypes(names));
-  EXPECT_EQ((std::list<std::string>{"kept", "word", "phrase", "clause"}), names);
+  EXPECT_EQ((std::list<std::string>{"kept", "word", "phrase", "clause", "lemma"}), names);
 
   names = {"kept"};
-  // Any id whose type bits are the enumeration's will do.
+  // Any id whose type bits are the enumeration's will do; the feature's flags
+  // do not matter.
   ASSERT_TRUE(db.getObjectTypesUsingEnumeration(kPartOfSpeech | kFeatureKindListOfEnum, names));
   names.sort();
-  EXPECT_EQ((std::list<std::string>{"kept", "phrase", "word"}), names);
+  EXPECT_EQ((std::list<std::string>{"kept", "lemma", "phrase", "word"}), names);
 }
 
 typedef ScriptedLayer<ObjectTypesDB> ScriptedObjectTypes;

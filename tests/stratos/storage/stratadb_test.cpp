@@ -279,6 +279,19 @@ class TwoConnections : public FreshDatabase {
   TestSQLite3DB other{checkedConnection(), "strata", testKey()};
 };
 
+using FrameOnAFile = FreshDatabase;
+
+TEST_F(FrameOnAFile, TheLayersCommandsAreOneStatementEach) {
+  EXPECT_FALSE(LayerOp(&db, "StrataDB::someOperation")
+                   .runCommand("CREATE TABLE a (x); CREATE TABLE b (x)"));
+  EXPECT_EQ(db.getLocalError(),
+            "StrataDB::someOperation: Query '\nCREATE TABLE a (x); CREATE TABLE b (x)\n' "
+            "failed.\n\nexecStatement: the text holds more than one statement.");
+  bool exists = true;
+  ASSERT_TRUE(db.tableExists("a", exists));
+  EXPECT_FALSE(exists);
+}
+
 TEST_F(TwoConnections, TheLargestObjectLengthIsNeverWrittenDown) {
   id_d type_id = 0;
   ASSERT_TRUE(db.createObjectType("phrase", {}, kSingleRangeObjects, kNonUniqueMonads, type_id));
