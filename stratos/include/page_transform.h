@@ -2,17 +2,20 @@
 //
 // Every page of a keyed database file except page 1 is XORed with a keystream that
 // depends on the key schedule and the page number; page 1 stays plain and carries
-// the marker byte 60 = 1. The transform is a file-system layer (VFS) of our own,
-// registered under kKeyedVfsName beside the default one, that wraps the default
-// layer: it transforms the pages of the main database file and the page images of
-// its rollback journal, and opens no other file (no WAL, no temporary files) for a
-// keyed connection, whose temporary storage is kept in memory.
+// the marker byte 60 = 1 and a check record of the key. The transform is a
+// file-system layer (VFS) of our own, registered under kKeyedVfsName beside the
+// default one, that wraps the default layer: it transforms the pages of the main
+// database file and the page images of its rollback journal, and opens no other
+// file (no WAL, no temporary files) for a keyed connection, whose temporary
+// storage is kept in memory. Files opened without a key go through a second layer,
+// kPlainVfsName, that refuses keyed files and keyed journals.
 //
 // The schedule is captured per open file when the transform is attached; a journal
 // takes the schedule of its main database file. A journal's header carries a check
-// of that schedule, so that a journal left behind by a crash is never rolled back
-// with another key (which would write noise into the database). Keys and schedules
-// are secrets: they never appear in an error text, a URI or a file name.
+// record of that schedule, so that a journal left behind by a crash is never rolled
+// back with another key or without one (which would write noise into the database
+// and delete the journal). Keys and schedules are secrets: they never appear in an
+// error text, a URI or a file name.
 //
 // The derivation values below define the file format: files written with other
 // values cannot be read.
@@ -27,8 +30,22 @@
 
 namespace pagecodec {
 
-// The name under which the transform's file-system layer is registered.
+// The names under which the file-system layers are registered: the transform's
+// layer for keyed opens, and the layer for opens without a key.
 extern const char* const kKeyedVfsName;
+extern const char* const kPlainVfsName;
+
+// Result codes of our own, extended codes of SQLite's primary ones, so that SQLite
+// handles them as it handles those: a keyed file opened without a key, a key that
+// another key's check record refuses, and a page size change of a keyed file,
+// which the transform cannot follow (refused before the file changes).
+constexpr int kMissingKey = SQLITE_NOTADB | (0xA1 << 8);
+constexpr int kWrongKey = SQLITE_NOTADB | (0xA2 << 8);
+constexpr int kPageSizeFixed = SQLITE_IOERR | (0xA3 << 8);
+
+// The text of one of the codes above, in the style of SQLite's own texts; null for
+// any other code.
+const char* errorText(int code);
 
 // Key forms, told apart by their length alone.
 constexpr int kScheduleTextLength = 87;  // "0x%08x" eight times, single blanks between
@@ -111,20 +128,23 @@ void codecFree(Codec* codec);
 // a schedule first (refused: answers SQLITE_ERROR, *db null); the file is opened
 // through the transform's file-system layer, its temporary storage kept in memory,
 // and the transform attached with sqlite3CodecAttach. An empty key opens the file
-// plainly. As with sqlite3_open, *db may be set even when the answer is not
-// SQLITE_OK; the caller closes it.
+// plainly, through the layer that refuses keyed files. A keyed file opened without
+// a key answers kMissingKey, with a key that its check record (in page 1 or in the
+// journal beside it) refuses kWrongKey; its journal stays untouched. As with
+// sqlite3_open, *db may be set even when the answer is not SQLITE_OK; the caller
+// closes it.
 int sqlite3_open_keyed(const char* filename, const void* key, int length, sqlite3** db);
 
 // sqlite3CodecAttach(db, 0, key, length).
 int sqlite3_key(sqlite3* db, const void* key, int length);
 
 // Sets the schedule of database db_index (0 main, 1 temporary) of a connection
-// opened by sqlite3_open_keyed. The main file: a keyed file takes the new schedule,
-// a file found plain when it was opened (an existing non-empty file whose byte 60
-// is not 1) stays plain. The temporary database lives in memory and needs nothing.
-// Answers SQLITE_OK, SQLITE_ERROR for a refused key, for a connection not opened
-// through the transform and for attached databases, which the transform does not
-// open.
+// opened by sqlite3_open_keyed. The main file: a keyed file takes the new schedule
+// unless page 1 carries the check record of another key (kWrongKey); a file found
+// plain when it was opened (an existing non-empty file whose byte 60 is not 1)
+// stays plain. The temporary database lives in memory and needs nothing. Answers
+// SQLITE_OK, SQLITE_ERROR for a refused key, for a connection not opened through
+// the transform and for attached databases, which the transform does not open.
 int sqlite3CodecAttach(sqlite3* db, int db_index, const void* key, int length);
 
 // The 87-character text of the schedule of database db_index's main file, in

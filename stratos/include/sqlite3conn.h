@@ -46,7 +46,9 @@ class SQLite3StrataConnection : public StrataConnection {
 
   // Commits a running transaction and closes the open file, then opens name: the
   // name "strata" (any case) opens nothing and succeeds; with create false a
-  // missing file fails without error text; an empty key opens the file plainly.
+  // missing file fails without error text; an empty key opens the file plainly. A
+  // keyed file opened without a key or with another key fails with a text that
+  // says so, and nothing of it is read, written or rolled back.
   bool useDatabase(const std::string& name, const std::string& key, bool create) override;
 
   // VACUUM, then ANALYZE when analyze is true.

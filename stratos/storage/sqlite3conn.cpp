@@ -42,6 +42,14 @@ class BusyWait {
   std::chrono::milliseconds m_pause;
 };
 
+// The library's text for the last failure on db; the file-system layers' own
+// refusals (a missing or wrong key, a page size a keyed file cannot take) have
+// texts of their own.
+const char* libraryError(sqlite3* db) {
+  const char* ours = pagecodec::errorText(sqlite3_extended_errcode(db));
+  return ours != nullptr ? ours : sqlite3_errmsg(db);
+}
+
 }  // namespace
 
 SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const std::string& key)
@@ -95,12 +103,14 @@ bool SQLite3StrataConnection::useDatabase(const std::string& name, const std::st
   }
   if (rc == SQLITE_OK) return true;
   // A refused key leaves no handle; the library's text for that is its
-  // out-of-memory text. The transform's own failures set no message of the
-  // connection, so their code speaks for them.
-  if (m_pDB == nullptr || sqlite3_errcode(m_pDB) == SQLITE_OK) {
+  // out-of-memory text. The file-system layers' refusals have texts of their own;
+  // their other failures set no message of the connection, so their code speaks.
+  if (pagecodec::errorText(rc) != nullptr) {
+    appendError(pagecodec::errorText(rc));
+  } else if (m_pDB == nullptr || sqlite3_errcode(m_pDB) == SQLITE_OK) {
     appendError(m_pDB == nullptr ? sqlite3_errmsg(nullptr) : sqlite3_errstr(rc));
   } else {
-    appendError(sqlite3_errmsg(m_pDB));
+    appendError(libraryError(m_pDB));
   }
   closeDatabase();
   return false;
@@ -175,14 +185,14 @@ int SQLite3StrataConnection::runCommand(const std::string& sql) {
 }
 
 void SQLite3StrataConnection::appendEngineError(int rc) {
-  if (rc != kMoreThanOneStatement) appendError(sqlite3_errmsg(m_pDB));
+  if (rc != kMoreThanOneStatement) appendError(libraryError(m_pDB));
 }
 
 bool SQLite3StrataConnection::execCommand(const std::string& sql) {
   if (m_pDB == nullptr) return false;
   finalize();
   if (runStatements(sql.c_str()) == SQLITE_OK) return true;
-  appendError(sqlite3_errmsg(m_pDB));
+  appendError(libraryError(m_pDB));
   return false;
 }
 
@@ -232,7 +242,7 @@ bool SQLite3StrataConnection::getNextTuple(bool& more) {
       break;
     default:
       if (rc > SQLITE_OK && rc < SQLITE_ROW) {
-        appendError(sqlite3_errmsg(m_pDB));
+        appendError(libraryError(m_pDB));
         return false;
       }
       break;
@@ -311,7 +321,7 @@ bool SQLite3StrataConnection::isPrepared(uint64_t ticket) const {
 bool SQLite3StrataConnection::bindInt(int index, int32_t value) {
   if (m_prepared_ticket == 0) return false;
   if (sqlite3_bind_int(m_pStmt, index, value) == SQLITE_OK) return true;
-  appendError(sqlite3_errmsg(m_pDB));
+  appendError(libraryError(m_pDB));
   return false;
 }
 
@@ -321,7 +331,7 @@ bool SQLite3StrataConnection::bindText(int index, const std::string& value) {
                         SQLITE_TRANSIENT) == SQLITE_OK) {
     return true;
   }
-  appendError(sqlite3_errmsg(m_pDB));
+  appendError(libraryError(m_pDB));
   return false;
 }
 
@@ -332,7 +342,7 @@ bool SQLite3StrataConnection::runPrepared() {
   do {
     rc = sqlite3_step(m_pStmt);
   } while (rc == SQLITE_ROW || (rc == SQLITE_BUSY && wait.pause()));
-  if (rc != SQLITE_DONE) appendError(sqlite3_errmsg(m_pDB));
+  if (rc != SQLITE_DONE) appendError(libraryError(m_pDB));
   // The reset keeps the bindings for the next run.
   sqlite3_reset(m_pStmt);
   return rc == SQLITE_DONE;
@@ -377,12 +387,12 @@ bool SQLite3StrataConnection::vacuum(bool analyze) {
   finalize();
   if (runStatements("VACUUM") != SQLITE_OK) {
     appendError("SQLite3StrataConnection::vacuum: VACUUM failed.\n");
-    appendError(sqlite3_errmsg(m_pDB));
+    appendError(libraryError(m_pDB));
     return false;
   }
   if (analyze && runStatements("ANALYZE") != SQLITE_OK) {
     appendError("SQLite3StrataConnection::vacuum: ANALYZE failed.\n");
-    appendError(sqlite3_errmsg(m_pDB));
+    appendError(libraryError(m_pDB));
     return false;
   }
   return true;
