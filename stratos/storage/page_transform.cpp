@@ -7,6 +7,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "page_transform_internal.h"
 
 namespace pagecodec {
@@ -101,44 +105,136 @@ bool wellFormed(const KeySchedule& schedule) {
   return true;
 }
 
+// A page's keystream: word i is s(i), where s(0) is the page's start and
+// s(i + 1) = s(i) * multiplier + addend (modulo 2^32).
+struct Keystream {
+  uint32_t state;  // s(i) for the next word i
+  uint32_t multiplier;
+  uint32_t addend;
+
+  uint32_t next() {
+    const uint32_t word = state;
+    state = state * multiplier + addend;
+    return word;
+  }
+};
+
+// Fills lane[0, lanes) with the next `lanes` words of k, leaving k after them, and
+// gives the multiplier and addend that move a word `lanes` steps on. Generators in
+// lanes make several words at once without waiting on each other, and make the
+// same keystream as one step at a time.
+void startLanes(Keystream& k, uint32_t* lane, int lanes, uint32_t& jump_multiplier,
+                uint32_t& jump_addend) {
+  jump_multiplier = 1;
+  jump_addend = 0;
+  for (int j = 0; j < lanes; ++j) {
+    lane[j] = k.next();
+    jump_addend = jump_addend * k.multiplier + k.addend;
+    jump_multiplier *= k.multiplier;
+  }
+}
+
+// A word of a page as stored, least significant byte first.
+uint32_t loadWord(const unsigned char* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+#else
+  return load32le(p);
+#endif
+}
+
+void storeWord(unsigned char* p, uint32_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(p, &word, 4);
+#else
+  store32le(p, word);
+#endif
+}
+
+// Each of the functions below XORs whole groups of its lanes of words from in
+// into out (which may be in), moves k past them and answers how many words it did.
+
+int xorLanes(const unsigned char* in, unsigned char* out, int words, Keystream& k) {
+  constexpr int kLanes = 8;
+  if (words < kLanes) return 0;
+  uint32_t lane[kLanes];
+  uint32_t jump_multiplier = 0;
+  uint32_t jump_addend = 0;
+  startLanes(k, lane, kLanes, jump_multiplier, jump_addend);
+  int i = 0;
+  for (; i + kLanes <= words; i += kLanes) {
+    for (int j = 0; j < kLanes; ++j) {
+      storeWord(out + 4 * (i + j), loadWord(in + 4 * (i + j)) ^ lane[j]);
+      lane[j] = lane[j] * jump_multiplier + jump_addend;
+    }
+  }
+  k.state = lane[0];
+  return i;
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && \
+    defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define PAGE_TRANSFORM_AVX2 1
+
+// Four vectors of eight lanes: 32 words at a time, enough independent multiplies
+// to cover their latency.
+__attribute__((target("avx2"))) int xorLanesAvx2(const unsigned char* in, unsigned char* out,
+                                                 int words, Keystream& k) {
+  constexpr int kLanes = 32;
+  if (words < kLanes) return 0;
+  uint32_t first[kLanes];
+  uint32_t jump_multiplier = 0;
+  uint32_t jump_addend = 0;
+  startLanes(k, first, kLanes, jump_multiplier, jump_addend);
+  __m256i lane[4];
+  for (int v = 0; v < 4; ++v) {
+    lane[v] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 8 * v));
+  }
+  const __m256i multiplier = _mm256_set1_epi32(static_cast<int>(jump_multiplier));
+  const __m256i addend = _mm256_set1_epi32(static_cast<int>(jump_addend));
+  int i = 0;
+  for (; i + kLanes <= words; i += kLanes) {
+    __m256i data[4];
+    for (int v = 0; v < 4; ++v) {
+      data[v] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 4 * (i + 8 * v)));
+    }
+    for (int v = 0; v < 4; ++v) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * (i + 8 * v)),
+                          _mm256_xor_si256(data[v], lane[v]));
+      lane[v] = _mm256_add_epi32(_mm256_mullo_epi32(lane[v], multiplier), addend);
+    }
+  }
+  k.state = static_cast<uint32_t>(_mm256_cvtsi256_si32(lane[0]));
+  return i;
+}
+
+bool haveAvx2() {
+  static const bool have = __builtin_cpu_supports("avx2");
+  return have;
+}
+#endif
+
 // XORs size bytes of in with page_number's keystream into out (which may be in);
 // bytes past the last whole word are copied. Answers the keystream word that
 // follows the page.
 uint32_t applyKeystream(const KeySchedule& schedule, uint32_t page_number,
                         const unsigned char* in, unsigned char* out, int size) {
-  uint32_t state = 0;
+  Keystream k{0, 0, 0};
   int pair = 0;
-  codecPageStart(page_number, state, pair);
-  const uint32_t multiplier = schedule.words[2 * pair];
-  const uint32_t addend = schedule.words[2 * pair + 1];
+  codecPageStart(page_number, k.state, pair);
+  k.multiplier = schedule.words[2 * pair];
+  k.addend = schedule.words[2 * pair + 1];
   const int words = size / 4;
-
-  // The generator runs in kLanes interleaved lanes, each jumping kLanes steps at
-  // once (multiplier^kLanes, and the matching addend), so the words do not wait
-  // on each other; the keystream is the same as one step at a time.
-  constexpr int kLanes = 8;
-  uint32_t lane[kLanes];
-  uint32_t jump_multiplier = 1;
-  uint32_t jump_addend = 0;
-  for (int j = 0; j < kLanes; ++j) {
-    lane[j] = jump_multiplier * state + jump_addend;
-    jump_addend = jump_addend * multiplier + addend;
-    jump_multiplier *= multiplier;
-  }
   int i = 0;
-  for (; i + kLanes <= words; i += kLanes) {
-    for (int j = 0; j < kLanes; ++j) {
-      store32le(out + 4 * (i + j), load32le(in + 4 * (i + j)) ^ lane[j]);
-      lane[j] = lane[j] * jump_multiplier + jump_addend;
-    }
-  }
-  state = lane[0];
-  for (; i < words; ++i) {
-    store32le(out + 4 * i, load32le(in + 4 * i) ^ state);
-    state = state * multiplier + addend;
-  }
+#ifdef PAGE_TRANSFORM_AVX2
+  if (haveAvx2()) i = xorLanesAvx2(in, out, words, k);
+#endif
+  i += xorLanes(in + 4 * i, out + 4 * i, words - i, k);
+  for (; i < words; ++i) storeWord(out + 4 * i, loadWord(in + 4 * i) ^ k.next());
   if (out != in) std::memcpy(out + 4 * words, in + 4 * words, static_cast<size_t>(size % 4));
-  return state;
+  return k.state;
 }
 
 }  // namespace

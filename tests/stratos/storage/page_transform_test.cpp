@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,32 @@ TEST(PageTransformPages, KeystreamDependsOnPageNumberAndKey) {
   EXPECT_NE(encode(codec, 2), encode(codec, 3));
   EXPECT_EQ(encode(codec, 2), encode(codec, 2));
   EXPECT_NE(encode(codec, 2), encode(other_codec, 2));
+}
+
+// The keystream is made many words at a time (in vector lanes where the processor
+// has them, then in scalar lanes, then word by word): for every page size and
+// page number it is the generator stepped once per word.
+TEST(PageTransformPages, KeystreamIsTheGeneratorSteppedOncePerWord) {
+  KeySchedule schedule;
+  ASSERT_TRUE(pagecodec::scheduleFromKey(kOtherKey.data(), 7, schedule));
+  Codec codec(schedule);
+  for (int size : {2, 46, 512, 4100, 4136, 65536}) {
+    for (uint32_t page : {2u, 3u, 77u, 4096u, 0x7FFFFFFEu}) {
+      const std::vector<unsigned char> data = patternPage(size, static_cast<unsigned char>(page));
+      std::vector<unsigned char> page_data = data;
+      const unsigned char* out = static_cast<const unsigned char*>(pagecodec::codecTransformPage(
+          &codec, page_data.data(), page, pagecodec::kEncodeForDatabase, size));
+      uint32_t state = 0;
+      int pair = 0;
+      pagecodec::codecPageStart(page, state, pair);
+      std::vector<unsigned char> expected = data;
+      for (int i = 0; i + 4 <= size; i += 4) {
+        for (int b = 0; b < 4; ++b) expected[i + b] ^= static_cast<unsigned char>(state >> (8 * b));
+        state = state * schedule.words[2 * pair] + schedule.words[2 * pair + 1];
+      }
+      ASSERT_TRUE(std::equal(expected.begin(), expected.end(), out)) << size << " " << page;
+    }
+  }
 }
 
 TEST(PageTransformPages, PageOneStaysPlainWithItsMarker) {
