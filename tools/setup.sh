@@ -17,8 +17,8 @@ packages=(
   # strict XML and JSON parsers that check the output writer's documents, and the
   # layer check run by the tests
   python3
-  # window tests and fonts
-  xvfb xauth fonts-sil-gentiumplus fonts-sil-ezra
+  # window tests and fonts (Liberation gives the Arial metric)
+  xvfb xauth fonts-dejavu-core fonts-liberation fonts-sil-gentiumplus fonts-sil-ezra
 )
 
 # The fuzz build (by hand, not in CI) needs clang with its libFuzzer runtime.
