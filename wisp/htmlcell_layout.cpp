@@ -13,15 +13,22 @@
 namespace {
 
 int clampToInt(int64_t value) {
-  return static_cast<int>(std::max<int64_t>(std::numeric_limits<int>::min(),
-                                            std::min<int64_t>(std::numeric_limits<int>::max(), value)));
+  const int64_t low = std::numeric_limits<int>::min();
+  const int64_t high = std::numeric_limits<int>::max();
+  return static_cast<int>(std::max(low, std::min(high, value)));
 }
 
 // value * percent / 100, truncated toward zero.
 int percentOf(int value, int64_t percent) { return clampToInt(value * percent / 100); }
 
 // An indent in pixels: a negative indent -p is p percent of width.
-int indentPixels(int indent, int width) { return indent < 0 ? percentOf(width, -static_cast<int64_t>(indent)) : indent; }
+int indentPixels(int indent, int width) {
+  return indent < 0 ? percentOf(width, -static_cast<int64_t>(indent)) : indent;
+}
+
+void moveBy(WispHtmlCell* cell, int64_t dx, int64_t dy) {
+  cell->SetPos(clampToInt(cell->GetPosX() + dx), clampToInt(cell->GetPosY() + dy));
+}
 
 // The width of the run that starts at a cell: its own width and the widths of the
 // cells after it up to, not including, the next cell at which a line may break.
@@ -37,8 +44,10 @@ class RunWidth {
     if (m_start == cell && cell != m_end) return m_sum;
     m_start = cell;
     m_sum = cell->GetWidth();
-    for (m_end = cell->GetNext(); m_end && !m_end->IsLinebreakAllowed(); m_end = m_end->GetNext()) {
+    m_end = cell->GetNext();
+    while (m_end && !m_end->IsLinebreakAllowed()) {
       m_sum += m_end->GetWidth();
+      m_end = m_end->GetNext();
     }
     return m_sum;
   }
@@ -71,7 +80,8 @@ void WispHtmlContainerCell::Layout(int w) {
   for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) cell->SetVisible(true);
 
   if (m_widthUnits == kWispUnitsPercent) {
-    m_width = m_widthValue >= 0 ? percentOf(w, m_widthValue) : percentOf(w, 100 + int64_t{m_widthValue});
+    m_width = m_widthValue >= 0 ? percentOf(w, m_widthValue)
+                                : percentOf(w, 100 + int64_t{m_widthValue});
   } else {
     m_width = m_widthValue >= 0 ? m_widthValue : clampToInt(int64_t{w} + m_widthValue);
   }
@@ -84,13 +94,14 @@ void WispHtmlContainerCell::Layout(int w) {
   const int available = clampToInt(int64_t{m_width} - left - right);
   for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) cell->Layout(available);
 
-  const int startColumn = rtl ? m_width - right : 0;
+  // Sums of sizes are kept in 64 bits, so that no page can overflow them.
+  const int64_t startColumn = rtl ? int64_t{m_width} - right : 0;
   const bool nowrap = GetWhiteSpace() == kWispWhiteSpaceNowrap;
-  int cursor = rtl ? startColumn - m_firstLineIndent : startColumn + m_firstLineIndent;
+  int64_t cursor = rtl ? startColumn - m_firstLineIndent : startColumn + m_firstLineIndent;
   int64_t used = m_firstLineIndent;  // width taken on the current line
-  int lineAscent = 0;
-  int lineDescent = 0;
-  int top = m_indentTop;           // top of the current line
+  int64_t lineAscent = 0;
+  int64_t lineDescent = 0;
+  int64_t top = m_indentTop;       // top of the current line
   int64_t unbroken = 0;            // running width without line breaks
   int64_t widest = 0;              // the widest line so far
   bool firstLine = true;
@@ -105,20 +116,23 @@ void WispHtmlContainerCell::Layout(int w) {
       continue;
     }
 
-    int offset;  // where the cell's bottom sits relative to the baseline, less its descent
+    // The cell's top relative to the baseline is its descent plus this offset.
+    int64_t offset;
     switch (m_alignVer) {
-      case kWispAlignMiddle: offset = (m_height - cell->m_height) / 2 - cell->m_descent; break;
+      case kWispAlignMiddle:
+        offset = (int64_t{m_height} - cell->m_height) / 2 - cell->m_descent;
+        break;
       case kWispAlignTop: offset = 0; break;
-      default: offset = -cell->m_height; break;
+      default: offset = -int64_t{cell->m_height}; break;
     }
-    const int y = cell->m_descent + offset;
+    const int y = clampToInt(cell->m_descent + offset);
     lineDescent = std::max(lineDescent, offset + cell->m_height + cell->m_descent);
     lineAscent = std::max(lineAscent, -(cell->m_descent + offset));
     if (rtl) {
       cursor -= cell->m_width;
-      cell->SetPos(cursor, y);
+      cell->SetPos(clampToInt(cursor), y);
     } else {
-      cell->SetPos(cursor, y);
+      cell->SetPos(clampToInt(cursor), y);
       cursor += cell->m_width;
     }
     used += cell->m_width;
@@ -145,10 +159,10 @@ void WispHtmlContainerCell::Layout(int w) {
     // The end of a line: align it and move it onto its baseline.
     const bool lastLine = next == nullptr;
     widest = std::max(widest, used);
-    lineAscent = std::max(lineAscent, 0);
-    lineDescent = std::max(lineDescent, 0);
+    lineAscent = std::max<int64_t>(lineAscent, 0);
+    lineDescent = std::max<int64_t>(lineDescent, 0);
     const int64_t slack = available - used;
-    const int baseline = top + lineAscent;
+    const int64_t baseline = top + lineAscent;
     if (m_alignHor == kWispAlignJustify && !lastLine) {
       int64_t gaps = -1;
       for (const WispHtmlCell* placed : line) {
@@ -156,23 +170,23 @@ void WispHtmlContainerCell::Layout(int w) {
       }
       // Left to right the line starts at the start indent; right to left it was
       // built against the right indent already and spreads leftwards.
-      const int base = rtl ? 0 : startIndent;
+      const int64_t base = rtl ? 0 : startIndent;
       const int64_t sign = rtl ? -1 : 1;
       if (slack > 0 && gaps != 0) {
         bool breakSeen = false;
         int64_t accumulated = 0;
         for (WispHtmlCell* placed : line) {
-          int shift = base;
+          int64_t shift = base;
           if (!breakSeen) {
             breakSeen = placed->IsLinebreakAllowed();
           } else {
             if (placed->IsLinebreakAllowed()) accumulated += slack;
-            shift = clampToInt(base + sign * (accumulated / gaps));
+            shift = base + sign * (accumulated / gaps);
           }
-          placed->SetPos(placed->m_posX + shift, placed->m_posY + baseline);
+          moveBy(placed, shift, baseline);
         }
       } else {
-        for (WispHtmlCell* placed : line) placed->SetPos(placed->m_posX + base, placed->m_posY + baseline);
+        for (WispHtmlCell* placed : line) moveBy(placed, base, baseline);
       }
     } else {
       int64_t shift;
@@ -181,12 +195,12 @@ void WispHtmlContainerCell::Layout(int w) {
         // lines) stay there; centred lines move left by half the slack.
         shift = m_alignHor == kWispAlignCentre && slack > 0 ? -(slack / 2) : 0;
       } else {
-        shift = m_alignHor == kWispAlignCentre ? slack / 2 : m_alignHor == kWispAlignRight ? slack : 0;
+        shift = m_alignHor == kWispAlignCentre ? slack / 2
+                : m_alignHor == kWispAlignRight  ? slack
+                                                 : 0;
         shift = std::max<int64_t>(shift + left, 0);
       }
-      for (WispHtmlCell* placed : line) {
-        placed->SetPos(clampToInt(placed->m_posX + shift), placed->m_posY + baseline);
-      }
+      for (WispHtmlCell* placed : line) moveBy(placed, shift, baseline);
     }
     top = baseline + lineDescent;
     used = 0;
@@ -197,15 +211,13 @@ void WispHtmlContainerCell::Layout(int w) {
     line.clear();
   }
 
-  m_height = m_fixedHeight >= 0 ? m_fixedHeight : top + m_indentBottom;
+  m_height = m_fixedHeight >= 0 ? m_fixedHeight : clampToInt(top + m_indentBottom);
   m_descent = 0;
   if (m_height < m_minHeight) {
     if (m_minHeightAlign != kWispAlignTop) {
-      const int down = m_minHeightAlign == kWispAlignMiddle ? (m_minHeight - m_height) / 2
-                                                             : m_minHeight - m_height;
-      for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) {
-        cell->SetPos(cell->m_posX, cell->m_posY + down);
-      }
+      const int64_t extra = int64_t{m_minHeight} - m_height;
+      const int64_t down = m_minHeightAlign == kWispAlignMiddle ? extra / 2 : extra;
+      for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) moveBy(cell, 0, down);
     }
     m_height = m_minHeight;
   }

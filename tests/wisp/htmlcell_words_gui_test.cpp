@@ -53,10 +53,11 @@ TEST_F(MeasuredWordsTest, MeasuredRelations) {
 
 TEST_F(MeasuredWordsTest, ThePagesFacesAreInstalled) {
   // "Arial" is served by Liberation Sans, whose metrics are Arial's.
-  EXPECT_EQ(widthOf("Hello, world", font("Arial")), widthOf("Hello, world", font("Liberation Sans")));
-  EXPECT_NE(widthOf("Hello, world", font("Arial")), widthOf("Hello, world", font("DejaVu Sans")));
+  const wxString text = "Hello, world";
+  EXPECT_EQ(widthOf(text, font("Arial")), widthOf(text, font("Liberation Sans")));
+  EXPECT_NE(widthOf(text, font("Arial")), widthOf(text, font("DejaVu Sans")));
   // A face that is missing falls back to the default face and measures like it.
-  EXPECT_NE(widthOf("Latina lingua", font("Gentium Plus")), widthOf("Latina lingua", font("DejaVu Sans")));
+  EXPECT_NE(widthOf(text, font("Gentium Plus")), widthOf(text, font("DejaVu Sans")));
   const wxString hebrew = wxString::FromUTF8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
   EXPECT_NE(widthOf(hebrew, font("Ezra SIL")), widthOf(hebrew, font("DejaVu Sans")));
 }
