@@ -114,8 +114,8 @@ void WispQDParser::parse(WispQDDocHandler& handler, std::istream& input) {
 bool WispQDParser::inputRemains() const { return !(m_atEnd && m_readPos >= m_dataEnd); }
 
 void WispQDParser::fillBuffer() {
-  m_buffer.resize(kBlockSize + 1);
-  m_input->read(m_buffer.data(), kBlockSize);
+  if (!m_buffer) m_buffer.reset(new char[kBlockSize + 1]);
+  m_input->read(m_buffer.get(), kBlockSize);
   const size_t count = static_cast<size_t>(m_input->gcount());
   m_readPos = 0;
   m_dataEnd = count;
@@ -128,7 +128,7 @@ void WispQDParser::fillBuffer() {
 }
 
 void WispQDParser::releaseInput() {
-  std::vector<char>().swap(m_buffer);
+  m_buffer.reset();
   m_readPos = 0;
   m_dataEnd = 0;
   m_atEnd = false;

@@ -10,8 +10,8 @@
 #include <deque>
 #include <istream>
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 // Attribute names and values as the page wrote them (UTF-8), in byte order of the names.
 using WispAttributes = std::map<std::string, std::string>;
@@ -127,7 +127,7 @@ class WispQDParser {
   // One block of input at a time: bytes [m_readPos, m_dataEnd) are still unread. At
   // the end of the stream a 0 byte is written after the data; m_atEnd is then set and
   // the input remains until that byte has been read.
-  std::vector<char> m_buffer;
+  std::unique_ptr<char[]> m_buffer;  // one block and the 0 byte, or null
   size_t m_readPos;
   size_t m_dataEnd;
   bool m_atEnd;
