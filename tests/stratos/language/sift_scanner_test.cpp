@@ -221,3 +221,27 @@ TEST(SiftScanner, QuoteStringRoundTrips) {
     ASSERT_EQ(piece->toString(), quoted + " ") << round;
   }
 }
+
+// A literal far longer than the splitter's window comes through splitter and
+// scanner exactly.
+TEST(SiftScanner, MegabyteLiteralThroughTheSplitter) {
+  std::string value;
+  for (int i = 0; value.size() < (1u << 20); ++i) {
+    value += "go GO \n\" '\\";
+    value += static_cast<char>(i % 256);
+  }
+  std::istringstream input("select " + siftQuoteString(value) + " go");
+  SiftGQScanner splitter(&input);
+  std::unique_ptr<Bigstring> piece(splitter.scan());
+  const std::string statement = piece->toString() + " GO";
+  SiftScanner scanner(statement);
+  Token select;
+  Token literal;
+  Token go;
+  Token end;
+  EXPECT_EQ(scanner.scan(&select), kSift_SELECT);
+  ASSERT_EQ(scanner.scan(&literal), kSift_STRING);
+  EXPECT_EQ(*literal.m_pString, value);
+  EXPECT_EQ(scanner.scan(&go), kSift_GO);
+  EXPECT_EQ(scanner.scan(&end), kSiftEnd);
+}
