@@ -4,7 +4,8 @@
 // Sift texts through the pipeline and hands the sheaf of the last statement over.
 //
 // Calling order: construct, optionally connectionOk, then any number of
-// executeQuery calls, then destroy. One caller at a time.
+// executeQuery calls, each optionally followed by releaseSheaf, then destroy. One
+// caller at a time.
 #ifndef STRATOS_ENVIRONMENT_H_
 #define STRATOS_ENVIRONMENT_H_
 
@@ -15,6 +16,7 @@
 #include "strata_output.h"
 #include "string_func.h"
 
+class Sheaf;
 class SiftExecEnv;
 class StrataDB;
 
@@ -44,6 +46,11 @@ class StratosEnv {
   // console text. A library exception from a statement reaches the caller.
   bool executeQuery(const std::string& query, bool& bCompilerOK, bool bPrintResult,
                     bool bReportError);
+
+  // Hands over the sheaf of the last statement run, or null when it left none (no
+  // statement, no result, a table or a flat sheaf). The statement and its result
+  // are deleted either way. Caller owns the result.
+  Sheaf* releaseSheaf();
 
   // The name of the constant of the enumeration whose value is value; bDBOK receives
   // the backend's success. Empty when there is none.

@@ -15,6 +15,7 @@
 #include "sift_parser_engine.h"
 #include "sift_result.h"
 #include "sift_scanner.h"
+#include "sift_sheaf.h"
 #include "strata_output.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
@@ -103,6 +104,8 @@ void openEnvelope(StrataOutput* out) {
     out->startDTD("sift_results");
     SiftResult::printDTD(out);
     Table().printDTD(out);
+    Sheaf::printDTD(out);
+    FlatSheaf::printDTD(out);
     out->endDTD();
     out->startTag("sift_results", true);
     out->newline();

@@ -8,6 +8,8 @@
 #include "pktstratadb.h"
 #include "sift_execute.h"
 #include "sift_execution_environment.h"
+#include "sift_result.h"
+#include "sift_statement.h"
 #include "sqlite3stratadb.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
@@ -58,6 +60,21 @@ bool StratosEnv::connectionOk() { return m_pDB->connectionOk(); }
 bool StratosEnv::executeQuery(const std::string& query, bool& bCompilerOK, bool bPrintResult,
                               bool bReportError) {
   return siftExecuteString(m_pEnv.get(), query, bCompilerOK, bPrintResult, bReportError, nullptr);
+}
+
+Sheaf* StratosEnv::releaseSheaf() {
+  std::unique_ptr<Statement> statement = std::move(m_pEnv->m_pStatement);
+  if (statement == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<SiftResult> result(statement->getResult());
+  statement->setOwnsResult(false);
+  statement.reset();
+  if (result == nullptr || !result->isSheaf()) {
+    return nullptr;
+  }
+  result->setOwnsSheaf(false);
+  return result->getSheaf();
 }
 
 std::string StratosEnv::getEnumConstNameFromValue(int32_t value, const std::string& enum_name,

@@ -10,6 +10,7 @@
 
 #include "sift_execution_environment.h"
 #include "sift_result.h"
+#include "sift_sheaf.h"
 #include "sift_statement.h"
 #include "strata_output.h"
 #include "table.h"
@@ -48,6 +49,8 @@ std::string xmlHead() {
   out.startDTD("sift_results");
   SiftResult::printDTD(&out);
   Table().printDTD(&out);
+  Sheaf::printDTD(&out);
+  FlatSheaf::printDTD(&out);
   out.endDTD();
   return stream.str();
 }

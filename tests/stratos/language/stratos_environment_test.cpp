@@ -76,6 +76,19 @@ TEST(StratosEnv, SQLite3RunsTexts) {
   EXPECT_TRUE(compiler_ok);
 }
 
+// Only the last statement's sheaf can be had, and only once.
+TEST(StratosEnv, ReleaseSheafWithoutASheaf) {
+  TempFolder folder;
+  std::unique_ptr<StratosEnv> env = makeEnv(kSQLite3, folder.file("db"));
+  EXPECT_EQ(env->releaseSheaf(), nullptr);
+  bool compiler_ok = false;
+  for (const char* text : {"quit go", "bogus go", "quit go go go \n "}) {
+    env->executeQuery(text, compiler_ok, false, false);
+    EXPECT_EQ(env->releaseSheaf(), nullptr) << text;
+    EXPECT_EQ(env->releaseSheaf(), nullptr) << text;
+  }
+}
+
 TEST(StratosEnv, PrintsOnTheStandardOutputStream) {
   TempFolder folder;
   std::unique_ptr<StratosEnv> env = makeEnv(kSQLite3, folder.file("db"), kOKCompactJSON);
