@@ -68,6 +68,14 @@ class SQLite3StrataDB : public StrataDB {
                                        const InstObject* object, const SetOfMonads& monads,
                                        eObjectRangeType range_type,
                                        const std::list<FeatureInfo>& features);
+
+ protected:
+  bool setObjectID_DSequencePast(id_d last_used) override;
+
+ private:
+  // Raises sequence 0, which holds the last object id_d drawn, to last_drawn
+  // unless it stands there or higher already; place names the caller in texts.
+  bool raiseObjectID_DSequence(const char* place, int64_t last_drawn);
 };
 
 #endif  // SQLITE3STRATADB_H_

@@ -402,6 +402,12 @@ class StrataDB {
   // layer begins: until it ends, no other connection can commit.
   void refreshCaches();
 
+  // Makes sure that no object id_d up to last_used is drawn again: the next one
+  // drawn lies above it, and when last_used is the largest id_d, none is drawn any
+  // more. The base class asks setNextObjectID_DIfNotHigher, which cannot end the
+  // sequence.
+  virtual bool setObjectID_DSequencePast(id_d last_used);
+
   // The machinery of the operations (statement helpers, guards, plans) lives in
   // stratadb_internal.h beside the layer's sources and reaches the state below
   // through LayerOp.

@@ -73,12 +73,17 @@ class ObjectRowWriter {
 
   // The INSERT with its parameters, for the failure text.
   const std::string& sql() const { return m_sql; }
+  // Why the last object's values could not be stored; empty when they could.
+  const std::string& refusal() const { return m_refusal; }
 
-  // Writes one object over monads. False when the connection refuses the INSERT
-  // (its text is in the connection's error text). Throws StratosException for a
-  // value of the wrong kind, StrataDBDBError for a string without an id_d.
+  // Writes one object over monads. False when a value cannot be stored (refusal()
+  // then says why, and no statement has run) or when the connection refuses the
+  // INSERT (its text is in the connection's error text). Throws StratosException
+  // for a value of the wrong kind, StrataDBDBError for a string without an id_d.
   bool write(const InstObject& object, const SetOfMonads& monads) {
-    readValues(object);
+    if (!readValues(object)) {
+      return false;
+    }
     if (!m_conn.isPrepared(m_ticket) && !m_conn.prepareCommand(m_sql, m_ticket)) {
       return false;
     }
@@ -164,8 +169,9 @@ class ObjectRowWriter {
   }
 
   // Reads the object's values into m_values; string-set lookups that go to the
-  // database happen here, before the INSERT is bound.
-  void readValues(const InstObject& object) {
+  // database happen here, before the INSERT is bound. False, with m_refusal set,
+  // for a value that no column can hold.
+  bool readValues(const InstObject& object) {
     if (object.getFeatureCount() < static_cast<int32_t>(m_columns.size())) {
       STRATOS_THROW(StratosException, "sqlite3stratadb",
                     "Object " + id_d2string(object.getID_D()) + " has " +
@@ -187,11 +193,15 @@ class ObjectRowWriter {
           value.number = source.getInt();
           break;
         case kText:
-          value.text = source.getString();
-          break;
         case kStringSetID:
           value.text = source.getString();
-          value.number = stringSetID(column, value.text);
+          if (holdsZeroByte(value.text)) {
+            m_refusal = zeroByteRefusal(column.feature->getName());
+            return false;
+          }
+          if (column.kind == kStringSetID) {
+            value.number = stringSetID(column, value.text);
+          }
           break;
         case kSetOfMonads: {
           const SetOfMonads som = source.getSOM();
@@ -208,6 +218,7 @@ class ObjectRowWriter {
           break;
       }
     }
+    return true;
   }
 
   // The id_d of text in the column's string set; a string the set lacks is added.
@@ -236,6 +247,7 @@ class ObjectRowWriter {
   std::vector<Column> m_columns;
   std::vector<Value> m_values;
   std::string m_sql;
+  std::string m_refusal;
   uint64_t m_ticket;  // of the INSERT while it is prepared
 };
 
@@ -254,8 +266,19 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
   if (!op.requireIdentifiers(object_type_name, features)) {
     return false;
   }
+  // All or nothing: objects written before a failure go with the transaction this
+  // call began, and the count with them. Inside the caller's transaction the
+  // caller decides, and the count tells what was written.
+  LocalTransaction transaction(this);
+  const int32_t count_before = object_count;
+  auto fail = [&] {
+    if (transaction.began()) {
+      object_count = count_before;
+    }
+    return false;
+  };
   CreatedObjectsExtent extent;
-  {
+  try {
     StatementFinalizer finalizer(*m_pConn);
     ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, type, object_type_id, range_type,
                            features, op.objectsTableName(type, false));
@@ -267,14 +290,24 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
       object->getMonads(monads);
       extent.add(object->getID_D(), monads);
       if (!writer.write(*object, monads)) {
-        LayerOp(this, "SQLite3StrataDB::createObjectsOT_objects").appendQueryFailed(writer.sql());
+        if (writer.refusal().empty()) {
+          LayerOp(this, "SQLite3StrataDB::createObjectsOT_objects").appendQueryFailed(writer.sql());
+        } else {
+          op.appendFailure(writer.refusal());
+        }
         op.appendStepFailed("creating data in OT_objects");
-        return false;
+        return fail();
       }
       ++object_count;
     }
+  } catch (...) {
+    fail();
+    throw;
   }
-  return updateAfterCreateObjects(op, type, range_type, extent);
+  if (!updateAfterCreateObjects(op, type, range_type, extent) || !transaction.commit(place)) {
+    return fail();
+  }
+  return true;
 }
 
 bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_name,
@@ -297,7 +330,11 @@ bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_nam
   ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, object_type_name, object_type_id,
                          range_type, features, shortenName(object_type_name + "_objects", false));
   if (!writer.write(*object, monads)) {
-    op.appendQueryFailed(writer.sql());
+    if (writer.refusal().empty()) {
+      op.appendQueryFailed(writer.sql());
+    } else {
+      op.appendFailure(writer.refusal());
+    }
     return false;
   }
   return true;

@@ -83,11 +83,21 @@ bool SQLite3StrataDB::getNextID(int sequence, id_d& id) {
 }
 
 bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
-  static const char kPlace[] = "SQLite3StrataDB::setNextObjectID_DIfNotHigher";
+  // The sequence holds the last id drawn, so candidate - 1 makes candidate the next.
+  return raiseObjectID_DSequence("SQLite3StrataDB::setNextObjectID_DIfNotHigher",
+                                 static_cast<int64_t>(candidate) - 1);
+}
+
+bool SQLite3StrataDB::setObjectID_DSequencePast(id_d last_used) {
+  // At the largest id_d the sequence stands past every id_d: the next draw is refused.
+  return raiseObjectID_DSequence("SQLite3StrataDB::setObjectID_DSequencePast", last_used);
+}
+
+bool SQLite3StrataDB::raiseObjectID_DSequence(const char* place, int64_t last_drawn) {
   if (!m_pConn) {
     return false;
   }
-  LayerOp op(this, kPlace);
+  LayerOp op(this, place);
   LocalTransaction transaction(this);
   std::string current;
   bool found = false;
@@ -95,19 +105,17 @@ bool SQLite3StrataDB::setNextObjectID_DIfNotHigher(id_d candidate) {
     return false;
   }
   if (!found) {
-    appendLocalError(std::string(kPlace) + ": there were no results.\n");
+    op.appendFailure("there were no results.");
     return false;
   }
-  // The sequence holds the last id drawn, so candidate - 1 makes candidate the next.
-  const int64_t wanted = static_cast<int64_t>(candidate) - 1;
-  if (sequenceValue(current) < wanted) {
+  if (sequenceValue(current) < last_drawn) {
     const std::string update = "UPDATE " + sequenceTable(0) +
-                               " SET sequence_value = " + longlong2string(wanted) + ";";
+                               " SET sequence_value = " + longlong2string(last_drawn) + ";";
     if (!op.runCommand(update)) {
       return false;
     }
   }
-  return transaction.commit(kPlace);
+  return transaction.commit(place);
 }
 
 bool SQLite3StrataDB::createMonadIndexOnOTObjects(const std::string& object_type_name, int) {

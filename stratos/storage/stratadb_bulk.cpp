@@ -100,11 +100,7 @@ bool updateAfterCreateObjects(LayerOp& op, const std::string& object_type_name,
     op.appendStepFailed("Setting largest object length");
     return false;
   }
-  // The sequence must end up past every id_d just used. At the largest id_d there
-  // is no such value; the sequence then ends just below it, the highest this call
-  // can ask for.
-  const id_d next = extent.largest_id == INT32_MAX ? INT32_MAX : extent.largest_id + 1;
-  if (!db.setNextObjectID_DIfNotHigher(next)) {
+  if (!op.setObjectID_DSequencePast(extent.largest_id)) {
     op.appendStepFailed("Setting object id_d sequence");
     return false;
   }

@@ -9,12 +9,24 @@
 #include "stratadb_internal.h"
 #include "stratos_exception.h"
 
-namespace {
-
-// At most this many ranges of a set go into one statement of getObjectsHavingMonadsIn.
-constexpr int kRangesPerPiece = 200;
-
-}  // namespace
+bool forEachPiece(const SetOfMonads& monads,
+                  const std::function<bool(const SetOfMonads&)>& visit) {
+  SetOfMonads piece;
+  int ranges_in_piece = 0;
+  SOMConstIterator ranges = monads.const_iterator();
+  while (ranges.hasNext()) {
+    const MonadSetElement& range = ranges.next();
+    piece.add(range.first(), range.last());
+    if (++ranges_in_piece == kRangesPerPiece || !ranges.hasNext()) {
+      if (!visit(piece)) {
+        return false;
+      }
+      piece.clear();
+      ranges_in_piece = 0;
+    }
+  }
+  return true;
+}
 
 bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, const SetOfMonads& monads,
                                         eObjectRangeType range_type, Table& result) {
@@ -22,21 +34,12 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, const SetO
     return false;
   }
   std::set<id_d> seen;
-  SetOfMonads piece;
-  int ranges_in_piece = 0;
-  SOMConstIterator ranges = monads.const_iterator();
-  while (ranges.hasNext()) {
-    const MonadSetElement& range = ranges.next();
-    piece.add(range.first(), range.last());
-    ++ranges_in_piece;
-    if (ranges_in_piece == kRangesPerPiece || !ranges.hasNext()) {
-      if (!getObjectsHavingMonadsInMonadSet(object_type_name, piece, seen, range_type, result)) {
-        result.clear();
-        return false;
-      }
-      piece.clear();
-      ranges_in_piece = 0;
-    }
+  if (!forEachPiece(monads, [&](const SetOfMonads& piece) {
+        return getObjectsHavingMonadsInMonadSet(object_type_name, piece, seen, range_type,
+                                                result);
+      })) {
+    result.clear();
+    return false;
   }
   return true;
 }
@@ -149,23 +152,20 @@ bool StrataDB::getObjectsWithinMonads(const SetOfMonads& monads,
   if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  const std::string sql = " SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) +
-                          "\nWHERE (" + makeWithinMonadsCondition(monads, range_type) + ")";
-  return op.selectEachRow(sql, [&] {
-    id_d id = 0;
-    // An unreadable column empties the result; a NULL one leaves what was read.
-    try {
+  const std::string head =
+      " SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) + "\nWHERE (";
+  return forEachPiece(monads, [&](const SetOfMonads& piece) {
+    return op.selectEachRow(head + makeWithinMonadsCondition(piece, range_type) + ")", [&] {
+      id_d id = 0;
+      // An unreadable column empties the result; a NULL one leaves what was read.
       if (!m_pConn->accessTuple(0, id)) {
         result.clear();
         op.appendAccessTupleFailed();
         return false;
       }
-    } catch (const StrataNULLValueException&) {
-      op.appendNullValue();
-      return false;
-    }
-    result.push_back(id);
-    return true;
+      result.push_back(id);
+      return true;
+    });
   });
 }
 

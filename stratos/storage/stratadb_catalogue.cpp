@@ -105,6 +105,10 @@ bool StrataDB::getNextOtherID(id_d& id) {
 
 bool StrataDB::setNextObjectID_DIfNotHigher(id_d) { return false; }
 
+bool StrataDB::setObjectID_DSequencePast(id_d last_used) {
+  return last_used < INT32_MAX && setNextObjectID_DIfNotHigher(last_used + 1);
+}
+
 bool StrataDB::getNextID(int, id_d&) { return false; }
 
 bool StrataDB::createDatabase(const std::string& name, const std::string& key) {

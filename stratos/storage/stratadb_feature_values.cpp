@@ -5,8 +5,7 @@
 #include "enum_const_cache.h"
 #include "inst.h"
 #include "strata_ffeatures.h"
-#include "stratadb.h"
-#include "stratadb_sql.h"
+#include "stratadb_internal.h"
 #include "string_list.h"
 
 namespace {
@@ -42,21 +41,40 @@ bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type
     appendLocalError("getFeatures: Loading all_m_1 failed.\n");
     return false;
   }
+  // The set may span numbers that no object has: only the objects that exist are
+  // asked for, in batches.
+  LayerOp op(this, "StrataDB::getFeatures");
+  if (!op.requireIdentifier(object_type_name)) {
+    return false;
+  }
   std::unique_ptr<IntegerList> batch(new IntegerList());
   int in_batch = 0;
-  for (SOMConstMonadIterator it(id_ds); it.hasNext();) {
-    batch->append(it.next());
-    if (++in_batch == kBatchSize || !it.hasNext()) {
-      if (!getFeaturesExec(object_type_name, object_type_id, range_type, features, all_m_1,
-                           batch.get(), result)) {
-        appendLocalError("StrataDB::getFeatures: getting features. failed.\n");
+  auto send = [&] {
+    if (!getFeaturesExec(object_type_name, object_type_id, range_type, features, all_m_1,
+                         batch.get(), result)) {
+      appendLocalError("StrataDB::getFeatures: getting features. failed.\n");
+      return false;
+    }
+    batch.reset(new IntegerList());
+    in_batch = 0;
+    return true;
+  };
+  const std::string head =
+      "SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) + "\nWHERE ";
+  auto read_piece = [&](const SetOfMonads& piece) {
+    std::list<id_d> existing;
+    if (!op.selectEachValue(head + idRangeCondition(piece) + "ORDER BY object_id_d", existing)) {
+      return false;
+    }
+    for (id_d id : existing) {
+      batch->append(id);
+      if (++in_batch == kBatchSize && !send()) {
         return false;
       }
-      batch.reset(new IntegerList());
-      in_batch = 0;
     }
-  }
-  return true;
+    return true;
+  };
+  return forEachPiece(id_ds, read_piece) && (in_batch == 0 || send());
 }
 
 bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_type_id,

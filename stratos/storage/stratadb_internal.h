@@ -78,6 +78,10 @@ class LayerOp {
   // REQUIRES: the layer has a connection.
   StrataConnection& conn() const { return *m_db->m_pConn; }
   StringSetCaches& stringSetCaches() const { return *m_db->m_pStringSetCaches; }
+  // The layer's hook of that name, which callers outside the layer do not see.
+  bool setObjectID_DSequencePast(id_d last_used) const {
+    return m_db->setObjectID_DSequencePast(last_used);
+  }
 
   // The fixed failure texts; each that ends a statement also finalizes it.
   void appendQueryFailed(const std::string& sql);
@@ -198,6 +202,27 @@ class StatementFinalizer {
  private:
   StrataConnection& m_conn;
 };
+
+// A zero byte ends a string wherever the engine reads one back: no stored string
+// may hold one. The text that refuses such a value of a feature.
+inline bool holdsZeroByte(const std::string& text) {
+  return text.find('\0') != std::string::npos;
+}
+std::string zeroByteRefusal(const std::string& feature_name);
+
+// A condition of one clause per range must stay far below what the engine takes
+// in one statement: sets are asked for in pieces of at most this many ranges.
+constexpr int kRangesPerPiece = 200;
+
+// Calls visit with the ranges of monads in ascending order, in pieces of at most
+// kRangesPerPiece ranges, until one call answers false; answers what the last
+// call answered, or true for an empty set.
+bool forEachPiece(const SetOfMonads& monads, const std::function<bool(const SetOfMonads&)>& visit);
+
+// The condition that an object's id_d lies in one range of ids: a term per range,
+// "object_id_d = n" or "(object_id_d>= a AND object_id_d<=b)", each followed by
+// "\n OR " and the last by "\n".
+std::string idRangeCondition(const SetOfMonads& ids);
 
 // The condition that an object of the range type lies within one range of monads.
 std::string makeWithinMonadsCondition(const SetOfMonads& monads, eObjectRangeType range_type);

@@ -10,10 +10,27 @@
 #include "stratadb_internal.h"
 #include "stratos_exception.h"
 
-namespace {
+std::string idRangeCondition(const SetOfMonads& ids) {
+  std::string condition;
+  for (SOMConstIterator ranges = ids.const_iterator(); ranges.hasNext();) {
+    const MonadSetElement& range = ranges.next();
+    if (range.first() == range.last()) {
+      condition += "object_id_d = " + long2string(range.first());
+    } else {
+      condition += "(object_id_d>= " + long2string(range.first()) +
+                   " AND object_id_d<=" + long2string(range.last()) + ")";
+    }
+    condition += ranges.hasNext() ? "\n OR " : "\n";
+  }
+  return condition;
+}
 
-// At most this many id_d ranges go into one statement of getMonadsFromID_Ds.
-constexpr int kID_DRangesPerStatement = 200;
+std::string zeroByteRefusal(const std::string& feature_name) {
+  return "The value of feature '" + feature_name +
+         "' holds a zero byte, which no stored string can hold.";
+}
+
+namespace {
 
 // last - first + 1, kept within 32 bits.
 int32_t stretchLength(monad_m first, monad_m last) {
@@ -69,6 +86,10 @@ class ValueWriter {
       case kFeatureKindListOfInteger:
       case kFeatureKindListOfID_D:
       case kFeatureKindListOfEnum:
+        if (holdsZeroByte(feature.getDefaultValue())) {
+          m_db.appendLocalError(m_place + ": " + zeroByteRefusal(feature.getName()) + "\n");
+          return false;
+        }
         return true;
       default:
         STRATOS_THROW(StratosException, "stratadb", "Unknown FEATURE_TYPE");
@@ -310,9 +331,10 @@ bool StrataDB::dropObjectsInMonads(const SetOfMonads& monads, const std::string&
 
   LocalTransaction transaction(this);
   std::cerr << "OT_objects..." << std::flush;
-  const std::string sql = "DELETE\nFROM " + op.objectsTableName(type, true) + "\nWHERE " +
-                          makeWithinMonadsCondition(monads, range_type);
-  if (!op.runCommand(sql)) {
+  const std::string head = "DELETE\nFROM " + op.objectsTableName(type, true) + "\nWHERE ";
+  if (!forEachPiece(monads, [&](const SetOfMonads& piece) {
+        return op.runCommand(head + makeWithinMonadsCondition(piece, range_type));
+      })) {
     dropped_ids.clear();
     return false;
   }
@@ -463,24 +485,9 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
   }
   const std::string head = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
                            op.objectsTableName(object_type_name, true) + "\n";
-  SOMConstIterator ranges = object_ids.const_iterator();
-  while (ranges.hasNext()) {
-    std::string batch = "WHERE ";
-    for (int terms = 1; ranges.hasNext(); ++terms) {
-      const MonadSetElement& range = ranges.next();
-      if (range.first() == range.last()) {
-        batch += "object_id_d = " + long2string(range.first());
-      } else {
-        batch += "(object_id_d>= " + long2string(range.first()) +
-                 " AND object_id_d<=" + long2string(range.last()) + ")";
-      }
-      if (terms == kID_DRangesPerStatement || !ranges.hasNext()) {
-        batch += "\n";
-        break;
-      }
-      batch += "\n OR ";
-    }
-    const bool read = op.selectEachRow(head + batch + "\nORDER BY object_id_d", [&] {
+  return forEachPiece(object_ids, [&](const SetOfMonads& piece) {
+    const std::string sql = head + "WHERE " + idRangeCondition(piece) + "\nORDER BY object_id_d";
+    return op.selectEachRow(sql, [&] {
       id_d id = 0;
       if (!op.readColumn(0, id)) {
         return false;
@@ -513,9 +520,5 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
       result->append(long2string(range_type == kSingleRangeObjects ? last : first));
       return true;
     });
-    if (!read) {
-      return false;
-    }
-  }
-  return true;
+  });
 }

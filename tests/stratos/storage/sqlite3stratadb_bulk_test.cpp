@@ -146,6 +146,78 @@ TEST_F(SQLiteBulk, ValuesOfEveryKind) {
   EXPECT_EQ(count, 2);
 }
 
+TEST_F(SQLiteBulk, AtTheLargestIdDTheSequenceEnds) {
+  const id_d type_id = createType("word", {}, kSingleMonadObjects, kUniqueFirstMonads);
+  ObjectList objects;
+  objects.add(INT32_MAX, setOf({{1, 1}}));
+  int32_t count = 0;
+  ASSERT_TRUE(db.createObjects("word", type_id, {}, objects.list(), kSingleMonadObjects, count))
+      << db.errorMessage();
+  id_d id = 0;
+  EXPECT_FALSE(db.getNextObjectID_D(id));
+  EXPECT_EQ(db.getLocalError(),
+            "SQLite3StrataDB::getNextID: sequence_0 stands at 2147483648; it has no id_d left "
+            "to give.\n\n");
+  EXPECT_EQ(rows("SELECT sequence_value FROM sequence_0", 1), (Rows{{"2147483647"}}));
+}
+
+TEST_F(SQLiteBulk, ACallThatFailsPartWayStoresNothing) {
+  const id_d type_id =
+      createType("word", {FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")},
+                 kSingleRangeObjects, kNonUniqueMonads);
+  ObjectList objects;
+  objects.add(1, setOf({{1, 4}}), {text("amo")});
+  objects.add(2, setOf({{5, 9}}), {text("video")});
+  objects.add(1, setOf({{10, 10}}), {text("sum")});  // object_id_d is the key
+  int32_t count = 3;
+  EXPECT_FALSE(db.createObjects("word", type_id,
+                                {FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")},
+                                objects.list(), kSingleRangeObjects, count));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), Rows{});
+  EXPECT_EQ(rows("SELECT string_value FROM word_stf_lemma_set", 1), Rows{});
+  EXPECT_EQ(bounds(), std::make_pair(MAX_MONAD, 0));
+  EXPECT_EQ(largestLength("word", kSingleRangeObjects), 0);
+  EXPECT_TRUE(noTransactionOpen());
+  // The strings of the call are no longer taken for stored ones.
+  ObjectList again;
+  again.add(3, setOf({{1, 1}}), {text("video")});
+  ASSERT_TRUE(db.createObjects("word", type_id,
+                               {FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")},
+                               again.list(), kSingleRangeObjects, count))
+      << db.errorMessage();
+  EXPECT_EQ(rows("SELECT O.object_id_d, S.string_value FROM word_objects O, word_stf_lemma_set S "
+                 "WHERE S.id_d = O.stf_lemma",
+                 2),
+            (Rows{{"3", "video"}}));
+}
+
+TEST_F(SQLiteBulk, AStringWithAZeroByteIsRefusedAsInSingleCreation) {
+  const std::list<FeatureInfo> features{
+      FeatureInfo("surface", "", kFeatureKindString, ""),
+      FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
+  const id_d type_id = createType("word", features, kSingleMonadObjects, kNonUniqueMonads);
+  const std::string zero("a\0b", 3);
+  for (size_t column = 0; column < 2; ++column) {
+    SCOPED_TRACE(column);
+    ObjectList objects;
+    objects.add(1, setOf({{1, 1}}), {text("x"), text("y")});
+    objects.add(2, setOf({{2, 2}}),
+                {text(column == 0 ? zero : "x"), text(column == 1 ? zero : "y")});
+    int32_t count = 0;
+    db.clearLocalError();
+    EXPECT_FALSE(
+        db.createObjects("word", type_id, features, objects.list(), kSingleMonadObjects, count));
+    const std::string feature = column == 0 ? "surface" : "lemma";
+    EXPECT_EQ(db.getLocalError(),
+              "SQLite3StrataDB::createObjects: The value of feature '" + feature +
+                  "' holds a zero byte, which no stored string can hold.\n"
+                  "SQLite3StrataDB::createObjects: creating data in OT_objects failed.\n\n");
+    EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), Rows{});
+    EXPECT_EQ(rows("SELECT string_value FROM word_stf_lemma_set", 1), Rows{});
+  }
+}
+
 class ScriptedBulk : public ScriptedDatabase {
  protected:
   void SetUp() override {
@@ -155,14 +227,16 @@ class ScriptedBulk : public ScriptedDatabase {
     conn->answer("FROM sequence_0", {{"0"}});
   }
 
-  // The statements up to the first that reads a monad bound.
+  // The statements after BEGIN up to the first that reads a monad bound.
   Statements writing() const {
     Statements result;
     for (const std::string& statement : conn->statements()) {
       if (statement.find("min_m") != std::string::npos) {
         break;
       }
-      result.push_back(statement);
+      if (statement != "BEGIN") {
+        result.push_back(statement);
+      }
     }
     return result;
   }
@@ -219,7 +293,8 @@ TEST_F(ScriptedBulk, ARefusedRowStopsTheCall) {
   }
   int32_t count = 10;
   EXPECT_FALSE(db.createObjects("word", 65536, {}, objects.list(), kSingleMonadObjects, count));
-  EXPECT_EQ(count, 12);
+  // The transaction the call began takes back the two objects written.
+  EXPECT_EQ(count, 10);
   EXPECT_EQ(conn->preparedRuns().size(), 3u);
   EXPECT_EQ(db.getLocalError(),
             "SQLite3StrataDB::createObjectsOT_objects: Query '\n"
@@ -227,7 +302,16 @@ TEST_F(ScriptedBulk, ARefusedRowStopsTheCall) {
             "SQLite3StrataDB::createObjects: creating data in OT_objects failed.\n"
             "\nUNIQUE constraint failed");
   // The bounds are not touched after a failure.
-  EXPECT_EQ(writing(), conn->statements());
+  const std::string insert = "INSERT INTO word_objects(object_id_d,first_monad)VALUES(?,?);";
+  EXPECT_EQ(conn->statements(), (Statements{"BEGIN", insert, "ROLLBACK"}));
+
+  // In the caller's transaction the count tells what was written; the caller aborts.
+  conn->clearRecord();
+  conn->refuseRunsFrom(5, "UNIQUE constraint failed");
+  ASSERT_TRUE(db.beginTransaction());
+  EXPECT_FALSE(db.createObjects("word", 65536, {}, objects.list(), kSingleMonadObjects, count));
+  EXPECT_EQ(count, 12);
+  EXPECT_EQ(conn->statements(), (Statements{"BEGIN", insert}));
 }
 
 TEST_F(ScriptedBulk, NamesThatAreNoIdentifiersRunNoStatement) {

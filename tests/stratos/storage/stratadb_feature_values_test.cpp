@@ -56,7 +56,20 @@ TEST_F(ScriptedFeatureValues, WithoutFeaturesEveryIdGetsARowAndNoStatementRuns) 
   EXPECT_TRUE(conn->statements().empty());
 }
 
+// The id_ds of the ranges given that the objects table answers to have.
+Rows existing(const std::vector<std::pair<id_d, id_d>>& ranges) {
+  Rows rows;
+  for (const auto& range : ranges) {
+    for (id_d id = range.first; id <= range.second; ++id) {
+      rows.push_back({std::to_string(id)});
+    }
+  }
+  return rows;
+}
+
 TEST_F(ScriptedFeatureValues, IdsGoInBatchesOfTwentyInOneStatementEach) {
+  conn->answer("SELECT object_id_d\nFROM word_objects", existing({{1, 40}, {50, 54}}), 1);
+  conn->answer("SELECT object_id_d\nFROM word_objects", existing({{1, 40}}), 1);
   conn->answer("SELECT OS.", Rows{{"3", "30", "31", "7"}}, 1);
   Result result;
   SetOfMonads ids(1, 40);
@@ -79,6 +92,18 @@ TEST_F(ScriptedFeatureValues, IdsGoInBatchesOfTwentyInOneStatementEach) {
   EXPECT_TRUE(result.empty());
 }
 
+TEST_F(ScriptedFeatureValues, OnlyTheObjectsThatExistAreAskedFor) {
+  conn->answer("SELECT object_id_d\nFROM word_objects", Rows{{"3"}, {"1999999"}});
+  conn->answer("SELECT OS.", Rows{{"3", "30", "31", "7"}, {"1999999", "40", "41", "8"}});
+  Result result;
+  ASSERT_TRUE(db.getFeatures("word", 65536, kSingleRangeObjects, {feature("case", 0)},
+                             SetOfMonads(1, 2000000), result))
+      << db.errorMessage();
+  EXPECT_EQ(inLists(*conn), Texts{"3,1999999"});
+  EXPECT_EQ(result, (Result{{"3", "7"}, {"1999999", "8"}}));
+  EXPECT_LT(conn->statements().size(), 10u);
+}
+
 TEST_F(ScriptedFeatureValues, AnEmptyIdSetStillLoadsConstantsAndBoundsButSendsNoBatch) {
   conn->answer("FROM enumerations", Rows{{"part_of_speech"}});
   conn->answer("FROM enumeration_constants", Rows{{"noun", "1", "Y"}});
@@ -99,6 +124,7 @@ TEST_F(ScriptedFeatureValues, AnEmptyIdSetStillLoadsConstantsAndBoundsButSendsNo
 }
 
 TEST_F(ScriptedFeatureValues, AFailingBatchKeepsTheRowsOfTheEarlierOnes) {
+  conn->answer("SELECT object_id_d\nFROM word_objects", existing({{1, 30}}));
   conn->answer("SELECT OS.", Rows{{"3", "30", "31", "7"}}, 1);
   conn->refuse("SELECT OS.");
   Result result;

@@ -242,6 +242,56 @@ TEST_F(Objects, DroppingWithinMonadsDropsExactlyTheObjectsListed) {
   EXPECT_EQ(bounds(), std::make_pair(40, 41));
 }
 
+TEST_F(Objects, WithinASetOfManyRangesEveryObjectIsFoundAndDropped) {
+  // More ranges than one statement may compare with.
+  std::vector<std::pair<id_d, std::pair<monad_m, monad_m>>> objects;
+  SetOfMonads within;
+  for (monad_m m = 1; m <= 1200; ++m) {
+    within.add(2 * m, 2 * m);
+    if (m % 100 == 0) objects.push_back({m, {2 * m, 2 * m}});
+  }
+  objects.push_back({9999, {2 * 1200 + 1, 2 * 1200 + 1}});
+  createRanges("word", objects);
+  std::list<id_d> listed;
+  ASSERT_TRUE(db.getObjectsWithinMonads(within, "word", kSingleRangeObjects, listed))
+      << db.errorMessage();
+  listed.sort();
+  const std::list<id_d> expected{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
+  EXPECT_EQ(listed, expected);
+  std::list<id_d> dropped;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(db.dropObjectsInMonads(within, "word", 0, kSingleRangeObjects, dropped))
+      << db.errorMessage();
+  testing::internal::GetCapturedStderr();
+  dropped.sort();
+  EXPECT_EQ(dropped, expected);
+  EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), (Rows{{"9999"}}));
+}
+
+TEST_F(Objects, AStringWithAZeroByteIsRefusedBeforeAnyStatement) {
+  const id_d type_id = createWord();
+  const std::string zero("a\0b", 3);
+  for (const char* name : {"surface", "lemma"}) {
+    SCOPED_TRACE(name);
+    std::list<FeatureInfo> values;
+    for (const FeatureInfo& feature : wordFeatures()) {
+      values.push_back(value(feature.getName(), feature.getType(),
+                             feature.getName() == name ? zero : feature.getDefaultValue()));
+    }
+    db.clearLocalError();
+    EXPECT_FALSE(db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects,
+                                 values));
+    const std::string text = "The value of feature '" + std::string(name) +
+                             "' holds a zero byte, which no stored string can hold.\n\n";
+    EXPECT_EQ(db.getLocalError(), "StrataDB::createObject: " + text);
+    db.clearLocalError();
+    EXPECT_FALSE(db.updateObject(1, "word", type_id, {value(name, name[0] == 's' ? kFeatureKindString : kFeatureKindString | kFeatureFromSet, zero)}));
+    EXPECT_EQ(db.getLocalError(), "StrataDB::updateObject: " + text);
+  }
+  EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), Rows{});
+  EXPECT_EQ(rows("SELECT string_value FROM word_stf_lemma_set", 1), Rows{});
+}
+
 TEST_F(Objects, FailedStringSetLookupTakesBackTheWholeCall) {
   const id_d type_id = createWord();
   createRanges("phrase", {});
