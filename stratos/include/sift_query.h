@@ -30,13 +30,18 @@
 #include "infos.h"
 #include "monads.h"
 #include "sift_helper_classes.h"
+#include "sift_regex.h"
 #include "strata_value.h"
 #include "stratos_types.h"
 
 class EnumConstCache;
 class Inst;
+class InstObject;
+class MatchedObject;
 class SiftExecEnv;
 class SiftObject;
+class StrataComparison;
+class StrataDB;
 class StrataFFeatures;
 class Straw;
 
@@ -94,6 +99,16 @@ enum eValueKind : int32_t {
   kValObjectReferenceUsage = 3
 };
 
+// The matched objects that the object reference usages of one constraint tree read
+// from, one per declaring block in the order of the tree's declaring blocks; not
+// owned.
+typedef std::vector<const MatchedObject*> ObjRefCombination;
+
+// The compile stages take the environment and the compiler flag ok, which the
+// caller sets true: a compiler error appends its message to the environment's error
+// text and clears ok. The bool a stage returns is false only on a database failure.
+// Children are visited in written order and a walk stops at the first error.
+
 // ---- Block structure ----
 
 // The root of a query tree.
@@ -105,6 +120,21 @@ class Topograph {
   Topograph& operator=(const Topograph&) = delete;
 
   Blocks* getBlocks() const { return m_pBlocks.get(); }
+
+  // Checks the shape of the tree without the database; numbers the sequence
+  // elements, object blocks and constraint trees; records enclosing elements and the
+  // first/last flags of object blocks; compiles regular expressions.
+  void weed(SiftExecEnv* env, bool& ok);
+  // Resolves names against the catalogue and object references against their
+  // declarations, builds the star sets and the pre-query constraints, and registers
+  // the features each object block reads.
+  bool symbol(SiftExecEnv* env, bool& ok);
+  // Checks comparisons and relation clauses, inserts the implicit optional gaps
+  // between adjacent blocks wherever the context has gaps, and numbers the
+  // requested features. The top level is of kMultipleRangeObjects.
+  bool type(SiftExecEnv* env, eObjectRangeType context_range_type, bool& ok);
+  // The monads stage: getMonadSetNames.
+  void monads(std::set<std::string>& names) const;
 
   // Adds the lower-cased monad set name of the relation clause of every object block
   // at the top level (every alternative, every element, bracketed block strings, the
@@ -345,6 +375,9 @@ class Block : public ByMonads {
   OptGapBlock* getOptGapBlock() const { return m_pOptGapBlock.get(); }
   ObjectBlock* getObjectBlock() const { return m_pObjectBlock.get(); }
   Power* getPowerBlock() const { return m_power_block.get(); }
+  // The gap of a block of kind kGapBlock or kOptGapBlock (an optional gap is a gap);
+  // null for the other kinds.
+  GapBlock* getGap() const;
 
  private:
   eBlockKind m_kind;
@@ -464,6 +497,10 @@ class ObjectBlockBase : public QueryNode {
   // retrieved features. False on a database failure; a compiler error clears ok.
   bool addFeatureRequestFor(SiftExecEnv* env, const FeatureInfo& info, int32_t& index, bool& ok);
 
+  // Resolves the object type (id, range type, uniqueness, largest object length) and
+  // the requested features.
+  bool symbol(SiftExecEnv* env, bool& ok);
+
   // Catalogue data, set by the symbol stage.
   id_d getObjectTypeId() const { return m_object_type_id; }
   void setObjectTypeId(id_d id) { m_object_type_id = id; }
@@ -511,6 +548,18 @@ class ObjectBlock : public ObjectBlockBase {
               eRetrieval retrieval, eFirstLast first_last, MonadSetRelationClause* clause,
               FFeatures* constraints, FeatureRequest* requests, Blocks* inner, bool notexist);
   ~ObjectBlock() override;
+
+  using ObjectBlockBase::symbol;
+  // The symbol stage of this block and of the blocks inside it; may_be_prequeried
+  // asks for the pre-query constraints.
+  bool symbol(SiftExecEnv* env, bool may_be_prequeried, bool& ok);
+  // Makes the pre-query constraints: the SQL text of the constraints' database-side
+  // form, or empty. False when making it threw.
+  bool makeConstraintText(StrataDB* db);
+  // The database-side form of the constraints, made once and kept in them; null when
+  // the block has no constraints, may not be pre-queried, or the constraints have no
+  // such form.
+  StrataFFeatures* getStrataFFeatures(StrataDB* db);
 
   // The lower-cased reference name (empty when no AS is written). Throws
   // StratosException when the block was built without a reference string.
@@ -586,6 +635,28 @@ class FFeatures : public QueryNode {
   FFeatures* getLeft() const { return m_left; }
   // The terms of this OR, in written order (this node's own term last).
   std::vector<FTerm*> getTerms() const;
+  // Every comparison of the tree, brackets included, in written order.
+  std::vector<FeatureComparison*> getComparisons() const;
+
+  // The stages of the comparisons in written order; constraint_node is the node
+  // number of the top FFeatures of the object block (0 outside a query tree).
+  void weed(SiftExecEnv* env, bool& ok, int32_t constraint_node);
+  bool symbol(SiftExecEnv* env, const std::string& object_type_name, id_d object_type_id,
+              bool& ok);
+  bool type(SiftExecEnv* env, bool& ok);
+  // Adds the lower-cased feature name of every comparison.
+  void collectFeatureNames(std::set<std::string>& names) const;
+  // Gives each comparison the position in names of its feature's readable name
+  // (ignoring case); found is false, and the walk stops, at a feature not there.
+  bool lookupFeatureIndexes(const std::vector<std::string>& names, bool& found);
+
+  // Evaluates the tree against object, whose value i is the feature of index i.
+  // REQUIRES: no object reference usages in the tree.
+  bool compare(SiftExecEnv* env, const InstObject& object);
+  // The database-side form, or null when there is none. Under positive (not inside
+  // an odd number of NOTs) parts without a form are dropped from an AND and leave
+  // an OR without one; under negation the reverse. The caller owns the result.
+  StrataFFeatures* makeStrataFFeatures(StrataDB* db, bool positive);
 
   // The constraints as SQL, made by the pre-query preparation; owned.
   StrataFFeatures* getStrataFFeatures() const { return m_pStrataFFeatures.get(); }
@@ -675,6 +746,24 @@ class FeatureComparison {
   FeatureComparison(const FeatureComparison&) = delete;
   FeatureComparison& operator=(const FeatureComparison&) = delete;
 
+  // Stores the constraint node; compiles the pattern of ~ and !~.
+  void weedFeatureConstraints(SiftExecEnv* env, bool& ok, int32_t constraint_node);
+  // Resolves the feature on the object type and the value's constants or reference.
+  bool symbol(SiftExecEnv* env, const std::string& object_type_name, id_d object_type_id,
+              bool& ok);
+  // Checks that the feature, the operator and the right-hand side fit together.
+  bool type(SiftExecEnv* env, bool& ok);
+
+  // feature_value (left) op the right-hand side. combination supplies the values of
+  // object reference usages outside their declaring block; it may be null otherwise.
+  bool compare(SiftExecEnv* env, const StrataValue& feature_value,
+               const ObjRefCombination* combination);
+  // The database-side comparison, or null when the database cannot answer it as the
+  // evaluation does. The caller owns the result.
+  StrataComparison* makeStrataComparison(StrataDB* db, bool positive);
+  // The compiled pattern of ~ and !~; null until weeded and for other operators.
+  SiftRegex* getRegex() const { return m_pRegex.get(); }
+
   // As written (a computed feature keeps its plain name).
   const std::string& getFeatureName() const { return *m_pFeatureName; }
   const std::string& getParameter() const { return *m_pParameter; }
@@ -730,6 +819,7 @@ class FeatureComparison {
   bool m_converted;
   bool m_converted_polarity;
   int32_t m_constraint_node;
+  std::unique_ptr<SiftRegex> m_pRegex;
 };
 
 // The right-hand side of a comparison.
@@ -752,9 +842,18 @@ class Value {
   // Throws StratosException for a value of another kind.
   ObjectReferenceUsage* getObjectReferenceUsage() const;
 
-  // The value as a feature value, made on first use by the evaluation; owned.
-  StrataValue* getStrataValue() const { return m_pStrataValue.get(); }
-  void setStrataValue(StrataValue* value) { m_pStrataValue.reset(value); }
+  // The value as a feature value, made on first use and kept. Throws
+  // StratosException for an object reference usage.
+  StrataValue* getStrataValue();
+  // A new feature value of the value; the caller owns it. Throws StratosException
+  // for an object reference usage.
+  StrataValue* makeStrataValue() const;
+  // The value as text; a usage's from combination (empty when absent).
+  std::string getAsString(SiftExecEnv* env, const ObjRefCombination* combination) const;
+  // The value of the usage: inside its declaring block the value of the object that
+  // block is testing, otherwise from combination; null when absent. Throws
+  // StratosException for a value of another kind.
+  const StrataValue* getObjectReferenceUsageValue(const ObjRefCombination* combination) const;
 
   // For a constant, set by the symbol stage: the type code of its enumeration and its
   // value.

@@ -136,13 +136,10 @@ void Blocks::walk(BlockVisitor& visitor, bool inner) {
             pushInner(block->getObjectBlock()->getInnerBlocks(), item.depth);
             break;
           case kGapBlock:
-          case kOptGapBlock: {
-            GapBlock* gap = block->getKind() == kGapBlock ? block->getGapBlock()
-                                                          : block->getOptGapBlock();
-            visitor.visitGapBlock(*gap, *block, item.depth);
-            pushInner(gap->getInnerBlocks(), item.depth);
+          case kOptGapBlock:
+            visitor.visitGapBlock(*block->getGap(), *block, item.depth);
+            pushInner(block->getGap()->getInnerBlocks(), item.depth);
             break;
-          }
           case kPowerBlock:
             visitor.visitPower(*block->getPowerBlock(), *block, item.depth);
             break;
@@ -269,6 +266,10 @@ Block::Block(Power* power_block)
     : ByMonads(nullptr), m_kind(kPowerBlock), m_power_block(power_block) {}
 
 Block::~Block() = default;
+
+GapBlock* Block::getGap() const {
+  return m_pGapBlock ? m_pGapBlock.get() : m_pOptGapBlock.get();
+}
 
 GapBlock::GapBlock(eRetrieval retrieval, std::string* mark, Blocks* inner)
     : m_retrieval(retrieval), m_pInner(inner), m_pResultBlock(nullptr), m_pMark(orEmpty(mark)) {}
@@ -411,6 +412,34 @@ std::vector<FTerm*> FFeatures::getTerms() const {
     terms.push_back(node->m_pTerm.get());
   }
   return terms;
+}
+
+// Factors are taken from a stack on which each tree's factors lie in the reverse of
+// written order, so that a bracketed tree's comparisons come in its factor's place.
+std::vector<FeatureComparison*> FFeatures::getComparisons() const {
+  std::vector<FeatureComparison*> comparisons;
+  std::vector<FFactor*> stack;
+  auto pushFactors = [&stack](const FFeatures* tree) {
+    std::vector<FTerm*> terms = tree->getTerms();
+    for (auto term = terms.rbegin(); term != terms.rend(); ++term) {
+      std::vector<FFactor*> factors = (*term)->getFactors();
+      stack.insert(stack.end(), factors.rbegin(), factors.rend());
+    }
+  };
+  pushFactors(this);
+  while (!stack.empty()) {
+    FFactor* factor = stack.back();
+    stack.pop_back();
+    while (factor->getNegated() != nullptr) {
+      factor = factor->getNegated();
+    }
+    if (factor->getBracketed() != nullptr) {
+      pushFactors(factor->getBracketed());
+    } else {
+      comparisons.push_back(factor->getComparison());
+    }
+  }
+  return comparisons;
 }
 
 void FFeatures::setStrataFFeatures(StrataFFeatures* features) {

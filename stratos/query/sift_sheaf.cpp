@@ -142,8 +142,10 @@ void MatchedObject::addStrataValue(int32_t index, StrataValue* value) {
     if (m_pObjectBlock == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pObjectBlock was 0");
     }
+    // One slot per feature request: those of the GET clause, which are printed, and
+    // those the symbol stage adds for object reference usages that read this block.
     m_pValues.reset(new std::vector<std::unique_ptr<StrataValue>>(
-        static_cast<size_t>(m_pObjectBlock->getRequestedFeatureCount())));
+        m_pObjectBlock->getFeatureRequests().size()));
   }
   if (index < 0 || static_cast<size_t>(index) >= m_pValues->size()) {
     STRATOS_THROW(StratosException, kSource,

@@ -36,6 +36,16 @@ inline SiftMonadSetElement* writtenSet(const Ranges& ranges) {
   return head;
 }
 
+// Features are written as a name, or as "first_monad(span)" with a parameter: the
+// name, with parameter becoming the parameter or null.
+inline std::string* featureName(const std::string& written, std::string*& parameter) {
+  size_t open = written.find('(');
+  parameter = open == std::string::npos
+                  ? nullptr
+                  : new std::string(written.substr(open + 1, written.size() - open - 2));
+  return new std::string(written.substr(0, open));
+}
+
 // An object block: [type ...].
 class Obj {
  public:
@@ -63,11 +73,9 @@ class Obj {
   ObjectBlock* build() const {
     FeatureListItem* get_list = nullptr;
     for (const std::string& name : m_get) {
-      size_t open = name.find('(');
-      std::string* parameter =
-          open == std::string::npos ? nullptr
-                                    : new std::string(name.substr(open + 1, name.size() - open - 2));
-      get_list = new FeatureListItem(new std::string(name.substr(0, open)), parameter, get_list);
+      std::string* parameter = nullptr;
+      std::string* feature = featureName(name, parameter);
+      get_list = new FeatureListItem(feature, parameter, get_list);
     }
     return new ObjectBlock(
         new std::string(m_type), new std::string(m_mark), new std::string(m_ref), m_retrieval,
@@ -184,41 +192,48 @@ inline Topograph* topograph(Blocks* blocks) { return new Topograph(blocks); }
 
 // ---- Feature constraints ----
 
+inline FeatureComparison* compareWith(const std::string& feature, eComparisonOp op, Value* value) {
+  std::string* parameter = nullptr;
+  std::string* name = featureName(feature, parameter);
+  return new FeatureComparison(name, parameter, op, value);
+}
 inline FeatureComparison* compare(const std::string& feature, eComparisonOp op, int32_t value) {
-  return new FeatureComparison(new std::string(feature), nullptr, op, new Value(value));
+  return compareWith(feature, op, new Value(value));
 }
 inline FeatureComparison* compare(const std::string& feature, eComparisonOp op,
                                   const std::string& text) {
-  return new FeatureComparison(new std::string(feature), nullptr, op,
-                               new Value(new std::string(text), kValString));
+  return compareWith(feature, op, new Value(new std::string(text), kValString));
 }
 inline FeatureComparison* compareConstant(const std::string& feature, eComparisonOp op,
                                           const std::string& constant) {
-  return new FeatureComparison(new std::string(feature), nullptr, op,
-                               new Value(new std::string(constant), kValEnumConst));
+  return compareWith(feature, op, new Value(new std::string(constant), kValEnumConst));
 }
 // feature op reference.referenced_feature
 inline FeatureComparison* compareReference(const std::string& feature, eComparisonOp op,
                                            const std::string& reference,
                                            const std::string& referenced_feature) {
-  return new FeatureComparison(
-      new std::string(feature), nullptr, op,
-      new Value(new ObjectReferenceUsage(new std::string(reference),
-                                         new std::string(referenced_feature), nullptr)));
+  std::string* parameter = nullptr;
+  std::string* name = featureName(referenced_feature, parameter);
+  return compareWith(feature, op, new Value(new ObjectReferenceUsage(new std::string(reference),
+                                                                     name, parameter)));
 }
-// feature IN (constants...)
+// feature IN (constants...); with op kEqual, feature = (constants...)
 inline FeatureComparison* inConstants(const std::string& feature,
-                                      const std::vector<std::string>& constants) {
+                                      const std::vector<std::string>& constants,
+                                      eComparisonOp op = kIn) {
   StringList* list = new StringList();
   for (const std::string& constant : constants) list->append(constant);
-  return new FeatureComparison(new std::string(feature), nullptr, kIn, list);
+  return new FeatureComparison(new std::string(feature), nullptr, op, list);
 }
-// feature IN (integers...)
+// feature IN (integers...); with op kEqual, feature = (integers...)
 inline FeatureComparison* inIntegers(const std::string& feature,
-                                     const std::vector<int32_t>& integers) {
+                                     const std::vector<int32_t>& integers,
+                                     eComparisonOp op = kIn) {
   IntegerList* list = new IntegerList();
   for (int32_t integer : integers) list->append(integer);
-  return new FeatureComparison(new std::string(feature), nullptr, kIn, list);
+  std::string* parameter = nullptr;
+  std::string* name = featureName(feature, parameter);
+  return new FeatureComparison(name, parameter, op, list);
 }
 
 inline FFactor* factor(FeatureComparison* comparison) { return new FFactor(comparison); }

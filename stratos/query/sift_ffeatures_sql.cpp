@@ -1,0 +1,117 @@
+// The database-side form of an object block's feature constraints: the part of the
+// constraint tree that SQL can answer, made through the storage layer's factories,
+// and the pre-query constraints (its SQL text) that narrow what is fetched for the
+// block. The form selects a superset of the objects that satisfy the whole tree,
+// also under negation, and retrieval still tests every comparison in memory.
+#include "sift_query.h"
+#include "strata_ffeatures.h"
+#include "stratadb.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+StrataFFeatures* makeFeatures(StrataDB* db, FFeatures& tree, bool positive);
+
+// NOT inverts the polarity of what it covers.
+StrataFFactor* makeFactor(StrataDB* db, FFactor* factor, bool positive) {
+  int32_t negations = 0;
+  for (; factor->getNegated() != nullptr; factor = factor->getNegated()) {
+    ++negations;
+  }
+  const bool inner_positive = (negations % 2 == 0) == positive;
+  StrataFFactor* made = nullptr;
+  if (factor->getBracketed() != nullptr) {
+    StrataFFeatures* features = makeFeatures(db, *factor->getBracketed(), inner_positive);
+    made = features != nullptr ? db->newStrataFFactor(features) : nullptr;
+  } else {
+    StrataComparison* comparison =
+        factor->getComparison()->makeStrataComparison(db, inner_positive);
+    made = comparison != nullptr ? db->newStrataFFactor(comparison) : nullptr;
+  }
+  for (; made != nullptr && negations > 0; --negations) {
+    made = db->newStrataFFactor(made);
+  }
+  return made;
+}
+
+// AND: under positive polarity a conjunct without a form is left out (the rest
+// still narrows); under negation it leaves the whole AND without one.
+StrataFTerm* makeTerm(StrataDB* db, FTerm& term, bool positive) {
+  std::unique_ptr<StrataFTerm> made;
+  for (FFactor* factor : term.getFactors()) {
+    StrataFFactor* conjunct = makeFactor(db, factor, positive);
+    if (conjunct == nullptr) {
+      if (!positive) {
+        return nullptr;
+      }
+      continue;
+    }
+    made.reset(db->newStrataFTerm(made.release(), conjunct));
+  }
+  return made.release();
+}
+
+// OR: the reverse of AND.
+StrataFFeatures* makeFeatures(StrataDB* db, FFeatures& tree, bool positive) {
+  std::unique_ptr<StrataFFeatures> made;
+  for (FTerm* term : tree.getTerms()) {
+    StrataFTerm* alternative = makeTerm(db, *term, positive);
+    if (alternative == nullptr) {
+      if (positive) {
+        return nullptr;
+      }
+      continue;
+    }
+    made.reset(db->newStrataFFeatures(made.release(), alternative));
+  }
+  return made.release();
+}
+
+}  // namespace
+
+StrataComparison* FeatureComparison::makeStrataComparison(StrataDB* db, bool positive) {
+  StrataComparison* made = nullptr;
+  const FEATURE_TYPE type = m_feature_info.getType();
+  const bool stored =
+      !m_feature_info.getIsComputed() || strcmp_nocase(*m_pFeatureName, "self") == 0;
+  if (stored && db->canPrequeryComparison(m_op, db->featureTypeToEVkind(type))) {
+    if (m_pValue && m_pValue->getKind() != kValObjectReferenceUsage) {
+      // Null where SQL cannot order the column as the strings are ordered (FROM SET).
+      made = db->newStrataComparison(*m_pFeatureName, *m_pParameter, type, m_object_type_name,
+                                     m_object_type_id, m_op, m_pValue->makeStrataValue());
+    } else if (m_pEnumConstList && m_op == kIn && !m_enum_constants.empty()) {
+      made = db->newStrataComparison(*m_pFeatureName, *m_pParameter, type, m_object_type_name,
+                                     m_object_type_id, m_enum_constants);
+    } else if (m_pIntegerList && m_op == kIn && !m_pIntegerList->isEmpty()) {
+      made = db->newStrataComparison(*m_pFeatureName, *m_pParameter, type, m_object_type_name,
+                                     m_object_type_id, m_pIntegerList.get());
+    }
+  }
+  setConvertedToDatabaseForm(made != nullptr, positive);
+  return made;
+}
+
+StrataFFeatures* FFeatures::makeStrataFFeatures(StrataDB* db, bool positive) {
+  return makeFeatures(db, *this, positive);
+}
+
+StrataFFeatures* ObjectBlock::getStrataFFeatures(StrataDB* db) {
+  if (!m_pConstraints || !m_may_be_prequeried) {
+    return nullptr;
+  }
+  if (m_pConstraints->getStrataFFeatures() == nullptr) {
+    m_pConstraints->setStrataFFeatures(m_pConstraints->makeStrataFFeatures(db, true));
+  }
+  return m_pConstraints->getStrataFFeatures();
+}
+
+bool ObjectBlock::makeConstraintText(StrataDB* db) {
+  try {
+    StrataFFeatures* features = getStrataFFeatures(db);
+    m_prequery_constraints = features != nullptr ? features->getConstraints(db) : std::string();
+  } catch (const StratosException&) {
+    return false;
+  }
+  return true;
+}
