@@ -421,10 +421,13 @@ class WispHtmlFontCell : public WispHtmlCell {
   wxDECLARE_CLASS(WispHtmlFontCell);
 };
 
-// The bullet of a list item, a square of the DC's character height.
+// The bullet of a list item, a square of the DC's character height (drawn in
+// htmllist.cpp).
 class WispHtmlListmarkCell : public WispHtmlCell {
  public:
   WispHtmlListmarkCell(const wxDC& dc, const wxColour& colour);
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
 
  private:
   wxBrush m_brush;
