@@ -117,7 +117,7 @@ bool SiftGQScanner::atEnd() {
 
 void SiftGQScanner::skipPlainText() {
   const ByteTables& t = tables();
-  const char* p = m_cursor;
+  char* p = m_cursor;
   for (;;) {
     unsigned char byteClass = t.byteClass[static_cast<unsigned char>(*p)];
     if (byteClass == kOrdinary) {
@@ -128,7 +128,7 @@ void SiftGQScanner::skipPlainText() {
     if (byteClass != kWordStart || m_limit - p <= kMaxLookahead) {
       break;
     }
-    const char* end = p + 1;
+    char* end = p + 1;
     while (t.wordByte[static_cast<unsigned char>(*end)]) {
       ++end;
     }
@@ -137,17 +137,17 @@ void SiftGQScanner::skipPlainText() {
     }
     p = end;
   }
-  m_cursor = const_cast<char*>(p);
+  m_cursor = p;
 }
 
 bool SiftGQScanner::skipLineComment() {
   flushPending();
   m_cursor += 2;
   for (;;) {
-    const void* found = std::memchr(m_cursor, '\n', static_cast<size_t>(m_limit - m_cursor));
+    void* found = std::memchr(m_cursor, '\n', static_cast<size_t>(m_limit - m_cursor));
     if (found != nullptr) {
       // The line feed stays in the piece.
-      m_cursor = m_pending = static_cast<char*>(const_cast<void*>(found));
+      m_cursor = m_pending = static_cast<char*>(found);
       return true;
     }
     m_cursor = m_pending = m_limit;
@@ -186,9 +186,9 @@ bool SiftGQScanner::skipBlockComment() {
 bool SiftGQScanner::copySingleQuoted() {
   ++m_cursor;
   for (;;) {
-    const void* found = std::memchr(m_cursor, '\'', static_cast<size_t>(m_limit - m_cursor));
+    void* found = std::memchr(m_cursor, '\'', static_cast<size_t>(m_limit - m_cursor));
     if (found != nullptr) {
-      m_cursor = static_cast<char*>(const_cast<void*>(found)) + 1;
+      m_cursor = static_cast<char*>(found) + 1;
       return true;
     }
     m_cursor = m_limit;
@@ -229,7 +229,7 @@ Bigstring* SiftGQScanner::scan() {
   while (more) {
     skipPlainText();
     switch (t.byteClass[static_cast<unsigned char>(*m_cursor)]) {
-      case kOrdinary:
+      case kOrdinary:  // skipPlainText leaves none; taken alone all the same
         ++m_cursor;
         break;
       case kNul:
