@@ -36,7 +36,10 @@ bool cacheFoundEnumConst(LayerOp& op, id_d enum_id, const std::string& constant_
     op.appendFailure("Enum with id_d " + id_d2string(enum_id) + " did not exist.");
     return false;
   }
-  return db.addEnumConstToCache(enum_id, enum_name, constant_name, value, is_default);
+  // A constant whose value the cache gives to another one still (as while two
+  // constants swap their values) is simply not cached.
+  db.addEnumConstToCache(enum_id, enum_name, constant_name, value, is_default);
+  return true;
 }
 
 // The constants of an enumeration offered to the constant cache and, unless
@@ -229,8 +232,11 @@ bool StrataDB::CreateEnumConst(id_d enum_id, const std::string& enum_name,
   if (!op.runCommand(sql)) {
     return false;
   }
-  return addEnumConstToCache(id, enum_name, constant.getName(), constant.getValue(),
-                             constant.getIsDefault());
+  // The row is stored; a value that the cache gives to another constant still (as
+  // while UPDATE ENUMERATION is half-way through its changes) leaves it uncached.
+  addEnumConstToCache(id, enum_name, constant.getName(), constant.getValue(),
+                      constant.getIsDefault());
+  return true;
 }
 
 bool StrataDB::enumConstExists(int32_t value, id_d enum_id, bool& result,

@@ -182,12 +182,24 @@ TEST_F(Constants, DuplicatesAreRefused) {
             "    65536, 'red', 2, 'N'\n)\n' failed.\n\n"
             "UNIQUE constraint failed: enumeration_constants.enum_id, "
             "enumeration_constants.enum_value_name");
-  // A value the cache holds already: the row is stored, the cache refuses it silently.
-  db.clearLocalError();
-  EXPECT_FALSE(db.CreateEnumConst(colour, "colour", EnumConstInfo("green", 1, false)));
-  EXPECT_EQ(db.getLocalError(), "\n");
+}
+
+// Half-way through UPDATE ENUMERATION two constants may share a value: both are
+// stored and found, though the cache holds only one of them under it.
+TEST_F(Constants, AValueTheCacheGivesToAnotherConstant) {
+  addConstant(colour, "colour", "red", 1);
+  addConstant(colour, "colour", "green", 2);
+  ASSERT_TRUE(db.CreateEnumConst(colour, "colour", EnumConstInfo("blue", 1, false)));
   EXPECT_EQ(selectAll(db.connection(), "SELECT COUNT(*) FROM enumeration_constants", 1),
-            (Rows{{"2"}}));
+            (Rows{{"3"}}));
+  EXPECT_EQ(byName("blue"), "1");
+  EXPECT_EQ(byValue(1), "red");
+  // A swap of values: red takes 2 from green, which is then found in the table.
+  ASSERT_TRUE(db.updateEnumConst("red", colour, 1, 2));
+  EXPECT_EQ(byName("green"), "2");
+  ASSERT_TRUE(db.updateEnumConst("green", colour, 2, 1));
+  EXPECT_EQ(byName("red"), "2");
+  EXPECT_EQ(byName("green"), "1");
 }
 
 TEST_F(Constants, PartlyCachedEnumerationAnswersFromTheTable) {
