@@ -2,8 +2,9 @@
 // Sift statements (value expressions, declared types, feature declarations and
 // updates, feature assignments, id_d lists, written monad sets and their
 // calculation chains, the part of a class that carries a written monad set, object
-// specifications and the WITH MAX RANGE clause), with the checks of the monad-set,
-// id_d-list and max-range clauses.
+// specifications and the WITH MAX RANGE clause), with their checks: expressions
+// against declared types, feature declarations and updates, object specifications
+// and assignments, monad sets, id_d lists and the max range.
 //
 // Ownership: a constructor takes over the heap strings and objects it is handed
 // (also when it throws), unless it says it copies them. Chains (sift_chain.h) own
@@ -30,6 +31,8 @@
 #include "string_list.h"
 #include "table.h"
 
+class FeatureEnv;
+class InstObject;
 class MatchedObject;
 class SiftExecEnv;
 class SiftObject;
@@ -45,6 +48,7 @@ enum eSetOperation : int32_t {
 };
 
 class SiftMonadSetElement;
+class SiftType;
 
 enum eExprKind : int32_t {
   kExprInteger = 0,
@@ -82,6 +86,28 @@ class Expression {
   const SetOfMonads& getSetOfMonads() const;
   // A new copy of the integer list, or null; the caller owns it.
   IntegerList* getIntegerList() const;
+  // The value of the identifier's constant, once the type check has resolved it.
+  int32_t getEnumValue() const { return m_enum_value; }
+
+  // The expression that stands for a stored default of a feature of the type: a
+  // number, a string, a constant's name, a set read from its text, or the empty
+  // list. The caller owns it. Throws StratosException for a type outside these.
+  static Expression* makeFromStoredDefault(FEATURE_TYPE type, const std::string& text);
+
+  // Builds the set of a set-of-monads expression from its written ranges (which must
+  // be positive and monotonic; the ranges are then freed), or an empty set when
+  // nothing was written. The other kinds have nothing to weed.
+  void weed(SiftExecEnv* env, bool& ok);
+  // ok becomes whether the expression fits type; on the way an identifier (or each
+  // identifier of a list) is resolved to its constant's value. Only a missing
+  // constant in a list of identifiers and a negative id_d have a text here; the
+  // callers report the rest. REQUIRES: the type check of type has run.
+  bool typeCompatibleWith(SiftExecEnv* env, const SiftType& type, bool& ok);
+  // The value as text, the way the catalogue and the storage layer take it. With
+  // translate, an identifier becomes its constant's value. Lists are written with
+  // a blank before each element and at the end (" 1 2 3 "). Throws
+  // StratosException for a set of monads that has not been built.
+  bool toValueString(SiftExecEnv* env, std::string& out, bool translate) const;
 
  private:
   eExprKind m_kind;
@@ -129,11 +155,18 @@ class SiftType {
   eSiftTypeKind getKind() const { return m_kind; }
   // Throws for a kind other than kEnumeration and kListOfEnumeration.
   const std::string& getEnumName() const;
-  // The type code the type check computes; 0 until then.
+  // The type code the type check computes; 0 until then, or the enumeration's id
+  // after the symbol check of a declaration has looked it up.
   FEATURE_TYPE getTypeCode() const { return m_type_code; }
+  void setTypeCode(FEATURE_TYPE code) { m_type_code = code; }
   bool getWithIndex() const { return m_with_index; }
   bool getFromSet() const { return m_from_set; }
   eObjectRangeType getRangeType() const { return m_range_type; }
+
+  // Computes the type code (the kind, WITH INDEX and FROM SET, and for the
+  // enumeration kinds the enumeration's id, which the storage layer is asked for).
+  // Throws StratosException for a kind outside eSiftTypeKind.
+  bool type(SiftExecEnv* env);
 
  private:
   eSiftTypeKind m_kind;
@@ -160,7 +193,35 @@ class FeatureDeclaration {
   Expression* getDefault() const { return m_pDefault.get(); }
   bool getIsComputed() const { return m_computed; }
 
+  // The checks run over the chain from this declaration on, in written order.
+  //
+  // No computed feature may be declared; a set-of-monads default is built.
+  void weed(SiftExecEnv* env, bool& ok);
+  // The enumeration of each enumeration-typed declaration must exist; its id goes
+  // into the type code. Lists of enumerations are left to the type check.
+  bool symbolEnumerationExists(SiftExecEnv* env, bool& ok);
+  // A constant named as the default of an enumeration-typed declaration must
+  // exist in its enumeration. REQUIRES: symbolEnumerationExists has run.
+  bool symbolDefaultEnumConstExists(SiftExecEnv* env, bool& ok);
+  // ok becomes whether the features are new on the object type; no text.
+  bool symbolFeaturesDoNotExist(SiftExecEnv* env, bool& ok, id_d object_type_id);
+  // The type code of each declaration.
+  bool typeFeatureTypes(SiftExecEnv* env);
+  // A default must fit its type; a declaration without one gets the implicit
+  // default of its type (for an enumeration, its default constant).
+  bool typeDefaultValues(SiftExecEnv* env, bool& ok);
+  // Appends the catalogue record of this declaration alone: name, type code and
+  // default text, an enumeration default by its constant's name.
+  bool makeFeatureInfo(SiftExecEnv* env, std::list<FeatureInfo>& out) const;
+  // Adds each feature to the object type through the storage layer.
+  bool execAddFeatures(SiftExecEnv* env, const std::string& object_type_name,
+                       id_d object_type_id);
+
  private:
+  void weedNotImplicit(SiftExecEnv* env, bool& ok) const;
+  // Gives a declaration without DEFAULT the implicit default of its type.
+  bool makeImplicitDefault(SiftExecEnv* env, bool& ok);
+
   FeatureDeclaration* m_next;  // owned
   std::unique_ptr<std::string> m_pName;
   std::unique_ptr<SiftType> m_pType;
@@ -187,6 +248,21 @@ class FeatureUpdate {
   const std::string& getRemovedFeatureName() const;
   // Filled by the symbol check of a REMOVE item.
   FEATURE_TYPE getRemovedFeatureType() const { return m_removed_type; }
+
+  // The checks run over the chain from this item on, in written order; each is
+  // judged against the database as it was before the statement. A task other
+  // than ADD and REMOVE throws StratosException.
+  //
+  // ADD weeds its declaration; no computed feature may be removed.
+  void weed(SiftExecEnv* env, bool& ok);
+  // An added feature must be new, a removed one must exist (its type is kept).
+  bool symbolFeatureExistence(SiftExecEnv* env, bool& ok, id_d object_type_id);
+  // The enumerations and default constants of added features.
+  bool symbolEnumerations(SiftExecEnv* env, bool& ok);
+  bool typeFeatureTypes(SiftExecEnv* env);
+  bool typeDefaultValues(SiftExecEnv* env, bool& ok);
+  // Adds and drops the features through the storage layer, in written order.
+  bool exec(SiftExecEnv* env, const std::string& object_type_name, id_d object_type_id);
 
  private:
   FeatureUpdate* m_next;  // owned
@@ -216,6 +292,29 @@ class FeatureAssignment {
 
   // Whether this assignment or one after it in the chain has exactly this name.
   bool hasFeatureName(const std::string& name) const;
+
+  // The operations below run over the chain from this assignment on, in written
+  // order, and stop at the first compiler error.
+  //
+  // No computed feature may be assigned; a set-of-monads value is built.
+  void weed(SiftExecEnv* env, bool& ok);
+  // This assignment alone: its feature must not be a computed one.
+  void weedNotReadOnly(SiftExecEnv* env, bool& ok) const;
+  // Each assignment gets the index of its feature in features, -1 when missing.
+  void resolveFeatureIndices(const FeatureEnv& features);
+  // ok becomes false at the first assignment to a computed feature.
+  void symbolNotComputed(SiftExecEnv* env, bool& ok);
+  // Each value must fit its feature's declared type; enumeration constants are
+  // resolved. REQUIRES: the indices are resolved.
+  bool typeFeatureAssignments(SiftExecEnv* env, const FeatureEnv& features, bool& ok);
+  // Appends one record per assignment: name, the declared type's code and the
+  // value text with enumeration constants as their values.
+  bool makeFeatureInfoList(SiftExecEnv* env, const FeatureEnv& features,
+                           std::list<FeatureInfo>& out) const;
+  // Replaces values[index] of each assignment by the value the new object
+  // carries. REQUIRES: values holds one value per feature of features, and the
+  // type check has run. Throws StratosException for a value that cannot be made.
+  void makeStrataValues(const FeatureEnv& features, StrataValue* values) const;
 
  private:
   FeatureAssignment* m_next;  // owned
@@ -362,6 +461,26 @@ class ObjectSpecBase {
 
   FeatureAssignment* getAssignments() const { return m_pAssignments.get(); }
 
+  // The assignments' weed check; no assignments pass.
+  void weedFeatureAssignments(SiftExecEnv* env, bool& ok);
+  // Gives each assignment the index of its feature in features.
+  virtual void resolveFeatureIndices(const FeatureEnv& features);
+  // Every assigned feature must exist on the object type: each missing one is
+  // reported, the assignment written last first. The others learn whether their
+  // feature is computed.
+  bool symbolAssignedFeaturesExist(SiftExecEnv* env, const std::string& object_type_name,
+                                   id_d object_type_id, const FeatureEnv& features, bool& ok);
+  // No assigned feature may be computed.
+  bool symbolNoComputedFeatures(SiftExecEnv* env, bool& ok);
+  // Puts in front of the assignments one with the stored default of every
+  // non-computed feature of features that has none, in the order of features.
+  bool addDefaultAssignments(SiftExecEnv* env, id_d object_type_id, const FeatureEnv& features);
+  // The assignments' type check; no assignments pass.
+  bool typeFeatureAssignments(SiftExecEnv* env, const FeatureEnv& features, bool& ok);
+  // The records of the assignments in written order, then the added defaults.
+  bool makeFeatureInfoList(SiftExecEnv* env, const FeatureEnv& features,
+                           std::list<FeatureInfo>& out) const;
+
  protected:
   std::unique_ptr<FeatureAssignment> m_pAssignments;
 };
@@ -377,6 +496,15 @@ class ObjectSpec : public ObjectSpecBase {
   id_d getObjectTypeId() const { return m_object_type_id; }
   eObjectRangeType getRangeType() const { return m_range_type; }
   eMonadUniquenessType getMonadUniqueness() const { return m_uniqueness; }
+
+  // The object type must not be one of the implicit types all_m, pow_m, any_m.
+  void weedObjectTypeName(SiftExecEnv* env, bool& ok) const;
+  // The storage layer's answer, with id, range type and uniqueness kept; no text.
+  bool symbolObjectTypeExists(SiftExecEnv* env, bool& exists);
+  // symbolAssignedFeaturesExist for this spec's object type.
+  bool symbolFeaturesExist(SiftExecEnv* env, const FeatureEnv& features, bool& ok);
+  // addDefaultAssignments for this spec's object type.
+  bool symbolAddDefaultAssignments(SiftExecEnv* env, const FeatureEnv& features);
 
  private:
   std::unique_ptr<std::string> m_pObjectTypeName;
@@ -401,6 +529,32 @@ class ObjectSpecNoOT : public ObjectSpecBase, public ByMonads {
   // The object written after this one; set by the weed check.
   ObjectSpecNoOT* getPrevious() const { return m_previous; }
   void setPrevious(ObjectSpecNoOT* previous) { m_previous = previous; }
+
+  // The operations below run over every object of the chain from this one (the
+  // head) on, from the object written first, and stop at the first that fails.
+  //
+  // Links each object to the one written after it, then weeds each object's
+  // assignments and written monad set.
+  void weed(SiftExecEnv* env, bool& ok) override;
+  void resolveFeatureIndices(const FeatureEnv& features) override;
+  // The object type's existence and properties, from the storage layer; no text.
+  static bool symbolObjectTypeExists(SiftExecEnv* env, const std::string& object_type_name,
+                                     id_d& object_type_id, bool& exists,
+                                     eObjectRangeType& range_type,
+                                     eMonadUniquenessType& uniqueness);
+  // Each object's assigned features must exist; each gets the missing defaults.
+  bool symbol(SiftExecEnv* env, const std::string& object_type_name, id_d object_type_id,
+              const FeatureEnv& features, bool& ok);
+  // Each object's type check.
+  bool type(SiftExecEnv* env, const FeatureEnv& features, bool& ok);
+  // Builds each object's set, which must suit the object type's range type.
+  using ByMonads::monads;
+  bool monads(SiftExecEnv* env, eObjectRangeType range_type, bool& ok);
+  // Appends one new object per spec, placed in the environment's arena, with a new
+  // id_d from the storage layer where none was written. The caller destroys each
+  // object it receives (the object destroys its values) before the arena is
+  // emptied, also after a false result.
+  bool makeInstObjects(SiftExecEnv* env, std::list<InstObject*>& out, const FeatureEnv& features);
 
  private:
   id_d m_id_d;
@@ -492,6 +646,8 @@ class FeatureEnv {
   // index) and fills slot index with the record and type, which the table takes
   // over. REQUIRES: 0 <= index < the number of slots.
   void addFeature(int32_t index, const FeatureInfo& info, SiftType* type);
+  // The number of slots.
+  int32_t getFeatureCount() const { return static_cast<int32_t>(m_infos.size()); }
   // The index entered for exactly this name, or -1.
   int32_t findFeatureIndex(const std::string& name) const;
   // Both throw StratosException for an index outside the slots.
