@@ -20,8 +20,7 @@ int clampToInt(int64_t value) {
 
 }  // namespace
 
-WispHtmlListCell::WispHtmlListCell(WispHtmlContainerCell* parent)
-    : WispHtmlContainerCell(parent) {}
+WispHtmlListCell::WispHtmlListCell(WispHtmlContainerCell* parent) : WispHtmlContainerCell(parent) {}
 
 void WispHtmlListCell::AddRow(WispHtmlContainerCell* mark, WispHtmlContainerCell* content) {
   m_rows.push_back({mark, content});
@@ -35,7 +34,7 @@ int WispHtmlListCell::ComputeFirstBaseline(const WispHtmlCell* cell) {
     const WispHtmlCell* child;
   };
   std::vector<Frame> stack{{cell, cell->GetFirstChild()}};
-  int64_t found = 0;       // the answer of the frame popped last
+  int64_t found = 0;      // the answer of the frame popped last
   bool answered = false;  // found holds the answer for stack.back().child
   for (;;) {
     Frame& frame = stack.back();
@@ -106,6 +105,5 @@ void WispHtmlListCell::Layout(int w) {
 void WispHtmlListmarkCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingInfo&) {
   // A dot in the middle third of the mark.
   dc.SetBrush(m_brush);
-  dc.DrawEllipse(x + m_posX + m_width / 3, y + m_posY + m_height / 3, m_width / 3,
-                 m_width / 3);
+  dc.DrawEllipse(x + m_posX + m_width / 3, y + m_posY + m_height / 3, m_width / 3, m_width / 3);
 }

@@ -34,9 +34,7 @@ const int kBorderSides[] = {0, 3, 2, 1};  // top, left, bottom, right
 WispHtmlTableCell::WispHtmlTableCell(WispHtmlContainerCell* parent, const WispHtmlTag& tag,
                                      double pixelScale)
     : WispHtmlContainerCell(parent), m_pixelScale(pixelScale) {
-  const auto scaled = [pixelScale](int value) {
-    return clampToInt(truncate(value * pixelScale));
-  };
+  const auto scaled = [pixelScale](int value) { return clampToInt(truncate(value * pixelScale)); };
   int value = 0;
   if (tag.GetParamAsInt("BORDER", &value)) {
     m_borderWidth = value;
@@ -254,8 +252,7 @@ void WispHtmlTableCell::Layout(int w) {
   for (int c = 0; c < columns; ++c) {
     Column& col = m_columns[c];
     if (!isPercentage(col)) continue;
-    const int64_t room =
-        remaining - minimumFrom(c + 1, isPercentage) - minimumFrom(0, isAutomatic);
+    const int64_t room = remaining - minimumFrom(c + 1, isPercentage) - minimumFrom(0, isAutomatic);
     const int64_t pixels = std::min(col.width, 100) * available / 100;
     col.pixelWidth = clampToInt(std::max<int64_t>(std::min(pixels, room), col.minWidth));
     remaining -= col.pixelWidth;
@@ -268,10 +265,10 @@ void WispHtmlTableCell::Layout(int w) {
     Column& col = m_columns[c];
     if (!isAutomatic(col)) continue;
     // The proportion is worked out in single precision.
-    const float proportional =
-        sum != 0 ? static_cast<float>(col.maxWidth) / static_cast<float>(sum) *
-                       static_cast<float>(remaining)
-                 : 0.0F;
+    const float proportional = sum != 0
+                                   ? static_cast<float>(col.maxWidth) / static_cast<float>(sum) *
+                                         static_cast<float>(remaining)
+                                   : 0.0F;
     const int64_t share =
         sum != 0 ? truncate(static_cast<double>(proportional) + 0.5) : remaining / automaticCount;
     int64_t pixels = std::min(share, remaining - minimumFrom(c + 1, isAutomatic));
@@ -310,8 +307,8 @@ void WispHtmlTableCell::Layout(int w) {
       cell.container->ForceLayout();
       cell.container->Layout(SpannedWidth(c, cell.colSpan));
       int64_t& below = tops[r + cell.rowSpan];
-      below = std::max(below, tops[r] + cell.container->GetHeight() +
-                                  int64_t{cell.rowSpan} * m_spacing);
+      below = std::max(below,
+                       tops[r] + cell.container->GetHeight() + int64_t{cell.rowSpan} * m_spacing);
     }
   }
   if (rows > 0) tops[rows] = std::max(tops[rows], tops[rows - 1]);

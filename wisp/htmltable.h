@@ -27,8 +27,7 @@ class WispHtmlTableCell : public WispHtmlContainerCell {
 
   // Appends the table to parent. Reads "BORDER", "CELLSPACING", "CELLPADDING",
   // "BGCOLOR" and "VALIGN" from tag; pixel attributes are multiplied by pixelScale.
-  WispHtmlTableCell(WispHtmlContainerCell* parent, const WispHtmlTag& tag,
-                    double pixelScale = 1.0);
+  WispHtmlTableCell(WispHtmlContainerCell* parent, const WispHtmlTag& tag, double pixelScale = 1.0);
 
   // Starts a row: the next AddCell goes into a new row.
   void AddRow(const WispHtmlTag& tag);

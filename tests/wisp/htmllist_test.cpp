@@ -38,7 +38,7 @@ TEST(HtmlListTest, MarkAndContentShareTheirFirstBaseline) {
   const struct {
     int contentHeight, contentDescent;
     int markY, contentY, height;
-  } cases[] = {{20, 6, 4, 0, 20},   // content baseline 14, mark baseline 10
+  } cases[] = {{20, 6, 4, 0, 20},  // content baseline 14, mark baseline 10
                {8, 2, 0, 4, 13}};  // content baseline 6
   for (const auto& c : cases) {
     ListOnAPage page;

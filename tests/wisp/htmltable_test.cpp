@@ -49,7 +49,8 @@ TEST(HtmlTableTest, BordersSpacingAndPadding) {
     EXPECT_EQ(cell->GetIndentBottom(), 3);
   }
 
-  TableOnAPage page(WispAttributes{{"border", "2"}, {"cellspacing", "3"}, {"cellpadding", "5"}}, 1.5);
+  TableOnAPage page(WispAttributes{{"border", "2"}, {"cellspacing", "3"}, {"cellpadding", "5"}},
+                    1.5);
   page.row();
   const WispHtmlContainerCell* cell = page.cell();
   EXPECT_EQ(page.table->GetCellSpacing(), 4);  // scaled and truncated
@@ -86,8 +87,7 @@ TEST(HtmlTableTest, CellsTakeTheNextFreePositionOfTheirRow) {
   const WispHtmlTableCell& t = *page.table;
   EXPECT_EQ(t.GetColumnCount(), 3);
   EXPECT_EQ(t.GetRowCount(), 3);
-  const WispHtmlContainerCell* expected[3][3] = {
-      {a, nullptr, b}, {c, d, e}, {nullptr, f, g}};
+  const WispHtmlContainerCell* expected[3][3] = {{a, nullptr, b}, {c, d, e}, {nullptr, f, g}};
   const int states[3][3] = {{1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
   for (int r = 0; r < 3; ++r) {
     for (int col = 0; col < 3; ++col) {
@@ -114,11 +114,11 @@ TEST(HtmlTableTest, OddGridsStayBounded) {
 TEST(HtmlTableTest, VerticalAlignmentFromCellRowAndTable) {
   TableOnAPage page(WispAttributes{{"valign", "top"}});
   page.row();
-  page.cell();                         // the table's
-  page.cell({{"valign", "center"}});   // the cell's
-  page.cell({{"valign", "middle"}});   // not a known value: bottom
+  page.cell();                        // the table's
+  page.cell({{"valign", "center"}});  // the cell's
+  page.cell({{"valign", "middle"}});  // not a known value: bottom
   page.row({{"valign", "Center"}});
-  page.cell();                         // the row's
+  page.cell();  // the row's
   page.cell({{"valign", "bottom"}});
   const int expected[2][3] = {{kWispAlignTop, kWispAlignMiddle, kWispAlignBottom},
                               {kWispAlignMiddle, kWispAlignBottom, kWispAlignBottom}};
@@ -192,8 +192,16 @@ TEST(HtmlTableLayoutTest, AutomaticColumnsShareInProportionToTheirWidestContent)
   page.table->SetWidthFloat(206, kWispUnitsPixels);
   page.row();
   page.cell({}, {{25, 10}, {25, 10}, {25, 10}, {25, 10}});  // 25 to 100 wide
-  page.cell({}, {{30, 10}, {30, 10}, {30, 10}, {30, 10}, {30, 10},
-                 {30, 10}, {30, 10}, {30, 10}, {30, 10}, {30, 10}});  // 30 to 300
+  page.cell({}, {{30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10},
+                 {30, 10}});  // 30 to 300
   page.table->Layout(1000);
   EXPECT_EQ(page.table->GetColumnMinWidth(0), 25);
   EXPECT_EQ(page.table->GetColumnMaxWidth(0), 100);
@@ -205,9 +213,7 @@ TEST(HtmlTableLayoutTest, AutomaticColumnsShareInProportionToTheirWidestContent)
 }
 
 TEST(HtmlTableLayoutTest, PercentageColumnsLeaveRoomForLaterColumns) {
-  const struct {
-    int laterContent, first, second;
-  } cases[] = {{10, 200, 200}, {300, 100, 300}};
+  const struct { int laterContent, first, second; } cases[] = {{10, 200, 200}, {300, 100, 300}};
   for (const auto& c : cases) {
     TableOnAPage page(WispAttributes{{"cellpadding", "0"}});
     page.table->SetWidthFloat(406, kWispUnitsPixels);  // 400 available
@@ -255,8 +261,8 @@ TEST(HtmlTableLayoutTest, RowHeightsWithRowSpansAndContentAlignment) {
     const WispHtmlContainerCell* a = page.cell({{"rowspan", "2"}}, {{20, 50}});
     const WispHtmlContainerCell* b = page.cell({}, {{30, 10}});
     page.row();
-    WispHtmlContainerCell* low = page.cell(
-        *c.valign ? WispAttributes{{"valign", c.valign}} : WispAttributes{}, {{30, 10}});
+    WispHtmlContainerCell* low =
+        page.cell(*c.valign ? WispAttributes{{"valign", c.valign}} : WispAttributes{}, {{30, 10}});
     page.table->Layout(500);
     EXPECT_EQ(page.table->GetWidth(), 56) << c.valign;
     EXPECT_EQ(page.table->GetHeight(), 56) << c.valign;
