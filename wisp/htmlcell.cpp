@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "minidom.h"
 
@@ -101,13 +102,18 @@ WispHtmlListmarkCell::WispHtmlListmarkCell(const wxDC& dc, const wxColour& colou
   m_descent = m_height / 3;
 }
 
-WispHtmlLineCell::WispHtmlLineCell(int size, int ruleWidth, bool shaded)
-    : m_shaded(shaded), m_ruleWidth(ruleWidth) {
+WispHtmlLineCell::WispHtmlLineCell(int size, int ruleWidth, bool shaded, int widthPercent)
+    : m_shaded(shaded), m_ruleWidth(ruleWidth), m_widthPercent(widthPercent) {
   m_height = size;
 }
 
 void WispHtmlLineCell::Layout(int width) {
-  m_width = std::min(width, m_ruleWidth);
+  if (m_ruleWidth >= 0) {
+    m_width = std::min(width, m_ruleWidth);
+  } else {
+    const int64_t percentWidth = int64_t{width} * std::max(m_widthPercent, 0) / 100;
+    m_width = static_cast<int>(std::min<int64_t>(percentWidth, width));
+  }
   SetPos(0, 0);
 }
 

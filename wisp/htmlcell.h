@@ -4,7 +4,9 @@
 // its top container, lays it out, paints it and asks it which cell lies under the
 // mouse. Sources: htmlcell.cpp (base, leaves, container bookkeeping),
 // htmlcell_layout.cpp (container layout), htmlcell_words.cpp (word cells, text of
-// cells, hit testing, links and clicks).
+// cells, hit testing, links and clicks), htmlcell_draw.cpp (painting),
+// htmlcell_image.cpp (pictures), htmlstyle.cpp (the container's setters that read a
+// start tag).
 //
 // Coordinates are device pixels; a cell's position is relative to its parent's
 // top-left corner.
@@ -21,13 +23,17 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <string>
 
 class wxDC;
+class wxFSFile;
 class wxMouseEvent;
 class wxWindow;
 class WispHtmlCell;
+class WispHtmlParsingStructure;
 class WispHtmlRenderingInfo;
 class WispHtmlSelection;
+class WispHtmlTag;
 class WispMiniDOMTag;
 
 // Horizontal alignment of the lines of a container.
@@ -116,6 +122,8 @@ class WispHtmlWindowInterface {
   virtual void SetHTMLBackgroundImage(const wxBitmap& bitmap, int repeat) = 0;
   virtual void SetHTMLStatusText(const wxString& text) = 0;
   virtual wxCursor GetHTMLCursor(int kind) const = 0;
+  // The blank margin around the page, in pixels, that the page's body asks for.
+  virtual void SetHTMLBorders(int pixels) = 0;
 };
 
 class WispHtmlContainerCell;
@@ -222,6 +230,9 @@ class WispHtmlContainerCell : public WispHtmlCell {
   const WispHtmlLinkInfo* GetLink(int x = 0, int y = 0) const override;
   WispHtmlCell* GetFirstChild() const override { return m_firstChild; }
   void Layout(int width) override;
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
+  void DrawInvisible(wxDC& dc, int x, int y, WispHtmlRenderingInfo& info) override;
   const WispHtmlCell* Find(int condition, const wxString& parameter) const override;
   bool ProcessMouseClick(WispHtmlWindowInterface* window, const wxPoint& pos,
                          const wxMouseEvent& event) override;
@@ -284,6 +295,26 @@ class WispHtmlContainerCell : public WispHtmlCell {
   // Forces the next Layout to run.
   void ForceLayout() { m_lastLayoutWidth = -1; }
 
+  // The same settings read from the presentation parameters of a start tag
+  // (htmlstyle.cpp). Each forces the next Layout to run.
+  // "ALIGN", else "TEXT_ALIGN": absent or empty left, "CENTER", "LEFT", "JUSTIFY",
+  // "RIGHT"; any other value keeps the alignment.
+  void SetAlignHor(const WispHtmlTag& tag);
+  // "VALIGN", else "VERTICAL_ALIGN": "CENTER" middle, "TOP" top, else bottom.
+  void SetAlignVer(const WispHtmlTag& tag);
+  // "DIRECTION": "RTL" right to left, else left to right.
+  void SetDirection(const WispHtmlTag& tag);
+  // "WIDTH" in pixels (times pixelScale) or percent; unchanged when unreadable.
+  void SetWidthFloat(const WispHtmlTag& tag, double pixelScale);
+  // "HEIGHT" in pixels (times pixelScale) as the fixed height.
+  void SetHeight(const WispHtmlTag& tag, double pixelScale);
+  // Margins, padding and the first-line indent, appending the style-sheet form of
+  // each value given to styleText. A block element ("p", "center", "pre", "h1",
+  // "h2", "h3") without a top margin gets defaultTopMargin; headings get a bottom
+  // margin of 12.
+  void SetIndents(const std::string& elementName, const WispHtmlTag& tag, wxString& styleText,
+                  int defaultTopMargin);
+
  protected:
   int m_whiteSpace = kWispWhiteSpaceNormal;
   int m_indentLeft = 0;
@@ -336,6 +367,13 @@ class WispHtmlWordCell : public WispHtmlCell {
   wxString GetText() const override { return m_word; }
   wxString ConvertToText(const WispHtmlSelection* selection) const override;
   bool IsSpace() const override { return m_word == " "; }
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
+
+  // The characters of the word that a selection between two page points covers,
+  // [start, end); an unset point is (-1, -1).
+  void SplitSelection(const wxDC& dc, const wxPoint& fromPoint, const wxPoint& toPoint,
+                      int& start, int& end) const;
 
   // Joins this word to the previous word cell of the same container when neither
   // the end of that word nor the start of this one is white space: no line break
@@ -396,6 +434,9 @@ class WispHtmlColourCell : public WispHtmlCell {
  public:
   enum : int { kTextColour = 1, kTextBackground = 2 };
   WispHtmlColourCell(const wxColour& colour, int flags);
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
+  void DrawInvisible(wxDC& dc, int x, int y, WispHtmlRenderingInfo& info) override;
   const wxColour& GetColour() const { return m_colour; }
   int GetFlags() const { return m_flags; }
 
@@ -411,6 +452,9 @@ class WispHtmlColourCell : public WispHtmlCell {
 class WispHtmlFontCell : public WispHtmlCell {
  public:
   WispHtmlFontCell(const wxFont& font, bool underline);
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
+  void DrawInvisible(wxDC& dc, int x, int y, WispHtmlRenderingInfo& info) override;
   const wxFont& GetFont() const { return m_font; }
   bool GetUnderline() const { return m_underline; }
 
@@ -435,17 +479,21 @@ class WispHtmlListmarkCell : public WispHtmlCell {
   wxDECLARE_CLASS(WispHtmlListmarkCell);
 };
 
-// A horizontal rule.
+// A horizontal rule, drawn grey: filled when not shaded, outlined when shaded.
 class WispHtmlLineCell : public WispHtmlCell {
  public:
-  // size is the thickness; ruleWidth -1 when the page gave no pixel width.
-  WispHtmlLineCell(int size, int ruleWidth, bool shaded);
+  // size is the thickness; ruleWidth -1 when the page gave no pixel width, and then
+  // the rule takes widthPercent of the width it is laid out in.
+  WispHtmlLineCell(int size, int ruleWidth, bool shaded, int widthPercent = 100);
   void Layout(int width) override;
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
   bool IsShaded() const { return m_shaded; }
 
  private:
   bool m_shaded;
   int m_ruleWidth;
+  int m_widthPercent;
 
   wxDECLARE_CLASS(WispHtmlLineCell);
 };
@@ -461,6 +509,39 @@ class WispHtmlAnchorCell : public WispHtmlCell {
   wxString m_name;
 
   wxDECLARE_CLASS(WispHtmlAnchorCell);
+};
+
+// An inline picture (htmlcell_image.cpp).
+class WispHtmlImageCell : public WispHtmlCell {
+ public:
+  // width and height -1 take the picture's size divided by imageScale; the cell is
+  // that size times scale. Without a file, or with one that holds no readable
+  // picture, a placeholder picture stands in: 29 x 31 when neither size is given,
+  // else in a frame of the sizes given (a missing width 31, a missing height 33).
+  // align is kWispAlignMiddle, kWispAlignTop or kWispAlignBottom (the picture
+  // stands on the baseline). file is read, not kept or closed.
+  WispHtmlImageCell(WispHtmlParsingStructure* context, wxFSFile* file, double imageScale,
+                    int width, int height, double scale, int align, const wxString& mapName);
+  ~WispHtmlImageCell() override;
+
+  // The own link; an image map of the map name is looked for once (no cell is one).
+  const WispHtmlLinkInfo* GetLink(int x = 0, int y = 0) const override;
+  void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
+            WispHtmlRenderingInfo& info) override;
+  bool HasFrame() const { return m_showFrame; }
+  const wxBitmap* GetBitmap() const { return m_bitmap.get(); }
+
+ private:
+  std::unique_ptr<wxBitmap> m_bitmap;  // null when nothing was loaded
+  int m_imageWidth = -1;               // before scaling
+  int m_imageHeight = -1;
+  bool m_showFrame = false;                      // the placeholder in a frame
+  WispHtmlParsingStructure* m_context;           // not owned
+  double m_scale;
+  mutable const WispHtmlCell* m_imageMap = nullptr;  // not owned
+  mutable wxString m_mapName;
+
+  wxDECLARE_CLASS(WispHtmlImageCell);
 };
 
 #endif  // WISP_HTMLCELL_H

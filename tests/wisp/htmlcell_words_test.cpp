@@ -197,6 +197,7 @@ class RecordingWindow : public WispHtmlWindowInterface {
     cursorKinds.push_back(kind);
     return wxCursor();
   }
+  void SetHTMLBorders(int) override {}
 };
 
 TEST(HitTestTest, LinksCursorsAndClicks) {

@@ -26,6 +26,7 @@ class StubHtmlWindow : public wxScrolledWindow, public WispHtmlWindowInterface {
   wxCursor GetHTMLCursor(int kind) const override {
     return cursors[kind == 1 || kind == 2 ? kind : 0];
   }
+  void SetHTMLBorders(int) override {}
 
   // The cursors of kinds 0 (default), 1 (link) and 2 (text), made once.
   const wxCursor cursors[3] = {wxCursor(wxCURSOR_ARROW), wxCursor(wxCURSOR_HAND),

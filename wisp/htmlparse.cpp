@@ -1,0 +1,40 @@
+// The parse context: runs the page parser with the page handler over one page
+// source and keeps the tree it builds.
+#include "htmlparse.h"
+
+#include <sstream>
+
+#include "htmlcell.h"
+#include "htmlhandler.h"
+#include "qdparser.h"
+#include "wisp_exception.h"
+
+WispHtmlParsingStructure::WispHtmlParsingStructure(WispHtmlWindowInterface* window)
+    : m_window(window) {}
+
+WispHtmlParsingStructure::~WispHtmlParsingStructure() = default;
+
+void WispHtmlParsingStructure::SetDC(wxDC* dc, double pixelScale) {
+  m_dc = dc;
+  m_pixelScale = pixelScale;
+}
+
+void WispHtmlParsingStructure::SetTopCell(WispHtmlContainerCell* cell) { m_topCell.reset(cell); }
+
+bool WispHtmlParsingStructure::Parse(const wxString& source, int fontScale, std::string& error) {
+  error.clear();
+  m_topCell.reset();  // a failed parse leaves none
+  wxCHECK_MSG(m_dc, false, "a device context must be set before a page is parsed");
+  try {
+    std::istringstream input(source.utf8_string());
+    WispQDHTMLHandler handler(this, fontScale);
+    WispQDParser parser;
+    parser.parse(handler, input);
+    return true;
+  } catch (const WispQDException& e) {
+    error = e.getMessage();
+  } catch (...) {
+    error = "An unknown exception occurred while parsing HTML.";
+  }
+  return false;
+}
