@@ -10,12 +10,18 @@
 #include <wx/filesys.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "htmlcell.h"
 #include "htmlparse.h"
+
+// Colours in test messages as "#RRGGBB" (or "invalid").
+inline void PrintTo(const wxColour& colour, std::ostream* out) {
+  *out << (colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "invalid");
+}
 
 // Records the page border, background colour and picture a page's body sets.
 class PageWindow : public WispHtmlWindowInterface {
