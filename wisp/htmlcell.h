@@ -366,7 +366,7 @@ class WispHtmlWordCell : public WispHtmlCell {
   int GetWhiteSpace() const override;
   wxString GetText() const override { return m_word; }
   wxString ConvertToText(const WispHtmlSelection* selection) const override;
-  bool IsSpace() const override { return m_word == " "; }
+  bool IsSpace() const override { return m_word.length() == 1 && m_word[0] == ' '; }
   void Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
             WispHtmlRenderingInfo& info) override;
 

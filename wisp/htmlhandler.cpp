@@ -271,7 +271,7 @@ void WispQDHTMLHandler::AddWord(const wxString& word) {
   wxString shown = word;
   if (shown.find(kNoBreakSpace) != wxString::npos) shown.Replace(wxUniChar(kNoBreakSpace), " ");
   WispHtmlWordCell* cell;
-  if (shown == " ") {
+  if (shown.length() == 1 && shown[0] == ' ') {
     cell = new WispHtmlWordCell(shown, m_blankWidth, m_blankHeight, m_blankDescent);
   } else {
     cell = new WispHtmlWordCell(shown, *m_dc);
