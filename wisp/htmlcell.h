@@ -169,6 +169,10 @@ class WispHtmlCell : public wxObject {
   // The sum of the positions of the cell and its ancestors up to, not including,
   // root (null: the top of the tree): the cell's page position.
   wxPoint GetAbsPos(const WispHtmlCell* root = nullptr) const;
+  // Whether this cell comes before other in document order (or is other). Cells
+  // of different trees are a programming error (false). Defined in
+  // htmlselection.cpp.
+  bool IsBefore(const WispHtmlCell* other) const;
 
   bool IsVisible() const { return m_visible; }
   WispHtmlCell* GetNext() const { return m_next; }

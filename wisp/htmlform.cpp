@@ -182,8 +182,8 @@ void WispHtmlFormControl::AddOption(const std::string& value, const std::string&
 }
 
 WispHtmlWidgetCell* WispHtmlFormControl::RealizeFormWidget(WispHtmlWindowInterface* window) {
-  if (!window) throw WispException("realizeCell(0)");
-  wxWindow* parent = window->GetHTMLWindow();
+  wxWindow* parent = window ? window->GetHTMLWindow() : nullptr;
+  if (!parent) throw WispException("realizeCell(0)");
   wxWindow* widget = nullptr;
   switch (m_kind) {
     case kSubmit:

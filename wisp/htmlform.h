@@ -46,7 +46,8 @@ class WispHtmlFormControl {
   void AddOption(const std::string& value, const std::string& label, bool selected);
   // Makes the widget of a visible control on window and returns the cell that
   // places it; null for a hidden value. Throws WispException "realizeCell(0)"
-  // without a window. The cell tree owns the cell.
+  // without a window (or one that is no toolkit window). The cell tree owns the
+  // cell.
   WispHtmlWidgetCell* RealizeFormWidget(WispHtmlWindowInterface* window);
   // The value the control submits now.
   std::string GetValue() const;

@@ -114,6 +114,25 @@ const WispQDHTMLHandler::ElementActions* WispQDHTMLHandler::FindElement(const st
       {"a", {&H::StartAnchor, &H::EndAnchor}},
       {"negspace", {&H::StartNegativeSpace, nullptr}},
       {"img", {&H::StartImage, nullptr}},
+      // Lists.
+      {"ul", {&H::StartList, &H::EndList}},
+      {"ol", {&H::StartList, &H::EndList}},
+      {"li", {&H::StartListItem, &H::EndListItem}},
+      {"dl", {&H::StartDefinitionBlock, &H::EndDefinitionBlock}},
+      {"dt", {&H::StartDefinitionBlock, &H::EndDefinitionBlock}},
+      {"dd", {&H::StartDefinitionBlock, &H::EndDefinitionBlock}},
+      // Tables.
+      {"table", {&H::StartTable, &H::EndTable}},
+      {"tbody", {nullptr, nullptr}},
+      {"tr", {&H::StartTableRow, nullptr}},
+      {"td", {&H::StartTableCell, &H::EndTableCell}},
+      {"th", {&H::StartTableCell, &H::EndTableCell}},
+      // Forms.
+      {"form", {&H::StartForm, nullptr}},
+      {"input", {&H::StartInput, nullptr}},
+      {"select", {&H::StartSelect, &H::EndChoice}},
+      {"radiobox", {&H::StartRadioBox, &H::EndChoice}},
+      {"option", {&H::StartOption, nullptr}},
   };
   const auto found = kElements.find(name);
   return found == kElements.end() ? nullptr : &found->second;

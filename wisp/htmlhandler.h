@@ -6,7 +6,8 @@
 // Sources: htmlhandler.cpp (state, the element table, text to cells, fonts,
 // containers, links), htmlstyle.cpp (style attributes: fonts, borders, background
 // pictures, white space), htmlhandler_blocks.cpp (body, text blocks, inline
-// formatting, links, pictures, rules and breaks). To teach the handler an element,
+// formatting, links, pictures, rules and breaks), htmlhandler_lists.cpp (lists and
+// tables), htmlhandler_forms.cpp (forms and their controls). To teach the handler an element,
 // add its start and end actions to the element table in htmlhandler.cpp.
 #ifndef WISP_HTMLHANDLER_H
 #define WISP_HTMLHANDLER_H
@@ -26,7 +27,10 @@
 
 class wxDC;
 class wxImage;
+class WispHtmlForm;
+class WispHtmlListCell;
 class WispHtmlParsingStructure;
+class WispHtmlTableCell;
 class WispHtmlTag;
 
 // Blocks (containers) may be nested this deep; a page that opens one more fails.
@@ -220,6 +224,30 @@ class WispQDHTMLHandler : public WispQDDocHandler {
   void StartNegativeSpace(const std::string& name, const WispAttributes& attributes);
   void StartRule(const std::string& name, const WispAttributes& attributes);
   void StartPageBreak(const std::string& name, const WispAttributes& attributes);
+  // ---- Lists and tables (htmlhandler_lists.cpp) ----
+  void StartList(const std::string& name, const WispAttributes& attributes);
+  void EndList(const std::string& name);
+  void StartListItem(const std::string& name, const WispAttributes& attributes);
+  void EndListItem(const std::string& name);
+  void StartDefinitionBlock(const std::string& name, const WispAttributes& attributes);
+  void EndDefinitionBlock(const std::string& name);
+  void StartTable(const std::string& name, const WispAttributes& attributes);
+  void EndTable(const std::string& name);
+  void StartTableRow(const std::string& name, const WispAttributes& attributes);
+  void StartTableCell(const std::string& name, const WispAttributes& attributes);
+  void EndTableCell(const std::string& name);
+
+  // ---- Forms (htmlhandler_forms.cpp) ----
+  void StartForm(const std::string& name, const WispAttributes& attributes);
+  void StartInput(const std::string& name, const WispAttributes& attributes);
+  void StartSelect(const std::string& name, const WispAttributes& attributes);
+  void StartRadioBox(const std::string& name, const WispAttributes& attributes);
+  // The end of "select" and "radiobox": the control's widget.
+  void EndChoice(const std::string& name);
+  void StartOption(const std::string& name, const WispAttributes& attributes);
+  // The form that controls join; null before the page's first form.
+  WispHtmlForm* CurrentForm() const;
+
   // A mini tag of the element (kind start or end) with the style text, appended.
   void AddMiniTag(const std::string& name, int kind, const wxString& styleText);
 
@@ -251,6 +279,32 @@ class WispQDHTMLHandler : public WispQDDocHandler {
   int m_blankHeight = 0;
   int m_blankDescent = 0;
   std::deque<int> m_whiteSpaceStack;
+
+  // Forms: the number of the form that controls join, and the "select" or
+  // "radiobox" that options join.
+  int m_formNumber = 0;
+  std::string m_controlName;
+  // Tables: the open tables, the "ALIGN" of each (empty when none; one entry below
+  // them all), the "ALIGN" of the current row, and per open table the alignment in
+  // force before it, whether it stands inline and its block.
+  std::deque<WispHtmlTableCell*> m_tableStack;
+  std::deque<wxString> m_tableAlignStack{wxString()};
+  wxString m_rowAlignment;
+  struct TableState {
+    int savedAlignment;
+    bool isInline;
+    WispHtmlContainerCell* block;
+  };
+  std::deque<TableState> m_tableStateStack;
+  // Lists: the next number of the innermost list (0 for bullets), the open lists,
+  // and per open list the number to restore at its end and its block.
+  int m_listCounter = 0;
+  std::deque<WispHtmlListCell*> m_listCellStack;
+  struct ListState {
+    int savedCounter;
+    WispHtmlContainerCell* block;
+  };
+  std::deque<ListState> m_listStack;
 };
 
 #endif  // WISP_HTMLHANDLER_H

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "htmlform.h"
+
 class wxDC;
 class wxFileSystem;
 class WispHtmlContainerCell;
@@ -50,11 +52,20 @@ class WispHtmlParsingStructure {
 
   // Hands the top cell over to the caller, who owns it; null when there is none.
   WispHtmlContainerCell* ReleaseTopCell() { return m_topCell.release(); }
+  // The page's forms by number, made at its first "form"; null before.
+  WispHtmlForms* GetForms() const { return m_forms.get(); }
+  WispHtmlForms& MakeForms() {
+    if (!m_forms) m_forms.reset(new WispHtmlForms);
+    return *m_forms;
+  }
+  // Hands the forms over to the caller, who owns them; null when there are none.
+  WispHtmlForms* ReleaseForms() { return m_forms.release(); }
   double GetPixelScale() const { return m_pixelScale; }
   WispHtmlWindowInterface* GetWindow() const { return m_window; }
 
  private:
   std::unique_ptr<WispHtmlContainerCell> m_topCell;
+  std::unique_ptr<WispHtmlForms> m_forms;
   wxFileSystem* m_fileSystem = nullptr;
   wxDC* m_dc = nullptr;
   wxColour m_backgroundColour;

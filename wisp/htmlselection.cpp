@@ -1,5 +1,7 @@
-// Setting the ends of a selection.
+// Setting the ends of a selection, and the document order of cells.
 #include "htmlselection.h"
+
+#include <wx/debug.h>
 
 #include "htmlcell.h"
 
@@ -22,4 +24,37 @@ void WispHtmlSelection::Set(const wxPoint& fromPoint, const WispHtmlCell* fromCe
 void WispHtmlSelection::ResetCharacterRanges() {
   m_fromRange = WispCharacterRange(-1, -1);
   m_toRange = WispCharacterRange(-1, -1);
+}
+
+namespace {
+
+int depthOf(const WispHtmlCell* cell) {
+  int depth = 0;
+  for (; cell->GetParent(); cell = cell->GetParent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+bool WispHtmlCell::IsBefore(const WispHtmlCell* other) const {
+  const WispHtmlCell* a = this;
+  const WispHtmlCell* b = other;
+  if (a == b) return true;
+  // Up to the same depth, then up together to children of one container.
+  int depthA = depthOf(a);
+  int depthB = depthOf(b);
+  for (; depthA > depthB; --depthA) a = a->GetParent();
+  for (; depthB > depthA; --depthB) b = b->GetParent();
+  while (a != b && (a->GetParent() != b->GetParent() || !a->GetParent())) {
+    a = a->GetParent();
+    b = b->GetParent();
+    if (!a || !b) {
+      wxFAIL_MSG("Cells are in different trees");
+      return false;
+    }
+  }
+  for (const WispHtmlCell* cell = a; cell; cell = cell->GetNext()) {
+    if (cell == b) return true;
+  }
+  return false;
 }

@@ -2,6 +2,8 @@
 #ifndef TESTS_WISP_CELL_TESTING_H
 #define TESTS_WISP_CELL_TESTING_H
 
+#include <vector>
+
 #include "htmlcell.h"
 
 // A leaf of a given size that counts its layouts.
@@ -37,5 +39,23 @@ inline WispHtmlWordCell* addWord(WispHtmlContainerCell* parent, const wxString& 
 }
 
 inline wxPoint posOf(const WispHtmlCell* cell) { return {cell->GetPosX(), cell->GetPosY()}; }
+
+// The first word cell under top (in document order) whose text is text; null when
+// there is none.
+inline const WispHtmlWordCell* findWord(const WispHtmlCell* top, const wxString& text) {
+  std::vector<const WispHtmlCell*> stack{top};
+  while (!stack.empty()) {
+    const WispHtmlCell* cell = stack.back();
+    stack.pop_back();
+    const auto* word = dynamic_cast<const WispHtmlWordCell*>(cell);
+    if (word && word->GetText() == text) return word;
+    std::vector<const WispHtmlCell*> children;
+    for (const WispHtmlCell* child = cell->GetFirstChild(); child; child = child->GetNext()) {
+      children.push_back(child);
+    }
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+  return nullptr;
+}
 
 #endif  // TESTS_WISP_CELL_TESTING_H

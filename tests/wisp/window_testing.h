@@ -24,7 +24,7 @@ class StubHtmlWindow : public wxScrolledWindow, public WispHtmlWindowInterface {
   void SetHTMLBackgroundImage(const wxBitmap&, int) override {}
   void SetHTMLStatusText(const wxString& text) override { statusTexts.push_back(text); }
   wxCursor GetHTMLCursor(int kind) const override {
-    return cursors[kind == 1 || kind == 2 ? kind : 0];
+    return cursors[kind == kCursorLink || kind == kCursorText ? kind : kCursorDefault];
   }
   void SetHTMLBorders(int) override {}
 
