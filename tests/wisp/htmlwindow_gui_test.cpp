@@ -6,8 +6,8 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/fs_mem.h>
 #include <wx/textctrl.h>
@@ -162,14 +162,21 @@ const char kTourPage[] =
     " <input type='submit' value='Check'/></p></form>"
     "</body></html>";
 
-// What the screen shows of a window's client area.
+// What a window shows of its client area, once it has painted itself (GTK paints
+// on its frame clock, so the loop gives it time). The toolkit's screen DC keeps
+// showing what it read first, so the window's own DC is read.
 wxImage screenshot(wxWindow* window) {
+  window->Refresh();
+  window->Update();
+  for (int round = 0; round < 5; ++round) {
+    wxMilliSleep(20);
+    wxYield();
+  }
   const wxSize size = window->GetClientSize();
   wxBitmap bitmap(size.x, size.y, 24);
   wxMemoryDC memory(bitmap);
-  wxScreenDC screen;
-  const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-  memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+  wxClientDC shown(window);
+  memory.Blit(0, 0, size.x, size.y, &shown, 0, 0);
   memory.SelectObject(wxNullBitmap);
   return bitmap.ConvertToImage();
 }
@@ -450,6 +457,107 @@ TEST_F(HtmlWindowTest, ATableWithoutWidthTakesWhatItsColumnsNeed) {
       cellsOf<WispHtmlTableCell>(m_window->GetTopCell());
   ASSERT_EQ(tables.size(), 1U);
   EXPECT_EQ(tables[0]->GetWidth(), 40 + 60 + 3 * 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HtmlWindowTest, ScrollBarsFollowThePage) {
+  ASSERT_TRUE(show(pageWithBody("<p>short</p>")));
+  int unitX = 0;
+  int unitY = 0;
+  m_window->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitY, 1);  // a page that fits does not scroll down
+
+  ASSERT_TRUE(show(pageWithBody(filler(80) + "<form><input type='submit' value='Low'/></form>")));
+  m_window->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitY, 16);
+  const int height = m_window->GetTopCell()->GetHeight();
+  EXPECT_EQ(m_window->GetVirtualSize().y, (height + m_window->GetCharHeight()) / 16 * 16);
+  EXPECT_EQ(m_window->GetTopCell()->GetWidth(), m_window->GetClientSize().x);
+
+  // Widgets move with the scrolled page.
+  const std::vector<const WispHtmlWidgetCell*> widgets =
+      cellsOf<WispHtmlWidgetCell>(m_window->GetTopCell());
+  ASSERT_EQ(widgets.size(), 1U);
+  m_window->Scroll(0, 5);
+  m_window->Refresh();
+  m_window->Update();
+  EXPECT_EQ(widgets[0]->GetWindow()->GetPosition(), widgets[0]->GetAbsPos() - wxPoint(0, 80));
+
+  // A narrower window lays the page out again for its width.
+  m_frame->SetClientSize(400, 300);
+  yield();
+  EXPECT_EQ(m_window->GetTopCell()->GetWidth(), m_window->GetClientSize().x);
+}
+
+TEST_F(HtmlWindowTest, WithoutScrollBarsAPageNeverScrolls) {
+  m_window->Destroy();
+  m_window = new RecordingHtmlWindow(m_frame, wxID_ANY, wxDefaultPosition, wxSize(600, 400),
+                                     wispHW_NO_SCROLLBARS);
+  yield();
+  ASSERT_TRUE(show(pageWithBody(filler(80))));
+  m_window->Scroll(0, 5);
+  EXPECT_EQ(m_window->GetViewStart(), wxPoint(0, 0));
+}
+
+TEST_F(HtmlWindowTest, CursorsAndBackground) {
+  EXPECT_TRUE(m_window->GetHTMLCursor(7).IsSameAs(*wxSTANDARD_CURSOR));
+  EXPECT_TRUE(m_window->GetHTMLCursor(WispHtmlWindowInterface::kCursorLink)
+                  .IsSameAs(m_window->GetHTMLCursor(WispHtmlWindowInterface::kCursorLink)));
+  m_window->SetHTMLBackgroundColour(wxColour(10, 20, 30));
+  m_window->SetHTMLBackgroundColour(wxNullColour);
+  EXPECT_FALSE(m_window->GetHTMLBackgroundColour().IsOk());
+  EXPECT_EQ(m_window->GetBackgroundColour(), wxColour(10, 20, 30));
+}
+
+TEST_F(HtmlWindowTest, BackgroundPicturesAreTiledByTheirRepeatMode) {
+  static bool memoryFiles = false;
+  if (!memoryFiles) wxFileSystem::AddHandler(new wxMemoryFSHandler);
+  memoryFiles = true;
+  wxImage tile(20, 5);
+  tile.SetRGB(wxRect(0, 0, 20, 5), 255, 0, 0);
+  wxMemoryFSHandler::AddFile("tile.png", tile, wxBITMAP_TYPE_PNG);
+  const struct {
+    const char* repeat;
+    bool farRed, lowRed;  // red at (300, 2) and at (2, 12), in the page's margin
+  } cases[] = {{"repeat-x", true, false}, {"no-repeat", false, false}, {"repeat", true, true}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(show(pageWithBody(
+        "", std::string(" background='memory:tile.png' background-repeat='") + c.repeat + "'")));
+    const wxImage shot = screenshot(m_window);
+    const auto red = [&shot](int x, int y) {
+      return shot.GetRed(x, y) == 255 && shot.GetGreen(x, y) == 0;
+    };
+    EXPECT_TRUE(red(2, 2)) << c.repeat;
+    EXPECT_EQ(red(300, 2), c.farRed) << c.repeat;
+    EXPECT_EQ(red(2, 12), c.lowRed) << c.repeat;
+  }
+  wxMemoryFSHandler::RemoveFile("tile.png");
+}
+
+TEST_F(HtmlWindowMouseTest, ADragOutsideTheWindowScrollsOn) {
+  ASSERT_TRUE(show(pageWithBody(filler(120))));
+  const wxSize client = m_window->GetClientSize();
+  mouse(wxEVT_LEFT_DOWN, wxPoint(20, 20));
+  ASSERT_TRUE(m_window->HasCapture());
+  // To the right, on a page no wider than the window: nothing to scroll.
+  mouse(wxEVT_LEAVE_WINDOW, wxPoint(client.x + 10, 20));
+  mouse(wxEVT_LEAVE_WINDOW, wxPoint(20, client.y + 10));
+  for (int i = 0; i < 10 && m_window->GetViewStart().y < 3; ++i) {
+    wxMilliSleep(60);
+    yield();
+  }
+  EXPECT_GE(m_window->GetViewStart().y, 3);
+  EXPECT_EQ(m_window->GetViewStart().x, 0);
+  mouse(wxEVT_ENTER_WINDOW, wxPoint(20, 20));  // back in: the timer stops
+  const int stopped = m_window->GetViewStart().y;
+  wxMilliSleep(150);
+  yield();
+  EXPECT_EQ(m_window->GetViewStart().y, stopped);
+  mouse(wxEVT_LEFT_UP, wxPoint(20, 20));
+  EXPECT_FALSE(m_window->HasCapture());
 }
 
 }  // namespace
