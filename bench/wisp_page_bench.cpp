@@ -20,6 +20,7 @@
 
 #include "htmlcell.h"
 #include "htmlparse.h"
+#include "wisp_bench_toolkit.h"
 
 namespace {
 
@@ -56,16 +57,6 @@ std::string generatedPage() {
   return page + "</body></html>";
 }
 
-void startToolkit() {
-  static const bool started = [] {
-    static int argc = 1;
-    static char name[] = "wisp_page_bench";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp());
-    return wxEntryStart(argc, argv);
-  }();
-  if (!started) throw std::runtime_error("the toolkit could not start: is there a display?");
-}
 
 // The page, the DC both sides measure with, and the page's words with their fonts
 // in document order (blanks aside: the builder takes their extent from a cache).
