@@ -334,3 +334,47 @@ TEST(HtmlTableLayoutTest, MaximumTotalWidthMakesRoomForPercentageColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tables of random shape and attributes, the extremes a page could write among
+// them, laid out at widths from none to very wide: the sanitizers of the test build
+// report any overflow or stray access.
+TEST(HtmlTableLayoutTest, RandomTablesLayOutWithoutFault) {
+  const char* const values[] = {"0",   "1",    "3",     "-5", "2000000000", "-2000000000",
+                                "50%", "150%", "-200%", "0%", "abc",        "99999999999"};
+  const int boxes[] = {0, 1, 40, 1000, 1 << 28};
+  unsigned seed = 12345;
+  const auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  const auto someValue = [&] { return values[next(sizeof values / sizeof values[0])]; };
+  for (int round = 0; round < 150; ++round) {
+    WispAttributes tableAttributes;
+    for (const char* name : {"border", "cellspacing", "cellpadding", "width"}) {
+      if (next(2)) tableAttributes[name] = someValue();
+    }
+    TableOnAPage page(tableAttributes);
+    const int rows = static_cast<int>(next(4));
+    for (int row = 0; row < rows; ++row) {
+      if (next(4)) page.row();
+      const int cells = static_cast<int>(next(4));
+      for (int cell = 0; cell < cells; ++cell) {
+        WispAttributes attributes;
+        for (const char* name : {"width", "colspan", "rowspan", "nowrap", "valign"}) {
+          if (next(3) == 0) attributes[name] = someValue();
+        }
+        if (attributes.count("colspan")) attributes["colspan"] = std::to_string(next(5));
+        if (attributes.count("rowspan")) attributes["rowspan"] = std::to_string(next(5));
+        page.cell(attributes, {{boxes[next(5)], boxes[next(5)]}, {boxes[next(5)], 10}});
+      }
+    }
+    for (const int width : {0, 1, 300, 100000, 1 << 30}) {
+      page.table->Layout(width);
+      page.block.Layout(width);
+    }
+  }
+}
+
+}  // namespace

@@ -35,8 +35,13 @@ class RecordingHtmlWindow : public WispHtmlWindow {
   void OnFormSubmit(const std::map<std::string, std::string>& values, const std::string& method,
                     const std::string& action) override {
     submissions.push_back({values, method, action});
+    if (!submissionPage.empty()) {
+      std::string error;
+      SetPage(wxString::FromUTF8(submissionPage), error);
+    }
   }
   std::vector<Submission> submissions;
+  std::string submissionPage;  // shown by the hook when not empty
 };
 
 class HtmlWindowTest : public testing::Test {
@@ -77,6 +82,14 @@ TEST_F(HtmlWindowTest, APageGivenBeforeTheWindowExistsIsBuiltOnceItDoes) {
   yield();
   ASSERT_NE(window->GetTopCell(), nullptr);
   EXPECT_EQ(wordsOf(window->GetTopCell()), std::vector<std::string>{"early"});
+
+  // The toolkit can make the window by its class name.
+  std::unique_ptr<wxObject> made(wxCreateDynamicObject("WispHtmlWindow"));
+  auto* byName = wxDynamicCast(made.get(), WispHtmlWindow);
+  ASSERT_NE(byName, nullptr);
+  EXPECT_TRUE(byName->Create(frame));
+  made.release();  // the frame owns it now
+  EXPECT_EQ(byName->GetParent(), frame);
   frame->Destroy();
 }
 
@@ -317,6 +330,36 @@ TEST_F(HtmlWindowMouseTest, AClickOnALinkWordRaisesTheLinkEvent) {
   EXPECT_EQ(hrefs, std::vector<wxString>{"quiz://latin/start"});
   click(inside(wordCell(m_window->GetTopCell(), "plain")));
   EXPECT_EQ(hrefs.size(), 1U);
+  // A release that ends a selection is no click.
+  mouse(wxEVT_LEFT_DOWN, inside(wordCell(m_window->GetTopCell(), "plain")));
+  moveTo(inside(wordCell(m_window->GetTopCell(), "start"), 8));
+  mouse(wxEVT_LEFT_UP, inside(wordCell(m_window->GetTopCell(), "start"), 8));
+  EXPECT_NE(m_window->GetSelection(), nullptr);
+  EXPECT_EQ(hrefs.size(), 1U);
+}
+
+TEST_F(HtmlWindowMouseTest, HandlersMayReplaceThePage) {
+  // The link's handler shows another page: nothing of the clicked one is used after.
+  ASSERT_TRUE(
+      show(pageWithBody("<form><input type='submit' value='Go'/></form>"
+                        "<p><a href='next'>next</a></p>")));
+  m_window->Bind(wispEVT_HTML_LINK_CLICKED, [this](WispHtmlLinkEvent& event) {
+    show(pageWithBody("<p>" + event.GetLinkInfo().GetHref().utf8_string() + " page</p>"));
+  });
+  click(inside(wordCell(m_window->GetTopCell(), "next")));
+  EXPECT_EQ(wordsOf(m_window->GetTopCell()), (std::vector<std::string>{"next", " ", "page"}));
+
+  // So may the submission hook.
+  m_window->submissionPage = pageWithBody("<p>submitted</p>");
+  ASSERT_TRUE(show(pageWithBody("<form action='a'><input type='submit' value='Go'/></form>")));
+  wxWindow* button = m_window->GetChildren().front()->FindWindow("button");
+  wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+  press.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(press);
+  yield();
+  EXPECT_EQ(m_window->submissions.size(), 1U);
+  EXPECT_EQ(wordsOf(m_window->GetTopCell()), std::vector<std::string>{"submitted"});
+  EXPECT_EQ(m_window->GetChildren().size(), 0U);
 }
 
 TEST_F(HtmlWindowMouseTest, WithNoLinkHandlerALeftClickLoadsTheLink) {
