@@ -3,6 +3,8 @@
 // End tags beyond the open lists and tables change nothing.
 #include <wx/dc.h>
 
+#include <limits>
+
 #include "htmlhandler.h"
 #include "htmllist.h"
 #include "htmltable.h"
@@ -78,7 +80,8 @@ void WispQDHTMLHandler::StartListItem(const std::string& name, const WispAttribu
   list->AddRow(mark, content);
   WispHtmlContainerCell* inner = OpenContainer();
   SetContainer(new WispHtmlListcontentCell(inner));
-  if (m_listCounter != 0) ++m_listCounter;
+  // The numbers stop at the largest one rather than overflow.
+  if (m_listCounter != 0 && m_listCounter != std::numeric_limits<int>::max()) ++m_listCounter;
 }
 
 void WispQDHTMLHandler::EndListItem(const std::string&) {

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -255,13 +256,15 @@ void WispHtmlWindow::CreateLayout() {
     SetScrollbars(1, 1, 0, 0, 0, 0);
     m_topCell->Layout(GetClientSize().x);
   } else {
-    const auto setScrollbars = [this] {
+    // The page's height with one line more, kept from overflowing for any page.
+    const auto fullHeight = [this] { return int64_t{m_topCell->GetHeight()} + GetCharHeight(); };
+    const auto setScrollbars = [this, &fullHeight] {
       SetScrollbars(kScrollUnit, kScrollUnit, m_topCell->GetWidth() / kScrollUnit,
-                    (m_topCell->GetHeight() + GetCharHeight()) / kScrollUnit, 0, 0);
+                    static_cast<int>(fullHeight() / kScrollUnit), 0, 0);
     };
     const wxSize client = GetClientSize();
     m_topCell->Layout(client.x);
-    if (client.y < m_topCell->GetHeight() + GetCharHeight()) {
+    if (client.y < fullHeight()) {
       // A vertical scroll bar narrows the client area: lay out again for it.
       setScrollbars();
       m_topCell->Layout(GetClientSize().x);

@@ -146,10 +146,10 @@ void WispHtmlWindow::SelectLine(const wxPoint& page) {
   if (!m_topCell) return;
   const WispHtmlCell* cell = m_topCell->FindCellByPos(page.x, page.y, kWispFindExact);
   if (!cell || !cell->GetParent()) return;
-  const int top = cell->GetAbsPos().y;
-  const int bottom = top + cell->GetHeight();
+  const int64_t top = cell->GetAbsPos().y;
+  const int64_t bottom = top + cell->GetHeight();
   const auto onLine = [top, bottom](const WispHtmlCell* sibling) {
-    const int y = sibling->GetAbsPos().y;
+    const int64_t y = sibling->GetAbsPos().y;
     return y + sibling->GetHeight() > top && y < bottom;
   };
   const WispHtmlCell* last = cell;

@@ -42,6 +42,7 @@ TEST_F(HtmlHandlerListsTest, NumberingAndBullets) {
       // The inner list's items come after the outer list's: the outer goes on at 4.
       {"<ol start='3'><li>a<ul><li>x</li></ul></li><li>b</li></ol>", {"3. ", "4. ", "bullet"}},
       {"<ol start='x'><li>a</li></ol>", {"bullet"}},  // unreadable: the counter as it was
+      {"<ol start='2147483647'><li>a</li><li>b</li></ol>", {"2147483647. ", "2147483647. "}},
   };
   for (const auto& c : cases) EXPECT_EQ(numbers(c.content), c.marks) << c.content;
 }

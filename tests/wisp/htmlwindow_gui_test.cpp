@@ -535,6 +535,14 @@ TEST_F(HtmlWindowTest, ScrollBarsFollowThePage) {
   EXPECT_EQ(m_window->GetTopCell()->GetWidth(), m_window->GetClientSize().x);
 }
 
+TEST_F(HtmlWindowTest, AnEnormousPageStillScrolls) {
+  ASSERT_TRUE(show(pageWithBody("<img src='none' width='10' height='2147483647'/>")));
+  int unitX = 0;
+  int unitY = 0;
+  m_window->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitY, 16);
+}
+
 TEST_F(HtmlWindowTest, WithoutScrollBarsAPageNeverScrolls) {
   m_window->Destroy();
   m_window = new RecordingHtmlWindow(m_frame, wxID_ANY, wxDefaultPosition, wxSize(600, 400),
