@@ -10,12 +10,11 @@
 
 #include "sift_chain.h"
 #include "sift_execution_environment.h"
+#include "sift_statement_support.h"
 #include "stratadb.h"
 #include "string_func.h"
 
 namespace {
-
-void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
 const char kSecondDefault[] = "You cannot have more than one default\n";
 

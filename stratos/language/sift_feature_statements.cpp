@@ -6,11 +6,10 @@
 #include "sift_execution_environment.h"
 #include "sift_helper_classes.h"
 #include "sift_result.h"
+#include "sift_statement_support.h"
 #include "stratadb.h"
 
 namespace {
-
-void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
 std::string typeDoesNotExist(const std::string& object_type_name) {
   return "Object type name '" + object_type_name + "' does not exist.\n";
@@ -59,8 +58,7 @@ bool GetFeaturesStatement::type(bool& bResult) {
 }
 
 bool GetFeaturesStatement::exec() {
-  m_pResult = new SiftResult();
-  m_pResult->appendHeader("id_d", kTCID_D, "");
+  m_pResult = newResultTable({{"id_d", kTCID_D}});
   std::list<FeatureInfo> features;
   if (m_pFeatures) {
     m_pFeatures->addTableHeaders(m_pResult);
@@ -125,8 +123,7 @@ bool GetSetFromFeatureStatement::type(bool& bResult) {
 }
 
 bool GetSetFromFeatureStatement::exec() {
-  m_pResult = new SiftResult();
-  m_pResult->appendHeader("value", kTCString, "");
+  m_pResult = newResultTable({{"value", kTCString}});
   if (!m_pEnv->m_pDB->getStringSetStrings(*m_pObjectTypeName, m_object_type_id, *m_pFeatureName,
                                           m_pResult)) {
     m_pResult->clear();

@@ -8,13 +8,12 @@
 
 #include "sift_execution_environment.h"
 #include "sift_helper_classes.h"
+#include "sift_statement_support.h"
 #include "sift_statement_transaction.h"
 #include "stratadb.h"
 #include "string_func.h"
 
 namespace {
-
-void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
 std::string doesNotExist(const std::string& object_type_name) {
   return "Object type " + object_type_name + " does not exist.\n";

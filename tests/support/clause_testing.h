@@ -34,6 +34,15 @@ inline StringList* stringList(const std::vector<std::string>& values) {
   return list;
 }
 
+// An id_d list as the parser hands it over: the id_d written last at the head.
+inline ID_D* idList(const std::vector<id_d>& written) {
+  ID_D* head = nullptr;
+  for (id_d id : written) {
+    head = new ID_D(id, head);
+  }
+  return head;
+}
+
 // One feature of a FeatureEnv: its catalogue record and its declared type (owned
 // until it is handed to the FeatureEnv).
 struct FeatureEnvEntry {

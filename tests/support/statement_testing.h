@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "query_testing.h"
 #include "sift_execute.h"
@@ -56,6 +57,21 @@ class StatementDatabaseOf : public QueryDatabaseOf<DB> {
       out.flush();
     }
     return stream.str();
+  }
+
+  // The rows of the result of the statement run last, cell by cell.
+  std::vector<std::vector<std::string>> resultRows() {
+    std::vector<std::vector<std::string>> rows;
+    SiftResult* result = this->env.m_pStatement->getResult();
+    EXPECT_NE(result, nullptr);
+    if (result != nullptr) {
+      TableIterator it = result->iterator();
+      while (it.hasNext()) {
+        const TableRow& row = it.next();
+        rows.emplace_back(row.begin(), row.end());
+      }
+    }
+    return rows;
   }
 
   // A connection of its own to the database file.

@@ -25,14 +25,6 @@ FeatureListItem* featureList(const std::vector<std::string>& written) {
   return head;
 }
 
-ID_D* idList(const std::vector<id_d>& written) {
-  ID_D* head = nullptr;
-  for (id_d id : written) {
-    head = new ID_D(id, head);
-  }
-  return head;
-}
-
 class FeatureStatements : public StatementDatabase {
  protected:
   StatementOutcome getFeatures(const std::vector<std::string>& features,
