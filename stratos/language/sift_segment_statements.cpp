@@ -1,0 +1,44 @@
+// CREATE SEGMENT.
+#include "sift_segment_statements.h"
+
+#include "monads.h"
+#include "sift_execution_environment.h"
+#include "sift_statement_support.h"
+#include "stratadb.h"
+
+SegmentStatement::SegmentStatement(SiftExecEnv* pEnv, std::string* segment_name)
+    : Statement(pEnv), m_pSegmentName(segment_name) {}
+
+SegmentStatement::~SegmentStatement() = default;
+
+CreateSegmentStatement::CreateSegmentStatement(SiftExecEnv* pEnv, std::string* segment_name,
+                                               SiftMonadSetElement* range)
+    : SegmentStatement(pEnv, segment_name), m_pRange(range) {}
+
+CreateSegmentStatement::~CreateSegmentStatement() = default;
+
+void CreateSegmentStatement::weed(bool& bResult) {
+  bResult = true;
+  SiftMonadSetElement::weed(m_pRange.get(), m_pEnv, true, bResult);
+}
+
+bool CreateSegmentStatement::symbol(bool& bResult) {
+  bool exists = false;
+  SetOfMonads stored;
+  if (!m_pEnv->m_pDB->monadSetExists(*m_pSegmentName, exists, stored)) {
+    appendError(m_pEnv, "DB error checking existence of monad set with name '" +
+                            *m_pSegmentName + "'.\n");
+    return false;
+  }
+  bResult = !exists;
+  if (exists) {
+    appendError(m_pEnv,
+                "monad set with name '" + *m_pSegmentName + "' exists already.\nCannot create.\n");
+  }
+  return true;
+}
+
+bool CreateSegmentStatement::exec() {
+  return m_pEnv->m_pDB->createMonadSetFromRange(*m_pSegmentName, m_pRange->first(),
+                                                m_pRange->last());
+}
