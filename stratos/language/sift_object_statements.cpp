@@ -1,0 +1,376 @@
+// CREATE OBJECT FROM MONADS, CREATE OBJECT FROM ID_DS and CREATE OBJECTS, and the
+// feature environment of object statements. The checks of the object
+// specifications are the clause classes' own; these statements call them stage by
+// stage and store the objects through the storage layer.
+#include "sift_object_statements.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "inst.h"
+#include "sift_execution_environment.h"
+#include "sift_result.h"
+#include "sift_statement_support.h"
+#include "sift_statement_transaction.h"
+#include "stratadb.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+const char kSource[] = "sift_object_statements";
+
+std::string typeDoesNotExist(const std::string& object_type_name) {
+  return "Object type " + object_type_name +
+         " does not exist.  Cannot create objects of non-existing object type.\n";
+}
+
+const char kAll_m_1NotUpdated[] = "Could not update all_m_1 after object creation.";
+
+// The declared type of a stored feature: its kind, WITH INDEX, FROM SET and, for
+// the enumeration kinds, the enumeration's name. Caller owns the result; null on a
+// database failure.
+SiftType* makeSiftType(SiftExecEnv* env, FEATURE_TYPE type) {
+  const bool with_index = type < 65536 && (type & kFeatureWithIndex) != 0;
+  switch (featureKind(type)) {
+    case kFeatureKindInteger:
+      return new SiftType(kInteger, with_index);
+    case kFeatureKindString:
+      return new SiftType(kString, isFromSetString(type), with_index);
+    case kFeatureKindASCII:
+      return new SiftType(kASCII, isFromSetString(type), with_index);
+    case kFeatureKindID_D:
+      return new SiftType(kID_D, with_index);
+    case kFeatureKindEnum:
+    case kFeatureKindListOfEnum: {
+      bool exists = false;
+      std::string enum_name;
+      if (!env->m_pDB->enumExists(static_cast<id_d>(type), exists, enum_name)) {
+        return nullptr;
+      }
+      return new SiftType(new std::string(enum_name),
+                          featureKind(type) == kFeatureKindListOfEnum, with_index);
+    }
+    case kFeatureKindSetOfMonads:
+      return new SiftType(kSetOfMonads, with_index);
+    case kFeatureKindListOfInteger:
+      return new SiftType(kListOfInteger);
+    case kFeatureKindListOfID_D:
+      return new SiftType(kListOfID_D);
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown FEATURE_TYPE.");
+  }
+}
+
+// The new objects of CREATE OBJECTS, which live in the environment's arena:
+// destroyed (each destroys its values) when the statement is done with them, also
+// when it leaves through an exception.
+class NewObjects {
+ public:
+  NewObjects() = default;
+  ~NewObjects() { destroy(); }
+  NewObjects(const NewObjects&) = delete;
+  NewObjects& operator=(const NewObjects&) = delete;
+
+  std::list<InstObject*>& list() { return m_objects; }
+  void destroy() {
+    for (InstObject* object : m_objects) {
+      object->~InstObject();
+    }
+    m_objects.clear();
+  }
+
+ private:
+  std::list<InstObject*> m_objects;
+};
+
+}  // namespace
+
+bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
+                     FeatureEnv& feature_env, ObjectSpecBase* spec) {
+  int32_t count = 0;
+  for (const FeatureInfo& feature : features) {
+    if (!feature.getIsComputed()) {
+      ++count;
+    }
+  }
+  feature_env.reset(count);
+  int32_t index = 0;
+  for (const FeatureInfo& feature : features) {
+    if (feature.getIsComputed()) {
+      continue;
+    }
+    std::unique_ptr<SiftType> type(makeSiftType(env, feature.getType()));
+    if (!type || !type->type(env)) {
+      return false;
+    }
+    feature_env.addFeature(index, feature, type.release());
+    ++index;
+  }
+  spec->resolveFeatureIndices(feature_env);
+  return true;
+}
+
+// ---- CREATE OBJECT ----
+
+CreateObjectStatement::CreateObjectStatement(SiftExecEnv* pEnv, id_d object_id_d,
+                                             ObjectSpec* spec)
+    : Statement(pEnv), m_object_id_d(object_id_d), m_pSpec(spec) {}
+
+CreateObjectStatement::~CreateObjectStatement() = default;
+
+bool CreateObjectStatement::buildFeatureValues() {
+  return buildFeatureEnv(m_pEnv, m_features, m_feature_env, m_pSpec.get());
+}
+
+void CreateObjectStatement::weed(bool& bResult) {
+  m_pSpec->weedFeatureAssignments(m_pEnv, bResult);
+  if (bResult) {
+    m_pSpec->weedObjectTypeName(m_pEnv, bResult);
+  }
+}
+
+bool CreateObjectStatement::symbol(bool& bResult) {
+  StrataDB* db = m_pEnv->m_pDB;
+  if (m_object_id_d != NIL) {
+    bool exists = false;
+    id_d object_type_id = NIL;
+    if (!db->objectID_DExists(m_object_id_d, exists, object_type_id)) {
+      return false;
+    }
+    if (exists) {
+      appendError(m_pEnv, "Object with id_d " + id_d2string(m_object_id_d) +
+                              " exists already.  Cannot create new object with same id_d.\n");
+      bResult = false;
+      return true;
+    }
+  }
+  if (!m_pSpec->symbolObjectTypeExists(m_pEnv, bResult)) {
+    return false;
+  }
+  if (!bResult) {
+    appendError(m_pEnv, typeDoesNotExist(m_pSpec->getObjectTypeName()));
+    return true;
+  }
+  if (!db->getFeaturesForObjectType(m_pSpec->getObjectTypeId(), m_features) ||
+      !buildFeatureValues()) {
+    return false;
+  }
+  if (!m_pSpec->symbolFeaturesExist(m_pEnv, m_feature_env, bResult)) {
+    return false;
+  }
+  if (!bResult) {
+    return true;
+  }
+  if (!m_pSpec->symbolAddDefaultAssignments(m_pEnv, m_feature_env)) {
+    return false;
+  }
+  bResult = true;
+  return true;
+}
+
+bool CreateObjectStatement::type(bool& bResult) {
+  bResult = true;
+  return m_pSpec->typeFeatureAssignments(m_pEnv, m_feature_env, bResult);
+}
+
+bool CreateObjectStatement::monads(bool& bResult) {
+  checkRangeType(bResult);
+  return true;
+}
+
+void CreateObjectStatement::checkRangeType(bool& bResult) {
+  bResult = true;
+  switch (m_pSpec->getRangeType()) {
+    case kMultipleRangeObjects:
+      break;
+    case kSingleRangeObjects: {
+      SOMConstIterator it = m_monads.const_iterator();
+      bResult = it.hasNext();
+      if (bResult) {
+        it.next();
+        bResult = !it.hasNext();
+      }
+      if (!bResult) {
+        appendError(m_pEnv, "Object type has been declared WITH SINGLE RANGE OBJECTS, yet the "
+                            "monad set\ndoes not have exactly one stretch of monads.\n");
+      }
+      break;
+    }
+    case kSingleMonadObjects:
+      bResult = !m_monads.isEmpty() && m_monads.first() == m_monads.last();
+      if (!bResult) {
+        appendError(m_pEnv, "Object type has been declared WITH SINGLE MONAD OBJECTS, yet the "
+                            "monad set\ndoes not have exactly one monad.\n");
+      }
+      break;
+  }
+}
+
+bool CreateObjectStatement::exec() {
+  StrataDB* db = m_pEnv->m_pDB;
+  if (m_object_id_d == NIL) {
+    if (!db->getNextObjectID_D(m_object_id_d)) {
+      return false;
+    }
+  } else if (m_object_id_d != std::numeric_limits<id_d>::max()) {
+    // Later id_ds are drawn above the written one; above the largest there is none.
+    if (!db->setNextObjectID_DIfNotHigher(m_object_id_d + 1)) {
+      return false;
+    }
+  }
+  std::list<FeatureInfo> values;
+  if (!m_pSpec->makeFeatureInfoList(m_pEnv, m_feature_env, values)) {
+    return false;
+  }
+  if (!db->createObject(m_object_id_d, m_pSpec->getObjectTypeName(), m_pSpec->getObjectTypeId(),
+                        m_monads, m_pSpec->getRangeType(), values)) {
+    return false;
+  }
+  m_pResult = newResultTable({{"id_d", kTCID_D}});
+  m_pResult->append(id_d2string(m_object_id_d));
+  if (!m_pEnv->updateAll_m_1()) {
+    appendError(m_pEnv, kAll_m_1NotUpdated);
+    return false;
+  }
+  return true;
+}
+
+// ---- CREATE OBJECT FROM MONADS ----
+
+CreateObjectFromMonadsStatement::CreateObjectFromMonadsStatement(SiftExecEnv* pEnv,
+                                                                 SiftMonadSetElement* monads,
+                                                                 id_d object_id_d,
+                                                                 ObjectSpec* spec)
+    : CreateObjectStatement(pEnv, object_id_d, spec), m_pMonads(monads) {}
+
+CreateObjectFromMonadsStatement::~CreateObjectFromMonadsStatement() = default;
+
+void CreateObjectFromMonadsStatement::weed(bool& bResult) {
+  CreateObjectStatement::weed(bResult);
+  if (bResult) {
+    SiftMonadSetElement::weed(m_pMonads.get(), m_pEnv, true, bResult);
+  }
+}
+
+bool CreateObjectFromMonadsStatement::monads(bool& bResult) {
+  m_pMonads->addToSetOfMonads(m_monads);
+  return CreateObjectStatement::monads(bResult);
+}
+
+// ---- CREATE OBJECT FROM ID_DS ----
+
+CreateObjectFromID_DsStatement::CreateObjectFromID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+                                                               id_d object_id_d,
+                                                               ObjectSpec* spec)
+    : CreateObjectStatement(pEnv, object_id_d, spec), m_pID_Ds(id_ds) {}
+
+CreateObjectFromID_DsStatement::~CreateObjectFromID_DsStatement() = default;
+
+void CreateObjectFromID_DsStatement::weed(bool& bResult) {
+  CreateObjectStatement::weed(bResult);
+  if (bResult) {
+    m_pID_Ds->weed(m_pEnv, bResult);
+  }
+}
+
+bool CreateObjectFromID_DsStatement::symbol(bool& bResult) {
+  if (!CreateObjectStatement::symbol(bResult)) {
+    return false;
+  }
+  return !bResult || m_pID_Ds->symbolObjectsExist(m_pEnv, bResult);
+}
+
+bool CreateObjectFromID_DsStatement::monads(bool& bResult) {
+  for (const ID_D* item = m_pID_Ds.get(); item != nullptr; item = item->getNext()) {
+    SetOfMonads monads;
+    if (!m_pEnv->m_pDB->getMonadsFromID_D(item->getID_D(), item->getObjectTypeId(), monads)) {
+      return false;
+    }
+    m_monads.unionWith(monads);
+  }
+  return CreateObjectStatement::monads(bResult);
+}
+
+// ---- CREATE OBJECTS ----
+
+CreateObjectsStatement::CreateObjectsStatement(SiftExecEnv* pEnv, std::string* object_type_name,
+                                               ObjectSpecNoOT* objects)
+    : Statement(pEnv), m_pObjects(objects), m_pObjectTypeName(object_type_name),
+      m_object_type_id(NIL), m_range_type(kMultipleRangeObjects) {}
+
+CreateObjectsStatement::~CreateObjectsStatement() { deleteObjectSpecNoOTChain(m_pObjects); }
+
+void CreateObjectsStatement::weed(bool& bResult) {
+  bResult = true;
+  m_pObjects->weed(m_pEnv, bResult);
+}
+
+bool CreateObjectsStatement::symbol(bool& bResult) {
+  eMonadUniquenessType uniqueness = kNonUniqueMonads;
+  if (!ObjectSpecNoOT::symbolObjectTypeExists(m_pEnv, *m_pObjectTypeName, m_object_type_id,
+                                              bResult, m_range_type, uniqueness)) {
+    return false;
+  }
+  if (!bResult) {
+    appendError(m_pEnv, typeDoesNotExist(*m_pObjectTypeName));
+    return true;
+  }
+  if (!m_pEnv->m_pDB->getFeaturesForObjectType(m_object_type_id, m_features)) {
+    return false;
+  }
+  m_features.remove_if([](const FeatureInfo& feature) { return feature.getIsComputed(); });
+  if (!buildFeatureEnv(m_pEnv, m_features, m_feature_env, m_pObjects)) {
+    return false;
+  }
+  return m_pObjects->symbol(m_pEnv, *m_pObjectTypeName, m_object_type_id, m_feature_env,
+                            bResult);
+}
+
+bool CreateObjectsStatement::type(bool& bResult) {
+  bResult = true;
+  return m_pObjects->type(m_pEnv, m_feature_env, bResult);
+}
+
+bool CreateObjectsStatement::monads(bool& bResult) {
+  bResult = true;
+  return m_pObjects->monads(m_pEnv, m_range_type, bResult);
+}
+
+bool CreateObjectsStatement::exec() {
+  StrataDB* db = m_pEnv->m_pDB;
+  m_pResult = newResultTable({{"object_count", kTCInteger}});
+  StatementTransaction transaction(db);
+  NewObjects objects;
+  if (!m_pObjects->makeInstObjects(m_pEnv, objects.list(), m_feature_env)) {
+    appendError(m_pEnv, "Something went wrong while making list of objects to create.\n");
+    transaction.abort();
+    m_pResult->append("0");
+    return false;
+  }
+  int32_t count = 0;
+  if (!db->createObjects(*m_pObjectTypeName, m_object_type_id, m_features, objects.list(),
+                         m_range_type, count)) {
+    appendError(m_pEnv, "Something went wrong while creating objects. Some objects may have "
+                        "been\ncreated.  Be sure to check the object count in the result "
+                        "table.\n");
+    if (transaction.began()) {
+      transaction.abort();
+      count = 0;
+    }
+    m_pResult->append(long2string(count));
+    return false;
+  }
+  if (!transaction.commit()) {
+    appendError(m_pEnv, "Could not commit transaction.\n");
+    m_pResult->append("0");
+    return false;
+  }
+  m_pResult->append(long2string(count));
+  objects.destroy();
+  if (!m_pEnv->updateAll_m_1()) {
+    appendError(m_pEnv, kAll_m_1NotUpdated);
+    return false;
+  }
+  return true;
+}
