@@ -21,6 +21,9 @@
 #include "sqlite3stratadb.h"
 #include "strata_output.h"
 
+// The rows of a result table, cell by cell.
+typedef std::vector<std::vector<std::string>> Rows;
+
 // What running one statement came to.
 struct StatementOutcome {
   bool db_ok;
@@ -59,9 +62,9 @@ class StatementDatabaseOf : public QueryDatabaseOf<DB> {
     return stream.str();
   }
 
-  // The rows of the result of the statement run last, cell by cell.
-  std::vector<std::vector<std::string>> resultRows() {
-    std::vector<std::vector<std::string>> rows;
+  // The rows of the result of the statement run last.
+  Rows resultRows() {
+    Rows rows;
     SiftResult* result = this->env.m_pStatement->getResult();
     EXPECT_NE(result, nullptr);
     if (result != nullptr) {

@@ -17,8 +17,6 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-
 // Fails the object type lookups on request.
 class WatchedDB : public SQLite3StrataDB {
  public:

@@ -77,7 +77,7 @@ class DatabaseStatements : public StatementDatabaseOf<WatchedDB> {
   std::string transactionCell(Statement* statement) {
     StatementOutcome r = run(statement);
     EXPECT_TRUE(r.db_ok && r.compiler_ok) << r.errors << db.errorMessage();
-    std::vector<std::vector<std::string>> rows = resultRows();
+    Rows rows = resultRows();
     return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0] : "(not one cell)";
   }
 };

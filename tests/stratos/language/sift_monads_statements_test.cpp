@@ -24,8 +24,6 @@ using qtb::writtenSet;
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-
 // Fails or throws from createMonadSet on request, as a database failure or an
 // exhausted allocation would in the middle of a statement.
 class WatchedDB : public SQLite3StrataDB {

@@ -26,8 +26,6 @@ using qtb::writtenSet;
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-
 // Fails createObjects with a null object at a chosen place, which the storage
 // layer answers with an exception after it has written the objects before it.
 class WatchedDB : public SQLite3StrataDB {

@@ -22,8 +22,6 @@ using qtb::writtenSet;
 
 namespace {
 
-typedef std::vector<std::vector<std::string>> Rows;
-
 // Fails the update of one object, or fails or throws from the deletion of the
 // objects of one type, as a database failure or an exhausted allocation would.
 class WatchedDB : public SQLite3StrataDB {

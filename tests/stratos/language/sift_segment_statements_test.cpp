@@ -31,7 +31,7 @@ TEST_F(SegmentStatements, CreateSegment) {
   EXPECT_EQ(env.m_pStatement->getResult(), nullptr);
   r = run(new GetMonadSetsStatement(&env, stringList({"book"}), false));
   ASSERT_TRUE(r.db_ok && r.compiler_ok) << r.errors << db.errorMessage();
-  EXPECT_EQ(resultRows(), (std::vector<std::vector<std::string>>{{"book", "1", "100"}}));
+  EXPECT_EQ(resultRows(), (Rows{{"book", "1", "100"}}));
 
   r = createSegment("book", 200, 300);
   EXPECT_TRUE(r.db_ok);
