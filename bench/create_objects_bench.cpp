@@ -1,14 +1,19 @@
 // Bulk creation of objects: 1,000,000 single-monad objects with an integer, an
 // enumeration and a FROM SET string (1,000 distinct strings), written by the
-// storage layer's createObjects in one transaction, beside the same rows inserted
-// into an identical table through one raw prepared SQLite statement reused for
-// every row, also in one transaction. Each iteration starts from a new database
-// file. "objects_per_second" is each side's rate; the layer's run also reports
-// "ratio", the raw rate divided by the layer's (the raw side runs first).
+// storage layer's createObjects, against the plain way of doing the same work in
+// the same run: one prepared SQLite INSERT reused for every row, the strings
+// entered into the string-set table as they first come and found again in a hash
+// map, the monad bounds, the largest object length and the id_d sequence brought
+// up to date at the end, all in one transaction.
+//
+// Each round writes a new database file for each side, alternating which goes
+// first; the time of a side is the CPU time of its writing and commit. Reported:
+// the mean times, the ratio of their sums and the median of the rounds' ratios.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +23,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "inst.h"
@@ -28,14 +34,21 @@ namespace {
 
 constexpr int32_t kObjects = 1000000;
 constexpr int32_t kStrings = 1000;
-constexpr FEATURE_TYPE kEnumType = (7 << 16) | 4;  // an enumeration's type id, kind 4
-constexpr FEATURE_TYPE kFromSetString = 1 | 0x200;
+constexpr int kRounds = 6;
+constexpr FEATURE_TYPE kEnumType = (7 << kTypeIDShift) | kFeatureKindEnum;
+constexpr FEATURE_TYPE kFromSetString = kFeatureKindString | kFeatureFromSet;
 
 const std::list<FeatureInfo>& features() {
-  static const std::list<FeatureInfo> list = {FeatureInfo("frequency", "", 0, "0"),
-                                              FeatureInfo("case", "", kEnumType, "0"),
-                                              FeatureInfo("surface", "", kFromSetString, "")};
+  static const std::list<FeatureInfo> list = {
+      FeatureInfo("frequency", "", kFeatureKindInteger, "0"),
+      FeatureInfo("case", "", kEnumType, "0"), FeatureInfo("surface", "", kFromSetString, "")};
   return list;
+}
+
+double cpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // A folder of its own under the system's temporary directory, removed at exit.
@@ -101,8 +114,11 @@ void check(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error(what);
 }
 
-// A new database with the object type word; its objects table and indices as
-// SQLite keeps their CREATE texts.
+void checkSQLite(sqlite3* handle, int rc, int expected, const std::string& what) {
+  if (rc != expected) throw std::runtime_error(what + ": " + sqlite3_errmsg(handle));
+}
+
+// A new database with the object type word, through the layer.
 std::unique_ptr<SQLite3StrataDB> newDatabase(const std::string& path, id_d& type_id) {
   std::unique_ptr<SQLite3StrataDB> db(new SQLite3StrataDB("strata", ""));
   check(db->createDatabase(path, ""), "createDatabase: " + db->errorMessage());
@@ -111,121 +127,122 @@ std::unique_ptr<SQLite3StrataDB> newDatabase(const std::string& path, id_d& type
   return db;
 }
 
-std::vector<std::string> schemaOf(const std::string& path) {
-  sqlite3* handle = nullptr;
-  check(sqlite3_open(path.c_str(), &handle) == SQLITE_OK, "open " + path);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(handle,
-                     "SELECT sql FROM sqlite_master WHERE tbl_name = 'word_objects' "
-                     "AND sql IS NOT NULL ORDER BY type DESC",
-                     -1, &statement, nullptr);
-  std::vector<std::string> texts;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(handle);
-  return texts;
+// The layer's createObjects in a transaction of the caller's.
+double layerRun(const std::string& path) {
+  id_d type_id = 0;
+  std::unique_ptr<SQLite3StrataDB> db = newDatabase(path, type_id);
+  const double start = cpuSeconds();
+  int32_t count = 0;
+  check(db->beginTransaction(), "beginTransaction");
+  check(db->createObjects("word", type_id, features(), objects().list(), kSingleMonadObjects,
+                          count) &&
+            count == kObjects,
+        "createObjects: " + db->errorMessage());
+  check(db->commitTransaction(), "commitTransaction");
+  const double seconds = cpuSeconds() - start;
+  db.reset();
+  std::remove(path.c_str());
+  return seconds;
 }
 
-double g_raw_rate = 0;
-
-void setRate(benchmark::State& state) {
-  state.counters["objects_per_second"] =
-      benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_RawPreparedInsert(benchmark::State& state) {
-  objects();
-  std::vector<std::string> schema;
+// The same rows through one prepared INSERT, written as a program without the
+// layer would write them, into a database made by the layer.
+double rawRun(const std::string& path) {
   {
     id_d type_id = 0;
-    const std::string path = folder().file("schema.db");
     newDatabase(path, type_id);
-    schema = schemaOf(path);
-    std::remove(path.c_str());
   }
-  int run = 0;
-  double seconds = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const std::string path = folder().file("raw" + std::to_string(run++) + ".db");
-    sqlite3* handle = nullptr;
-    check(sqlite3_open(path.c_str(), &handle) == SQLITE_OK, "open " + path);
-    check(sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) == SQLITE_OK,
-          "pragma");
-    for (const std::string& sql : schema) {
-      check(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, sql);
+  sqlite3* handle = nullptr;
+  checkSQLite(handle, sqlite3_open_v2(path.c_str(), &handle,
+                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr),
+              SQLITE_OK, "open");
+  checkSQLite(handle, sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr),
+              SQLITE_OK, "pragma");
+  const double start = cpuSeconds();
+  checkSQLite(handle, sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK,
+              "BEGIN");
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* insert_string = nullptr;
+  checkSQLite(handle,
+              sqlite3_prepare_v2(handle,
+                                 "INSERT INTO word_objects(object_id_d,first_monad,stf_frequency,"
+                                 "stf_case,stf_surface)VALUES(?,?,?,?,?);",
+                                 -1, &insert, nullptr),
+              SQLITE_OK, "prepare");
+  checkSQLite(handle,
+              sqlite3_prepare_v2(handle, "INSERT INTO word_stf_surface_set VALUES(NULL,?)", -1,
+                                 &insert_string, nullptr),
+              SQLITE_OK, "prepare string");
+  std::unordered_map<std::string, int32_t> ids;
+  monad_m smallest = MAX_MONAD;
+  monad_m largest = 0;
+  int32_t longest = 0;
+  id_d largest_id = 0;
+  for (const InstObject* object : objects().list()) {
+    const std::string surface = object->getFeature(2)->getString();
+    auto found = ids.find(surface);
+    if (found == ids.end()) {
+      sqlite3_bind_text(insert_string, 1, surface.data(), static_cast<int>(surface.size()),
+                        SQLITE_TRANSIENT);
+      checkSQLite(handle, sqlite3_step(insert_string), SQLITE_DONE, "insert string");
+      sqlite3_reset(insert_string);
+      found = ids.emplace(surface, static_cast<int32_t>(sqlite3_last_insert_rowid(handle))).first;
     }
-    const auto start = std::chrono::steady_clock::now();
-    state.ResumeTiming();
-
-    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "INSERT INTO word_objects(object_id_d,first_monad,stf_frequency,stf_case,"
-                       "stf_surface)VALUES(?,?,?,?,?);",
-                       -1, &insert, nullptr);
-    for (const InstObject* object : objects().list()) {
-      sqlite3_bind_int(insert, 1, object->getID_D());
-      sqlite3_bind_int(insert, 2, object->first());
-      sqlite3_bind_int(insert, 3, object->getFeature(0)->getInt());
-      sqlite3_bind_int(insert, 4, object->getFeature(1)->getInt());
-      sqlite3_bind_int(insert, 5, object->getID_D() % kStrings + 1);
-      if (sqlite3_step(insert) != SQLITE_DONE) {
-        state.SkipWithError(sqlite3_errmsg(handle));
-        break;
-      }
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-
-    state.PauseTiming();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    sqlite3_close(handle);
-    std::remove(path.c_str());
-    state.ResumeTiming();
+    sqlite3_bind_int(insert, 1, object->getID_D());
+    sqlite3_bind_int(insert, 2, object->first());
+    sqlite3_bind_int(insert, 3, object->getFeature(0)->getInt());
+    sqlite3_bind_int(insert, 4, object->getFeature(1)->getInt());
+    sqlite3_bind_int(insert, 5, found->second);
+    checkSQLite(handle, sqlite3_step(insert), SQLITE_DONE, "insert");
+    sqlite3_reset(insert);
+    smallest = std::min(smallest, object->first());
+    largest = std::max(largest, object->last());
+    longest = std::max(longest, object->last() - object->first() + 1);
+    largest_id = std::max(largest_id, object->getID_D());
   }
-  g_raw_rate = static_cast<double>(kObjects) * run / seconds;
-  setRate(state);
+  sqlite3_finalize(insert);
+  sqlite3_finalize(insert_string);
+  const std::string bookkeeping =
+      "UPDATE min_m SET min_m = " + std::to_string(smallest) + " WHERE min_m > " +
+      std::to_string(smallest) + ";UPDATE max_m SET max_m = " + std::to_string(largest) +
+      " WHERE max_m < " + std::to_string(largest) +
+      ";UPDATE object_types SET largest_object_length = " + std::to_string(longest) +
+      " WHERE object_type_name = 'word' AND largest_object_length < " + std::to_string(longest) +
+      ";UPDATE sequence_0 SET sequence_value = " + std::to_string(largest_id) +
+      " WHERE sequence_value < " + std::to_string(largest_id) + ";COMMIT";
+  checkSQLite(handle, sqlite3_exec(handle, bookkeeping.c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK, "bookkeeping");
+  const double seconds = cpuSeconds() - start;
+  sqlite3_close(handle);
+  std::remove(path.c_str());
+  return seconds;
 }
 
-void BM_StrataCreateObjects(benchmark::State& state) {
+void BM_CreateObjectsOverRaw(benchmark::State& state) {
   objects();
   int run = 0;
-  double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const std::string path = folder().file("layer" + std::to_string(run++) + ".db");
-    id_d type_id = 0;
-    std::unique_ptr<SQLite3StrataDB> db = newDatabase(path, type_id);
-    const auto start = std::chrono::steady_clock::now();
-    state.ResumeTiming();
-
-    int32_t count = 0;
-    check(db->beginTransaction(), "beginTransaction");
-    if (!db->createObjects("word", type_id, features(), objects().list(), kSingleMonadObjects,
-                           count) ||
-        count != kObjects) {
-      state.SkipWithError(("createObjects: " + db->errorMessage()).c_str());
-      break;
+    double layer = 0;
+    double raw = 0;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+      const std::string path = folder().file("round" + std::to_string(run++) + ".db");
+      double layer_run = 0;
+      if (round % 2 == 0) layer_run = layerRun(path);
+      const double raw_run = rawRun(path);
+      if (round % 2 == 1) layer_run = layerRun(path);
+      layer += layer_run;
+      raw += raw_run;
+      ratios.push_back(layer_run / raw_run);
     }
-    check(db->commitTransaction(), "commitTransaction");
-
-    state.PauseTiming();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    db.reset();
-    std::remove(path.c_str());
-    state.ResumeTiming();
-  }
-  setRate(state);
-  if (g_raw_rate > 0 && seconds > 0) {
-    state.counters["ratio"] = g_raw_rate / (static_cast<double>(kObjects) * run / seconds);
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["createObjects_ms"] = 1000 * layer / kRounds;
+    state.counters["raw_ms"] = 1000 * raw / kRounds;
+    state.counters["ratio"] = layer / raw;
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
   }
 }
 
 }  // namespace
 
-BENCHMARK(BM_RawPreparedInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StrataCreateObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CreateObjectsOverRaw)->Unit(benchmark::kMillisecond)->Iterations(1);

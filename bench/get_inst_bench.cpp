@@ -1,9 +1,20 @@
 // getInst over every object of a type of 1,000,000 single-monad objects with three
-// features (an integer, an enumeration, a FROM SET string), against a raw SQLite
-// SELECT loop that reads the same rows and columns; reports both times and the
-// ratio getInst / raw. Times are the thread's CPU time, so that the time slices
-// of other work on a shared machine are not counted.
+// features (an integer, an enumeration, a FROM SET string over 5,000 strings),
+// against the plain way of doing the same work in the same run: a raw SQLite
+// SELECT loop that builds a vector of plain records (the string looked up in the
+// set's strings, read once beforehand as the layer's cache is), and SQLite's own
+// stepping of the same rows as the floor.
+//
+// Every time is what a user pays: the call and the destruction of its result, in
+// the thread's CPU time (so that other work on a shared machine is not counted,
+// while page faults are). Each round runs the layer and the plain loop back to
+// back, alternating which goes first; the ratio of each round is kept and their
+// median reported beside the ratio of the sums. Rounds with a warm heap reuse the
+// memory the round before freed; rounds with a cold heap first hand all free
+// memory back to the system, so that every page is faulted in anew. Memory per
+// object is the heap in use while the result lives, divided by the objects.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <time.h>
@@ -11,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <stdexcept>
 #include <string>
@@ -24,6 +36,7 @@ namespace {
 constexpr int32_t kObjects = 1000000;
 constexpr int32_t kLemmas = 5000;
 constexpr int32_t kPosValues = 12;
+constexpr int kRounds = 12;
 
 // The SELECT getInst runs for these features over the whole database.
 const char kRawSelect[] =
@@ -34,6 +47,11 @@ double cpuSeconds() {
   timespec now;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+size_t heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
 }
 
 void check(bool ok, const std::string& what, StrataDB& db) {
@@ -82,8 +100,9 @@ class BenchDatabase {
                                EnumConstInfo("pos" + std::to_string(value), value, value == 0)),
             "CreateEnumConst", db);
     }
-    features = {FeatureInfo("case", "", 0, "0"), FeatureInfo("pos", "", enum_id | 4, "pos0"),
-                FeatureInfo("lemma", "", 1 | 0x200, "")};
+    features = {FeatureInfo("case", "", kFeatureKindInteger, "0"),
+                FeatureInfo("pos", "", enum_id | kFeatureKindEnum, "pos0"),
+                FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
     check(db.createObjectType("word", features, kSingleMonadObjects, kNonUniqueMonads, type_id),
           "createObjectType", db);
     check(db.useDatabase("strata", ""), "closing", db);
@@ -130,127 +149,159 @@ class BenchDatabase {
   std::filesystem::path m_folder;
 };
 
-// getInst over all objects into a new Inst; the number of objects it holds.
-int64_t readWithGetInst(SQLite3StrataDB& db, const BenchDatabase& data, double& seconds) {
-  Inst inst(data.features);
-  const double start = cpuSeconds();
-  check(db.getInst("word", data.type_id, data.all_m, data.all_m, "", nullptr, data.features,
-                   "monads", 0, &inst),
-        "getInst", db);
-  seconds += cpuSeconds() - start;
-  int64_t count = 0;
-  for (SkipListConstIterator it = inst.getData()->getSkipList().begin(); it.hasNext(); it.next()) {
-    ++count;
-  }
-  return count;
-}
+// One object as a program without the layer would keep it.
+struct Record {
+  id_d id;
+  monad_m monad;
+  int32_t case_value;
+  int32_t pos;
+  std::string lemma;
+};
 
-// The same SELECT stepped with the SQLite API, every column read as getInst reads it.
-int64_t readRaw(sqlite3* handle, double& seconds) {
-  const double start = cpuSeconds();
-  sqlite3_stmt* select = nullptr;
-  checkSQLite(sqlite3_prepare_v2(handle, kRawSelect, -1, &select, nullptr), SQLITE_OK, handle,
-              "prepare select");
-  int64_t count = 0;
-  int64_t sum = 0;
-  while (sqlite3_step(select) == SQLITE_ROW) {
-    for (int column = 0; column < 5; ++column) {
-      sum += sqlite3_column_int(select, column);
+// The three ways of reading every object. Each builds its result, walks it once,
+// reports the heap its result holds when asked, and destroys it.
+class Readers {
+ public:
+  explicit Readers(BenchDatabase& data) : m_data(data), m_db(data.path, "") {
+    // One thread uses the handle, as the layer's connection: no mutex on either.
+    checkSQLite(sqlite3_open_v2(data.path.c_str(), &m_handle,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr),
+                SQLITE_OK, m_handle, "open");
+    // The set's strings, read once, as the layer keeps them in its cache.
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(m_handle, "SELECT id_d, string_value FROM word_stf_lemma_set", -1,
+                       &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      const size_t id = static_cast<size_t>(sqlite3_column_int(select, 0));
+      if (m_lemmas.size() <= id) m_lemmas.resize(id + 1);
+      m_lemmas[id] = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
     }
-    ++count;
+    sqlite3_finalize(select);
   }
-  sqlite3_finalize(select);
-  seconds += cpuSeconds() - start;
-  benchmark::DoNotOptimize(sum);
-  return count;
-}
+  ~Readers() { sqlite3_close(m_handle); }
 
-// Untimed rounds first: the first retrievals of a process also pay for growing its
-// heap to the size of an Inst of a million objects, once.
-constexpr int kWarmUpRounds = 2;
-
-void warmUp(SQLite3StrataDB& db, const BenchDatabase& data) {
-  double ignored = 0;
-  for (int round = 0; round < kWarmUpRounds; ++round) {
-    readWithGetInst(db, data, ignored);
-  }
-}
-
-sqlite3* openRaw(const std::string& path) {
-  sqlite3* handle = nullptr;
-  checkSQLite(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK,
-              handle, "open");
-  return handle;
-}
-
-void BM_GetInst(benchmark::State& state) {
-  BenchDatabase& data = BenchDatabase::get();
-  SQLite3StrataDB db(data.path, "");
-  warmUp(db, data);
-  double seconds = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readWithGetInst(db, data, seconds));
-    state.SetIterationTime(seconds);
-    seconds = 0;
-  }
-  state.SetItemsProcessed(kObjects * state.iterations());
-}
-
-void BM_RawSelect(benchmark::State& state) {
-  sqlite3* handle = openRaw(BenchDatabase::get().path);
-  double seconds = 0;
-  readRaw(handle, seconds);
-  seconds = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readRaw(handle, seconds));
-    state.SetIterationTime(seconds);
-    seconds = 0;
-  }
-  sqlite3_close(handle);
-  state.SetItemsProcessed(kObjects * state.iterations());
-}
-
-// Both side by side in every iteration, alternating which goes first. Besides the
-// ratio of the mean times, the median of the ratios of the two runs of each
-// iteration: runs made back to back share the load that others put on a shared
-// machine, so their ratios vary less than the means.
-void BM_GetInstOverRaw(benchmark::State& state) {
-  BenchDatabase& data = BenchDatabase::get();
-  SQLite3StrataDB db(data.path, "");
-  sqlite3* handle = openRaw(data.path);
-  warmUp(db, data);
-  double layer = 0;
-  double raw = 0;
-  std::vector<double> ratios;
-  bool layer_first = false;
-  for (auto _ : state) {
-    double layer_run = 0;
-    double raw_run = 0;
-    int64_t layer_count = 0;
-    if (layer_first) layer_count = readWithGetInst(db, data, layer_run);
-    int64_t raw_count = readRaw(handle, raw_run);
-    if (!layer_first) layer_count = readWithGetInst(db, data, layer_run);
-    if (layer_count != kObjects || raw_count != kObjects) {
-      state.SkipWithError("not every object was read");
-      break;
+  int64_t layer(size_t* bytes) {
+    const size_t before = heapInUse();
+    Inst inst(m_data.features);
+    check(m_db.getInst("word", m_data.type_id, m_data.all_m, m_data.all_m, "", nullptr,
+                       m_data.features, "monads", 0, &inst),
+          "getInst", m_db);
+    int64_t count = 0;
+    int64_t sum = 0;
+    for (SkipListConstIterator it = inst.getData()->getSkipList().begin(); it.hasNext();) {
+      sum += it.next()->getID_D();
+      ++count;
     }
-    layer += layer_run;
-    raw += raw_run;
-    ratios.push_back(layer_run / raw_run);
-    layer_first = !layer_first;
+    benchmark::DoNotOptimize(sum);
+    if (bytes != nullptr) *bytes = heapInUse() - before;
+    return count;
   }
-  sqlite3_close(handle);
-  if (ratios.empty()) return;
-  std::sort(ratios.begin(), ratios.end());
-  const double n = static_cast<double>(state.iterations());
-  state.counters["getInst_ms"] = 1000 * layer / n;
-  state.counters["raw_ms"] = 1000 * raw / n;
-  state.counters["ratio"] = layer / raw;
-  state.counters["ratio_median"] = ratios[ratios.size() / 2];
+
+  int64_t records(size_t* bytes) {
+    const size_t before = heapInUse();
+    std::vector<Record> records;
+    sqlite3_stmt* select = nullptr;
+    checkSQLite(sqlite3_prepare_v2(m_handle, kRawSelect, -1, &select, nullptr), SQLITE_OK,
+                m_handle, "prepare select");
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      records.push_back(Record{sqlite3_column_int(select, 0), sqlite3_column_int(select, 1),
+                               sqlite3_column_int(select, 2), sqlite3_column_int(select, 3),
+                               m_lemmas[static_cast<size_t>(sqlite3_column_int(select, 4))]});
+    }
+    sqlite3_finalize(select);
+    int64_t sum = 0;
+    for (const Record& record : records) {
+      sum += record.id;
+    }
+    benchmark::DoNotOptimize(sum);
+    if (bytes != nullptr) *bytes = heapInUse() - before;
+    return static_cast<int64_t>(records.size());
+  }
+
+  int64_t stepping() {
+    sqlite3_stmt* select = nullptr;
+    checkSQLite(sqlite3_prepare_v2(m_handle, kRawSelect, -1, &select, nullptr), SQLITE_OK,
+                m_handle, "prepare select");
+    int64_t count = 0;
+    int64_t sum = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      for (int column = 0; column < 5; ++column) {
+        sum += sqlite3_column_int(select, column);
+      }
+      ++count;
+    }
+    sqlite3_finalize(select);
+    benchmark::DoNotOptimize(sum);
+    return count;
+  }
+
+ private:
+  BenchDatabase& m_data;
+  SQLite3StrataDB m_db;
+  sqlite3* m_handle = nullptr;
+  std::vector<std::string> m_lemmas;
+};
+
+// The CPU time of one read, destruction included, with a cold heap if asked.
+double timed(const std::function<int64_t()>& read, bool cold) {
+  if (cold) malloc_trim(0);
+  const double start = cpuSeconds();
+  const int64_t count = read();
+  const double seconds = cpuSeconds() - start;
+  if (count != kObjects) throw std::runtime_error("not every object was read");
+  return seconds;
 }
 
-BENCHMARK(BM_GetInst)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_GetInstOverRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_GetInstOverPlainRecords(benchmark::State& state) {
+  Readers readers(BenchDatabase::get());
+  const auto layer = [&] { return readers.layer(nullptr); };
+  const auto records = [&] { return readers.records(nullptr); };
+  const auto stepping = [&] { return readers.stepping(); };
+  // Two untimed rounds grow the heap and the caches to their size.
+  for (int round = 0; round < 2; ++round) {
+    layer();
+    records();
+  }
+  for (auto _ : state) {
+    for (bool cold : {false, true}) {
+      double layer_sum = 0;
+      double records_sum = 0;
+      double stepping_sum = 0;
+      std::vector<double> ratios;
+      for (int round = 0; round < kRounds; ++round) {
+        double layer_run = 0;
+        double records_run = 0;
+        if (round % 2 == 0) layer_run = timed(layer, cold);
+        records_run = timed(records, cold);
+        if (round % 2 == 1) layer_run = timed(layer, cold);
+        stepping_sum += timed(stepping, cold);
+        layer_sum += layer_run;
+        records_sum += records_run;
+        ratios.push_back(layer_run / records_run);
+      }
+      const std::string heap = cold ? "cold_" : "warm_";
+      state.counters[heap + "getInst_ms"] = 1000 * layer_sum / kRounds;
+      state.counters[heap + "records_ms"] = 1000 * records_sum / kRounds;
+      state.counters[heap + "stepping_ms"] = 1000 * stepping_sum / kRounds;
+      state.counters[heap + "ratio"] = layer_sum / records_sum;
+      state.counters[heap + "ratio_median"] = median(ratios);
+      state.counters[heap + "over_stepping"] = layer_sum / stepping_sum;
+    }
+  }
+  size_t layer_bytes = 0;
+  size_t record_bytes = 0;
+  malloc_trim(0);
+  readers.layer(&layer_bytes);
+  readers.records(&record_bytes);
+  state.counters["getInst_bytes_per_object"] = static_cast<double>(layer_bytes) / kObjects;
+  state.counters["records_bytes_per_object"] = static_cast<double>(record_bytes) / kObjects;
+}
+
+BENCHMARK(BM_GetInstOverPlainRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

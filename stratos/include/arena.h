@@ -4,6 +4,7 @@
 #ifndef ARENA_H_
 #define ARENA_H_
 
+#include <cstddef>
 #include <cstdint>
 
 // The chunk size the library uses wherever it makes an arena.
@@ -37,8 +38,17 @@ class Arena {
   // Padding is skipped within the current chunk; a new chunk starts aligned.
   // Records of one size that is a multiple of the alignment lie back to back, so
   // ArenaConstIterator walks them with that size as stride. Throws for n < 0 or a
-  // bad alignment.
-  void* allocateAligned(int32_t n, int32_t alignment);
+  // bad alignment. A request that fits the current chunk is taken inline.
+  void* allocateAligned(int32_t n, int32_t alignment) {
+    const int64_t start =
+        (static_cast<int64_t>(m_current->used) + alignment - 1) & -static_cast<int64_t>(alignment);
+    if (n >= 0 && goodAlignment(alignment) && start + n <= m_chunk_size &&
+        start + n <= m_current->size) {
+      m_current->used = static_cast<int32_t>(start + n);
+      return m_current->data + start;
+    }
+    return allocateAlignedInNewChunk(n, alignment);
+  }
 
   // Forgets everything handed out: keeps the first chunk, empty, and frees the
   // others. Memory handed out before is invalid afterwards.
@@ -56,6 +66,12 @@ class Arena {
   int32_t m_chunk_size;
 
  private:
+  static constexpr bool goodAlignment(int32_t alignment) {
+    return alignment >= 1 && (alignment & (alignment - 1)) == 0 &&
+           alignment <= static_cast<int32_t>(alignof(std::max_align_t));
+  }
+  // allocateAligned for what does not fit the current chunk, and its refusals.
+  void* allocateAlignedInNewChunk(int32_t n, int32_t alignment);
   // The size of the chunk opened for a request of n bytes that does not fit.
   int32_t grownChunkSize(int32_t n) const;
   // Claims n bytes after pad bytes of padding in the current chunk.

@@ -44,6 +44,9 @@ class StrataConnection {
   virtual bool accessTuple(int column, std::string& value) = 0;
   virtual bool accessTuple(int column, int32_t& value) = 0;
   virtual bool accessTuple(int column, bool& value) = 0;
+  // Reads count integer columns of the current row, from first_column on, into
+  // values, as accessTuple reads each. The base class asks accessTuple for each.
+  virtual bool accessTuples(int first_column, int count, int32_t* values);
   // Destroys the current statement, if any.
   virtual void finalize() = 0;
 

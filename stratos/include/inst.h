@@ -2,13 +2,16 @@
 // and Inst, the objects of one object type fetched once for a query, kept in a skip
 // list ordered by first monad and then id_d so that retrieval can jump to the
 // objects that start at a given monad. Objects, their value arrays and the skip
-// list's nodes live in one arena per Inst body and are released all at once.
+// list's nodes live in one arena per Inst body and are released all at once; the
+// FROM SET strings of the values are kept once each by the body and shared.
 #ifndef INST_H_
 #define INST_H_
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,14 @@ class InstObject {
 
   // The single range first..last; values are not owned. Throws StratosException
   // (and owns nothing) for a count outside 0..kMaxFeatureCount.
-  InstObject(id_d id, monad_m first, monad_m last, StrataValue* values, int32_t count);
+  InstObject(id_d id, monad_m first, monad_m last, StrataValue* values, int32_t count)
+      : m_id_d(id), m_first(first), m_values(values), m_flags(0) {
+    if (count < 0 || count > kMaxFeatureCount) {
+      throwBadCount(count);
+    }
+    m_third.m_last = last;
+    m_flags = static_cast<uint32_t>(count) | kSingleRange;
+  }
   // Takes ownership of som, which must not be null; the first monad is som's. Owns
   // values when owns_values. When it throws (null som, bad count) it frees what it
   // was to own.
@@ -52,8 +62,13 @@ class InstObject {
   void getMonads(SetOfMonads& out) const;
   // The single-range form, or a set of exactly one range.
   bool isSingleRange() const;
+  // Whether destroying the object would free nothing: its monads are one range
+  // and every value owns nothing (StrataValue::ownsNothing).
+  bool ownsNothing() const;
 
  private:
+  [[noreturn]] static void throwBadCount(int32_t count);
+
   static constexpr uint32_t kCountMask = 0xFFFF;
   static constexpr uint32_t kSingleRange = 0x10000;
   static constexpr uint32_t kOwnsSOM = 0x20000;
@@ -76,7 +91,11 @@ class SkipList;
 struct SkipListNode {
   InstObject* object;  // null in the header
   int32_t level;       // -1 for the tail, which has no links
-  SkipListNode** forward;
+
+  SkipListNode** forward() { return reinterpret_cast<SkipListNode**>(this + 1); }
+  SkipListNode* const* forward() const {
+    return reinterpret_cast<SkipListNode* const*>(this + 1);
+  }
 };
 
 // A position in a skip list. At the end it stands on the tail, whose object lies
@@ -110,7 +129,8 @@ class SkipListConstIterator {
 // Objects ordered by first monad, then id_d, both ascending and signed; an object
 // equal in both to one present goes before it. Nodes come from the list's own
 // arena, in which the objects and their value arrays are meant to live too: the
-// list destroys its objects in place (clear, destructor) and never frees them.
+// list destroys its objects in place (clear, destructor) and never frees them;
+// while no object owns anything beyond the arena, none needs to be visited.
 // Levels are drawn from a fixed linear congruential generator, so a list's shape
 // depends only on the order of insertion.
 class SkipList {
@@ -124,6 +144,13 @@ class SkipList {
 
   // obj must not be null and must outlive the list (or the next clear).
   void insert(InstObject* obj);
+  // A node of a newly drawn level in one arena record with bytes of room after its
+  // links, aligned for an object, in room. Link it once its object is set.
+  SkipListNode* newNodeWithRoom(int32_t bytes, void*& room);
+  // Links node, whose object is set, into its place. REQUIRES: node comes from
+  // newNodeWithRoom and is not linked; owns_nothing is what the object's
+  // ownsNothing() answers.
+  void link(SkipListNode* node, bool owns_nothing);
 
   SkipListConstIterator begin() const;
   SkipListConstIterator end() const;
@@ -139,13 +166,16 @@ class SkipList {
   Arena* getArena() { return m_arena.get(); }
 
  private:
-  SkipListNode* newNode(InstObject* obj, int32_t level);
+  SkipListNode* newNode(InstObject* obj, int32_t level, int32_t room_bytes = 0);
   // The last node at level 0 whose object lies before (first, id).
   SkipListNode* findLastBefore(monad_m first, id_d id, SkipListNode** update) const;
   int32_t drawLevel();
   void refillBits();
 
   std::unique_ptr<Arena> m_arena;
+  // How many objects held own something that only their destruction frees; with
+  // none, clearing the list need not visit them.
+  int64_t m_owning_objects;
   int32_t m_level;
   SkipListNode* m_tail;    // in the arena; its object is on the heap, owned
   SkipListNode* m_header;  // in the arena
@@ -168,6 +198,14 @@ class InstData {
   // Adds obj (placed in getArena()) with its first and last monad. Throws
   // StratosException when frozen; obj then stays the caller's.
   void add(InstObject* obj, monad_m first, monad_m last);
+  // Room in the arena for an object of bytes, its values included, in one record
+  // with the node that will hold it; the object is then added with addPlaced.
+  // Throws StratosException when frozen.
+  void* placeObject(int32_t bytes, SkipListNode*& node);
+  // add for an object built in the room of node (placeObject); owns_nothing is
+  // what obj->ownsNothing() answers.
+  void addPlaced(SkipListNode* node, InstObject* obj, monad_m first, monad_m last,
+                 bool owns_nothing);
   // Clears out, then adds every object's range first..last.
   void getObjectsMonads(FastSetOfMonads& out) const;
   // Clears out, then adds the range from the smallest first to the largest last monad
@@ -188,9 +226,19 @@ class InstData {
   SkipList& getSkipList() { return m_skip_list; }
   // Where objects and their value arrays are placed (Arena::allocateAligned).
   Arena* getArena() { return m_skip_list.getArena(); }
+  // A copy of text kept as long as the body, for values that share it
+  // (StrataValue::SharedText); the address stays valid.
+  const std::string* keepText(const std::string& text) {
+    m_texts.push_back(text);
+    return &m_texts.back();
+  }
 
  private:
+  [[noreturn]] static void throwFrozen();
+  void widenBounds(monad_m first, monad_m last);
+
   std::vector<std::string> m_feature_names;
+  std::deque<std::string> m_texts;  // destroyed after the objects that share them
   SkipList m_skip_list;
   bool m_keep_alive;
   monad_m m_smallest_first;
@@ -238,5 +286,61 @@ class Inst {
   InstData* m_pData;  // owned when m_owns_data
   bool m_owns_data;
 };
+
+// ---------------------------------------------------------------------------
+// Inline definitions: the way of every retrieved object into its Inst.
+
+inline SkipListNode* SkipList::newNode(InstObject* obj, int32_t level, int32_t room_bytes) {
+  static_assert(sizeof(SkipListNode) % alignof(SkipListNode*) == 0,
+                "the links must follow the node aligned");
+  static_assert(alignof(SkipListNode) >= alignof(InstObject),
+                "an object placed after the links is aligned");
+  const int32_t links = level + 1;
+  const int32_t size =
+      static_cast<int32_t>(sizeof(SkipListNode) + links * sizeof(SkipListNode*)) + room_bytes;
+  SkipListNode* node =
+      new (m_arena->allocateAligned(size, alignof(SkipListNode))) SkipListNode{obj, level};
+  // The links are left unset: whoever takes the node sets every one of them.
+  for (int32_t i = 0; i < links; ++i) {
+    new (&node->forward()[i]) SkipListNode*;
+  }
+  return node;
+}
+
+inline SkipListNode* SkipList::newNodeWithRoom(int32_t bytes, void*& room) {
+  int32_t level = drawLevel();
+  if (level > m_level) {
+    level = m_level + 1;
+    m_level = level;
+  }
+  SkipListNode* node = newNode(nullptr, level, bytes);
+  room = node->forward() + level + 1;
+  return node;
+}
+
+inline void* InstData::placeObject(int32_t bytes, SkipListNode*& node) {
+  if (m_frozen) {
+    throwFrozen();
+  }
+  void* room = nullptr;
+  node = m_skip_list.newNodeWithRoom(bytes, room);
+  return room;
+}
+
+inline void InstData::addPlaced(SkipListNode* node, InstObject* obj, monad_m first,
+                                monad_m last, bool owns_nothing) {
+  node->object = obj;
+  m_skip_list.link(node, owns_nothing);
+  widenBounds(first, last);
+}
+
+inline void InstData::widenBounds(monad_m first, monad_m last) {
+  if (first < m_smallest_first) {
+    m_smallest_first = first;
+  }
+  if (last > m_largest_last) {
+    m_largest_last = last;
+  }
+}
 
 #endif  // INST_H_

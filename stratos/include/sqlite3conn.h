@@ -37,6 +37,7 @@ class SQLite3StrataConnection : public StrataConnection {
   bool accessTuple(int column, std::string& value) override;
   bool accessTuple(int column, int32_t& value) override;
   bool accessTuple(int column, bool& value) override;
+  bool accessTuples(int first_column, int count, int32_t* values) override;
   void finalize() override;
   bool prepareCommand(const std::string& sql, uint64_t& ticket) override;
   bool isPrepared(uint64_t ticket) const override;

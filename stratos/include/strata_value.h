@@ -41,12 +41,26 @@ enum eComparisonOp : int32_t {
 // A value owns its string, list or set; copies are deep. The list of a list value
 // may be null (an absent list). Invariant: the kind is one of eEVkind, so every
 // value can be copied, printed and destroyed. Values may be built in place in
-// storage the caller provides (an arena) and destroyed there explicitly.
+// storage the caller provides (an arena) and destroyed there explicitly. A string
+// value may instead share a text that something else keeps (SharedText).
 class StrataValue {
  public:
+  // Marks the constructor of a string value that reads a text it does not own.
+  struct SharedText {};
+
   // kEVInt, kEVEnum or kEVID_D; another kind throws StratosException.
-  StrataValue(eEVkind kind, int32_t value);
+  StrataValue(eEVkind kind, int32_t value) : m_kind(kind), m_shared(false) {
+    if (kind != kEVInt && kind != kEVEnum && kind != kEVID_D) {
+      throwNotScalar();
+    }
+    m_u.m_int = value;
+  }
   explicit StrataValue(const std::string& text);
+  // REQUIRES: text outlives the value (an Inst keeps the texts its objects'
+  // values share). A copy of the value owns a copy of the text.
+  StrataValue(SharedText, const std::string* text) : m_kind(kEVString), m_shared(true) {
+    m_u.m_pString = text;
+  }
   // kEVListOfInteger or kEVListOfID_D; takes ownership of list (which may be null),
   // also when the kind is refused with StratosException.
   StrataValue(eEVkind kind, IntegerList* list);
@@ -56,12 +70,18 @@ class StrataValue {
   ~StrataValue();
 
   eEVkind getKind() const { return m_kind; }
+  // Whether the value holds nothing of its own on the heap, so that leaving it
+  // undestroyed loses nothing.
+  bool ownsNothing() const {
+    return m_kind == kEVInt || m_kind == kEVEnum || m_kind == kEVID_D ||
+           (m_kind == kEVString && m_shared);
+  }
   // The number of an integer, enumeration-constant or id_d value.
   // REQUIRES: the kind is kEVInt, kEVEnum or kEVID_D.
   int32_t getInt() const { return m_u.m_int; }
 
   // Each throws StratosException for a value of another kind.
-  std::string getString() const;
+  const std::string& getString() const;
   // The value's own list, not a copy; may be null.
   IntegerList* getIntegerList() const;
   SetOfMonads getSOM() const;
@@ -79,6 +99,7 @@ class StrataValue {
   bool compare(const StrataValue& other, eComparisonOp op) const;
 
  private:
+  [[noreturn]] static void throwNotScalar();
   // Copies other's kind and a new copy of its payload into this value, which owns nothing.
   void copyFrom(const StrataValue& other);
   // Frees the payload this value owns.
@@ -91,11 +112,12 @@ class StrataValue {
 
   union Payload {
     int32_t m_int;
-    std::string* m_pString;  // owned
-    IntegerList* m_pList;    // owned; may be null
-    SetOfMonads* m_pSOM;     // owned
+    const std::string* m_pString;  // owned unless m_shared
+    IntegerList* m_pList;          // owned; may be null
+    SetOfMonads* m_pSOM;           // owned
   } m_u;
   eEVkind m_kind;
+  bool m_shared;  // the string is another's
 };
 
 #endif  // STRATA_VALUE_H_

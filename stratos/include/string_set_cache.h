@@ -51,7 +51,7 @@ class StringSetCache {
   // The texts of m_strings by id_d, hashed for the lookups made row by row while
   // objects are read. Entries are never removed, so the pointers stay valid.
   std::unordered_map<id_d, const std::string*> m_by_id;
-  std::map<std::string, id_d> m_ids;  // valid only when m_reverse_built
+  std::unordered_map<std::string, id_d> m_ids;  // valid only when m_reverse_built
   bool m_is_loaded;
   bool m_reverse_built;
 };

@@ -81,7 +81,7 @@ void* Arena::allocate(int32_t n) {
   return claim(n, 0);
 }
 
-void* Arena::allocateAligned(int32_t n, int32_t alignment) {
+void* Arena::allocateAlignedInNewChunk(int32_t n, int32_t alignment) {
   if (n < 0) {
     STRATOS_THROW(StratosException, "arena", "negative size = " + long2string(n));
   }

@@ -6,6 +6,15 @@ StrataConnection::StrataConnection() = default;
 
 StrataConnection::~StrataConnection() = default;
 
+bool StrataConnection::accessTuples(int first_column, int count, int32_t* values) {
+  for (int i = 0; i < count; ++i) {
+    if (!accessTuple(first_column + i, values[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool StrataConnection::useDatabase(const std::string&, const std::string&, bool) { return false; }
 
 bool StrataConnection::vacuum(bool) { return false; }

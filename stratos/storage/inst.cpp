@@ -43,14 +43,9 @@ std::vector<std::string> readableNames(const std::list<FeatureInfo>& features) {
 // ---------------------------------------------------------------------------
 // InstObject
 
-InstObject::InstObject(id_d id, monad_m first, monad_m last, StrataValue* values, int32_t count)
-    : m_id_d(id), m_first(first), m_values(values), m_flags(0) {
-  if (count < 0 || count > kMaxFeatureCount) {
-    STRATOS_THROW(StratosException, "inst_object",
-                  "feature count out of range: " + long2string(count));
-  }
-  m_third.m_last = last;
-  m_flags = static_cast<uint32_t>(count) | kSingleRange;
+void InstObject::throwBadCount(int32_t count) {
+  STRATOS_THROW(StratosException, "inst_object",
+                "feature count out of range: " + long2string(count));
 }
 
 InstObject::InstObject(id_d id, SetOfMonads* som, StrataValue* values, int32_t count,
@@ -105,6 +100,19 @@ void InstObject::getMonads(SetOfMonads& out) const {
   }
 }
 
+bool InstObject::ownsNothing() const {
+  if ((m_flags & (kOwnsSOM | kOwnsValues)) != 0) {
+    return false;
+  }
+  const int32_t count = getFeatureCount();
+  for (int32_t i = 0; i < count; ++i) {
+    if (!m_values[i].ownsNothing()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool InstObject::isSingleRange() const {
   if ((m_flags & kSingleRange) != 0) {
     return true;
@@ -135,7 +143,7 @@ InstObject* SkipListConstIterator::next() {
     STRATOS_THROW_AT(StratosException, "inst", 453, "hasNext() is false");
   }
   InstObject* object = m_current->object;
-  m_current = m_current->forward[0];
+  m_current = m_current->forward()[0];
   return object;
 }
 
@@ -152,11 +160,11 @@ monad_m SkipListConstIterator::advanceToNextStartMonad() {
   monad_m first = m_current->object->first();
   const SkipListNode* x = m_current;
   for (int32_t i = x->level; i >= 0; --i) {
-    while (x->forward[i] != tail && x->forward[i]->object->first() == first) {
-      x = x->forward[i];
+    while (x->forward()[i] != tail && x->forward()[i]->object->first() == first) {
+      x = x->forward()[i];
     }
   }
-  m_current = x->forward[0];
+  m_current = x->forward()[0];
   return m_current == tail ? 0 : m_current->object->first();
 }
 
@@ -178,7 +186,8 @@ monad_m SkipListConstIterator::currentFirstMonad() const {
 // SkipList
 
 SkipList::SkipList()
-    : m_arena(new Arena(kDefaultArenaChunkSize)), m_level(0), m_tail(nullptr), m_header(nullptr),
+    : m_arena(new Arena(kDefaultArenaChunkSize)), m_owning_objects(0), m_level(0), m_tail(nullptr),
+      m_header(nullptr),
       m_bits_left(10), m_bit_supply(0), m_state(kGeneratorSeed) {
   m_state = advanceGenerator(m_state);
   m_bit_supply = m_state;
@@ -186,7 +195,7 @@ SkipList::SkipList()
   m_tail->object = new InstObject(0, INT32_MAX, INT32_MAX, nullptr, 0);
   m_header = newNode(nullptr, kMaxLevel);
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
-    m_header->forward[i] = m_tail;
+    m_header->forward()[i] = m_tail;
     m_last[i] = m_header;
   }
 }
@@ -196,27 +205,11 @@ SkipList::~SkipList() {
   delete m_tail->object;
 }
 
-SkipListNode* SkipList::newNode(InstObject* obj, int32_t level) {
-  static_assert(sizeof(SkipListNode) % alignof(SkipListNode*) == 0,
-                "the links must follow the node aligned");
-  int32_t links = level + 1;
-  int32_t size = static_cast<int32_t>(sizeof(SkipListNode) + links * sizeof(SkipListNode*));
-  unsigned char* raw =
-      static_cast<unsigned char*>(m_arena->allocateAligned(size, alignof(SkipListNode)));
-  SkipListNode** forward =
-      links == 0 ? nullptr : reinterpret_cast<SkipListNode**>(raw + sizeof(SkipListNode));
-  // The links are left unset: whoever takes the node sets every one of them.
-  for (int32_t i = 0; i < links; ++i) {
-    new (&forward[i]) SkipListNode*;
-  }
-  return new (raw) SkipListNode{obj, level, forward};
-}
-
 SkipListNode* SkipList::findLastBefore(monad_m first, id_d id, SkipListNode** update) const {
   SkipListNode* x = m_header;
   for (int32_t i = m_level; i >= 0; --i) {
-    while (x->forward[i] != m_tail && liesBefore(x->forward[i]->object, first, id)) {
-      x = x->forward[i];
+    while (x->forward()[i] != m_tail && liesBefore(x->forward()[i]->object, first, id)) {
+      x = x->forward()[i];
     }
     if (update != nullptr) {
       update[i] = x;
@@ -255,18 +248,24 @@ void SkipList::refillBits() {
 }
 
 void SkipList::insert(InstObject* obj) {
-  int32_t level = drawLevel();
-  if (level > m_level) {
-    level = m_level + 1;
-    m_level = level;
+  void* unused = nullptr;
+  SkipListNode* node = newNodeWithRoom(0, unused);
+  node->object = obj;
+  link(node, obj->ownsNothing());
+}
+
+void SkipList::link(SkipListNode* node, bool owns_nothing) {
+  if (!owns_nothing) {
+    ++m_owning_objects;
   }
-  SkipListNode* node = newNode(obj, level);
+  const InstObject* obj = node->object;
+  const int32_t level = node->level;
   const SkipListNode* last = m_last[0];
   if (last == m_header || liesBefore(last->object, obj->first(), obj->getID_D())) {
     // After every object held: appended behind the last node of each level.
     for (int32_t i = 0; i <= level; ++i) {
-      node->forward[i] = m_tail;
-      m_last[i]->forward[i] = node;
+      node->forward()[i] = m_tail;
+      m_last[i]->forward()[i] = node;
       m_last[i] = node;
     }
     return;
@@ -274,16 +273,16 @@ void SkipList::insert(InstObject* obj) {
   SkipListNode* update[kMaxLevel + 1];
   findLastBefore(obj->first(), obj->getID_D(), update);
   for (int32_t i = level; i >= 0; --i) {
-    node->forward[i] = update[i]->forward[i];
-    update[i]->forward[i] = node;
-    if (node->forward[i] == m_tail) {
+    node->forward()[i] = update[i]->forward()[i];
+    update[i]->forward()[i] = node;
+    if (node->forward()[i] == m_tail) {
       m_last[i] = node;
     }
   }
 }
 
 SkipListConstIterator SkipList::begin() const {
-  return SkipListConstIterator(this, m_header->forward[0]);
+  return SkipListConstIterator(this, m_header->forward()[0]);
 }
 
 SkipListConstIterator SkipList::end() const { return SkipListConstIterator(this, m_tail); }
@@ -291,28 +290,29 @@ SkipListConstIterator SkipList::end() const { return SkipListConstIterator(this,
 SkipListConstIterator SkipList::lowerBound(monad_m m) const {
   SkipListNode* x = m_header;
   for (int32_t i = m_level; i >= 0; --i) {
-    while (x->forward[i] != m_tail && x->forward[i]->object->first() < m) {
-      x = x->forward[i];
+    while (x->forward()[i] != m_tail && x->forward()[i]->object->first() < m) {
+      x = x->forward()[i];
     }
   }
-  return SkipListConstIterator(this, x->forward[0]);
+  return SkipListConstIterator(this, x->forward()[0]);
 }
 
 bool SkipList::exists(monad_m m, id_d id) const {
-  const SkipListNode* candidate = findLastBefore(m, id, nullptr)->forward[0];
+  const SkipListNode* candidate = findLastBefore(m, id, nullptr)->forward()[0];
   return candidate != m_tail && candidate->object->first() == m &&
          candidate->object->getID_D() == id;
 }
 
 void SkipList::clear() {
-  SkipListNode* x = m_header->forward[0];
+  SkipListNode* x = m_owning_objects == 0 ? m_tail : m_header->forward()[0];
   while (x != m_tail) {
-    SkipListNode* next = x->forward[0];
+    SkipListNode* next = x->forward()[0];
     x->object->~InstObject();
     x = next;
   }
+  m_owning_objects = 0;
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
-    m_header->forward[i] = m_tail;
+    m_header->forward()[i] = m_tail;
     m_last[i] = m_header;
   }
   m_level = 0;
@@ -325,17 +325,16 @@ InstData::InstData(const std::vector<std::string>& feature_names)
     : m_feature_names(feature_names), m_keep_alive(false), m_smallest_first(MAX_MONAD),
       m_largest_last(0), m_frozen(false) {}
 
+void InstData::throwFrozen() {
+  STRATOS_THROW_AT(StratosException, "inst", 126, "Don't add anything after Inst is frozen!");
+}
+
 void InstData::add(InstObject* obj, monad_m first, monad_m last) {
   if (m_frozen) {
-    STRATOS_THROW_AT(StratosException, "inst", 126, "Don't add anything after Inst is frozen!");
+    throwFrozen();
   }
   m_skip_list.insert(obj);
-  if (first < m_smallest_first) {
-    m_smallest_first = first;
-  }
-  if (last > m_largest_last) {
-    m_largest_last = last;
-  }
+  widenBounds(first, last);
 }
 
 void InstData::getObjectsMonads(FastSetOfMonads& out) const {

@@ -851,7 +851,9 @@ int failedOpenCode(int rc, sqlite3* db) {
 
 int sqlite3_open_keyed(const char* filename, const void* key, int length, sqlite3** db) {
   *db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // A connection is used by one thread at a time: SQLite's own mutex on every
+  // call would only cost time.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   const std::string path = literalPath(filename);
   const bool keyed = key != nullptr && length > 0;
   KeySchedule schedule;

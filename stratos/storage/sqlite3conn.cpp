@@ -278,6 +278,18 @@ bool SQLite3StrataConnection::accessTuple(int column, int32_t& value) {
   return true;
 }
 
+bool SQLite3StrataConnection::accessTuples(int first_column, int count, int32_t* values) {
+  if (!m_bHasRow) return false;
+  for (int i = 0; i < count; ++i) {
+    const int column = first_column + i;
+    values[i] = static_cast<int32_t>(sqlite3_column_int(m_pStmt, column));
+    if (values[i] == 0 && sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) {
+      throw StrataNULLValueException();
+    }
+  }
+  return true;
+}
+
 bool SQLite3StrataConnection::accessTuple(int column, bool& value) {
   if (!m_bHasRow) return false;
   if (sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) throw StrataNULLValueException();

@@ -76,11 +76,13 @@ class ObjectRowWriter {
   // Why the last object's values could not be stored; empty when they could.
   const std::string& refusal() const { return m_refusal; }
 
-  // Writes one object over monads. False when a value cannot be stored (refusal()
-  // then says why, and no statement has run) or when the connection refuses the
-  // INSERT (its text is in the connection's error text). Throws StratosException
-  // for a value of the wrong kind, StrataDBDBError for a string without an id_d.
-  bool write(const InstObject& object, const SetOfMonads& monads) {
+  // Writes one object from first to last monad; the compact text of its set of
+  // monads is asked for only by a type of multiple ranges. False when a value
+  // cannot be stored (refusal() then says why, and no statement has run) or when
+  // the connection refuses the INSERT (its text is in the connection's error
+  // text). Throws StratosException for a value of the wrong kind, StrataDBDBError
+  // for a string without an id_d.
+  bool write(const InstObject& object, monad_m first, monad_m last) {
     if (!readValues(object)) {
       return false;
     }
@@ -88,11 +90,12 @@ class ObjectRowWriter {
       return false;
     }
     int index = 1;
-    bool bound =
-        m_conn.bindInt(index++, object.getID_D()) && m_conn.bindInt(index++, monads.first());
+    bool bound = m_conn.bindInt(index++, object.getID_D()) && m_conn.bindInt(index++, first);
     if (m_range_type != kSingleMonadObjects) {
-      bound = bound && m_conn.bindInt(index++, monads.last());
+      bound = bound && m_conn.bindInt(index++, last);
       if (m_range_type == kMultipleRangeObjects) {
+        SetOfMonads monads;
+        object.getMonads(monads);
         bound = bound && m_conn.bindText(index++, monads.toCompactString());
       }
     }
@@ -107,6 +110,8 @@ class ObjectRowWriter {
           bound = m_conn.bindText(index++, value.text) && m_conn.bindInt(index++, value.number);
           break;
         case kText:
+          bound = m_conn.bindText(index++, *value.source_text);
+          break;
         case kList:
           bound = m_conn.bindText(index++, value.text);
           break;
@@ -136,6 +141,7 @@ class ObjectRowWriter {
   struct Value {
     int32_t number = 0;
     std::string text;
+    const std::string* source_text = nullptr;  // a kText value's own string
   };
 
   static eColumnKind columnKind(FEATURE_TYPE type) {
@@ -193,16 +199,19 @@ class ObjectRowWriter {
           value.number = source.getInt();
           break;
         case kText:
-        case kStringSetID:
-          value.text = source.getString();
-          if (holdsZeroByte(value.text)) {
+        case kStringSetID: {
+          const std::string& text = source.getString();
+          if (holdsZeroByte(text)) {
             m_refusal = zeroByteRefusal(column.feature->getName());
             return false;
           }
           if (column.kind == kStringSetID) {
-            value.number = stringSetID(column, value.text);
+            value.number = stringSetID(column, text);
+          } else {
+            value.source_text = &text;
           }
           break;
+        }
         case kSetOfMonads: {
           const SetOfMonads som = source.getSOM();
           value.text = som.toCompactString();
@@ -286,10 +295,10 @@ bool SQLite3StrataDB::createObjects(const std::string& object_type_name, id_d ob
       if (object == nullptr) {
         STRATOS_THROW(StratosException, "sqlite3stratadb", "Null-pointer violation.");
       }
-      SetOfMonads monads;
-      object->getMonads(monads);
-      extent.add(object->getID_D(), monads);
-      if (!writer.write(*object, monads)) {
+      const monad_m first = object->first();
+      const monad_m last = object->last();
+      extent.add(object->getID_D(), first, last);
+      if (!writer.write(*object, first, last)) {
         if (writer.refusal().empty()) {
           LayerOp(this, "SQLite3StrataDB::createObjectsOT_objects").appendQueryFailed(writer.sql());
         } else {
@@ -329,7 +338,7 @@ bool SQLite3StrataDB::createObjectsOT_objects(const std::string& object_type_nam
   StatementFinalizer finalizer(*m_pConn);
   ObjectRowWriter writer(*this, *m_pConn, *m_pStringSetCaches, object_type_name, object_type_id,
                          range_type, features, shortenName(object_type_name + "_objects", false));
-  if (!writer.write(*object, monads)) {
+  if (!writer.write(*object, monads.first(), monads.last())) {
     if (writer.refusal().empty()) {
       op.appendQueryFailed(writer.sql());
     } else {

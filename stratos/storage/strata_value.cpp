@@ -70,18 +70,15 @@ std::string enumConstName(EnumConstCache* cache, int32_t enum_id, int32_t value)
 
 }  // namespace
 
-StrataValue::StrataValue(eEVkind kind, int32_t value) : m_kind(kind) {
-  if (!isScalar(kind)) {
-    STRATOS_THROW_AT(StratosException, "strata_value", 57, "Unknown eEVkind");
-  }
-  m_u.m_int = value;
+void StrataValue::throwNotScalar() {
+  STRATOS_THROW_AT(StratosException, "strata_value", 57, "Unknown eEVkind");
 }
 
-StrataValue::StrataValue(const std::string& text) : m_kind(kEVString) {
+StrataValue::StrataValue(const std::string& text) : m_kind(kEVString), m_shared(false) {
   m_u.m_pString = new std::string(text);
 }
 
-StrataValue::StrataValue(eEVkind kind, IntegerList* list) : m_kind(kind) {
+StrataValue::StrataValue(eEVkind kind, IntegerList* list) : m_kind(kind), m_shared(false) {
   if (!isList(kind)) {
     delete list;
     STRATOS_THROW_AT(StratosException, "strata_value", 64,
@@ -90,11 +87,11 @@ StrataValue::StrataValue(eEVkind kind, IntegerList* list) : m_kind(kind) {
   m_u.m_pList = list;
 }
 
-StrataValue::StrataValue(const SetOfMonads& som) : m_kind(kEVSetOfMonads) {
+StrataValue::StrataValue(const SetOfMonads& som) : m_kind(kEVSetOfMonads), m_shared(false) {
   m_u.m_pSOM = new SetOfMonads(som);
 }
 
-StrataValue::StrataValue(const StrataValue& other) : m_kind(kEVInt) {
+StrataValue::StrataValue(const StrataValue& other) : m_kind(kEVInt), m_shared(false) {
   m_u.m_int = 0;
   copyFrom(other);
 }
@@ -106,6 +103,7 @@ StrataValue& StrataValue::operator=(const StrataValue& other) {
     release();
     m_kind = copy.m_kind;
     m_u = copy.m_u;
+    m_shared = false;
     copy.m_kind = kEVInt;  // the payload now belongs to this value
   }
   return *this;
@@ -140,7 +138,9 @@ void StrataValue::release() {
   // The constructors admit no other kind, so there is nothing to report here.
   switch (m_kind) {
     case kEVString:
-      delete m_u.m_pString;
+      if (!m_shared) {
+        delete m_u.m_pString;
+      }
       break;
     case kEVListOfInteger:
     case kEVListOfID_D:
@@ -153,6 +153,7 @@ void StrataValue::release() {
       break;
   }
   m_kind = kEVInt;
+  m_shared = false;
   m_u.m_int = 0;
 }
 
@@ -164,7 +165,7 @@ SetOfMonads StrataValue::getSOM() const {
   return *m_u.m_pSOM;
 }
 
-std::string StrataValue::getString() const {
+const std::string& StrataValue::getString() const {
   if (m_kind != kEVString) {
     STRATOS_THROW_AT(StratosException, "strata_value", 126,
                      "StrataValue::getString() called when the StrataValue is not a string.");

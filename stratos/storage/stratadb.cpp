@@ -206,30 +206,6 @@ bool LayerOp::selectRow(const std::string& sql, bool& found,
   return true;
 }
 
-bool LayerOp::selectEachRow(const std::string& sql, const std::function<bool()>& read_row) {
-  return runSelect(sql) && readEachRow(read_row);
-}
-
-bool LayerOp::readEachRow(const std::function<bool()>& read_row) {
-  StatementFinalizer statement(conn());
-  try {
-    bool more = conn().hasRow();
-    while (more) {
-      if (!read_row()) {
-        return false;
-      }
-      if (!conn().getNextTuple(more)) {
-        appendNextTupleFailed();
-        return false;
-      }
-    }
-  } catch (const StrataNULLValueException&) {
-    appendNullValue();
-    return false;
-  }
-  return true;
-}
-
 void StrataDB::clearCaches() {
   m_pEnumCache->clear();
   m_pFeatureCache->clear();

@@ -50,7 +50,7 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
     --remaining;
     SetOfMonads monads;
     object->getMonads(monads);
-    extent.add(object->getID_D(), monads);
+    extent.add(object->getID_D(), monads.first(), monads.last());
     createObjectsAppendObject(type, object_type_id, object, monads, features, range_type, batch);
     ++in_batch;
     if (in_batch == kObjectsPerBatch || remaining == 0 || batch.size() > kBatchTextLimit) {
@@ -75,13 +75,13 @@ bool StrataDB::createObjects(const std::string& object_type_name, id_d object_ty
   return true;
 }
 
-void CreatedObjectsExtent::add(id_d id, const SetOfMonads& monads) {
-  const int64_t length = static_cast<int64_t>(monads.last()) - monads.first() + 1;
+void CreatedObjectsExtent::add(id_d id, monad_m first, monad_m last) {
+  const int64_t length = static_cast<int64_t>(last) - first + 1;
   if (length > largest_length) {
     largest_length = length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length);
   }
-  if (monads.first() < smallest_first) smallest_first = monads.first();
-  if (monads.last() > largest_last) largest_last = monads.last();
+  if (first < smallest_first) smallest_first = first;
+  if (last > largest_last) largest_last = last;
   if (id > largest_id) largest_id = id;
 }
 

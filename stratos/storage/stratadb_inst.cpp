@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <unordered_map>
 
 #include "conn.h"
 #include "inst.h"
@@ -50,8 +51,10 @@ void destroyValues(StrataValue* values, int count) {
   }
 }
 
-// Room in the Inst's arena for one object followed by its values, taken at once.
+// Room in the Inst's arena for one object followed by its values, taken at once
+// with the skip-list node that will hold the object.
 struct ObjectRoom {
+  SkipListNode* node;
   void* object;
   StrataValue* values;  // null when there are none
 };
@@ -59,20 +62,20 @@ struct ObjectRoom {
 ObjectRoom allocateObject(InstData* data, int count) {
   static_assert(sizeof(InstObject) % alignof(StrataValue) == 0,
                 "the values must follow the object aligned");
-  constexpr int32_t kAlignment = alignof(InstObject) > alignof(StrataValue)
-                                     ? static_cast<int32_t>(alignof(InstObject))
-                                     : static_cast<int32_t>(alignof(StrataValue));
-  unsigned char* block = static_cast<unsigned char*>(data->getArena()->allocateAligned(
-      static_cast<int32_t>(sizeof(InstObject) + count * sizeof(StrataValue)), kAlignment));
-  return ObjectRoom{block, count > 0 ? reinterpret_cast<StrataValue*>(block + sizeof(InstObject))
-                                     : nullptr};
+  SkipListNode* node = nullptr;
+  unsigned char* block = static_cast<unsigned char*>(data->placeObject(
+      static_cast<int32_t>(sizeof(InstObject) + count * sizeof(StrataValue)), node));
+  return ObjectRoom{node, block,
+                    count > 0 ? reinterpret_cast<StrataValue*>(block + sizeof(InstObject))
+                              : nullptr};
 }
 
 // Builds the object in its room over its values, built already, and adds it. An
-// object whose monads were read as a set keeps the set only when it has gaps. When
-// this throws, the values and the set have been destroyed.
+// object whose monads were read as a set keeps the set only when it has gaps.
+// values_own_nothing tells whether no value owns anything (StrataValue::ownsNothing).
+// When this throws, the values and the set have been destroyed.
 void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, monad_m last,
-               std::unique_ptr<SetOfMonads>& som, int count) {
+               std::unique_ptr<SetOfMonads>& som, int count, bool values_own_nothing) {
   bool gaps = false;
   if (som) {
     SOMConstIterator ranges = som->const_iterator();
@@ -90,13 +93,261 @@ void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, m
     destroyValues(room.values, count);
     throw;
   }
-  try {
-    data->add(object, first, last);
-  } catch (...) {
-    object->~InstObject();
-    throw;
-  }
+  data->addPlaced(room.node, object, first, last, values_own_nothing && !gaps);
 }
+
+// Reads the values of planned features from the row the connection stands on.
+// How each feature is read is worked out once, when the reader is made. Values
+// built for an Inst share the FROM SET strings, which the Inst keeps one copy of
+// per string; values built without one own their strings.
+class ValueReader {
+ public:
+  ValueReader(StrataDB& db, StrataConnection& conn, eObjectRangeType range_type,
+              const std::list<FeatureInfo>& features, const std::vector<FEATURE_TYPE>& types,
+              const std::vector<std::string>& column_names,
+              const std::vector<StringSetCache*>& caches, InstData* shared_texts)
+      : m_db(db), m_conn(conn), m_shared_texts(shared_texts) {
+    std::list<FeatureInfo>::const_iterator feature = features.begin();
+    for (size_t k = 0; k < types.size(); ++k, ++feature) {
+      Column column;
+      column.feature = &*feature;
+      column.computed = feature->getIsComputed() && !feature->getIsSelf();
+      const FEATURE_TYPE kind = featureKind(types[k]);
+      switch (kind) {
+        case kFeatureKindInteger:
+        case kFeatureKindID_D:
+        case kFeatureKindEnum:
+          column.how = kNumber;
+          column.kind = kind == kFeatureKindInteger ? kEVInt
+                                                    : (kind == kFeatureKindID_D ? kEVID_D : kEVEnum);
+          break;
+        case kFeatureKindString:
+        case kFeatureKindASCII:
+          column.how = (types[k] & kFeatureFromSet) != 0 && caches[k] != nullptr ? kFromSet : kText;
+          column.cache = caches[k];
+          break;
+        case kFeatureKindListOfInteger:
+        case kFeatureKindListOfID_D:
+        case kFeatureKindListOfEnum:
+          column.how = kList;
+          column.kind = kind == kFeatureKindListOfID_D ? kEVListOfID_D : kEVListOfInteger;
+          break;
+        case kFeatureKindSetOfMonads:
+          if (column_names[k] != "monads" || range_type == kMultipleRangeObjects) {
+            column.how = kMonadsText;
+          } else {
+            column.how = range_type == kSingleMonadObjects ? kSingleMonad : kMonadRange;
+          }
+          break;
+        default:
+          STRATOS_THROW_AT(StratosException, "stratadb", 6450, "Unknown FEATURE_TYPE.");
+      }
+      m_columns.push_back(column);
+    }
+    m_all_numbers = true;
+    m_owns_nothing = true;
+    for (const Column& column : m_columns) {
+      m_all_numbers = m_all_numbers && (column.how == kNumber || column.how == kFromSet);
+      m_owns_nothing = m_owns_nothing && (column.how == kNumber ||
+                                          (column.how == kFromSet && m_shared_texts != nullptr));
+    }
+    if (m_all_numbers) {
+      m_numbers.resize(m_columns.size());
+    }
+  }
+
+  // Whether the values read own nothing (StrataValue::ownsNothing).
+  bool ownsNothing() const { return m_owns_nothing; }
+
+  // Builds the values in values, read from first_column on. False, after the
+  // reader's text, when a column cannot be read or a string is not in its set;
+  // the values built are then destroyed again.
+  bool read(int first_column, StrataValue* values) {
+    if (m_all_numbers) {
+      return readNumbers(first_column, values);
+    }
+    int column = first_column;
+    int built = 0;
+    bool read = true;
+    try {
+      for (Column& c : m_columns) {
+        StrataValue* value = values + built;
+        int32_t number = 0;
+        switch (c.how) {
+          case kNumber:
+            read = m_conn.accessTuple(column, number);
+            if (read) new (value) StrataValue(c.kind, number);
+            break;
+          case kFromSet: {
+            read = m_conn.accessTuple(column, number);
+            if (!read) break;
+            const std::string* text = fromSet(c, number);
+            if (text == nullptr) {
+              m_db.appendLocalError(
+                  "StrataDB::getFeatureValues: Getting string from set. failed.\n");
+              destroyValues(values, built);
+              return false;
+            }
+            if (m_shared_texts != nullptr) {
+              new (value) StrataValue(StrataValue::SharedText(), text);
+            } else {
+              new (value) StrataValue(*text);
+            }
+            break;
+          }
+          case kText:
+            read = m_conn.accessTuple(column, m_text);
+            if (read) new (value) StrataValue(m_text);
+            break;
+          case kList:
+            read = m_conn.accessTuple(column, m_text);
+            if (read) new (value) StrataValue(c.kind, new IntegerList(m_text, " "));
+            break;
+          case kSingleMonad:
+            read = m_conn.accessTuple(column, number);
+            if (read) new (value) StrataValue(SetOfMonads(number, number));
+            break;
+          case kMonadRange: {
+            monad_m last = 0;
+            read = m_conn.accessTuple(column, number) && m_conn.accessTuple(column + 1, last);
+            if (read) new (value) StrataValue(SetOfMonads(number, last));
+            ++column;
+            break;
+          }
+          case kMonadsText:
+            read = m_conn.accessTuple(column, m_text);
+            if (read) new (value) StrataValue(SetOfMonads(m_text));
+            break;
+        }
+        if (!read) {
+          break;
+        }
+        ++built;
+        if (c.computed) {
+          c.feature->changeIntoComputedValue(*value);
+        }
+        ++column;
+      }
+    } catch (...) {
+      destroyValues(values, built);
+      throw;
+    }
+    if (!read) {
+      destroyValues(values, built);
+      LayerOp(&m_db, "StrataDB::getFeatureValues").appendAccessTupleFailed();
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  // read for columns that all hold integers, read at once.
+  bool readNumbers(int first_column, StrataValue* values) {
+    if (!m_conn.accessTuples(first_column, static_cast<int>(m_columns.size()),
+                             m_numbers.data())) {
+      LayerOp(&m_db, "StrataDB::getFeatureValues").appendAccessTupleFailed();
+      return false;
+    }
+    StrataValue* value = values;
+    const int32_t* number = m_numbers.data();
+    try {
+      for (Column& c : m_columns) {
+        if (c.how == kNumber) {
+          new (value) StrataValue(c.kind, *number);
+        } else {
+          const std::string* text = fromSet(c, *number);
+          if (text == nullptr) {
+            m_db.appendLocalError(
+                "StrataDB::getFeatureValues: Getting string from set. failed.\n");
+            destroyValues(values, static_cast<int>(value - values));
+            return false;
+          }
+          if (m_shared_texts != nullptr) {
+            new (value) StrataValue(StrataValue::SharedText(), text);
+          } else {
+            new (value) StrataValue(*text);
+          }
+        }
+        if (c.computed) {
+          c.feature->changeIntoComputedValue(*value);
+        }
+        ++value;
+        ++number;
+      }
+    } catch (...) {
+      destroyValues(values, static_cast<int>(value - values));
+      throw;
+    }
+    return true;
+  }
+
+
+  enum eHow {
+    kNumber,       // an integer, enumeration constant or id_d
+    kFromSet,      // the id_d of a string in its string set
+    kText,         // a string as stored
+    kList,         // a list of numbers as stored (" 1 2 ")
+    kSingleMonad,  // the object's own single monad
+    kMonadRange,   // the object's own first and last monad, two columns
+    kMonadsText    // a set of monads in its compact form
+  };
+
+  struct Column {
+    eHow how = kNumber;
+    eEVkind kind = kEVInt;
+    StringSetCache* cache = nullptr;
+    const FeatureInfo* feature = nullptr;
+    bool computed = false;  // replaced by the computed value it stands for
+    // For FROM SET strings read for an Inst: the Inst's copies by id_d, small ids
+    // in a table and the others hashed.
+    std::vector<const std::string*> by_small_id;
+    std::unordered_map<id_d, const std::string*> by_id;
+  };
+
+  // The string of id in the column's set: the Inst's copy when values share their
+  // strings, else the cache's own. Null when the set does not hold it.
+  const std::string* fromSet(Column& c, id_d id) {
+    if (id >= 0 && static_cast<size_t>(id) < c.by_small_id.size() &&
+        c.by_small_id[static_cast<size_t>(id)] != nullptr) {
+      return c.by_small_id[static_cast<size_t>(id)];
+    }
+    return fromSetFirstTime(c, id);
+  }
+
+  // fromSet for an id_d that the column has not met yet, or that is large.
+  const std::string* fromSetFirstTime(Column& c, id_d id) {
+    if (m_shared_texts == nullptr) {
+      return c.cache->findString(id);
+    }
+    constexpr id_d kSmallIDs = 1 << 20;
+    const std::string** slot = nullptr;
+    if (id >= 0 && id < kSmallIDs) {
+      if (static_cast<size_t>(id) >= c.by_small_id.size()) {
+        c.by_small_id.resize(static_cast<size_t>(id) + 1, nullptr);
+      }
+      slot = &c.by_small_id[static_cast<size_t>(id)];
+    } else {
+      slot = &c.by_id[id];
+    }
+    if (*slot == nullptr) {
+      const std::string* found = c.cache->findString(id);
+      if (found != nullptr) {
+        *slot = m_shared_texts->keepText(*found);
+      }
+    }
+    return *slot;
+  }
+
+
+  StrataDB& m_db;
+  StrataConnection& m_conn;
+  InstData* m_shared_texts;  // null when values own their strings
+  std::vector<Column> m_columns;
+  bool m_all_numbers;    // every column holds an integer
+  bool m_owns_nothing;   // no value read owns anything
+  std::vector<int32_t> m_numbers;  // the integers of the row, when all are
+  std::string m_text;  // the text of the column read last
+};
 
 // Builds the objects of the rows of one retrieval in an Inst: each with the values
 // of the planned features, read from first_column on.
@@ -105,9 +356,8 @@ class ObjectBuilder {
   ObjectBuilder(LayerOp& op, const std::list<FeatureInfo>& features, const FeaturePlan& plan,
                 eObjectRangeType range_type, int first_column, Inst* result)
       : m_op(op),
-        m_features(features),
-        m_plan(plan),
-        m_range_type(range_type),
+        m_values(op.db(), op.conn(), range_type, features, plan.types, plan.column_names,
+                 plan.caches, result->getData()),
         m_first_column(first_column),
         m_count(static_cast<int>(plan.column_names.size())),
         m_data(result->getData()) {}
@@ -118,22 +368,17 @@ class ObjectBuilder {
   // text when a value cannot be read.
   bool addObjectOfRow(id_d id, monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som) {
     ObjectRoom room = allocateObject(m_data, m_count);
-    if (m_count > 0 &&
-        !m_op.db().getFeatureValues(m_count, m_range_type, m_first_column, m_features,
-                                    m_plan.types, m_plan.column_names, m_plan.caches,
-                                    room.values)) {
+    if (m_count > 0 && !m_values.read(m_first_column, room.values)) {
       m_op.appendAccessTupleFailed();
       return false;
     }
-    addObject(m_data, room, id, first, last, som, m_count);
+    addObject(m_data, room, id, first, last, som, m_count, m_values.ownsNothing());
     return true;
   }
 
  private:
   LayerOp& m_op;
-  const std::list<FeatureInfo>& m_features;
-  const FeaturePlan& m_plan;
-  const eObjectRangeType m_range_type;
+  ValueReader m_values;
   const int m_first_column;
   const int m_count;
   InstData* const m_data;
@@ -210,94 +455,10 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
                                 const std::vector<std::string>& column_names,
                                 const std::vector<StringSetCache*>& caches,
                                 StrataValue* values) {
-  int column = first_column;
-  int built = 0;
-  std::string text;
-  std::list<FeatureInfo>::const_iterator feature = features.begin();
-  bool read = true;
-  try {
-    for (int k = 0; k < count && read; ++k, ++feature) {
-      FEATURE_TYPE kind = featureKind(types[k]);
-      bool own_range = false;
-      int32_t number = 0;
-      if (kind == kFeatureKindInteger || kind == kFeatureKindID_D || kind == kFeatureKindEnum) {
-        read = m_pConn->accessTuple(column, number);
-        if (read) {
-          new (&values[k]) StrataValue(
-              kind == kFeatureKindInteger ? kEVInt : (kind == kFeatureKindID_D ? kEVID_D : kEVEnum),
-              number);
-        }
-      } else if (kind == kFeatureKindString || kind == kFeatureKindASCII) {
-        if ((types[k] & kFeatureFromSet) != 0 && caches[k] != nullptr) {
-          // The column holds the string's id_d in its set.
-          read = m_pConn->accessTuple(column, number);
-          if (read) {
-            const std::string* found = caches[k]->findString(number);
-            if (found == nullptr) {
-              appendLocalError("StrataDB::getFeatureValues: Getting string from set. failed.\n");
-              destroyValues(values, built);
-              return false;
-            }
-            new (&values[k]) StrataValue(*found);
-          }
-        } else {
-          read = m_pConn->accessTuple(column, text);
-          if (read) {
-            new (&values[k]) StrataValue(text);
-          }
-        }
-      } else if (kind == kFeatureKindListOfInteger || kind == kFeatureKindListOfID_D ||
-                 kind == kFeatureKindListOfEnum) {
-        read = m_pConn->accessTuple(column, text);
-        if (read) {
-          new (&values[k])
-              StrataValue(kind == kFeatureKindListOfID_D ? kEVListOfID_D : kEVListOfInteger,
-                          new IntegerList(text, " "));
-        }
-      } else if (kind == kFeatureKindSetOfMonads) {
-        if (column_names[k] == "monads" && range_type != kMultipleRangeObjects) {
-          monad_m first = 0;
-          monad_m last = 0;
-          read = m_pConn->accessTuple(column, first);
-          if (read && range_type == kSingleMonadObjects) {
-            last = first;
-          } else if (read) {
-            own_range = true;
-            read = m_pConn->accessTuple(column + 1, last);
-          }
-          if (read) {
-            new (&values[k]) StrataValue(SetOfMonads(first, last));
-          }
-        } else {
-          read = m_pConn->accessTuple(column, text);
-          if (read) {
-            new (&values[k]) StrataValue(SetOfMonads(text));
-          }
-        }
-      } else {
-        STRATOS_THROW_AT(StratosException, "stratadb", 6450, "Unknown FEATURE_TYPE.");
-      }
-      if (!read) {
-        break;
-      }
-      ++built;
-      if (feature->getIsComputed() && !feature->getIsSelf()) {
-        feature->changeIntoComputedValue(values[k]);
-      }
-      column += own_range ? 2 : 1;
-    }
-  } catch (...) {
-    destroyValues(values, built);
-    throw;
-  }
-  if (!read) {
-    destroyValues(values, built);
-    LayerOp(this, "StrataDB::getFeatureValues").appendAccessTupleFailed();
-    return false;
-  }
-  return true;
+  const std::vector<FEATURE_TYPE> planned(types.begin(), types.begin() + count);
+  return ValueReader(*this, *m_pConn, range_type, features, planned, column_names, caches, nullptr)
+      .read(first_column, values);
 }
-
 
 // ---------------------------------------------------------------------------
 // getInst
@@ -393,15 +554,14 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
         monad_m first = 0;
         monad_m last = 0;
         std::unique_ptr<SetOfMonads> som;
-        bool read = m_pConn->accessTuple(0, id);
-        if (read && read_range) {
-          read = m_pConn->accessTuple(1, first);
-          if (read && rt == kSingleRangeObjects) {
-            read = m_pConn->accessTuple(2, last);
-          } else {
-            last = first;
-          }
-        } else if (read) {
+        bool read = false;
+        if (read_range) {
+          int32_t numbers[3] = {0, 0, 0};
+          read = m_pConn->accessTuples(0, rt == kSingleRangeObjects ? 3 : 2, numbers);
+          id = numbers[0];
+          first = numbers[1];
+          last = rt == kSingleRangeObjects ? numbers[2] : first;
+        } else if (m_pConn->accessTuple(0, id)) {
           read = m_pConn->accessTuple(1, text);
           if (read) {
             som.reset(new SetOfMonads(text));
@@ -478,7 +638,9 @@ class OverlapRetrieval {
         m_largest_object_length(largest_object_length),
         m_monad_set_feature(monad_set_feature),
         m_own(isOwnMonads(monad_set_feature)),
-        m_result(result) {}
+        m_exec(db, "StrataDB::getObjectsHavingMonadsInExec"),
+        m_builder(m_exec, features, plan, range_type,
+                  m_own && range_type == kSingleRangeObjects ? 3 : 2, result) {}
 
   // Reads the objects overlapping the stretch first..last.
   bool readStretch(monad_m first, monad_m last) {
@@ -509,12 +671,9 @@ class OverlapRetrieval {
   // in the Inst yet: an object longer than the recorded largest length can reach
   // two stretches.
   bool readRows(const std::string& sql) {
-    LayerOp op(m_db, "StrataDB::getObjectsHavingMonadsInExec");
-    StrataConnection& conn = op.conn();
-    ObjectBuilder builder(op, m_features, m_plan, m_range_type,
-                          m_own && m_range_type == kSingleRangeObjects ? 3 : 2, m_result);
+    StrataConnection& conn = m_exec.conn();
     std::string text;
-    return op.selectEachRow(sql, [&] {
+    return m_exec.selectEachRow(sql, [&] {
       id_d id = 0;
       monad_m first = 0;
       monad_m last = 0;
@@ -538,11 +697,11 @@ class OverlapRetrieval {
         }
       }
       if (!read) {
-        op.appendAccessTupleFailed();
+        m_exec.appendAccessTupleFailed();
         return false;
       }
-      return !pass || builder.data()->getSkipList().exists(first, id) ||
-             builder.addObjectOfRow(id, first, last, som);
+      return !pass || m_builder.data()->getSkipList().exists(first, id) ||
+             m_builder.addObjectOfRow(id, first, last, som);
     });
   }
 
@@ -556,7 +715,8 @@ class OverlapRetrieval {
   const int32_t m_largest_object_length;
   const std::string& m_monad_set_feature;
   const bool m_own;
-  Inst* m_result;
+  LayerOp m_exec;  // the reading of one stretch's rows
+  ObjectBuilder m_builder;
 };
 
 // The objects of a single-monad type with unique first monads that lie in the

@@ -16,6 +16,7 @@
 #include "conn.h"
 #include "stratadb.h"
 #include "stratadb_sql.h"
+#include "stratos_exception.h"
 
 // An object type's flags: the range type in bits 0 to 2, the monad uniqueness in
 // bits 3 to 6 as 8 (unique first monads), 16 (unique first and last) or 0.
@@ -142,10 +143,14 @@ class LayerOp {
   // answers false, after appending its own text, to fail. The next-row text when a
   // row cannot be fetched; the NULL text when read_row meets a NULL column it does
   // not catch itself. The statement is finalized on every path.
-  bool selectEachRow(const std::string& sql, const std::function<bool()>& read_row);
+  template <typename ReadRow>
+  bool selectEachRow(const std::string& sql, ReadRow&& read_row) {
+    return runSelect(sql) && readEachRow(read_row);
+  }
   // Calls read_row on the row the current SELECT stands on, if any, and on each
   // row after it, as selectEachRow does; the statement is finalized on every path.
-  bool readEachRow(const std::function<bool()>& read_row);
+  template <typename ReadRow>
+  bool readEachRow(ReadRow&& read_row);
   // selectEachRow appending column 0 of each row to values.
   template <typename Value>
   bool selectEachValue(const std::string& sql, std::list<Value>& values) {
@@ -219,6 +224,27 @@ constexpr int kRangesPerPiece = 200;
 // call answered, or true for an empty set.
 bool forEachPiece(const SetOfMonads& monads, const std::function<bool(const SetOfMonads&)>& visit);
 
+template <typename ReadRow>
+bool LayerOp::readEachRow(ReadRow&& read_row) {
+  StatementFinalizer statement(conn());
+  try {
+    bool more = conn().hasRow();
+    while (more) {
+      if (!read_row()) {
+        return false;
+      }
+      if (!conn().getNextTuple(more)) {
+        appendNextTupleFailed();
+        return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue();
+    return false;
+  }
+  return true;
+}
+
 // The condition that an object's id_d lies in one range of ids: a term per range,
 // "object_id_d = n" or "(object_id_d>= a AND object_id_d<=b)", each followed by
 // "\n OR " and the last by "\n".
@@ -234,7 +260,7 @@ struct CreatedObjectsExtent {
   monad_m largest_last = 0;
   int32_t largest_length = 0;
   id_d largest_id = 0;
-  void add(id_d id, const SetOfMonads& monads);
+  void add(id_d id, monad_m first, monad_m last);
 };
 // Brings min_m, max_m, the type's largest object length and the id_d sequence up
 // to what a bulk creation wrote; a step text when one fails.

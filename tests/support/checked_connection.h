@@ -58,6 +58,9 @@ class CheckedConnection : public StrataConnection {
   bool accessTuple(int column, bool& value) override {
     return m_inner->accessTuple(column, value);
   }
+  bool accessTuples(int first_column, int count, int32_t* values) override {
+    return m_inner->accessTuples(first_column, count, values);
+  }
   void finalize() override { m_inner->finalize(); }
   bool useDatabase(const std::string& name, const std::string& key, bool create) override {
     return forward(m_inner->useDatabase(name, key, create));

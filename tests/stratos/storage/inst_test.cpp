@@ -382,6 +382,23 @@ TEST(SkipList, LevelsFollowTheFixedGenerator) {
   EXPECT_TRUE(list.exists(123456, 123456));
 }
 
+TEST(SkipList, ObjectsThatOwnSomethingAreDestroyedAmongOnesThatOwnNothing) {
+  // Plain objects are not visited when cleared; these are, and leak nothing.
+  SkipList list;
+  for (id_d id = 1; id <= 20; ++id) {
+    list.insert(new (place<InstObject>(list.getArena(), 1)) InstObject(id, id, id, nullptr, 0));
+  }
+  StrataValue* owned = place<StrataValue>(list.getArena(), 1);
+  new (owned) StrataValue(std::string("a gloss longer than small strings"));
+  list.insert(new (place<InstObject>(list.getArena(), 1)) InstObject(21, 21, 21, owned, 1));
+  SetOfMonads* gaps = new SetOfMonads(30, 31);
+  gaps->add(33);
+  list.insert(new (place<InstObject>(list.getArena(), 1)) InstObject(22, gaps, nullptr, 0, false));
+  EXPECT_EQ(walk(list.begin()).size(), 22u);
+  list.clear();
+  EXPECT_TRUE(list.begin() == list.end());
+}
+
 TEST(SkipList, ClearDestroysTheObjects) {
   SkipList list;
   for (id_d id = 1; id <= 50; ++id) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "stratos_exception.h"
 #include "temp_folder.h"
@@ -361,6 +362,23 @@ TEST_F(Connection, DataVersionChangesWithAnotherConnectionsCommitsOnly) {
   // Nothing to tell without a database.
   ASSERT_TRUE(conn.useDatabase("strata", "", false));
   EXPECT_FALSE(conn.getDataVersion(version));
+}
+
+TEST_F(Connection, IntegerColumnsReadAtOnce) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a, b, c)"));
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (7, 0, -3)"));
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (1, NULL, 2)"));
+  int32_t values[3] = {9, 9, 9};
+  EXPECT_FALSE(conn.accessTuples(0, 3, values));  // no row yet
+  ASSERT_TRUE(conn.execSelect("SELECT a, b, c FROM t ORDER BY a DESC"));
+  ASSERT_TRUE(conn.accessTuples(0, 3, values));
+  EXPECT_EQ(std::vector<int32_t>(values, values + 3), (std::vector<int32_t>{7, 0, -3}));
+  ASSERT_TRUE(conn.accessTuples(2, 1, values));
+  EXPECT_EQ(values[0], -3);
+  bool more = false;
+  ASSERT_TRUE(conn.getNextTuple(more));
+  EXPECT_THROW(conn.accessTuples(0, 3, values), StrataNULLValueException);
+  conn.finalize();
 }
 
 TEST_F(Connection, StatementsAndSelectsRunOneStatementOnly) {

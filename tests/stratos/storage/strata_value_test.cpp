@@ -102,6 +102,26 @@ TEST(StrataValue, CopiesAreDeep) {
   EXPECT_EQ(text.getString(), "a");
 }
 
+TEST(StrataValue, ASharedTextIsReadWhereItIsAndCopiedIntoEveryCopy) {
+  std::string kept = "amo";
+  StrataValue shared(StrataValue::SharedText(), &kept);
+  EXPECT_EQ(shared.getKind(), kEVString);
+  EXPECT_EQ(&shared.getString(), &kept);
+  StrataValue copy(shared);
+  StrataValue assigned(kEVInt, 1);
+  assigned = shared;
+  kept = "video";
+  EXPECT_EQ(shared.getString(), "video");
+  EXPECT_EQ(copy.getString(), "amo");
+  EXPECT_EQ(assigned.getString(), "amo");
+  // Only values that hold nothing of their own may go undestroyed.
+  EXPECT_TRUE(shared.ownsNothing());
+  EXPECT_FALSE(copy.ownsNothing());
+  EXPECT_TRUE(StrataValue(kEVEnum, 3).ownsNothing());
+  EXPECT_FALSE(StrataValue(SetOfMonads(1, 2)).ownsNothing());
+  EXPECT_FALSE(StrataValue(kEVListOfInteger, static_cast<IntegerList*>(nullptr)).ownsNothing());
+}
+
 TEST(StrataValue, ToString) {
   SetOfMonads som(3, 5);
   som.add(9);

@@ -742,10 +742,13 @@ TEST_F(RealRetrieval, FeatureValuesOfEveryKindAreReadIntoTheInst) {
   ASSERT_TRUE(db.getInst("word", type_id, allMonads(), allMonads(), "", nullptr, features,
                          "monads", kPartOf, &inst))
       << db.errorMessage();
-  EXPECT_EQ(contents(inst),
-            Texts{"77 3..9 { 3-4, 9 } self=77 case=-5 pos=2 lemma=am'o gloss=I 'love' "
-                  "parents= 4 5  tags= 1 2  antecedent=12 span= { 2-3, 8 }  "
-                  "first_monad(monads)=3 monad_count(span)=3"});
+  const Texts expected{"77 3..9 { 3-4, 9 } self=77 case=-5 pos=2 lemma=am'o gloss=I 'love' "
+                       "parents= 4 5  tags= 1 2  antecedent=12 span= { 2-3, 8 }  "
+                       "first_monad(monads)=3 monad_count(span)=3"};
+  EXPECT_EQ(contents(inst), expected);
+  // The Inst keeps the strings it shares: the layer's caches may go first.
+  ASSERT_TRUE(db.useDatabase("strata", testKey()));
+  EXPECT_EQ(contents(inst), expected);
 }
 
 TEST_F(RealRetrieval, ThePreQueryStringOfARestrictionNarrowsTheSelect) {
