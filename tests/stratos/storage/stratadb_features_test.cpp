@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <list>
 #include <memory>
 #include <string>
@@ -98,7 +98,8 @@ TEST_F(ScriptedFeatures, LookupsDoNotSlowDownWithTheFeaturesOfOtherTypes) {
   // 400 types of 40 features, the size of a large database: every feature is
   // added to the cache, then found again, without SQL. Each lookup goes straight
   // to its type and name; a scan of every cached feature would take seconds.
-  const auto start = std::chrono::steady_clock::now();
+  // Processor time, not wall time: other work on the machine must not fail it.
+  const std::clock_t start = std::clock();
   for (id_d type = 1; type <= 400; ++type) {
     for (int feature = 0; feature < 40; ++feature) {
       db.addFeatureToCache(type << 16, "f" + std::to_string(feature), kFeatureKindInteger, "0",
@@ -113,8 +114,8 @@ TEST_F(ScriptedFeatures, LookupsDoNotSlowDownWithTheFeaturesOfOtherTypes) {
     ASSERT_TRUE(db.getFeaturesForObjectType(type << 16, features));
     ASSERT_EQ(features.size(), 40u);
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took.count(), 2.0);
+  const double took = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(took, 2.0);
   EXPECT_TRUE(conn->statements().empty());
 }
 
