@@ -153,14 +153,14 @@ double rawRun(const std::string& path) {
     newDatabase(path, type_id);
   }
   sqlite3* handle = nullptr;
-  checkSQLite(handle, sqlite3_open_v2(path.c_str(), &handle,
-                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr),
-              SQLITE_OK, "open");
+  checkSQLite(
+      handle,
+      sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr),
+      SQLITE_OK, "open");
   checkSQLite(handle, sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr),
               SQLITE_OK, "pragma");
   const double start = cpuSeconds();
-  checkSQLite(handle, sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK,
-              "BEGIN");
+  checkSQLite(handle, sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, "BEGIN");
   sqlite3_stmt* insert = nullptr;
   sqlite3_stmt* insert_string = nullptr;
   checkSQLite(handle,

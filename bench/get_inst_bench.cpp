@@ -169,8 +169,8 @@ class Readers {
                 SQLITE_OK, m_handle, "open");
     // The set's strings, read once, as the layer keeps them in its cache.
     sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(m_handle, "SELECT id_d, string_value FROM word_stf_lemma_set", -1,
-                       &select, nullptr);
+    sqlite3_prepare_v2(m_handle, "SELECT id_d, string_value FROM word_stf_lemma_set", -1, &select,
+                       nullptr);
     while (sqlite3_step(select) == SQLITE_ROW) {
       const size_t id = static_cast<size_t>(sqlite3_column_int(select, 0));
       if (m_lemmas.size() <= id) m_lemmas.resize(id + 1);
@@ -201,8 +201,8 @@ class Readers {
     const size_t before = heapInUse();
     std::vector<Record> records;
     sqlite3_stmt* select = nullptr;
-    checkSQLite(sqlite3_prepare_v2(m_handle, kRawSelect, -1, &select, nullptr), SQLITE_OK,
-                m_handle, "prepare select");
+    checkSQLite(sqlite3_prepare_v2(m_handle, kRawSelect, -1, &select, nullptr), SQLITE_OK, m_handle,
+                "prepare select");
     while (sqlite3_step(select) == SQLITE_ROW) {
       records.push_back(Record{sqlite3_column_int(select, 0), sqlite3_column_int(select, 1),
                                sqlite3_column_int(select, 2), sqlite3_column_int(select, 3),
@@ -220,8 +220,8 @@ class Readers {
 
   int64_t stepping() {
     sqlite3_stmt* select = nullptr;
-    checkSQLite(sqlite3_prepare_v2(m_handle, kRawSelect, -1, &select, nullptr), SQLITE_OK,
-                m_handle, "prepare select");
+    checkSQLite(sqlite3_prepare_v2(m_handle, kRawSelect, -1, &select, nullptr), SQLITE_OK, m_handle,
+                "prepare select");
     int64_t count = 0;
     int64_t sum = 0;
     while (sqlite3_step(select) == SQLITE_ROW) {

@@ -93,9 +93,7 @@ struct SkipListNode {
   int32_t level;       // -1 for the tail, which has no links
 
   SkipListNode** forward() { return reinterpret_cast<SkipListNode**>(this + 1); }
-  SkipListNode* const* forward() const {
-    return reinterpret_cast<SkipListNode* const*>(this + 1);
-  }
+  SkipListNode* const* forward() const { return reinterpret_cast<SkipListNode* const*>(this + 1); }
 };
 
 // A position in a skip list. At the end it stands on the tail, whose object lies
@@ -327,8 +325,8 @@ inline void* InstData::placeObject(int32_t bytes, SkipListNode*& node) {
   return room;
 }
 
-inline void InstData::addPlaced(SkipListNode* node, InstObject* obj, monad_m first,
-                                monad_m last, bool owns_nothing) {
+inline void InstData::addPlaced(SkipListNode* node, InstObject* obj, monad_m first, monad_m last,
+                                bool owns_nothing) {
   node->object = obj;
   m_skip_list.link(node, owns_nothing);
   widenBounds(first, last);

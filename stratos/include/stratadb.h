@@ -132,12 +132,10 @@ class StrataDB {
 
   // Object types.
   virtual bool createObjectType(const std::string& object_type_name,
-                                const std::list<FeatureInfo>& features,
-                                eObjectRangeType range_type, eMonadUniqueness uniqueness,
-                                id_d& object_type_id);
+                                const std::list<FeatureInfo>& features, eObjectRangeType range_type,
+                                eMonadUniqueness uniqueness, id_d& object_type_id);
   virtual bool createObjectTypeOT_objects(const std::string& object_type_name,
-                                          eObjectRangeType range_type,
-                                          eMonadUniqueness uniqueness,
+                                          eObjectRangeType range_type, eMonadUniqueness uniqueness,
                                           const std::list<FeatureInfo>& features);
   virtual bool dropObjectType(const std::string& object_type_name, id_d object_type_id);
   virtual bool objectTypeExists(id_d object_type_id, bool& result, std::string& object_type_name,
@@ -148,8 +146,7 @@ class StrataDB {
   virtual bool getLargestObjectLength(const std::string& object_type_name,
                                       eObjectRangeType range_type, int32_t& length);
   virtual bool getLargestObjectLengthFromOT_objects(const std::string& object_type_name,
-                                                    eObjectRangeType range_type,
-                                                    int32_t& length);
+                                                    eObjectRangeType range_type, int32_t& length);
   virtual bool setLargestObjectLength(const std::string& object_type_name, int32_t length,
                                       eObjectRangeType range_type, bool force);
 
@@ -184,8 +181,8 @@ class StrataDB {
                                       const FeatureInfo& feature);
   virtual bool dropFeatureFromOT_objects(const std::string& object_type_name,
                                          const std::string& feature_name,
-                                         eObjectRangeType range_type,
-                                         eMonadUniqueness uniqueness, id_d object_type_id);
+                                         eObjectRangeType range_type, eMonadUniqueness uniqueness,
+                                         id_d object_type_id);
   virtual bool featureExists(const std::string& feature_name, id_d object_type_id, bool& result,
                              FEATURE_TYPE& feature_type, std::string& default_value,
                              bool& is_computed);
@@ -194,8 +191,7 @@ class StrataDB {
                            const SetOfMonads& id_ds, StringRows& result);
   virtual bool getFeaturesExec(const std::string& object_type_name, id_d object_type_id,
                                eObjectRangeType range_type, const std::list<FeatureInfo>& features,
-                               const SetOfMonads& all_m_1, IntegerList* id_ds,
-                               StringRows& result);
+                               const SetOfMonads& all_m_1, IntegerList* id_ds, StringRows& result);
 
   // String sets.
   virtual void addStringToStringSetCache(id_d object_type_id, const std::string& column_name,
@@ -216,8 +212,8 @@ class StrataDB {
   virtual bool dropStringSetTable(const std::string& object_type_name,
                                   const std::string& feature_name);
   virtual bool addStringToStringSetTable(const std::string& object_type_name,
-                                         const std::string& column_name,
-                                         const std::string& literal, id_d& id);
+                                         const std::string& column_name, const std::string& literal,
+                                         id_d& id);
   virtual bool createIndicesOnStringSetTable(const std::string& object_type_name,
                                              const std::string& feature_name);
   virtual bool dropIndicesOnStringSetTable(const std::string& object_type_name,
@@ -254,15 +250,13 @@ class StrataDB {
                                         const std::string& monad_set_feature, Inst* result);
   virtual bool getInst(const std::string& object_type_name, id_d object_type_id, monad_m Sm,
                        monad_m Sn, const SetOfMonads& all_m, const std::string& pre_query_string,
-                       const std::list<FeatureInfo>& features,
-                       const std::string& monad_set_feature, eObjectRangeType range_type,
-                       int monad_set_operation, Inst* result);
+                       const std::list<FeatureInfo>& features, const std::string& monad_set_feature,
+                       eObjectRangeType range_type, int monad_set_operation, Inst* result);
   virtual bool getInst(const std::string& object_type_name, id_d object_type_id,
                        const SetOfMonads& substrate, const SetOfMonads& all_m,
                        const std::string& pre_query_string, StrataFFeatures* restriction,
-                       const std::list<FeatureInfo>& features,
-                       const std::string& monad_set_feature, int monad_set_operation,
-                       Inst* result);
+                       const std::list<FeatureInfo>& features, const std::string& monad_set_feature,
+                       int monad_set_operation, Inst* result);
   virtual bool getFeatureVectors(const std::list<FeatureInfo>& features,
                                  const std::string& object_type_name, id_d object_type_id,
                                  eObjectRangeType range_type, std::string& columns,
@@ -280,8 +274,8 @@ class StrataDB {
                                eObjectRangeType range_type, SetOfMonads& monads);
   virtual bool getMonadsFromID_D(id_d object_id, id_d object_type_id, SetOfMonads& monads);
   virtual bool getMonadsFromID_Ds(const SetOfMonads& object_ids,
-                                  const std::string& object_type_name,
-                                  eObjectRangeType range_type, Table* result);
+                                  const std::string& object_type_name, eObjectRangeType range_type,
+                                  Table* result);
 
   // Catalogue listings.
   virtual bool getObjectTypes(std::list<std::string>& names);
@@ -303,8 +297,8 @@ class StrataDB {
                             eObjectRangeType range_type, const std::list<FeatureInfo>& features);
   virtual bool updateObject(id_d object_id, const std::string& object_type_name,
                             id_d object_type_id, const std::list<FeatureInfo>& features);
-  virtual bool dropObject(id_d object_id, id_d object_type_id,
-                          const std::string& object_type_name, eObjectRangeType range_type);
+  virtual bool dropObject(id_d object_id, id_d object_type_id, const std::string& object_type_name,
+                          eObjectRangeType range_type);
   virtual bool dropObjectsInMonads(const SetOfMonads& monads, const std::string& object_type_name,
                                    id_d object_type_id, eObjectRangeType range_type,
                                    std::list<id_d>& dropped_ids);
@@ -356,8 +350,7 @@ class StrataDB {
   virtual bool insertMonadRange(monad_m first, monad_m last);
   virtual bool insertMonads(const std::string& object_type_name, monad_m first, monad_m last);
   virtual bool selectMonadSets(std::list<std::string>& names);
-  virtual bool monadSetExists(const std::string& monad_set_name, bool& result,
-                              SetOfMonads& monads);
+  virtual bool monadSetExists(const std::string& monad_set_name, bool& result, SetOfMonads& monads);
   virtual bool createMonadSet(const std::string& monad_set_name, const SetOfMonads& monads);
   virtual bool dropMonadSet(const std::string& monad_set_name);
 

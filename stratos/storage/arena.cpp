@@ -7,13 +7,14 @@
 #include "string_func.h"
 
 ArenaChunk::ArenaChunk(int32_t chunk_size)
-    : next(nullptr), used(0), data(new unsigned char[static_cast<size_t>(chunk_size)]),
+    : next(nullptr),
+      used(0),
+      data(new unsigned char[static_cast<size_t>(chunk_size)]),
       size(chunk_size) {}
 
 ArenaChunk::~ArenaChunk() { delete[] data; }
 
-Arena::Arena(int32_t chunk_size)
-    : m_current(nullptr), m_first(nullptr), m_chunk_size(chunk_size) {
+Arena::Arena(int32_t chunk_size) : m_current(nullptr), m_first(nullptr), m_chunk_size(chunk_size) {
   if (chunk_size < 1) {
     STRATOS_THROW(StratosException, "arena",
                   "chunk size must be positive: " + long2string(chunk_size));
@@ -100,7 +101,9 @@ void* Arena::allocateAlignedInNewChunk(int32_t n, int32_t alignment) {
 }
 
 ArenaConstIterator::ArenaConstIterator(int32_t stride, const Arena* arena)
-    : m_chunk(arena == nullptr ? nullptr : arena->firstChunk()), m_offset(0), m_arena(arena),
+    : m_chunk(arena == nullptr ? nullptr : arena->firstChunk()),
+      m_offset(0),
+      m_arena(arena),
       m_stride(stride) {
   if (stride < 1) {
     STRATOS_THROW(StratosException, "arena", "stride must be positive: " + long2string(stride));

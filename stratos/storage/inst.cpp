@@ -186,9 +186,14 @@ monad_m SkipListConstIterator::currentFirstMonad() const {
 // SkipList
 
 SkipList::SkipList()
-    : m_arena(new Arena(kDefaultArenaChunkSize)), m_owning_objects(0), m_level(0), m_tail(nullptr),
+    : m_arena(new Arena(kDefaultArenaChunkSize)),
+      m_owning_objects(0),
+      m_level(0),
+      m_tail(nullptr),
       m_header(nullptr),
-      m_bits_left(10), m_bit_supply(0), m_state(kGeneratorSeed) {
+      m_bits_left(10),
+      m_bit_supply(0),
+      m_state(kGeneratorSeed) {
   m_state = advanceGenerator(m_state);
   m_bit_supply = m_state;
   m_tail = newNode(nullptr, -1);
@@ -322,8 +327,11 @@ void SkipList::clear() {
 // InstData
 
 InstData::InstData(const std::vector<std::string>& feature_names)
-    : m_feature_names(feature_names), m_keep_alive(false), m_smallest_first(MAX_MONAD),
-      m_largest_last(0), m_frozen(false) {}
+    : m_feature_names(feature_names),
+      m_keep_alive(false),
+      m_smallest_first(MAX_MONAD),
+      m_largest_last(0),
+      m_frozen(false) {}
 
 void InstData::throwFrozen() {
   STRATOS_THROW_AT(StratosException, "inst", 126, "Don't add anything after Inst is frozen!");
@@ -371,7 +379,9 @@ void InstData::freeze() {
 // Inst
 
 Inst::Inst(const std::vector<std::string>& feature_names)
-    : m_window_first(MAX_MONAD), m_window_last(0), m_pData(new InstData(feature_names)),
+    : m_window_first(MAX_MONAD),
+      m_window_last(0),
+      m_pData(new InstData(feature_names)),
       m_owns_data(true) {}
 
 Inst::Inst(const std::list<FeatureInfo>& features) : Inst(readableNames(features)) {}

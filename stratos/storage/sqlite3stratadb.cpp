@@ -1,12 +1,12 @@
 // The SQLite 3 backend: construction, opening, creating and dropping database
 // files, string quoting, the character set and compaction.
 #include "sqlite3stratadb.h"
-#include "stratadb_internal.h"
 
 #include <cstdio>
 
 #include "conn.h"
 #include "sqlite3conn.h"
+#include "stratadb_internal.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ const char kUseDatabasePlace[] = "SQLite3StrataDB::useDatabase";
 
 }  // namespace
 
-SQLite3StrataDB::SQLite3StrataDB(std::string database_name, std::string key)
-    : StrataDB(kSQLite3) {
+SQLite3StrataDB::SQLite3StrataDB(std::string database_name, std::string key) : StrataDB(kSQLite3) {
   m_max_identifier_length = 1024;
   m_pConn.reset(new SQLite3StrataConnection(database_name, key));
   SQLite3StrataDB::useDatabase(database_name, key, false);

@@ -13,8 +13,8 @@
 #include "conn.h"
 #include "inst.h"
 #include "sqlite3stratadb.h"
-#include "stratadb_internal.h"
 #include "strata_value.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
 #include "string_set_cache.h"
 

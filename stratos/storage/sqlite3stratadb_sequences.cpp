@@ -1,11 +1,11 @@
 // The SQLite 3 backend: the three id sequences, each a one-row table holding the
 // last value drawn (sequence_0 object id_ds, sequence_1 type ids, sequence_2 other
 // ids), and the monad index of an object type, an R*Tree table beside its objects.
-#include "sqlite3stratadb.h"
-#include "stratadb_internal.h"
-
 #include <cstdint>
 #include <string>
+
+#include "sqlite3stratadb.h"
+#include "stratadb_internal.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ bool SQLite3StrataDB::createSequenceTables() {
     }
   }
   for (int n = 0; n < 3; ++n) {
-    const std::string sql =
-        "INSERT INTO " + sequenceTable(n) + " (sequence_value)\nVALUES ( 0 )";
+    const std::string sql = "INSERT INTO " + sequenceTable(n) + " (sequence_value)\nVALUES ( 0 )";
     if (!(n == 0 ? create : insert).runCommand(sql)) {
       return false;
     }
@@ -109,8 +108,8 @@ bool SQLite3StrataDB::raiseObjectID_DSequence(const char* place, int64_t last_dr
     return false;
   }
   if (sequenceValue(current) < last_drawn) {
-    const std::string update = "UPDATE " + sequenceTable(0) +
-                               " SET sequence_value = " + longlong2string(last_drawn) + ";";
+    const std::string update =
+        "UPDATE " + sequenceTable(0) + " SET sequence_value = " + longlong2string(last_drawn) + ";";
     if (!op.runCommand(update)) {
       return false;
     }

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "conn.h"
-#include "stratadb_internal.h"
 #include "enum_const_cache.h"
-#include "string_set_cache.h"
+#include "stratadb_internal.h"
 #include "stratos_exception.h"
+#include "string_set_cache.h"
 
 StrataDB::StrataDB(eBackendKind backend_kind)
     : m_pEnumCache(new Table()),
@@ -238,8 +238,7 @@ void StrataDB::addEnumToCache(id_d enum_id, const std::string& enum_name) {
 }
 
 bool StrataDB::addEnumConstToCache(id_d enum_id, const std::string& enum_name,
-                                   const std::string& const_name, int32_t value,
-                                   bool is_default) {
+                                   const std::string& const_name, int32_t value, bool is_default) {
   return m_pEnumConstCache->addEnumConst(typeIDOf(enum_id), enum_name,
                                          EnumConstInfo(const_name, value, is_default));
 }

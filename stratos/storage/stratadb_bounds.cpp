@@ -179,14 +179,16 @@ bool StrataDB::getMin_m(monad_m& m) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getMin_m").selectInteger("SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m);
+  return LayerOp(this, "StrataDB::getMin_m")
+      .selectInteger("SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m);
 }
 
 bool StrataDB::getMax_m(monad_m& m) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getMax_m").selectInteger("SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m);
+  return LayerOp(this, "StrataDB::getMax_m")
+      .selectInteger("SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m);
 }
 
 bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {

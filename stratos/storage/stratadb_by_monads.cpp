@@ -9,8 +9,7 @@
 #include "stratadb_internal.h"
 #include "stratos_exception.h"
 
-bool forEachPiece(const SetOfMonads& monads,
-                  const std::function<bool(const SetOfMonads&)>& visit) {
+bool forEachPiece(const SetOfMonads& monads, const std::function<bool(const SetOfMonads&)>& visit) {
   SetOfMonads piece;
   int ranges_in_piece = 0;
   SOMConstIterator ranges = monads.const_iterator();
@@ -35,8 +34,7 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, const SetO
   }
   std::set<id_d> seen;
   if (!forEachPiece(monads, [&](const SetOfMonads& piece) {
-        return getObjectsHavingMonadsInMonadSet(object_type_name, piece, seen, range_type,
-                                                result);
+        return getObjectsHavingMonadsInMonadSet(object_type_name, piece, seen, range_type, result);
       })) {
     result.clear();
     return false;
@@ -132,7 +130,8 @@ bool StrataDB::getObjectsStartingAtSm(const std::string& object_type_name, monad
   if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) +
+  const std::string sql = "SELECT object_id_d\nFROM " +
+                          op.objectsTableName(object_type_name, true) +
                           "\nWHERE first_monad = " + long2string(Sm);
   return op.selectEachValue(sql, result);
 }

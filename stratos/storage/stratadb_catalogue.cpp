@@ -217,10 +217,12 @@ bool StrataDB::getSchemaVersion(int32_t& version) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getSchemaVersion").selectInteger("SELECT schema_version\n"
-                       "FROM schema_version\n"
-                       "WHERE dummy_id = 0",
-                       version);
+  return LayerOp(this, "StrataDB::getSchemaVersion")
+      .selectInteger(
+          "SELECT schema_version\n"
+          "FROM schema_version\n"
+          "WHERE dummy_id = 0",
+          version);
 }
 
 bool StrataDB::setSchemaVersion(int32_t version) {

@@ -23,8 +23,8 @@ std::string constantByValueSQL(id_d enum_id, int32_t value) {
 
 // Offers a constant that enumConstExists found to the constant cache, under the
 // name of its enumeration, which it looks up.
-bool cacheFoundEnumConst(LayerOp& op, id_d enum_id, const std::string& constant_name,
-                         int32_t value, bool is_default) {
+bool cacheFoundEnumConst(LayerOp& op, id_d enum_id, const std::string& constant_name, int32_t value,
+                         bool is_default) {
   StrataDB& db = op.db();
   bool enum_exists = false;
   std::string enum_name;
@@ -95,8 +95,8 @@ bool StrataDB::createEnum(const std::string& enum_name, id_d& enum_id) {
     op.appendStepFailed("getNextTypeID");
     return false;
   }
-  if (!op.runCommand("INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " +
-                              long2string(id) + ", " + escapeStringForSQL(enum_name) + " )")) {
+  if (!op.runCommand("INSERT INTO enumerations (enum_id, enum_name)\nVALUES ( " + long2string(id) +
+                     ", " + escapeStringForSQL(enum_name) + " )")) {
     return false;
   }
   if (!transaction.commit(kPlace)) {
@@ -117,7 +117,7 @@ bool StrataDB::dropEnum(id_d enum_id) {
   LocalTransaction transaction(this);
   for (const char* table : {"enumeration_constants", "enumerations"}) {
     if (!op.runCommand(std::string("DELETE\nFROM ") + table +
-                                "\nWHERE enum_id = " + long2string(id))) {
+                       "\nWHERE enum_id = " + long2string(id))) {
       return false;
     }
   }
@@ -187,7 +187,8 @@ bool StrataDB::getEnumerations(std::list<std::string>& names) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getEnumerations").selectEachValue("SELECT enum_name\nFROM enumerations", names);
+  return LayerOp(this, "StrataDB::getEnumerations")
+      .selectEachValue("SELECT enum_name\nFROM enumerations", names);
 }
 
 bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_constant_name) {
@@ -203,8 +204,9 @@ bool StrataDB::getDefault(id_d enum_id, bool& result, std::string& default_const
     result = true;
     return true;
   }
-  const std::string sql = "SELECT enum_value_name\nFROM enumeration_constants\nWHERE enum_id = " +
-                          long2string(id) + "\n      AND is_default = " + escapeStringForSQL("Y");
+  const std::string sql =
+      "SELECT enum_value_name\nFROM enumeration_constants\nWHERE enum_id = " + long2string(id) +
+      "\n      AND is_default = " + escapeStringForSQL("Y");
   std::string name;
   if (!op.selectColumns(sql, result, name)) {
     return false;
@@ -360,9 +362,9 @@ bool StrataDB::dropEnumConst(id_d enum_id, const std::string& constant_name, int
     return false;
   }
   const id_d id = typeIDOf(enum_id);
-  const std::string sql = "DELETE\nFROM enumeration_constants\nWHERE enum_id = " +
-                          long2string(id) + " AND enum_value_name = " +
-                          escapeStringForSQL(constant_name) + " AND value = " + long2string(value);
+  const std::string sql = "DELETE\nFROM enumeration_constants\nWHERE enum_id = " + long2string(id) +
+                          " AND enum_value_name = " + escapeStringForSQL(constant_name) +
+                          " AND value = " + long2string(value);
   if (!LayerOp(this, "StrataDB::dropEnumConst").runCommand(sql)) {
     return false;
   }

@@ -79,8 +79,7 @@ bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type
 
 bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_type_id,
                                eObjectRangeType, const std::list<FeatureInfo>& features,
-                               const SetOfMonads& all_m_1, IntegerList* id_ds,
-                               StringRows& result) {
+                               const SetOfMonads& all_m_1, IntegerList* id_ds, StringRows& result) {
   // Without a connection there is nothing to read, and a backend without one may
   // not build restriction nodes at all.
   if (!m_pConn) {
@@ -92,8 +91,8 @@ bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_
   Inst inst(features);
   std::unique_ptr<StrataFFeatures> restriction(newStrataFFeatures(
       nullptr, newStrataFTerm(nullptr, newStrataFFactor(newStrataComparison(
-                                           "self", "", kFeatureKindID_D, object_type_name, object_type_id,
-                                           id_ds)))));
+                                           "self", "", kFeatureKindID_D, object_type_name,
+                                           object_type_id, id_ds)))));
   std::string constraints = restriction->makeConstraints(this);
   if (!getInst(object_type_name, object_type_id, all_m_1, all_m_1, constraints, restriction.get(),
                features, "monads", 0, &inst)) {

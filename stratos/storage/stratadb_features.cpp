@@ -240,8 +240,7 @@ bool StrataDB::addFeature(const std::string& object_type_name, id_d object_type_
     return false;
   }
   LayerOp op(this, kPlace);
-  if (!op.requireIdentifier(object_type_name) ||
-      !op.requireIdentifier(feature.getName())) {
+  if (!op.requireIdentifier(object_type_name) || !op.requireIdentifier(feature.getName())) {
     return false;
   }
   LocalTransaction transaction(this);
@@ -296,7 +295,7 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
   const bool had_string_set = isFromSetString(feature_type);
   if (had_string_set && !dropStringSetTable(object_type_name, feature_name)) {
     op.appendStepFailed("dropping OT_stf_FEATURE_NAME_set table for object type '" +
-                                 object_type_name + "' and feature '" + feature_name + "'");
+                        object_type_name + "' and feature '" + feature_name + "'");
     return false;
   }
   std::string sql =

@@ -129,7 +129,8 @@ bool StrataDB::createIndicesOnOTObjects(const std::string& object_type_name) {
 bool StrataDB::createIndicesOnObjectType(const std::string& object_type_name) {
   eObjectRangeType range_type;
   if (!getOTObjectRangeType(object_type_name, range_type)) {
-    LayerOp(this, "StrataDB::createIndicesOnObjectType").appendStepFailed("getting range type of object type " + object_type_name);
+    LayerOp(this, "StrataDB::createIndicesOnObjectType")
+        .appendStepFailed("getting range type of object type " + object_type_name);
     return false;
   }
   std::cerr << "Creating indices on " << object_type_name << "_objects..." << std::flush;

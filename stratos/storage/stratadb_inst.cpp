@@ -33,8 +33,8 @@ struct FeaturePlan {
 bool planFeatures(StrataDB& db, const std::list<FeatureInfo>& features,
                   const std::string& object_type_name, id_d object_type_id,
                   eObjectRangeType range_type, FeaturePlan& plan) {
-  return db.getFeatureVectors(features, object_type_name, object_type_id, range_type,
-                              plan.columns, plan.types, plan.column_names, plan.caches, plan.from);
+  return db.getFeatureVectors(features, object_type_name, object_type_id, range_type, plan.columns,
+                              plan.types, plan.column_names, plan.caches, plan.from);
 }
 
 constexpr int kPartOf = 0;
@@ -65,9 +65,9 @@ ObjectRoom allocateObject(InstData* data, int count) {
   SkipListNode* node = nullptr;
   unsigned char* block = static_cast<unsigned char*>(data->placeObject(
       static_cast<int32_t>(sizeof(InstObject) + count * sizeof(StrataValue)), node));
-  return ObjectRoom{node, block,
-                    count > 0 ? reinterpret_cast<StrataValue*>(block + sizeof(InstObject))
-                              : nullptr};
+  return ObjectRoom{
+      node, block,
+      count > 0 ? reinterpret_cast<StrataValue*>(block + sizeof(InstObject)) : nullptr};
 }
 
 // Builds the object in its room over its values, built already, and adds it. An
@@ -118,8 +118,8 @@ class ValueReader {
         case kFeatureKindID_D:
         case kFeatureKindEnum:
           column.how = kNumber;
-          column.kind = kind == kFeatureKindInteger ? kEVInt
-                                                    : (kind == kFeatureKindID_D ? kEVID_D : kEVEnum);
+          column.kind =
+              kind == kFeatureKindInteger ? kEVInt : (kind == kFeatureKindID_D ? kEVID_D : kEVEnum);
           break;
         case kFeatureKindString:
         case kFeatureKindASCII:
@@ -243,8 +243,7 @@ class ValueReader {
  private:
   // read for columns that all hold integers, read at once.
   bool readNumbers(int first_column, StrataValue* values) {
-    if (!m_conn.accessTuples(first_column, static_cast<int>(m_columns.size()),
-                             m_numbers.data())) {
+    if (!m_conn.accessTuples(first_column, static_cast<int>(m_columns.size()), m_numbers.data())) {
       LayerOp(&m_db, "StrataDB::getFeatureValues").appendAccessTupleFailed();
       return false;
     }
@@ -257,8 +256,7 @@ class ValueReader {
         } else {
           const std::string* text = fromSet(c, *number);
           if (text == nullptr) {
-            m_db.appendLocalError(
-                "StrataDB::getFeatureValues: Getting string from set. failed.\n");
+            m_db.appendLocalError("StrataDB::getFeatureValues: Getting string from set. failed.\n");
             destroyValues(values, static_cast<int>(value - values));
             return false;
           }
@@ -280,7 +278,6 @@ class ValueReader {
     }
     return true;
   }
-
 
   enum eHow {
     kNumber,       // an integer, enumeration constant or id_d
@@ -338,15 +335,14 @@ class ValueReader {
     return *slot;
   }
 
-
   StrataDB& m_db;
   StrataConnection& m_conn;
   InstData* m_shared_texts;  // null when values own their strings
   std::vector<Column> m_columns;
-  bool m_all_numbers;    // every column holds an integer
-  bool m_owns_nothing;   // no value read owns anything
+  bool m_all_numbers;              // every column holds an integer
+  bool m_owns_nothing;             // no value read owns anything
   std::vector<int32_t> m_numbers;  // the integers of the row, when all are
-  std::string m_text;  // the text of the column read last
+  std::string m_text;              // the text of the column read last
 };
 
 // Builds the objects of the rows of one retrieval in an Inst: each with the values
@@ -453,8 +449,7 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
                                 const std::list<FeatureInfo>& features,
                                 const std::vector<FEATURE_TYPE>& types,
                                 const std::vector<std::string>& column_names,
-                                const std::vector<StringSetCache*>& caches,
-                                StrataValue* values) {
+                                const std::vector<StringSetCache*>& caches, StrataValue* values) {
   const std::vector<FEATURE_TYPE> planned(types.begin(), types.begin() + count);
   return ValueReader(*this, *m_pConn, range_type, features, planned, column_names, caches, nullptr)
       .read(first_column, values);
@@ -466,9 +461,8 @@ bool StrataDB::getFeatureValues(int count, eObjectRangeType range_type, int firs
 bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
                        const SetOfMonads& substrate, const SetOfMonads& all_m,
                        const std::string& pre_query_string, StrataFFeatures*,
-                       const std::list<FeatureInfo>& features,
-                       const std::string& monad_set_feature, int monad_set_operation,
-                       Inst* result) {
+                       const std::list<FeatureInfo>& features, const std::string& monad_set_feature,
+                       int monad_set_operation, Inst* result) {
   if (!m_pConn) {
     return false;
   }
@@ -479,15 +473,14 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
     return false;
   }
   return getInst(object_type_name, object_type_id, substrate.first(), substrate.last(), all_m,
-                 pre_query_string, features, monad_set_feature, range_type,
-                 monad_set_operation, result);
+                 pre_query_string, features, monad_set_feature, range_type, monad_set_operation,
+                 result);
 }
 
 bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id, monad_m Sm,
                        monad_m Sn, const SetOfMonads& all_m, const std::string& pre_query_string,
-                       const std::list<FeatureInfo>& features,
-                       const std::string& monad_set_feature, eObjectRangeType range_type,
-                       int monad_set_operation, Inst* result) {
+                       const std::list<FeatureInfo>& features, const std::string& monad_set_feature,
+                       eObjectRangeType range_type, int monad_set_operation, Inst* result) {
   static const std::string place = "StrataDB::getInst";
   if (!m_pConn) {
     return false;
@@ -505,8 +498,8 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
   }
 
   std::string column = own ? "first_monad" : "first_monad_" + encodeFeatureName(monad_set_feature);
-  std::string monad_condition = "OS." + column + ">=" + long2string(Sm) + " AND OS." + column +
-                                "<=" + long2string(Sn);
+  std::string monad_condition =
+      "OS." + column + ">=" + long2string(Sm) + " AND OS." + column + "<=" + long2string(Sn);
 
   // Without a monad condition the rows outside the window are dropped while reading.
   int64_t margin = (static_cast<int64_t>(all_m.last()) - all_m.first()) / 5;
@@ -530,8 +523,8 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
     monad_columns = "OS.monads";
   }
 
-  std::string sql = "SELECT OS.object_id_d, " + monad_columns + plan.columns + "\nFROM " +
-                    plan.from + "\n";
+  std::string sql =
+      "SELECT OS.object_id_d, " + monad_columns + plan.columns + "\nFROM " + plan.from + "\n";
   if (!pre_query_string.empty()) {
     sql += "WHERE  (" + pre_query_string + ")";
     if (restrict) {
@@ -573,9 +566,8 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
           op.appendAccessTupleFailed();
           return false;
         }
-        const bool retain = !test || (monad_set_operation == kPartOf
-                                          ? Sm <= first && last <= Sn
-                                          : Sm <= first && first <= Sn);
+        const bool retain = !test || (monad_set_operation == kPartOf ? Sm <= first && last <= Sn
+                                                                     : Sm <= first && first <= Sn);
         return !retain || builder.addObjectOfRow(id, first, last, som);
       })) {
     return false;
@@ -649,8 +641,8 @@ class OverlapRetrieval {
         overlapSelectHead(m_range_type, m_plan, m_pre_query_string, restrict, m_monad_set_feature);
     std::string condition;
     if (!m_own) {
-      condition = "(first_monad_" + encodeFeatureName(m_monad_set_feature) + "<=" +
-                  long2string(last) + ")";
+      condition =
+          "(first_monad_" + encodeFeatureName(m_monad_set_feature) + "<=" + long2string(last) + ")";
     } else if (restrict) {
       const int64_t lowest = std::max<int64_t>(
           static_cast<int64_t>(first) - m_largest_object_length + 1, m_all_m.first());
@@ -721,9 +713,8 @@ class OverlapRetrieval {
 
 // The objects of a single-monad type with unique first monads that lie in the
 // substrate, one SELECT per range of it.
-bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name,
-                            id_d object_type_id, const SetOfMonads& substrate,
-                            const std::string& pre_query_string,
+bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, id_d object_type_id,
+                            const SetOfMonads& substrate, const std::string& pre_query_string,
                             const std::list<FeatureInfo>& features, Inst* result) {
   FeaturePlan plan;
   if (!planFeatures(*db, features, str_tolower(object_type_name), object_type_id,
@@ -739,11 +730,10 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name,
   ObjectBuilder builder(op, features, plan, kSingleMonadObjects, 2, result);
   for (SOMConstIterator it = substrate.const_iterator(); it.hasNext();) {
     const MonadSetElement& range = it.next();
-    const std::string condition =
-        range.first() == range.last()
-            ? "(first_monad=" + long2string(range.first()) + ")"
-            : "(first_monad>=" + long2string(range.first()) +
-                  " AND first_monad<=" + long2string(range.last()) + ")";
+    const std::string condition = range.first() == range.last()
+                                      ? "(first_monad=" + long2string(range.first()) + ")"
+                                      : "(first_monad>=" + long2string(range.first()) +
+                                            " AND first_monad<=" + long2string(range.last()) + ")";
     if (!op.selectEachRow(head + condition, [&] {
           id_d id = 0;
           monad_m monad = 0;
@@ -764,8 +754,8 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name,
 }  // namespace
 
 bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d object_type_id,
-                                        eObjectRangeType range_type,
-                                        const SetOfMonads& substrate, const SetOfMonads& all_m,
+                                        eObjectRangeType range_type, const SetOfMonads& substrate,
+                                        const SetOfMonads& all_m,
                                         const std::string& pre_query_string, StrataFFeatures*,
                                         const std::list<FeatureInfo>& features,
                                         const std::string& monad_set_feature, Inst* result) {

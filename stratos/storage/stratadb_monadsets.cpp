@@ -74,7 +74,8 @@ bool StrataDB::dropMonadSet(const std::string& monad_set_name) {
   LocalTransaction transaction(this);
   const std::string id_text = long2string(id);
   for (const char* table : {"monad_sets_monads", "monad_sets"}) {
-    if (!op.runCommand(std::string("DELETE\nFROM ") + table + "\nWHERE monad_set_id = " + id_text)) {
+    if (!op.runCommand(std::string("DELETE\nFROM ") + table +
+                       "\nWHERE monad_set_id = " + id_text)) {
       return false;
     }
   }
@@ -103,7 +104,8 @@ bool StrataDB::monadSetExists(const std::string& monad_set_name, bool& result,
       return false;
     }
   }
-  return op.selectEachRow("SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id),
+  return op.selectEachRow(
+      "SELECT mse_first, mse_last FROM monad_sets_monads WHERE monad_set_id = " + long2string(id),
       [&] {
         monad_m first = 0;
         monad_m last = 0;

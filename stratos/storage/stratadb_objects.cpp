@@ -371,7 +371,8 @@ bool StrataDB::objectID_DExistsInType(id_d object_id, const std::string& object_
   if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  const std::string sql = "SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) +
+  const std::string sql = "SELECT object_id_d\nFROM " +
+                          op.objectsTableName(object_type_name, true) +
                           "\nWHERE object_id_d = " + long2string(object_id);
   if (!op.runSelect(sql)) {
     return false;

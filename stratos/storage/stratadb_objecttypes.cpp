@@ -74,12 +74,11 @@ bool StrataDB::createObjectType(const std::string& object_type_name,
 
   const bool with_length = m_schema_version >= 12;
   // Older schemas have no largest_object_length column.
-  const std::string sql =
-      std::string("INSERT INTO object_types ") +
-      "(object_type_id, object_type_name, object_type_flags" +
-      (with_length ? ", largest_object_length" : "") + ")\n" + "VALUES ( " +
-      long2string(object_type_id) + ", " + escapeStringForSQL(type) + ", " + long2string(flags) +
-      (with_length ? ", 0" : "") + ")\n";
+  const std::string sql = std::string("INSERT INTO object_types ") +
+                          "(object_type_id, object_type_name, object_type_flags" +
+                          (with_length ? ", largest_object_length" : "") + ")\n" + "VALUES ( " +
+                          long2string(object_type_id) + ", " + escapeStringForSQL(type) + ", " +
+                          long2string(flags) + (with_length ? ", 0" : "") + ")\n";
   if (!op.runCommand(sql)) {
     return false;
   }
@@ -93,7 +92,8 @@ bool StrataDB::createObjectType(const std::string& object_type_name,
       return false;
     }
   }
-  if (!createFeature(object_type_name, object_type_id, FeatureInfo("self", "", kFeatureKindID_D, "0"))) {
+  if (!createFeature(object_type_name, object_type_id,
+                     FeatureInfo("self", "", kFeatureKindID_D, "0"))) {
     op.appendStepFailed("Creating feature 'self'");
     return false;
   }
@@ -295,7 +295,8 @@ bool StrataDB::getOTObjectRangeType(const std::string& object_type_name,
   id_d object_type_id;
   eMonadUniqueness uniqueness;
   if (!objectTypeExists(object_type_name, exists, object_type_id, range_type, uniqueness)) {
-    LayerOp(this, "StrataDB::getOTObjectRangeType").appendStepFailed("checking whether " + object_type_name + " existed");
+    LayerOp(this, "StrataDB::getOTObjectRangeType")
+        .appendStepFailed("checking whether " + object_type_name + " existed");
     return false;
   }
   return exists;
@@ -371,8 +372,9 @@ bool StrataDB::getLargestObjectLengthFromOT_objects(const std::string& object_ty
     length = 1;
     return true;
   }
-  return op.selectInteger("SELECT MAX(last_monad - first_monad + 1)\nFROM " + op.objectsTableName(object_type_name, true),
-      length);
+  return op.selectInteger("SELECT MAX(last_monad - first_monad + 1)\nFROM " +
+                              op.objectsTableName(object_type_name, true),
+                          length);
 }
 
 bool StrataDB::setLargestObjectLength(const std::string& object_type_name, int32_t length,
@@ -419,8 +421,8 @@ bool StrataDB::getObjectTypes(std::list<std::string>& names) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getObjectTypes").selectEachValue("SELECT object_type_name\nFROM object_types",
-                         names);
+  return LayerOp(this, "StrataDB::getObjectTypes")
+      .selectEachValue("SELECT object_type_name\nFROM object_types", names);
 }
 
 bool StrataDB::getObjectTypesUsingEnumeration(id_d enum_id, std::list<std::string>& names) {
@@ -436,8 +438,7 @@ bool StrataDB::getObjectTypesUsingEnumeration(id_d enum_id, std::list<std::strin
       "FROM object_types OT, features F\n"
       "WHERE OT.object_type_id = F.object_type_id \n"
       "      AND (" +
-      type_of_feature + " = " + long2string(type_id | kFeatureKindEnum) + "\n" +
-      "           OR " + type_of_feature + " = " + long2string(type_id | kFeatureKindListOfEnum) +
-      ")";
+      type_of_feature + " = " + long2string(type_id | kFeatureKindEnum) + "\n" + "           OR " +
+      type_of_feature + " = " + long2string(type_id | kFeatureKindListOfEnum) + ")";
   return LayerOp(this, "StrataDB::getObjectTypesUsingEnumeration").selectEachValue(sql, names);
 }

@@ -1,8 +1,7 @@
 // The storage layer: the factories of database-side feature restrictions, the SQL
 // form of each comparison operator and which comparisons SQL can answer.
-#include "stratadb.h"
-
 #include "strata_ffeatures.h"
+#include "stratadb.h"
 #include "stratos_exception.h"
 
 StrataComparison* StrataDB::newStrataComparison(const std::string& feature_name,

@@ -171,7 +171,8 @@ bool StrataDB::createIndicesOnStringSetTable(const std::string& object_type_name
       stringSetTableName(str_tolower(object_type_name), encodeFeatureName(feature_name));
   if (!createIndex(table_name + "_i", table_name,
                    std::list<std::pair<std::string, uint32_t>>{{"string_value", 20}})) {
-    LayerOp(this, "StrataDB::createIndicesOnStringSetTable").appendStepFailed("creating index on " + table_name);
+    LayerOp(this, "StrataDB::createIndicesOnStringSetTable")
+        .appendStepFailed("creating index on " + table_name);
     return false;
   }
   return true;
@@ -188,7 +189,8 @@ bool StrataDB::dropIndicesOnStringSetTable(const std::string& object_type_name,
 bool StrataDB::getStringSetStrings(const std::string& object_type_name, id_d object_type_id,
                                    const std::string& feature_name, Table* result) {
   if (!loadStringSetIntoCache(object_type_name, object_type_id, feature_name)) {
-    LayerOp(this, "StrataDB::getStringSetStrings").appendStepFailed("loading all strings into cache.");
+    LayerOp(this, "StrataDB::getStringSetStrings")
+        .appendStepFailed("loading all strings into cache.");
     return false;
   }
   StringList strings;

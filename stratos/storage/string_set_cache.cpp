@@ -6,7 +6,9 @@
 #include "string_list.h"
 
 StringSetCache::StringSetCache(int32_t object_type_id, const std::string& feature_name)
-    : m_object_type_id(object_type_id), m_feature_name(feature_name), m_is_loaded(false),
+    : m_object_type_id(object_type_id),
+      m_feature_name(feature_name),
+      m_is_loaded(false),
       m_reverse_built(false) {}
 
 void StringSetCache::addPair(id_d id, const std::string& text) {

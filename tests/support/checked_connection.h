@@ -16,8 +16,7 @@
 
 class CheckedConnection : public StrataConnection {
  public:
-  explicit CheckedConnection(std::unique_ptr<StrataConnection> inner)
-      : m_inner(std::move(inner)) {}
+  explicit CheckedConnection(std::unique_ptr<StrataConnection> inner) : m_inner(std::move(inner)) {}
 
   bool connectionOk() override { return m_inner->connectionOk(); }
   bool execSelect(const std::string& sql) override {
@@ -55,9 +54,7 @@ class CheckedConnection : public StrataConnection {
   bool accessTuple(int column, int32_t& value) override {
     return m_inner->accessTuple(column, value);
   }
-  bool accessTuple(int column, bool& value) override {
-    return m_inner->accessTuple(column, value);
-  }
+  bool accessTuple(int column, bool& value) override { return m_inner->accessTuple(column, value); }
   bool accessTuples(int first_column, int count, int32_t* values) override {
     return m_inner->accessTuples(first_column, count, values);
   }

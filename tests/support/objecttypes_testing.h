@@ -118,7 +118,6 @@ class ObjectTypesFixture : public FreshDatabaseOf<DB> {
     db.connection().abortTransaction();
     return true;
   }
-
 };
 
 typedef ObjectTypesFixture<ObjectTypesDB> ObjectTypesTest;

@@ -142,8 +142,8 @@ class ScriptedConnection : public StrataConnection {
   std::vector<std::string> m_opened_names;
   std::vector<std::string> m_given_keys;
   std::optional<std::string> m_remote_error;
-  Rows m_rows;              // the rows of the current SELECT
-  size_t m_row_index = 0;   // the row it stands on
+  Rows m_rows;             // the rows of the current SELECT
+  size_t m_row_index = 0;  // the row it stands on
   bool m_has_row = false;
   bool m_fail_last_step = false;
   bool m_in_transaction = false;

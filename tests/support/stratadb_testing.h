@@ -105,8 +105,7 @@ class TestSQLite3DB : public SQLite3StrataDB {
 // forms of the operations that every backend overrides.
 class TestBaseDB : public StrataDB {
  public:
-  explicit TestBaseDB(std::unique_ptr<StrataConnection> connection = nullptr)
-      : StrataDB(kSQLite3) {
+  explicit TestBaseDB(std::unique_ptr<StrataConnection> connection = nullptr) : StrataDB(kSQLite3) {
     m_pConn = std::move(connection);
   }
 

@@ -29,19 +29,20 @@ class SQLiteBulk : public ObjectTypesTest {
   // The type word of single monads with an integer, an enumeration and a FROM SET
   // string.
   id_d createWord() {
-    return createType(
-        "Word",
-        {FeatureInfo("freq", "", kFeatureKindInteger, "0"), FeatureInfo("case", "", (7 << 16) | kFeatureKindEnum, "0"),
-         FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")},
-        kSingleMonadObjects, kUniqueFirstMonads);
+    return createType("Word",
+                      {FeatureInfo("freq", "", kFeatureKindInteger, "0"),
+                       FeatureInfo("case", "", (7 << 16) | kFeatureKindEnum, "0"),
+                       FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")},
+                      kSingleMonadObjects, kUniqueFirstMonads);
   }
 };
 
 TEST_F(SQLiteBulk, TwentyFiveThousandObjectsInOneTransaction) {
   const id_d type_id = createWord();
-  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kFeatureKindInteger, "0"),
-                                           FeatureInfo("case", "", (7 << 16) | kFeatureKindEnum, "0"),
-                                           FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")};
+  const std::list<FeatureInfo> features = {
+      FeatureInfo("freq", "", kFeatureKindInteger, "0"),
+      FeatureInfo("case", "", (7 << 16) | kFeatureKindEnum, "0"),
+      FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")};
   ObjectList objects;
   for (id_d i = 1; i <= 25000; ++i) {
     objects.add(
@@ -101,12 +102,13 @@ TEST_F(SQLiteBulk, IdDsMonadsAndLengths) {
 }
 
 TEST_F(SQLiteBulk, ValuesOfEveryKind) {
-  const std::list<FeatureInfo> features = {FeatureInfo("surface", "", kFeatureKindString, ""),
-                                           FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, ""),
-                                           FeatureInfo("parts", "", kFeatureKindSetOfMonads, " { } "),
-                                           FeatureInfo("refs", "", kFeatureKindListOfID_D, ""),
-                                           FeatureInfo("nums", "", kFeatureKindListOfInteger, ""),
-                                           FeatureInfo("self_ref", "", kFeatureKindID_D, "0")};
+  const std::list<FeatureInfo> features = {
+      FeatureInfo("surface", "", kFeatureKindString, ""),
+      FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, ""),
+      FeatureInfo("parts", "", kFeatureKindSetOfMonads, " { } "),
+      FeatureInfo("refs", "", kFeatureKindListOfID_D, ""),
+      FeatureInfo("nums", "", kFeatureKindListOfInteger, ""),
+      FeatureInfo("self_ref", "", kFeatureKindID_D, "0")};
   const id_d type_id = createType("word", features, kSingleRangeObjects, kNonUniqueMonads);
   IntegerList* refs = new IntegerList(" 4 8 ", " ");
   ObjectList objects;
@@ -170,9 +172,9 @@ TEST_F(SQLiteBulk, ACallThatFailsPartWayStoresNothing) {
   objects.add(2, setOf({{5, 9}}), {text("video")});
   objects.add(1, setOf({{10, 10}}), {text("sum")});  // object_id_d is the key
   int32_t count = 3;
-  EXPECT_FALSE(db.createObjects("word", type_id,
-                                {FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")},
-                                objects.list(), kSingleRangeObjects, count));
+  EXPECT_FALSE(db.createObjects(
+      "word", type_id, {FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")},
+      objects.list(), kSingleRangeObjects, count));
   EXPECT_EQ(count, 3);
   EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), Rows{});
   EXPECT_EQ(rows("SELECT string_value FROM word_stf_lemma_set", 1), Rows{});
@@ -244,8 +246,9 @@ class ScriptedBulk : public ScriptedDatabase {
 
 TEST_F(ScriptedBulk, OneInsertPreparedForEveryRowAndAgainAfterALookup) {
   conn->setLastInsertRowID(4);
-  const std::list<FeatureInfo> features = {FeatureInfo("freq", "", kFeatureKindInteger, "0"),
-                                           FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
+  const std::list<FeatureInfo> features = {
+      FeatureInfo("freq", "", kFeatureKindInteger, "0"),
+      FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
   ObjectList objects;
   objects.add(1, setOf({{1, 2}}), {integer(10), text("amo")});
   objects.add(2, setOf({{3, 3}}), {integer(-3), text("amo")});
@@ -272,9 +275,10 @@ TEST_F(ScriptedBulk, OneInsertPreparedForEveryRowAndAgainAfterALookup) {
 TEST_F(ScriptedBulk, SingleObjectsAndSetsOfMonads) {
   ObjectList objects;
   objects.add(8, setOf({{1, 2}, {5, 5}}), {StrataValue(setOf({{10, 12}})), text("x'y")});
-  ASSERT_TRUE(db.createObjectsOT_objects(
-      "word", 65536, objects.list().front(), setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects,
-      {FeatureInfo("parts", "", kFeatureKindSetOfMonads, ""), FeatureInfo("Surface", "", kFeatureKindString, "")}))
+  ASSERT_TRUE(db.createObjectsOT_objects("word", 65536, objects.list().front(),
+                                         setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects,
+                                         {FeatureInfo("parts", "", kFeatureKindSetOfMonads, ""),
+                                          FeatureInfo("Surface", "", kFeatureKindString, "")}))
       << db.errorMessage();
   ASSERT_EQ(conn->preparedRuns().size(), 1u);
   EXPECT_EQ(conn->preparedRuns()[0].sql,
@@ -319,8 +323,9 @@ TEST_F(ScriptedBulk, NamesThatAreNoIdentifiersRunNoStatement) {
   objects.add(1, setOf({{1, 1}}), {integer(1)});
   int32_t count = 0;
   const std::string text = " is not a name that a table, column or index can carry.\n";
-  EXPECT_FALSE(db.createObjects("word(x)", 65536, {FeatureInfo("freq", "", kFeatureKindInteger, "0")},
-                                objects.list(), kSingleMonadObjects, count));
+  EXPECT_FALSE(db.createObjects("word(x)", 65536,
+                                {FeatureInfo("freq", "", kFeatureKindInteger, "0")}, objects.list(),
+                                kSingleMonadObjects, count));
   EXPECT_FALSE(db.createObjects("word", 65536, {FeatureInfo("a b", "", kFeatureKindInteger, "0")},
                                 objects.list(), kSingleMonadObjects, count));
   id_d id = 0;

@@ -25,10 +25,12 @@ class ChangingFeatures : public ObjectTypesTest {
     ASSERT_TRUE(db.createEnum("part_of_speech", pos)) << db.errorMessage();
     ASSERT_TRUE(db.CreateEnumConst(pos, "part_of_speech", EnumConstInfo("noun", 1, true)));
     ASSERT_TRUE(db.CreateEnumConst(pos, "part_of_speech", EnumConstInfo("verb", 2, false)));
-    word = createType("word", {FeatureInfo("a", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
-                               FeatureInfo("ab", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
-                               FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet | kFeatureWithIndex, ""),
-                               FeatureInfo("span", "", kFeatureKindSetOfMonads, " { 1 } ")});
+    word = createType(
+        "word",
+        {FeatureInfo("a", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
+         FeatureInfo("ab", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
+         FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet | kFeatureWithIndex, ""),
+         FeatureInfo("span", "", kFeatureKindSetOfMonads, " { 1 } ")});
     exec(
         "INSERT INTO word_stf_surface_set VALUES (1, 'amo'); "
         "INSERT INTO word_stf_surface_set VALUES (2, 'amas'); "
@@ -72,11 +74,11 @@ TEST_F(ChangingFeatures, AddedFeatureGivesEveryObjectItsDefault) {
     const std::string& name = c.feature.getName();
     SCOPED_TRACE(name);
     ASSERT_TRUE(db.addFeature("Word", word, c.feature)) << db.errorMessage();
-    const std::string columns = (c.feature.getType() & 0xFF) == kFeatureKindSetOfMonads
+    const std::string columns = featureKind(c.feature.getType()) == kFeatureKindSetOfMonads
                                     ? "stf_" + name + ", first_monad_stf_" + name
                                     : "stf_" + name;
     EXPECT_EQ(c.values, rows("SELECT " + columns + " FROM word_objects ORDER BY object_id_d",
-                             (c.feature.getType() & 0xFF) == kFeatureKindSetOfMonads ? 2 : 1));
+                             featureKind(c.feature.getType()) == kFeatureKindSetOfMonads ? 2 : 1));
     EXPECT_EQ(
         (Rows{{std::to_string(c.feature.getType()), c.feature.getDefaultValue()}}),
         rows("SELECT feature_type_id, default_value FROM features WHERE feature_name = 'stf_" +
@@ -98,7 +100,8 @@ TEST_F(ChangingFeatures, AddedFeatureGivesEveryObjectItsDefault) {
 }
 
 TEST_F(ChangingFeatures, AddedFromSetFeatureHoldsTheIdOfItsDefault) {
-  ASSERT_TRUE(db.addFeature("word", word, FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, "am'o")))
+  ASSERT_TRUE(db.addFeature("word", word,
+                            FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, "am'o")))
       << db.errorMessage();
   EXPECT_EQ((Rows{{"am'o"}, {"am'o"}, {"am'o"}}),
             rows("SELECT S.string_value FROM word_objects O JOIN word_stf_lemma_set S "
@@ -107,7 +110,8 @@ TEST_F(ChangingFeatures, AddedFromSetFeatureHoldsTheIdOfItsDefault) {
 
   // Dropped and added again with another default: a new set, and no id of the old.
   ASSERT_TRUE(dropFeature("lemma")) << db.errorMessage();
-  ASSERT_TRUE(db.addFeature("word", word, FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, "amat")))
+  ASSERT_TRUE(db.addFeature("word", word,
+                            FeatureInfo("lemma", "", kFeatureKindASCII | kFeatureFromSet, "amat")))
       << db.errorMessage();
   EXPECT_EQ((Rows{{"amat"}, {"amat"}, {"amat"}}),
             rows("SELECT S.string_value FROM word_objects O JOIN word_stf_lemma_set S "
@@ -131,7 +135,8 @@ TEST_F(ChangingFeatures, FailedAdditionChangesNothing) {
       {"word", FeatureInfo("n", "", kFeatureKindInteger, "0 NOT NULL, x INT"),
        "SQLite3StrataDB::addFeatureToOT_objects: The default value '0 NOT NULL, x INT' is not "
        "an integer.\nStrataDB::addFeature: addFeatureToOT_objects failed.\n"},
-      {"word", FeatureInfo("a", "", kFeatureKindInteger, "0"), "StrataDB::createFeature: Query '\n"},
+      {"word", FeatureInfo("a", "", kFeatureKindInteger, "0"),
+       "StrataDB::createFeature: Query '\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -190,11 +195,13 @@ TEST_F(ChangingFeatures, DroppedFeatureTakesItsColumnsSetRowAndIndexOnly) {
 
 TEST_F(ChangingFeatures, RebuildKeepsTheKeyOfEveryRangeType) {
   createType("pair",
-             {FeatureInfo("x", "", kFeatureKindInteger | kFeatureWithIndex, "0"), FeatureInfo("y", "", kFeatureKindString, "")},
+             {FeatureInfo("x", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
+              FeatureInfo("y", "", kFeatureKindString, "")},
              kSingleRangeObjects, kUniqueFirstAndLastMonads);
-  const id_d token = createType(
-      "token", {FeatureInfo("x", "", kFeatureKindInteger, "0"), FeatureInfo("y", "", kFeatureKindListOfID_D, "")},
-      kSingleMonadObjects, kUniqueFirstMonads);
+  const id_d token = createType("token",
+                                {FeatureInfo("x", "", kFeatureKindInteger, "0"),
+                                 FeatureInfo("y", "", kFeatureKindListOfID_D, "")},
+                                kSingleMonadObjects, kUniqueFirstMonads);
   exec(
       "INSERT INTO pair_objects VALUES (1, 3, 4, 7, 'a'); "
       "INSERT INTO token_objects VALUES (2, 3, 7, ' 1 ')");
@@ -257,11 +264,11 @@ TEST(CraftedCatalogue, AFeatureNameThatIsNoIdentifierStopsTheRebuildBeforeAnySQL
                                   kSingleMonadObjects, kNonUniqueMonads, word));
   ASSERT_TRUE(db.createObject(1, "word", word, SetOfMonads(1, 1), kSingleMonadObjects,
                               {FeatureInfo("a", "", kFeatureKindInteger, "5")}));
-  const std::string crafted = "stf_b INT NOT NULL);ATTACH DATABASE '" + attached +
-                              "' AS chosen;COMMIT;CREATE TABLE x (y";
-  ASSERT_TRUE(db.connection().execCommand(
-      "INSERT INTO features VALUES (" + std::to_string(word) + ", " +
-      db.escapeStringForSQL(crafted) + ", 0, '0', 'N')"));
+  const std::string crafted =
+      "stf_b INT NOT NULL);ATTACH DATABASE '" + attached + "' AS chosen;COMMIT;CREATE TABLE x (y";
+  ASSERT_TRUE(db.connection().execCommand("INSERT INTO features VALUES (" + std::to_string(word) +
+                                          ", " + db.escapeStringForSQL(crafted) +
+                                          ", 0, '0', 'N')"));
   TestSQLite3DB reader(checkedConnection(), "strata", "");
   ASSERT_TRUE(reader.useDatabase(path, ""));
 
@@ -274,8 +281,7 @@ TEST(CraftedCatalogue, AFeatureNameThatIsNoIdentifierStopsTheRebuildBeforeAnySQL
   EXPECT_EQ(selectAll(reader.connection(), "SELECT object_id_d, stf_a FROM word_objects", 2),
             (Rows{{"1", "5"}}));
   EXPECT_EQ(selectAll(reader.connection(),
-                      "SELECT name FROM sqlite_master WHERE name LIKE '%backup%' OR name = 'x'",
-                      1),
+                      "SELECT name FROM sqlite_master WHERE name LIKE '%backup%' OR name = 'x'", 1),
             Rows{});
   std::filesystem::remove_all(chosen);
 }

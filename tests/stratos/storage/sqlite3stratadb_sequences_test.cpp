@@ -1,7 +1,5 @@
 // The SQLite 3 backend's id sequences, which never hand out an id_d twice nor
 // go down, and the monad index of an object type.
-#include "sqlite3stratadb.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "sqlite3stratadb.h"
 #include "stratadb_testing.h"
 
 namespace {
@@ -32,8 +31,7 @@ TEST_F(SQLite3Sequences, IdSequencesCountOnIndependently) {
 
 TEST_F(SQLite3Sequences, ObjectIdSequenceIsRaisedButNeverLowered) {
   ASSERT_TRUE(db.setNextObjectID_DIfNotHigher(1));
-  EXPECT_EQ(selectAll(db.connection(), "SELECT sequence_value FROM sequence_0", 1),
-            (Rows{{"0"}}));
+  EXPECT_EQ(selectAll(db.connection(), "SELECT sequence_value FROM sequence_0", 1), (Rows{{"0"}}));
   for (int i = 0; i < 5; ++i) {
     id_d id = 0;
     ASSERT_TRUE(db.getNextObjectID_D(id));
@@ -71,8 +69,8 @@ TEST_F(SQLite3Sequences, ASequenceAtTheLargestIdDGivesNoMore) {
 // Answers the object-type lookup for the monad index from a list of types.
 class MonadIndexDB : public TestSQLite3DB {
  public:
-  using TestSQLite3DB::TestSQLite3DB;
   using StrataDB::objectTypeExists;
+  using TestSQLite3DB::TestSQLite3DB;
 
   bool objectTypeExists(const std::string& name, bool& result, id_d& object_type_id,
                         eObjectRangeType& range_type, eMonadUniqueness& uniqueness) override {
@@ -185,9 +183,8 @@ TEST_F(SQLite3SequencesScripted, RaisingTheSequenceInsideTheCallersTransaction) 
             "SQLite3StrataDB::setNextObjectID_DIfNotHigher: there were no results.\n\n");
   EXPECT_TRUE(db.setNextObjectID_DIfNotHigher(100));
   EXPECT_TRUE(db.setNextObjectID_DIfNotHigher(6));
-  EXPECT_EQ(conn->statements(),
-            (Statements{"BEGIN", select, select, "UPDATE sequence_0 SET sequence_value = 99;",
-                        select}));
+  EXPECT_EQ(conn->statements(), (Statements{"BEGIN", select, select,
+                                            "UPDATE sequence_0 SET sequence_value = 99;", select}));
   EXPECT_TRUE(conn->inTransaction());
 }
 

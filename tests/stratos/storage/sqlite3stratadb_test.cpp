@@ -64,8 +64,10 @@ TEST_F(SQLite3Backend, DropDatabaseRemovesFileAndJournal) {
 
   db.clearLocalError();
   EXPECT_FALSE(db.dropDatabase(path));
-  EXPECT_EQ(db.getLocalError(), "SQLite3StrataDB::dropDatabase: database name did not exist.\n"
-                                "Could not switch database context to '" + path + "'\n\n");
+  EXPECT_EQ(db.getLocalError(),
+            "SQLite3StrataDB::dropDatabase: database name did not exist.\n"
+            "Could not switch database context to '" +
+                path + "'\n\n");
 }
 
 TEST_F(SQLite3Backend, KeyIsNeededAndNeverShown) {

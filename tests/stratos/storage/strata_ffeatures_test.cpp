@@ -1,5 +1,7 @@
 // Database-side feature restrictions built by the layer's factories: the rendered
 // text of trees, their ownership, and trees too deep or too long for recursion.
+#include "strata_ffeatures.h"
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "sqlite3stratadb.h"
-#include "strata_ffeatures.h"
 #include "string_list.h"
 #include "thrown_text.h"
 
@@ -53,8 +54,8 @@ TEST_F(RestrictionsTest, TheTreeOfAnAndWithANegatedBracketedOrRendersInWrittenOr
   // a = 1 AND NOT (b IN (2, 3) OR c <> 4)
   std::unique_ptr<IntegerList> b_values(integers({2, 3}));
   StrataFFactor* a = factor(compareInt("a", kEqual, 1));
-  StrataFFeatures* d1 = single(
-      factor(db.newStrataComparison("b", "", kFeatureKindInteger, "word", 0x10000, b_values.get())));
+  StrataFFeatures* d1 = single(factor(
+      db.newStrataComparison("b", "", kFeatureKindInteger, "word", 0x10000, b_values.get())));
   StrataFFeatures* d2 =
       db.newStrataFFeatures(d1, db.newStrataFTerm(nullptr, factor(compareInt("c", kNotEqual, 4))));
   StrataFFactor* negation = db.newStrataFFactor(db.newStrataFFactor(d2));
@@ -71,8 +72,9 @@ TEST_F(RestrictionsTest, TheTreeOfAnAndWithANegatedBracketedOrRendersInWrittenOr
 TEST_F(RestrictionsTest, AndBindsTighterThanOrSoTermsGetNoBrackets) {
   // a = 1 OR b = 2 AND NOT c = 3, and a negated bracketed c = 3.
   StrataFFeatures* first = single(factor(compareInt("a", kEqual, 1)));
-  StrataFTerm* term = db.newStrataFTerm(db.newStrataFTerm(nullptr, factor(compareInt("b", kEqual, 2))),
-                                        db.newStrataFFactor(factor(compareInt("c", kEqual, 3))));
+  StrataFTerm* term =
+      db.newStrataFTerm(db.newStrataFTerm(nullptr, factor(compareInt("b", kEqual, 2))),
+                        db.newStrataFFactor(factor(compareInt("c", kEqual, 3))));
   std::unique_ptr<StrataFFeatures> root(db.newStrataFFeatures(first, term));
   EXPECT_EQ(root->makeConstraints(&db), "OS.stf_a = 1 OR OS.stf_b = 2 AND NOT (OS.stf_c = 3)");
 
@@ -106,7 +108,8 @@ TEST_F(RestrictionsTest, ValuesAreWrittenByTheFeaturesKind) {
        "OS.stf_tags LIKE '% 3 %'"},
       {compare("pos", kEnumPos, kGreaterThanOrEqual, new StrataValue(kEVEnum, 2)),
        "OS.stf_pos >= 2"},
-      {compare("self", kFeatureKindID_D, kNotEqual, new StrataValue(kEVID_D, 9)), "OS.object_id_d <> 9"},
+      {compare("self", kFeatureKindID_D, kNotEqual, new StrataValue(kEVID_D, 9)),
+       "OS.object_id_d <> 9"},
       {compare("count", kFeatureKindInteger, kLessThanOrEqual, new StrataValue(kEVInt, -4)),
        "OS.stf_count <= -4"},
       {compare("span", 5, kEqual, new StrataValue(spans)),
@@ -145,7 +148,8 @@ TEST_F(RestrictionsTest, FromSetStringsCompareByIdOnlyForEqualityAndInequality) 
 }
 
 TEST_F(RestrictionsTest, ATreeWithAMissingPartThrows) {
-  std::unique_ptr<StrataFFactor> empty(db.newStrataFFactor(static_cast<StrataComparison*>(nullptr)));
+  std::unique_ptr<StrataFFactor> empty(
+      db.newStrataFFactor(static_cast<StrataComparison*>(nullptr)));
   EXPECT_EQ(thrownText([&] { empty->makeConstraints(&db); }),
             "StratosException:strata_ffeatures:237:isFeatureComparison() must return true.");
 
@@ -165,8 +169,7 @@ TEST_F(RestrictionsTest, ATreeWithAMissingPartThrows) {
               IsThrowText("StratosException", "strata_ffeatures",
                           "'a = 1 OR 1' is not a name that a column can carry."));
 
-  std::unique_ptr<StrataComparison> in_without_in(
-      compare("pos", kEnumPos, kEqual, nullptr));
+  std::unique_ptr<StrataComparison> in_without_in(compare("pos", kEnumPos, kEqual, nullptr));
   EXPECT_EQ(thrownText([&] { in_without_in->makeConstraints(&db); }),
             "StratosException:strata_ffeatures:171:m_comparison_op must be IN.");
 }
@@ -175,7 +178,8 @@ TEST_F(RestrictionsTest, ATreeWithAMissingPartThrows) {
 class CountingComparison : public StrataComparison {
  public:
   CountingComparison(int* count)
-      : StrataComparison("a", "", kFeatureKindInteger, "word", 0x10000, kEqual, new StrataValue(kEVInt, 1)),
+      : StrataComparison("a", "", kFeatureKindInteger, "word", 0x10000, kEqual,
+                         new StrataValue(kEVInt, 1)),
         m_count(count) {}
   std::string makeConstraints(StrataDB* db) override {
     ++*m_count;
@@ -208,8 +212,8 @@ TEST_F(RestrictionsTest, LongChainsAndDeepNestingRenderAndFreeWithoutRecursion) 
   std::unique_ptr<StrataFFeatures> root(chain);
   std::string text = root->getConstraints(&db);
   EXPECT_EQ(text.substr(0, 46), "OS.stf_a = 0 AND OS.stf_b = 0 OR OS.stf_a = 1 ");
-  std::string last = " OR OS.stf_a = " + std::to_string(n - 1) + " AND OS.stf_b = " +
-                     std::to_string(n - 1);
+  std::string last =
+      " OR OS.stf_a = " + std::to_string(n - 1) + " AND OS.stf_b = " + std::to_string(n - 1);
   EXPECT_EQ(text.substr(text.size() - last.size()), last);
   root.reset();
 

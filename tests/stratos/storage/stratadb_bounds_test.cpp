@@ -16,8 +16,8 @@ namespace {
 // over objects tables that a test writes itself.
 class BoundsDB : public TestSQLite3DB {
  public:
-  using TestSQLite3DB::TestSQLite3DB;
   using StrataDB::objectTypeExists;
+  using TestSQLite3DB::TestSQLite3DB;
 
   bool objectTypeExists(const std::string& name, bool& result, id_d& object_type_id,
                         eObjectRangeType& range_type, eMonadUniqueness& uniqueness) override {
@@ -45,7 +45,6 @@ class BoundsDB : public TestSQLite3DB {
 
 class Bounds : public FreshDatabaseOf<BoundsDB> {
  protected:
-
   // An objects table holding one object per range.
   void addType(const std::string& name, eObjectRangeType range_type,
                const std::vector<std::pair<monad_m, monad_m>>& objects) {
@@ -63,7 +62,6 @@ class Bounds : public FreshDatabaseOf<BoundsDB> {
   }
 
   std::pair<monad_m, monad_m> bounds() { return storedBounds(db); }
-
 };
 
 TEST_F(Bounds, NewDatabaseHasNoObjectsAndNoMonads) {
@@ -187,12 +185,13 @@ TEST_F(BoundsFailures, FailedRecomputationIsReportedOnTheErrorStream) {
 typedef ObjectTypesTest BoundsOfObjectTypes;
 
 TEST_F(BoundsOfObjectTypes, FollowTheObjectsOfEveryType) {
-  createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")}, kSingleRangeObjects,
-             kUniqueFirstAndLastMonads);
+  createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")},
+             kSingleRangeObjects, kUniqueFirstAndLastMonads);
   const id_d token = createType("token", {}, kSingleMonadObjects, kUniqueFirstMonads);
   createType("phrase", {FeatureInfo("extent", "", kFeatureKindSetOfMonads, " { 1 } ")});
-  exec("INSERT INTO word_objects VALUES (1, 12, 20, 0); INSERT INTO word_objects VALUES (2, 10, "
-       "11, 0); INSERT INTO token_objects VALUES (3, 40); INSERT INTO token_objects VALUES (4, 15)");
+  exec(
+      "INSERT INTO word_objects VALUES (1, 12, 20, 0); INSERT INTO word_objects VALUES (2, 10, "
+      "11, 0); INSERT INTO token_objects VALUES (3, 40); INSERT INTO token_objects VALUES (4, 15)");
 
   ASSERT_TRUE(db.setMin_max_m_fromObjectTypes(false)) << db.errorMessage();
   SetOfMonads all_m_1;

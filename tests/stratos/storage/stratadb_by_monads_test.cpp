@@ -41,7 +41,6 @@ class PieceDB : public TestSQLite3DB {
 
 class ByMonads : public FreshDatabaseOf<PieceDB> {
  protected:
-
   // An objects table of the range type's columns holding the objects given.
   void addObjects(const std::string& type, eObjectRangeType range_type,
                   const std::vector<std::pair<id_d, SetOfMonads>>& objects) {
@@ -71,7 +70,6 @@ class ByMonads : public FreshDatabaseOf<PieceDB> {
     EXPECT_TRUE(db.getObjectsWithinMonads(monads, type, range_type, ids)) << db.errorMessage();
     return ids;
   }
-
 };
 
 TEST_F(ByMonads, HavingMonadsInGivesTheFirstMonadThatLiesInTheSet) {

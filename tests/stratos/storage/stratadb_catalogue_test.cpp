@@ -80,13 +80,13 @@ TEST_F(Catalogue, NewDatabaseHoldsExactlyTheCatalogue) {
   }
   EXPECT_EQ(tables, expected);
   // The only other entries are the indices of the composite keys.
-  EXPECT_EQ(selectAll(db.connection(),
-                      "SELECT tbl_name, sql FROM sqlite_master WHERE type != 'table' "
-                      "ORDER BY rowid",
-                      2),
-            (Rows{{"enumeration_constants", "NULL"},
-                  {"features", "NULL"},
-                  {"monad_sets_monads", "NULL"}}));
+  EXPECT_EQ(
+      selectAll(db.connection(),
+                "SELECT tbl_name, sql FROM sqlite_master WHERE type != 'table' "
+                "ORDER BY rowid",
+                2),
+      (Rows{
+          {"enumeration_constants", "NULL"}, {"features", "NULL"}, {"monad_sets_monads", "NULL"}}));
 
   const std::vector<std::pair<std::string, Rows>> contents = {
       {"schema_version", {{"0", "12"}}},
@@ -194,9 +194,9 @@ TEST_F(CatalogueFailures, RefusedStatementRollsInitialisationBack) {
   ASSERT_GE(statements.size(), 3u);
   EXPECT_EQ(statements[statements.size() - 2].substr(0, 25), "CREATE TABLE object_types");
   EXPECT_EQ(statements.back(), "ROLLBACK");
-  EXPECT_EQ(db.getLocalError(),
-            "StrataDB::initializeDatabase: Query '\n" + expectedCatalogue()[6].second +
-                "\n' failed.\n\nno such tabledisk I/O error");
+  EXPECT_EQ(db.getLocalError(), "StrataDB::initializeDatabase: Query '\n" +
+                                    expectedCatalogue()[6].second +
+                                    "\n' failed.\n\nno such tabledisk I/O error");
 }
 
 TEST_F(CatalogueFailures, FailedStepsAreNamedAndRolledBack) {

@@ -89,9 +89,9 @@ TEST_F(Enumerations, DropRemovesConstantsRowAndCacheEntries) {
   ASSERT_TRUE(db.dropEnum(colour | 4));
   EXPECT_EQ(findByName("colour"), NIL);
   EXPECT_EQ(db.enumConstCache().find(colour, "red"), nullptr);
-  EXPECT_EQ(selectAll(db.connection(), "SELECT enum_id, enum_value_name FROM enumeration_constants",
-                      2),
-            (Rows{{"131072", "sg"}}));
+  EXPECT_EQ(
+      selectAll(db.connection(), "SELECT enum_id, enum_value_name FROM enumeration_constants", 2),
+      (Rows{{"131072", "sg"}}));
   // An id that does not exist deletes nothing and leaves the caches as they were.
   ASSERT_TRUE(db.dropEnum(0x7FFF0000));
   EXPECT_EQ(tableRows(db.enumCache(), 2), (Rows{{"131072", "number"}}));
@@ -321,8 +321,9 @@ TEST_F(EnumerationFailures, CreateEnumWithoutAnIdRollsBack) {
   id_d id = 5;
   EXPECT_FALSE(db.createEnum("colour", id));
   EXPECT_EQ(id, 5);
-  EXPECT_EQ(conn->statements(), (Statements{"BEGIN", "UPDATE sequence_1 SET sequence_value = "
-                                                     "sequence_value + 1;",
+  EXPECT_EQ(conn->statements(), (Statements{"BEGIN",
+                                            "UPDATE sequence_1 SET sequence_value = "
+                                            "sequence_value + 1;",
                                             "ROLLBACK"}));
   EXPECT_EQ(db.getLocalError(),
             "SQLite3StrataDB::getNextID: Query '\nUPDATE sequence_1 SET sequence_value = "

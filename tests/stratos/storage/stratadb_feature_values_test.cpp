@@ -74,8 +74,7 @@ TEST_F(ScriptedFeatureValues, IdsGoInBatchesOfTwentyInOneStatementEach) {
   Result result;
   SetOfMonads ids(1, 40);
   ids.add(50, 54);
-  ASSERT_TRUE(db.getFeatures("Word", 65536, kSingleRangeObjects, {feature("case", 0)}, ids,
-                             result))
+  ASSERT_TRUE(db.getFeatures("Word", 65536, kSingleRangeObjects, {feature("case", 0)}, ids, result))
       << db.errorMessage();
   EXPECT_EQ(inLists(*conn), (Texts{idList(1, 20), idList(21, 40), idList(50, 54)}));
   // The whole database is the window: the restriction alone makes the WHERE.
@@ -131,13 +130,16 @@ TEST_F(ScriptedFeatureValues, AFailingBatchKeepsTheRowsOfTheEarlierOnes) {
   EXPECT_FALSE(db.getFeatures("word", 65536, kSingleRangeObjects, {feature("case", 0)},
                               SetOfMonads(1, 30), result));
   EXPECT_EQ(result, (Result{{"3", "7"}}));
-  const std::string sql = "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_case\n"
-                          "FROM word_objects OS\n"
-                          "WHERE  (OS.object_id_d IN  (" + idList(21, 30) + "))";
-  EXPECT_EQ(db.getLocalError(), "StrataDB::getInst: Query '\n" + sql + "\n' failed.\n"
-                                "StrataDB::getFeaturesExec: quering the DB. failed.\n"
-                                "StrataDB::getFeatures: getting features. failed.\n\n"
-                                "scripted refusal");
+  const std::string sql =
+      "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_case\n"
+      "FROM word_objects OS\n"
+      "WHERE  (OS.object_id_d IN  (" +
+      idList(21, 30) + "))";
+  EXPECT_EQ(db.getLocalError(), "StrataDB::getInst: Query '\n" + sql +
+                                    "\n' failed.\n"
+                                    "StrataDB::getFeaturesExec: quering the DB. failed.\n"
+                                    "StrataDB::getFeatures: getting features. failed.\n\n"
+                                    "scripted refusal");
 }
 
 TEST(FeatureValues, FailedLookupsBeforeTheBatchesHaveTheirOwnTexts) {
@@ -163,8 +165,8 @@ TEST(FeatureValues, FailedLookupsBeforeTheBatchesHaveTheirOwnTexts) {
     conn->answer("FROM enumerations", Rows{{"part_of_speech"}});
     conn->answer("SELECT min_m", Rows{{"1"}});
     Result result{{"stale"}};
-    EXPECT_FALSE(db.getFeatures("word", 65536, kSingleRangeObjects,
-                                {feature("pos", 0x20000 | 4)}, SetOfMonads(1, 2), result));
+    EXPECT_FALSE(db.getFeatures("word", 65536, kSingleRangeObjects, {feature("pos", 0x20000 | 4)},
+                                SetOfMonads(1, 2), result));
     EXPECT_EQ(db.getLocalError(), c.text + "\n") << c.refused;
     EXPECT_TRUE(result.empty());
     EXPECT_TRUE(inLists(*conn).empty());
@@ -182,12 +184,11 @@ class RealFeatureValues : public FreshDatabase {
           EnumConstInfo("adverb", 3, false)}) {
       ASSERT_TRUE(db.CreateEnumConst(pos, "part_of_speech", constant)) << db.errorMessage();
     }
-    const std::list<FeatureInfo> declared{FeatureInfo("pos", "", pos | 4, "noun"),
-                                          FeatureInfo("tags", "", pos | 12, ""),
-                                          FeatureInfo("lemma", "", 1 | 0x200, ""),
-                                          FeatureInfo("count", "", 0, "0")};
-    ASSERT_TRUE(db.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads,
-                                    word))
+    const std::list<FeatureInfo> declared{
+        FeatureInfo("pos", "", pos | 4, "noun"), FeatureInfo("tags", "", pos | 12, ""),
+        FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, ""),
+        FeatureInfo("count", "", 0, "0")};
+    ASSERT_TRUE(db.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads, word))
         << db.errorMessage();
     ASSERT_TRUE(db.createObjectType("phrase", {}, kSingleRangeObjects, kNonUniqueMonads, phrase))
         << db.errorMessage();
@@ -200,7 +201,8 @@ class RealFeatureValues : public FreshDatabase {
                                   kSingleMonadObjects,
                                   {FeatureInfo("pos", "", pos | 4, std::to_string(1 + id % 3)),
                                    FeatureInfo("tags", "", pos | 12, tags),
-                                   FeatureInfo("lemma", "", 1 | 0x200, "lemma" + std::to_string(id % 4)),
+                                   FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet,
+                                               "lemma" + std::to_string(id % 4)),
                                    FeatureInfo("count", "", 0, std::to_string(-id))}))
           << db.errorMessage();
     }
@@ -212,10 +214,10 @@ class RealFeatureValues : public FreshDatabase {
 };
 
 TEST_F(RealFeatureValues, EnumerationsArePrintedByConstantNameAndBatchesComeInIdOrder) {
-  const std::list<FeatureInfo> features{FeatureInfo("pos", "", pos | 4, ""),
-                                        FeatureInfo("tags", "", pos | 12, ""),
-                                        FeatureInfo("lemma", "", 1 | 0x200, ""),
-                                        FeatureInfo("count", "", 0, "")};
+  const std::list<FeatureInfo> features{
+      FeatureInfo("pos", "", pos | 4, ""), FeatureInfo("tags", "", pos | 12, ""),
+      FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, ""),
+      FeatureInfo("count", "", 0, "")};
   Result result;
   SetOfMonads ids(1, 45);
   ids.add(500);  // a phrase, not a word
@@ -224,7 +226,8 @@ TEST_F(RealFeatureValues, EnumerationsArePrintedByConstantNameAndBatchesComeInId
       << db.errorMessage();
   ASSERT_EQ(result.size(), 45u);
   // Within a batch, objects come in monad order: ids 20 down to 1 first.
-  EXPECT_EQ(result.front(), (std::list<std::string>{"20", "adverb", " verb adverb ", "lemma0", "-20"}));
+  EXPECT_EQ(result.front(),
+            (std::list<std::string>{"20", "adverb", " verb adverb ", "lemma0", "-20"}));
   std::list<std::string> nineteenth{"19", "verb", "  ", "lemma3", "-19"};
   EXPECT_EQ(*std::next(result.begin()), nineteenth);
   EXPECT_EQ(result.back().front(), "41");

@@ -174,8 +174,9 @@ TEST_F(ScriptedFeatures, ReadFailuresAreReported) {
 }
 
 TEST_F(Features, ComputedMonadFeaturesNeedASetOfMonadsParameter) {
-  const id_d word = createType("word", {FeatureInfo("f", "", kFeatureKindSetOfMonads | kFeatureWithIndex, " { 1 } "),
-                                        FeatureInfo("g", "", kFeatureKindInteger, "0")});
+  const id_d word = createType(
+      "word", {FeatureInfo("f", "", kFeatureKindSetOfMonads | kFeatureWithIndex, " { 1 } "),
+               FeatureInfo("g", "", kFeatureKindInteger, "0")});
   for (const char* name : {"first_monad(f)", "monad_count(F)", "MONAD_SET_LENGTH(f)"}) {
     SCOPED_TRACE(name);
     const Lookup found = lookUp(db, name, word);
@@ -226,8 +227,10 @@ TEST_F(Features, CreateFeatureWritesTheRowTheSetAndTheCache) {
   const id_d word = createType("word", {});
   db.clearLocalError();
   ASSERT_TRUE(db.createFeature("Word", word, FeatureInfo("Quote", "", kFeatureKindString, "it's")));
-  ASSERT_TRUE(db.createFeature("word", word, FeatureInfo("head", "", kFeatureKindASCII | kFeatureFromSet, "a")));
-  ASSERT_TRUE(db.createFeature("word", word, FeatureInfo("n", "", kFeatureKindInteger | kFeatureFromSet, "0")));
+  ASSERT_TRUE(db.createFeature("word", word,
+                               FeatureInfo("head", "", kFeatureKindASCII | kFeatureFromSet, "a")));
+  ASSERT_TRUE(db.createFeature("word", word,
+                               FeatureInfo("n", "", kFeatureKindInteger | kFeatureFromSet, "0")));
   EXPECT_EQ((Rows{{"stf_head", "514", "a", "N"},
                   {"stf_n", "512", "0", "N"},
                   {"stf_quote", "1", "it's", "N"},

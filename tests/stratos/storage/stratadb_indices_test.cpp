@@ -68,14 +68,15 @@ TEST_F(Indices, NamesThatAreNoIdentifiersRunNoSQL) {
 }
 
 TEST_F(Indices, FeatureIndicesOnlyForWithIndexBelowTheEnumerationBits) {
-  createType("word",
-             {FeatureInfo("lemma", "", kFeatureKindString | kFeatureWithIndex, ""),
-              FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet | kFeatureWithIndex, ""),
-              FeatureInfo("n", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
-              FeatureInfo("parent", "", kFeatureKindID_D | kFeatureWithIndex, "0"),
-              FeatureInfo("gender", "", 0x20000 | kFeatureKindEnum | kFeatureWithIndex, "m"),
-              FeatureInfo("plain", "", kFeatureKindString, "")},
-             kSingleRangeObjects, kUniqueFirstAndLastMonads);
+  createType(
+      "word",
+      {FeatureInfo("lemma", "", kFeatureKindString | kFeatureWithIndex, ""),
+       FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet | kFeatureWithIndex, ""),
+       FeatureInfo("n", "", kFeatureKindInteger | kFeatureWithIndex, "0"),
+       FeatureInfo("parent", "", kFeatureKindID_D | kFeatureWithIndex, "0"),
+       FeatureInfo("gender", "", 0x20000 | kFeatureKindEnum | kFeatureWithIndex, "m"),
+       FeatureInfo("plain", "", kFeatureKindString, "")},
+      kSingleRangeObjects, kUniqueFirstAndLastMonads);
   EXPECT_EQ((std::vector<std::string>{"word_stf_lemma_i", "word_stf_n_i", "word_stf_parent_i",
                                       "word_stf_surface_i", "wordo_id_d_i"}),
             indicesOn("word_objects"));

@@ -83,8 +83,7 @@ class ScriptedRetrieval : public ScriptedDatabase {
  protected:
   // flags: range type in bits 0 to 2, uniqueness in bits 3 to 6 (8 unique first monads).
   void declareWord(int32_t flags, int32_t largest_object_length) {
-    conn->answer("SELECT largest_object_length",
-                 Rows{{std::to_string(largest_object_length)}});
+    conn->answer("SELECT largest_object_length", Rows{{std::to_string(largest_object_length)}});
     conn->answer("SELECT object_type_id",
                  Rows{{"65536", std::to_string(flags), std::to_string(largest_object_length)}});
   }
@@ -150,16 +149,28 @@ TEST_F(ScriptedRetrieval, MonadColumnsFollowRangeTypeAndMonadSetFeature) {
     Texts objects;
   };
   const std::vector<Case> cases = {
-      {0, "monads", {}, "SELECT OS.object_id_d, OS.monads\n",
+      {0,
+       "monads",
+       {},
+       "SELECT OS.object_id_d, OS.monads\n",
        Rows{{"4", compact("{ 5-7 }")}, {"6", compact("{ 5-7, 9 }")}},
        {"4 5..7", "6 5..9 { 5-7, 9 }"}},
-      {2, "MONADS", {feature("self", 3)}, "SELECT OS.object_id_d, OS.first_monad, OS.object_id_d\n",
-       Rows{{"4", "5", "4"}}, {"4 5..5 self=4"}},
-      {1, "monads", {feature("self", 3), feature("first_monad", 0)},
+      {2,
+       "MONADS",
+       {feature("self", 3)},
+       "SELECT OS.object_id_d, OS.first_monad, OS.object_id_d\n",
+       Rows{{"4", "5", "4"}},
+       {"4 5..5 self=4"}},
+      {1,
+       "monads",
+       {feature("self", 3), feature("first_monad", 0)},
        "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.object_id_d, OS.first_monad, "
        "OS.last_monad\n",
-       Rows{{"4", "5", "8", "4", "5", "8"}}, {"4 5..8 self=4 first_monad(monads)=5"}},
-      {1, "Span", {feature("last_monad", 0, "span")},
+       Rows{{"4", "5", "8", "4", "5", "8"}},
+       {"4 5..8 self=4 first_monad(monads)=5"}},
+      {1,
+       "Span",
+       {feature("last_monad", 0, "span")},
        "SELECT OS.object_id_d, OS.stf_span, OS.stf_span\n",
        Rows{{"4", compact("{ 20-22, 30 }"), compact("{ 20-22, 30 }")}},
        {"4 20..30 { 20-22, 30 } last_monad(span)=30"}},
@@ -193,8 +204,8 @@ TEST_F(ScriptedRetrieval, EmptySubstrateGivesAnEmptyFrozenInst) {
   declareWord(1, 0);
   conn->answer("SELECT OS.", Rows{});
   Inst inst(std::list<FeatureInfo>{});
-  ASSERT_TRUE(db.getInst("word", 65536, SetOfMonads(), all_m, "", nullptr, {}, "monads", kPartOf,
-                         &inst));
+  ASSERT_TRUE(
+      db.getInst("word", 65536, SetOfMonads(), all_m, "", nullptr, {}, "monads", kPartOf, &inst));
   EXPECT_EQ(retrievals(*conn),
             Texts{"SELECT OS.object_id_d, OS.first_monad, OS.last_monad\nFROM word_objects OS\n"
                   "WHERE OS.first_monad>=2100000000 AND OS.first_monad<=0"});
@@ -208,22 +219,32 @@ TEST_F(ScriptedRetrieval, FailuresLeaveTheirTextsAndNoStatementOpen) {
     std::function<void(ScriptedConnection&)> script;
     std::string text;
   };
-  const std::string sql = "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_pos\n"
-                          "FROM word_objects OS\n";
+  const std::string sql =
+      "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_pos\n"
+      "FROM word_objects OS\n";
   const std::vector<Case> cases = {
       {"refused", [](ScriptedConnection& c) { c.refuse("SELECT OS."); },
        "StrataDB::getInst: Query '\n" + sql + "\n' failed.\n\nscripted refusal"},
-      {"NULL id", [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{std::nullopt, "1", "2", "3"}}); },
+      {"NULL id",
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{std::nullopt, "1", "2", "3"}});
+       },
        "StrataDB::getInst: NULL VALUE EXCEPTION.\n\n"},
       {"NULL value",
-       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", "1", "2", std::nullopt}}); },
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{"1", "1", "2", std::nullopt}});
+       },
        "StrataDB::getInst: NULL VALUE EXCEPTION.\n\n"},
       {"missing value column",
-       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", "1", "2"}}); },
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{"1", "1", "2"}});
+       },
        "StrataDB::getFeatureValues: accessTuple() failed.\n"
        "StrataDB::getInst: accessTuple() failed.\n\n"},
       {"failed step",
-       [](ScriptedConnection& c) { c.failStepAfter("SELECT OS.", Rows{{"1", "1", "2", "3"}}); },
+       [](ScriptedConnection& c) {
+         c.failStepAfter("SELECT OS.", Rows{{"1", "1", "2", "3"}});
+       },
        "StrataDB::getInst: getNextTuple() failed.\n\n"},
       {"unknown type", [](ScriptedConnection& c) { c.refuse("SELECT object_type_id"); },
        "StrataDB::objectTypeExists: Query '\nSELECT object_type_id, object_type_flags, "
@@ -257,26 +278,36 @@ TEST_F(ScriptedRetrieval, OverlapFailuresLeaveTheirTextsAndNoStatementOpen) {
   const std::string exec_failed =
       "StrataDB::getObjectsHavingMonadsIn: StrataDB::getObjectsHavingMonadsInExec() failed.\n";
   const std::string single = "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec: ";
-  const std::string sql = "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_lemma\n"
-                          "FROM word_objects OS\nWHERE (first_monad<=20 AND first_monad>=8)";
-  const std::string single_sql = "SELECT OS.object_id_d, OS.first_monad, OS.stf_lemma\n"
-                                 "FROM word_objects OS\nWHERE (first_monad>=10 AND "
-                                 "first_monad<=20)";
+  const std::string sql =
+      "SELECT OS.object_id_d, OS.first_monad, OS.last_monad, OS.stf_lemma\n"
+      "FROM word_objects OS\nWHERE (first_monad<=20 AND first_monad>=8)";
+  const std::string single_sql =
+      "SELECT OS.object_id_d, OS.first_monad, OS.stf_lemma\n"
+      "FROM word_objects OS\nWHERE (first_monad>=10 AND "
+      "first_monad<=20)";
   const std::vector<Case> cases = {
       {"refused", 1, [](ScriptedConnection& c) { c.refuse("SELECT OS."); },
        exec + "Query '\n" + sql + "\n' failed.\n" + exec_failed + "\nscripted refusal"},
       {"NULL id", 1,
-       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{std::nullopt, "9", "12", "1"}}); },
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{std::nullopt, "9", "12", "1"}});
+       },
        exec + "NULL VALUE EXCEPTION.\n" + exec_failed + "\n"},
       {"missing monad column", 1,
-       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", "9"}}); },
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{"1", "9"}});
+       },
        exec + "accessTuple() failed.\n" + exec_failed + "\n"},
       {"missing value column", 1,
-       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", "9", "12"}}); },
-       "StrataDB::getFeatureValues: accessTuple() failed.\n" + exec +
-           "accessTuple() failed.\n" + exec_failed + "\n"},
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{"1", "9", "12"}});
+       },
+       "StrataDB::getFeatureValues: accessTuple() failed.\n" + exec + "accessTuple() failed.\n" +
+           exec_failed + "\n"},
       {"failed step", 1,
-       [](ScriptedConnection& c) { c.failStepAfter("SELECT OS.", Rows{{"1", "9", "12", "1"}}); },
+       [](ScriptedConnection& c) {
+         c.failStepAfter("SELECT OS.", Rows{{"1", "9", "12", "1"}});
+       },
        exec + "getNextTuple() failed.\n" + exec_failed + "\n"},
       {"string set not loaded", 1,
        [](ScriptedConnection& c) { c.refuse("SELECT id_d, string_value"); },
@@ -287,13 +318,17 @@ TEST_F(ScriptedRetrieval, OverlapFailuresLeaveTheirTextsAndNoStatementOpen) {
       {"single monads refused", 2 | 8, [](ScriptedConnection& c) { c.refuse("SELECT OS."); },
        single + "Query '\n" + single_sql + "\n' failed.\n\nscripted refusal"},
       {"single monads NULL", 2 | 8,
-       [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1", std::nullopt, "1"}}); },
+       [](ScriptedConnection& c) {
+         c.answer("SELECT OS.", Rows{{"1", std::nullopt, "1"}});
+       },
        single + "NULL VALUE EXCEPTION.\n\n"},
       {"single monads missing column", 2 | 8,
        [](ScriptedConnection& c) { c.answer("SELECT OS.", Rows{{"1"}}); },
        single + "accessTuple() failed.\n\n"},
       {"single monads failed step", 2 | 8,
-       [](ScriptedConnection& c) { c.failStepAfter("SELECT OS.", Rows{{"1", "10", "1"}}); },
+       [](ScriptedConnection& c) {
+         c.failStepAfter("SELECT OS.", Rows{{"1", "10", "1"}});
+       },
        single + "getNextTuple() failed.\n\n"},
       {"single monads string set not loaded", 2 | 8,
        [](ScriptedConnection& c) { c.refuse("SELECT id_d, string_value"); },
@@ -303,7 +338,7 @@ TEST_F(ScriptedRetrieval, OverlapFailuresLeaveTheirTextsAndNoStatementOpen) {
        "getObjectsHavingMonadsInFromSingleUniqueMonadOT: getting feature vectors failed.\n\n"
        "scripted refusal"},
   };
-  const std::list<FeatureInfo> features{feature("lemma", 1 | 0x200)};
+  const std::list<FeatureInfo> features{feature("lemma", kFeatureKindString | kFeatureFromSet)};
   for (const Case& c : cases) {
     ScriptedConnection* fresh = new ScriptedConnection();
     TestSQLite3DB layer(std::unique_ptr<StrataConnection>(fresh), "strata", testKey());
@@ -342,11 +377,12 @@ TEST_F(ScriptedRetrieval, OverlapReportsALargestObjectLengthThatCannotBeHad) {
 
 TEST_F(ScriptedRetrieval, AFrozenInstRefusesMoreObjectsWithoutLeakingTheirParts) {
   declareWord(0, 0);
-  conn->answer("SELECT OS.", Rows{{"4", compact("{ 5-7, 9 }"), "a gloss longer than small strings"}});
+  conn->answer("SELECT OS.",
+               Rows{{"4", compact("{ 5-7, 9 }"), "a gloss longer than small strings"}});
   const std::list<FeatureInfo> features{feature("gloss", 1)};
   Inst inst(features);
-  ASSERT_TRUE(db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf,
-                         &inst));
+  ASSERT_TRUE(
+      db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf, &inst));
   EXPECT_EQ(thrownText([&] {
               db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf,
                          &inst);
@@ -360,46 +396,50 @@ TEST_F(ScriptedRetrieval, NamesThatAreNoIdentifiersRunNoSQL) {
   declareWord(1, 0);
   const std::string bad = "span OS; DROP TABLE word_objects; --";
   Inst inst(std::list<FeatureInfo>{});
-  EXPECT_FALSE(db.getInst("word", 65536, SetOfMonads(1, 5), all_m, "", nullptr, {}, bad, kPartOf,
-                          &inst));
+  EXPECT_FALSE(
+      db.getInst("word", 65536, SetOfMonads(1, 5), all_m, "", nullptr, {}, bad, kPartOf, &inst));
   EXPECT_FALSE(db.getObjectsHavingMonadsIn("word", 65536, kSingleRangeObjects, SetOfMonads(1, 5),
                                            all_m, "", nullptr, {}, bad, &inst));
-  EXPECT_FALSE(db.getObjectsHavingMonadsIn("word x", 65536, kSingleRangeObjects,
-                                           SetOfMonads(1, 5), all_m, "", nullptr, {}, "monads",
-                                           &inst));
+  EXPECT_FALSE(db.getObjectsHavingMonadsIn("word x", 65536, kSingleRangeObjects, SetOfMonads(1, 5),
+                                           all_m, "", nullptr, {}, "monads", &inst));
   const std::list<FeatureInfo> features{feature("pos, 1", 0)};
   Inst with_features(features);
-  EXPECT_FALSE(db.getInst("word", 65536, SetOfMonads(1, 5), all_m, "", nullptr, features,
-                          "monads", kPartOf, &with_features));
+  EXPECT_FALSE(db.getInst("word", 65536, SetOfMonads(1, 5), all_m, "", nullptr, features, "monads",
+                          kPartOf, &with_features));
   EXPECT_TRUE(retrievals(*conn).empty());
-  EXPECT_EQ(db.getLocalError(),
-            "StrataDB::getInst: '" + bad + "' is not a name that a table, column or index can "
-            "carry.\n"
-            "StrataDB::getObjectsHavingMonadsIn: '" + bad + "' is not a name that a table, "
-            "column or index can carry.\n"
-            "StrataDB::getObjectsHavingMonadsIn: 'word x' is not a name that a table, column or "
-            "index can carry.\n"
-            "StrataDB::getFeatureVectors: 'pos, 1' is not a name that a table, column or index "
-            "can carry.\n"
-            "StrataDB::getInst: getting feature vectors failed.\n\n");
+  EXPECT_EQ(
+      db.getLocalError(),
+      "StrataDB::getInst: '" + bad +
+          "' is not a name that a table, column or index can "
+          "carry.\n"
+          "StrataDB::getObjectsHavingMonadsIn: '" +
+          bad +
+          "' is not a name that a table, "
+          "column or index can carry.\n"
+          "StrataDB::getObjectsHavingMonadsIn: 'word x' is not a name that a table, column or "
+          "index can carry.\n"
+          "StrataDB::getFeatureVectors: 'pos, 1' is not a name that a table, column or index "
+          "can carry.\n"
+          "StrataDB::getInst: getting feature vectors failed.\n\n");
 }
 
 TEST_F(ScriptedRetrieval, FromSetStringsComeFromTheCacheLoadedBeforeTheSelect) {
   declareWord(2, 0);
-  conn->answer("SELECT id_d, string_value FROM word_stf_lemma_set", Rows{{"1", "amo"}, {"2", "video"}});
+  conn->answer("SELECT id_d, string_value FROM word_stf_lemma_set",
+               Rows{{"1", "amo"}, {"2", "video"}});
   conn->answer("SELECT OS.", Rows{{"10", "1", "2"}, {"11", "2", "1"}}, 1);
-  const std::list<FeatureInfo> features{feature("lemma", 1 | 0x200)};
+  const std::list<FeatureInfo> features{feature("lemma", kFeatureKindString | kFeatureFromSet)};
   Inst inst(features);
-  ASSERT_TRUE(db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf,
-                         &inst))
+  ASSERT_TRUE(
+      db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf, &inst))
       << db.errorMessage();
   EXPECT_EQ(contents(inst), (Texts{"10 1..1 lemma=video", "11 2..2 lemma=amo"}));
 
   // An id the set does not hold fails the call; the values built are freed.
   conn->answer("SELECT OS.", Rows{{"12", "3", "9"}}, 1);
   Inst missing(features);
-  EXPECT_FALSE(db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf,
-                          &missing));
+  EXPECT_FALSE(
+      db.getInst("word", 65536, all_m, all_m, "", nullptr, features, "monads", kPartOf, &missing));
   EXPECT_EQ(db.getLocalError(),
             "StrataDB::getFeatureValues: Getting string from set. failed.\n"
             "StrataDB::getInst: accessTuple() failed.\n\n");
@@ -428,7 +468,8 @@ TEST_F(ScriptedRetrieval, OverlapSplitsTheSubstrateIntoStretchesBoundedByTheLarg
 
 TEST_F(ScriptedRetrieval, OverlapHeadsCarryThePreQueryStringAndTheWholeRangeNoCondition) {
   declareWord(0, 2);
-  conn->answer("SELECT OS.", Rows{{"1", compact("{ 1-2, 8 }")}, {"2", compact("{ 3-4 }")},
+  conn->answer("SELECT OS.", Rows{{"1", compact("{ 1-2, 8 }")},
+                                  {"2", compact("{ 3-4 }")},
                                   {"3", compact("{ 900-1000 }")}});
   SetOfMonads substrate(1, 2);
   substrate.add(1000);
@@ -450,9 +491,8 @@ TEST_F(ScriptedRetrieval, OverlapHeadsCarryThePreQueryStringAndTheWholeRangeNoCo
   Inst other(std::list<FeatureInfo>{});
   ASSERT_TRUE(db.getObjectsHavingMonadsIn("word", 65536, kMultipleRangeObjects, substrate, all_m,
                                           "OS.stf_a = 1", nullptr, {}, "Span", &other));
-  EXPECT_EQ(retrievals(*conn),
-            Texts{"SELECT OS.object_id_d, OS.stf_span\nFROM word_objects OS\n"
-                  "WHERE (OS.stf_a = 1) AND (first_monad_stf_span<=1000)"});
+  EXPECT_EQ(retrievals(*conn), Texts{"SELECT OS.object_id_d, OS.stf_span\nFROM word_objects OS\n"
+                                     "WHERE (OS.stf_a = 1) AND (first_monad_stf_span<=1000)"});
 }
 
 TEST_F(ScriptedRetrieval, UniqueSingleMonadTypesAskForExactlyTheSubstratesMonads) {
@@ -463,14 +503,14 @@ TEST_F(ScriptedRetrieval, UniqueSingleMonadTypesAskForExactlyTheSubstratesMonads
   substrate.add(7, 9);
   const std::list<FeatureInfo> features{feature("surface", 1)};
   Inst inst(features);
-  ASSERT_TRUE(db.getObjectsHavingMonadsIn("word", 65536, kSingleMonadObjects, substrate, all_m,
-                                          "", nullptr, features, "monads", &inst));
-  const std::string head = "SELECT OS.object_id_d, OS.first_monad, OS.stf_surface\n"
-                           "FROM word_objects OS\nWHERE ";
-  EXPECT_EQ(retrievals(*conn), (Texts{head + "(first_monad=4)",
-                                      head + "(first_monad>=7 AND first_monad<=9)"}));
-  EXPECT_EQ(contents(inst),
-            (Texts{"40 4..4 surface=x", "70 7..7 surface=y", "90 9..9 surface=z"}));
+  ASSERT_TRUE(db.getObjectsHavingMonadsIn("word", 65536, kSingleMonadObjects, substrate, all_m, "",
+                                          nullptr, features, "monads", &inst));
+  const std::string head =
+      "SELECT OS.object_id_d, OS.first_monad, OS.stf_surface\n"
+      "FROM word_objects OS\nWHERE ";
+  EXPECT_EQ(retrievals(*conn),
+            (Texts{head + "(first_monad=4)", head + "(first_monad>=7 AND first_monad<=9)"}));
+  EXPECT_EQ(contents(inst), (Texts{"40 4..4 surface=x", "70 7..7 surface=y", "90 9..9 surface=z"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -486,8 +526,7 @@ Ids held(Inst& inst, const Objects& objects) {
     const InstObject* object = it.next();
     SetOfMonads monads;
     object->getMonads(monads);
-    EXPECT_TRUE(objects.count(object->getID_D()) == 1 &&
-                monads == objects.at(object->getID_D()))
+    EXPECT_TRUE(objects.count(object->getID_D()) == 1 && monads == objects.at(object->getID_D()))
         << object->getID_D() << " " << monads.toString();
     ids.insert(object->getID_D());
   }
@@ -570,12 +609,10 @@ TEST_F(RealRetrieval, GetInstHoldsTheObjectsPartOfOrStartingInTheSubstrate) {
       SCOPED_TRACE(substrate.toString());
       const monad_m Sm = substrate.first();
       const monad_m Sn = substrate.last();
-      Ids starting = select(objects, [&](const SetOfMonads& m) {
-        return Sm <= m.first() && m.first() <= Sn;
-      });
-      Ids part_of = select(objects, [&](const SetOfMonads& m) {
-        return Sm <= m.first() && m.last() <= Sn;
-      });
+      Ids starting =
+          select(objects, [&](const SetOfMonads& m) { return Sm <= m.first() && m.first() <= Sn; });
+      Ids part_of =
+          select(objects, [&](const SetOfMonads& m) { return Sm <= m.first() && m.last() <= Sn; });
 
       Inst starts_in(std::list<FeatureInfo>{});
       ASSERT_TRUE(db.getInst(type, type_id, substrate, all_m, "", nullptr, {}, "monads", kStartsIn,
@@ -586,8 +623,8 @@ TEST_F(RealRetrieval, GetInstHoldsTheObjectsPartOfOrStartingInTheSubstrate) {
       // Under a monad condition part_of also holds the objects that start in the
       // window and end after it, which the Inst's window leaves out when walked.
       Inst inside(std::list<FeatureInfo>{});
-      ASSERT_TRUE(db.getInst(type, type_id, substrate, all_m, "", nullptr, {}, "monads", kPartOf,
-                             &inside))
+      ASSERT_TRUE(
+          db.getInst(type, type_id, substrate, all_m, "", nullptr, {}, "monads", kPartOf, &inside))
           << db.errorMessage();
       EXPECT_EQ(held(inside, objects), entry.second ? starting : part_of);
     }
@@ -649,9 +686,8 @@ TEST_F(RealRetrieval, UniqueSingleMonadObjectsAreFoundAtExactlyTheSubstratesMona
   ASSERT_TRUE(db.getObjectsHavingMonadsIn("token", type_id, kSingleMonadObjects, substrate,
                                           allMonads(), "", nullptr, {}, "monads", &inst))
       << db.errorMessage();
-  EXPECT_EQ(held(inst, objects), select(objects, [&](const SetOfMonads& m) {
-              return substrate.isMemberOf(m.first());
-            }));
+  EXPECT_EQ(held(inst, objects),
+            select(objects, [&](const SetOfMonads& m) { return substrate.isMemberOf(m.first()); }));
 }
 
 TEST_F(RealRetrieval, AnotherSetOfMonadsFeatureServesAsTheObjectsMonads) {
@@ -663,16 +699,15 @@ TEST_F(RealRetrieval, AnotherSetOfMonadsFeatureServesAsTheObjectsMonads) {
     SetOfMonads span(10 * i + 1, 10 * i + 3);
     if (i % 2 == 0) span.add(10 * i + 7);
     ASSERT_TRUE(db.createObject(100 + i, "clause", type_id, SetOfMonads(i + 1, i + 2),
-                                kSingleRangeObjects,
-                                {FeatureInfo("span", "", 5, span.toString())}))
+                                kSingleRangeObjects, {FeatureInfo("span", "", 5, span.toString())}))
         << db.errorMessage();
     spans[100 + i] = span;
   }
   const SetOfMonads all_m = allMonads();
   SetOfMonads substrate(200, 300);
   Inst window(std::list<FeatureInfo>{});
-  ASSERT_TRUE(db.getInst("clause", type_id, substrate, all_m, "", nullptr, {}, "span", kStartsIn,
-                         &window))
+  ASSERT_TRUE(
+      db.getInst("clause", type_id, substrate, all_m, "", nullptr, {}, "span", kStartsIn, &window))
       << db.errorMessage();
   EXPECT_EQ(held(window, spans), select(spans, [&](const SetOfMonads& m) {
               return 200 <= m.first() && m.first() <= 300;
@@ -681,8 +716,8 @@ TEST_F(RealRetrieval, AnotherSetOfMonadsFeatureServesAsTheObjectsMonads) {
   SetOfMonads overlapped(105, 107);
   overlapped.add(499, 506);
   Inst overlap(std::list<FeatureInfo>{});
-  ASSERT_TRUE(db.getObjectsHavingMonadsIn("clause", type_id, kSingleRangeObjects, overlapped,
-                                          all_m, "", nullptr, {}, "span", &overlap))
+  ASSERT_TRUE(db.getObjectsHavingMonadsIn("clause", type_id, kSingleRangeObjects, overlapped, all_m,
+                                          "", nullptr, {}, "span", &overlap))
       << db.errorMessage();
   EXPECT_EQ(held(overlap, spans), (Ids{110, 150}));
 }
@@ -705,8 +740,8 @@ TEST_F(RealRetrieval, ASetOfMonadsComparedForEqualityMatchesTheStoredSet) {
                                               new StrataValue(wanted))))));
   const SetOfMonads all_m = allMonads();
   Inst inst(std::list<FeatureInfo>{});
-  ASSERT_TRUE(db.getInst("clause", type_id, all_m, all_m, root->getConstraints(&db), root.get(),
-                         {}, "monads", kPartOf, &inst))
+  ASSERT_TRUE(db.getInst("clause", type_id, all_m, all_m, root->getConstraints(&db), root.get(), {},
+                         "monads", kPartOf, &inst))
       << db.errorMessage();
   EXPECT_EQ(held(inst, objects), (Ids{102}));
 }
@@ -719,19 +754,24 @@ TEST_F(RealRetrieval, FeatureValuesOfEveryKindAreReadIntoTheInst) {
     ASSERT_TRUE(db.CreateEnumConst(pos, "part_of_speech", constant)) << db.errorMessage();
   }
   const std::list<FeatureInfo> declared{
-      FeatureInfo("case", "", 0, "0"),         FeatureInfo("pos", "", pos | 4, "noun"),
-      FeatureInfo("lemma", "", 1 | 0x200, ""), FeatureInfo("gloss", "", 1, ""),
-      FeatureInfo("parents", "", 8, ""),       FeatureInfo("tags", "", pos | 12, ""),
-      FeatureInfo("antecedent", "", 3, "0"),   FeatureInfo("span", "", 5, "")};
+      FeatureInfo("case", "", 0, "0"),
+      FeatureInfo("pos", "", pos | 4, "noun"),
+      FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, ""),
+      FeatureInfo("gloss", "", 1, ""),
+      FeatureInfo("parents", "", 8, ""),
+      FeatureInfo("tags", "", pos | 12, ""),
+      FeatureInfo("antecedent", "", 3, "0"),
+      FeatureInfo("span", "", 5, "")};
   id_d type_id = createType("word", kMultipleRangeObjects, declared);
   SetOfMonads monads(3, 4);
   monads.add(9);
   ASSERT_TRUE(db.createObject(
       77, "word", type_id, monads, kMultipleRangeObjects,
       {FeatureInfo("case", "", 0, "-5"), FeatureInfo("pos", "", pos | 4, "2"),
-       FeatureInfo("lemma", "", 1 | 0x200, "am'o"), FeatureInfo("gloss", "", 1, "I 'love'"),
-       FeatureInfo("parents", "", 8, " 4 5 "), FeatureInfo("tags", "", pos | 12, " 1 2 "),
-       FeatureInfo("antecedent", "", 3, "12"), FeatureInfo("span", "", 5, "{ 2-3, 8 }")}))
+       FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "am'o"),
+       FeatureInfo("gloss", "", 1, "I 'love'"), FeatureInfo("parents", "", 8, " 4 5 "),
+       FeatureInfo("tags", "", pos | 12, " 1 2 "), FeatureInfo("antecedent", "", 3, "12"),
+       FeatureInfo("span", "", 5, "{ 2-3, 8 }")}))
       << db.errorMessage();
 
   std::list<FeatureInfo> features = declared;
@@ -739,12 +779,13 @@ TEST_F(RealRetrieval, FeatureValuesOfEveryKindAreReadIntoTheInst) {
   features.push_back(FeatureInfo("first_monad", "", 0, ""));
   features.push_back(FeatureInfo("monad_count", "span", 0, ""));
   Inst inst(features);
-  ASSERT_TRUE(db.getInst("word", type_id, allMonads(), allMonads(), "", nullptr, features,
-                         "monads", kPartOf, &inst))
+  ASSERT_TRUE(db.getInst("word", type_id, allMonads(), allMonads(), "", nullptr, features, "monads",
+                         kPartOf, &inst))
       << db.errorMessage();
-  const Texts expected{"77 3..9 { 3-4, 9 } self=77 case=-5 pos=2 lemma=am'o gloss=I 'love' "
-                       "parents= 4 5  tags= 1 2  antecedent=12 span= { 2-3, 8 }  "
-                       "first_monad(monads)=3 monad_count(span)=3"};
+  const Texts expected{
+      "77 3..9 { 3-4, 9 } self=77 case=-5 pos=2 lemma=am'o gloss=I 'love' "
+      "parents= 4 5  tags= 1 2  antecedent=12 span= { 2-3, 8 }  "
+      "first_monad(monads)=3 monad_count(span)=3"};
   EXPECT_EQ(contents(inst), expected);
   // The Inst keeps the strings it shares: the layer's caches may go first.
   ASSERT_TRUE(db.useDatabase("strata", testKey()));
@@ -752,15 +793,17 @@ TEST_F(RealRetrieval, FeatureValuesOfEveryKindAreReadIntoTheInst) {
 }
 
 TEST_F(RealRetrieval, ThePreQueryStringOfARestrictionNarrowsTheSelect) {
-  const std::list<FeatureInfo> declared{FeatureInfo("case", "", 0, "0"),
-                                        FeatureInfo("lemma", "", 1 | 0x200, "")};
+  const std::list<FeatureInfo> declared{
+      FeatureInfo("case", "", 0, "0"),
+      FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "")};
   id_d type_id = createType("word", kSingleMonadObjects, declared);
   Objects objects;
   const std::vector<std::string> lemmas = {"sum", "amo", "video"};
   for (int32_t i = 0; i < 30; ++i) {
     create("word", type_id, kSingleMonadObjects, 10 + i, SetOfMonads(i + 1, i + 1), objects,
            {FeatureInfo("case", "", 0, std::to_string(i % 4)),
-            FeatureInfo("lemma", "", 1 | 0x200, lemmas[static_cast<size_t>(i % 3)])});
+            FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet,
+                        lemmas[static_cast<size_t>(i % 3)])});
   }
   // case = 2 OR lemma = video, with an ordering of the FROM SET lemma refused.
   StrataFFeatures* left = db.newStrataFFeatures(
@@ -768,11 +811,12 @@ TEST_F(RealRetrieval, ThePreQueryStringOfARestrictionNarrowsTheSelect) {
                                               "case", "", 0, "word", type_id, kEqual,
                                               new StrataValue(kEVInt, 2)))));
   std::unique_ptr<StrataFFeatures> root(db.newStrataFFeatures(
-      left, db.newStrataFTerm(nullptr, db.newStrataFFactor(db.newStrataComparison(
-                                           "lemma", "", 1 | 0x200, "word", type_id, kEqual,
-                                           new StrataValue(std::string("video")))))));
-  EXPECT_EQ(db.newStrataComparison("lemma", "", 1 | 0x200, "word", type_id, kLessThan,
-                                   new StrataValue(std::string("video"))),
+      left,
+      db.newStrataFTerm(nullptr, db.newStrataFFactor(db.newStrataComparison(
+                                     "lemma", "", kFeatureKindString | kFeatureFromSet, "word",
+                                     type_id, kEqual, new StrataValue(std::string("video")))))));
+  EXPECT_EQ(db.newStrataComparison("lemma", "", kFeatureKindString | kFeatureFromSet, "word",
+                                   type_id, kLessThan, new StrataValue(std::string("video"))),
             nullptr);
   const std::string constraints = root->getConstraints(&db);
   for (int operation : {kPartOf, kOverlap}) {

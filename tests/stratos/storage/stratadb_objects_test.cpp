@@ -27,9 +27,12 @@ class Objects : public ObjectTypesTest {
   }
 
   std::list<FeatureInfo> wordFeatures() const {
-    return {value("freq", kFeatureKindInteger, "0"),           value("surface", kFeatureKindString, ""),
-            value("lemma", kFeatureKindString | kFeatureFromSet, ""), value("parts", kFeatureKindSetOfMonads, " { } "),
-            value("case", m_case_type, "0"),        value("nums", kFeatureKindListOfInteger, ""),
+    return {value("freq", kFeatureKindInteger, "0"),
+            value("surface", kFeatureKindString, ""),
+            value("lemma", kFeatureKindString | kFeatureFromSet, ""),
+            value("parts", kFeatureKindSetOfMonads, " { } "),
+            value("case", m_case_type, "0"),
+            value("nums", kFeatureKindListOfInteger, ""),
             value("refs", kFeatureKindListOfID_D, "")};
   }
 
@@ -166,12 +169,13 @@ TEST_F(Objects, UpdatedFeaturesReadBack) {
   std::list<FeatureInfo> features = wordFeatures();
   ASSERT_TRUE(
       db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects, features));
-  ASSERT_TRUE(db.updateObject(
-      1, "Word", type_id,
-      {value("lemma", kFeatureKindString | kFeatureFromSet, "sum"), value("parts", kFeatureKindSetOfMonads, " { 7, 9-10 } "),
-       value("freq", kFeatureKindInteger, "41")}))
+  ASSERT_TRUE(db.updateObject(1, "Word", type_id,
+                              {value("lemma", kFeatureKindString | kFeatureFromSet, "sum"),
+                               value("parts", kFeatureKindSetOfMonads, " { 7, 9-10 } "),
+                               value("freq", kFeatureKindInteger, "41")}))
       << db.errorMessage();
-  ASSERT_TRUE(db.updateObject(2, "word", type_id, {value("freq", kFeatureKindInteger, "5")}));  // no object
+  ASSERT_TRUE(
+      db.updateObject(2, "word", type_id, {value("freq", kFeatureKindInteger, "5")}));  // no object
   EXPECT_EQ(
       rows("SELECT stf_freq, stf_lemma, stf_parts, first_monad_stf_parts FROM word_objects", 4),
       (Rows{{"41", "2", setOf({{7, 7}, {9, 10}}).toCompactString(), "7"}}));
@@ -279,13 +283,16 @@ TEST_F(Objects, AStringWithAZeroByteIsRefusedBeforeAnyStatement) {
                              feature.getName() == name ? zero : feature.getDefaultValue()));
     }
     db.clearLocalError();
-    EXPECT_FALSE(db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects,
-                                 values));
+    EXPECT_FALSE(
+        db.createObject(1, "word", type_id, setOf({{1, 1}}), kMultipleRangeObjects, values));
     const std::string text = "The value of feature '" + std::string(name) +
                              "' holds a zero byte, which no stored string can hold.\n\n";
     EXPECT_EQ(db.getLocalError(), "StrataDB::createObject: " + text);
     db.clearLocalError();
-    EXPECT_FALSE(db.updateObject(1, "word", type_id, {value(name, name[0] == 's' ? kFeatureKindString : kFeatureKindString | kFeatureFromSet, zero)}));
+    EXPECT_FALSE(db.updateObject(
+        1, "word", type_id,
+        {value(name, name[0] == 's' ? kFeatureKindString : kFeatureKindString | kFeatureFromSet,
+               zero)}));
     EXPECT_EQ(db.getLocalError(), "StrataDB::updateObject: " + text);
   }
   EXPECT_EQ(rows("SELECT object_id_d FROM word_objects", 1), Rows{});
@@ -338,13 +345,14 @@ TEST_F(ScriptedObjects, CreateObjectIssuesExactlyTheStatementOfTheExample) {
 TEST_F(ScriptedObjects, EveryKindOfValueInTheStatement) {
   answerBounds();
   conn->answer("_set WHERE", {{"4"}});
-  const std::list<FeatureInfo> features = {value("Freq", kFeatureKindInteger, "12"),
-                                           value("surface", kFeatureKindString, "it's"),
-                                           value("parts", kFeatureKindSetOfMonads, " { 10-12 } "),
-                                           value("monad_count", kFeatureKindInteger, "1"),
-                                           value("case", 131072 | kFeatureKindEnum, "3"),
-                                           value("nums", kFeatureKindListOfInteger, " 1 2 "),
-                                           value("lemma", kFeatureKindASCII | kFeatureFromSet, "amo")};
+  const std::list<FeatureInfo> features = {
+      value("Freq", kFeatureKindInteger, "12"),
+      value("surface", kFeatureKindString, "it's"),
+      value("parts", kFeatureKindSetOfMonads, " { 10-12 } "),
+      value("monad_count", kFeatureKindInteger, "1"),
+      value("case", 131072 | kFeatureKindEnum, "3"),
+      value("nums", kFeatureKindListOfInteger, " 1 2 "),
+      value("lemma", kFeatureKindASCII | kFeatureFromSet, "amo")};
   ASSERT_TRUE(
       db.createObject(9, "word", 65536, setOf({{1, 2}, {5, 5}}), kMultipleRangeObjects, features))
       << db.errorMessage();
@@ -356,10 +364,10 @@ TEST_F(ScriptedObjects, EveryKindOfValueInTheStatement) {
                 setOf({{10, 12}}).toCompactString() + "',10,3,' 1 2 ',4)\n");
 
   conn->clearRecord();
-  ASSERT_TRUE(
-      db.updateObject(9, "Word", 65536,
-                      {value("freq", kFeatureKindInteger, "-3"), value("parts", kFeatureKindSetOfMonads, " { 10-12 } "),
-                       value("self", kFeatureKindID_D, "9")}));
+  ASSERT_TRUE(db.updateObject(9, "Word", 65536,
+                              {value("freq", kFeatureKindInteger, "-3"),
+                               value("parts", kFeatureKindSetOfMonads, " { 10-12 } "),
+                               value("self", kFeatureKindID_D, "9")}));
   EXPECT_EQ(conn->statements(),
             Statements{"UPDATE word_objects\nSET stf_freq = -3,\nstf_parts = '" +
                        setOf({{10, 12}}).toCompactString() +

@@ -224,7 +224,8 @@ TEST_F(ObjectTypes, CodesOutsideTheirEnumerationsThrow) {
 TEST_F(ObjectTypes, FailedCreationTakesBackEverything) {
   exec("CREATE TABLE clash_objects (x INT)");
   id_d id = 0;
-  EXPECT_FALSE(db.createObjectType("clash", {FeatureInfo("f", "", kFeatureKindString | kFeatureFromSet, "")},
+  EXPECT_FALSE(db.createObjectType("clash",
+                                   {FeatureInfo("f", "", kFeatureKindString | kFeatureFromSet, "")},
                                    kMultipleRangeObjects, kNonUniqueMonads, id));
   EXPECT_NE(std::string::npos,
             db.getLocalError().find("StrataDB::createObjectTypeOT_objects: Query '\nCREATE TABLE "
@@ -240,7 +241,8 @@ TEST_F(ObjectTypes, FailedCreationTakesBackEverything) {
 
 TEST_F(ObjectTypes, DroppingTakesTableCatalogueRowsStringSetsAndIndices) {
   const id_d word = createType("word", everyKind());
-  const id_d phrase = createType("phrase", {FeatureInfo("head", "", kFeatureKindASCII | kFeatureFromSet, "")});
+  const id_d phrase =
+      createType("phrase", {FeatureInfo("head", "", kFeatureKindASCII | kFeatureFromSet, "")});
   ASSERT_TRUE(db.dropObjectType("Word", word)) << db.errorMessage();
 
   EXPECT_TRUE(rows("SELECT name FROM sqlite_master WHERE name LIKE 'word%'", 1).empty());
@@ -336,8 +338,8 @@ TEST_F(ObjectTypes, ListingsAppendToTheList) {
   createType("phrase", {FeatureInfo("tags", "", kPartOfSpeech | kFeatureKindListOfEnum, "")});
   createType("clause", {FeatureInfo("kind", "", 0x30000 | kFeatureKindEnum, "main"),
                         FeatureInfo("n", "", kPartOfSpeech | kFeatureKindInteger, "0")});
-  createType("lemma",
-             {FeatureInfo("pos", "", kPartOfSpeech | kFeatureKindEnum | kFeatureWithIndex, "noun")});
+  createType("lemma", {FeatureInfo("pos", "", kPartOfSpeech | kFeatureKindEnum | kFeatureWithIndex,
+                                   "noun")});
 
   std::list<std::string> names{"kept"};
   ASSERT_TRUE(db.getObjectTypes(names));

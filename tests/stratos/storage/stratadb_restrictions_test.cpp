@@ -19,10 +19,14 @@ class ComparisonOperators : public ::testing::Test {
 };
 
 TEST_F(ComparisonOperators, OperatorsHaveTheirSQLFormsAndRegularExpressionsNone) {
-  const std::vector<std::pair<eComparisonOp, std::string>> forms = {
-      {kEqual, "="}, {kLessThan, "<"},          {kGreaterThan, ">"},
-      {kNotEqual, "<>"}, {kLessThanOrEqual, "<="}, {kGreaterThanOrEqual, ">="},
-      {kIn, "IN"},   {kHas, "LIKE"}};
+  const std::vector<std::pair<eComparisonOp, std::string>> forms = {{kEqual, "="},
+                                                                    {kLessThan, "<"},
+                                                                    {kGreaterThan, ">"},
+                                                                    {kNotEqual, "<>"},
+                                                                    {kLessThanOrEqual, "<="},
+                                                                    {kGreaterThanOrEqual, ">="},
+                                                                    {kIn, "IN"},
+                                                                    {kHas, "LIKE"}};
   for (const auto& form : forms) {
     EXPECT_EQ(db.eComparisonOp2SQLString(form.first), form.second) << form.first;
   }
@@ -37,9 +41,9 @@ TEST_F(ComparisonOperators, OperatorsHaveTheirSQLFormsAndRegularExpressionsNone)
 TEST_F(ComparisonOperators, CanPrequeryComparisonByOperatorAndValueKind) {
   // One row per operator: the answer for the value kinds 0 to 6.
   const std::vector<std::pair<eComparisonOp, std::string>> table = {
-      {kEqual, "1111111"},  {kLessThan, "1111111"},         {kGreaterThan, "1111111"},
+      {kEqual, "1111111"},    {kLessThan, "1111111"},        {kGreaterThan, "1111111"},
       {kNotEqual, "1111111"}, {kLessThanOrEqual, "1111111"}, {kGreaterThanOrEqual, "1111111"},
-      {kTilde, "0000000"},  {kNotTilde, "0000000"},         {kIn, "1110000"},
+      {kTilde, "0000000"},    {kNotTilde, "0000000"},        {kIn, "1110000"},
       {kHas, "0000110"}};
   for (const auto& row : table) {
     for (int32_t kind = 0; kind <= 6; ++kind) {

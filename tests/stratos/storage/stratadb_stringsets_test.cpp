@@ -15,7 +15,8 @@ class StringSets : public ObjectTypesTest {
  protected:
   void SetUp() override {
     ObjectTypesTest::SetUp();
-    word = createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")});
+    word =
+        createType("word", {FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "")});
   }
 
   // getID_DFromStringSet for the feature surface of word.
@@ -168,22 +169,25 @@ TEST_F(StringSets, ValuesBecomeTheirSQLText) {
                                                       FeatureInfo("surface", "", c.type, c.value)));
   }
   EXPECT_EQ("0", db.getID_DFromStringSetWithCache(
-                     "word", word, false, FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "amas")));
+                     "word", word, false,
+                     FeatureInfo("surface", "", kFeatureKindString | kFeatureFromSet, "amas")));
   EXPECT_EQ((Rows{{"amo"}}), rows("SELECT string_value FROM word_stf_surface_set", 1));
 }
 
 TEST_F(StringSets, ValuesThatCannotBeWrittenThrow) {
   EXPECT_EQ("Could not get ID_D from set in object type 'word' and from feature 'lemma'.",
             thrownText([&] {
-              db.getID_DFromStringSetWithCache("word", word, true,
-                                               FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "a"));
+              db.getID_DFromStringSetWithCache(
+                  "word", word, true,
+                  FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, "a"));
             }));
   EXPECT_EQ(
       "The value '1; DROP TABLE features' of feature 'n' in object type 'word' is not an "
       "integer.",
       thrownText([&] {
-        db.getID_DFromStringSetWithCache("word", word, true,
-                                         FeatureInfo("n", "", kFeatureKindInteger, "1; DROP TABLE features"));
+        db.getID_DFromStringSetWithCache(
+            "word", word, true,
+            FeatureInfo("n", "", kFeatureKindInteger, "1; DROP TABLE features"));
       }));
   EXPECT_TRUE(tableThere("features"));
 }
@@ -193,8 +197,8 @@ class BaseFormDB : public ObjectTypesDB {
  public:
   using ObjectTypesDB::ObjectTypesDB;
 
-  bool baseAddString(const std::string& type, const std::string& column,
-                     const std::string& literal, id_d& id) {
+  bool baseAddString(const std::string& type, const std::string& column, const std::string& literal,
+                     id_d& id) {
     return StrataDB::addStringToStringSetTable(type, column, literal, id);
   }
 };

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "stratadb_internal.h"
 #include "inst.h"
+#include "stratadb_internal.h"
 #include "stratadb_testing.h"
 #include "thrown_text.h"
 
@@ -282,8 +282,8 @@ class TwoConnections : public FreshDatabase {
 using FrameOnAFile = FreshDatabase;
 
 TEST_F(FrameOnAFile, TheLayersCommandsAreOneStatementEach) {
-  EXPECT_FALSE(LayerOp(&db, "StrataDB::someOperation")
-                   .runCommand("CREATE TABLE a (x); CREATE TABLE b (x)"));
+  EXPECT_FALSE(
+      LayerOp(&db, "StrataDB::someOperation").runCommand("CREATE TABLE a (x); CREATE TABLE b (x)"));
   EXPECT_EQ(db.getLocalError(),
             "StrataDB::someOperation: Query '\nCREATE TABLE a (x); CREATE TABLE b (x)\n' "
             "failed.\n\nexecStatement: the text holds more than one statement.");
@@ -296,8 +296,8 @@ TEST_F(TwoConnections, TheLargestObjectLengthIsNeverWrittenDown) {
   id_d type_id = 0;
   ASSERT_TRUE(db.createObjectType("phrase", {}, kSingleRangeObjects, kNonUniqueMonads, type_id));
   ASSERT_TRUE(db.createObject(1, "phrase", type_id, SetOfMonads(1, 5), kSingleRangeObjects, {}));
-  ASSERT_TRUE(other.createObject(2, "phrase", type_id, SetOfMonads(200, 299),
-                                 kSingleRangeObjects, {}))
+  ASSERT_TRUE(
+      other.createObject(2, "phrase", type_id, SetOfMonads(200, 299), kSingleRangeObjects, {}))
       << other.errorMessage();
   ASSERT_TRUE(db.createObject(3, "phrase", type_id, SetOfMonads(10, 15), kSingleRangeObjects, {}))
       << db.errorMessage();
@@ -308,8 +308,8 @@ TEST_F(TwoConnections, TheLargestObjectLengthIsNeverWrittenDown) {
   SetOfMonads all_m;
   ASSERT_TRUE(db.getAll_m_1(all_m));
   ASSERT_TRUE(db.getObjectsHavingMonadsIn("phrase", type_id, kSingleRangeObjects,
-                                          SetOfMonads(290, 295), all_m, "", nullptr, {},
-                                          "monads", &inst));
+                                          SetOfMonads(290, 295), all_m, "", nullptr, {}, "monads",
+                                          &inst));
   ASSERT_TRUE(inst.getData()->getSkipList().begin().hasNext());
   EXPECT_EQ(inst.getData()->getSkipList().begin().current()->getID_D(), 2);
 }
@@ -324,11 +324,10 @@ TEST_F(TwoConnections, DroppingATypeThatWasDroppedAndCreatedAgainDropsNothing) {
   ASSERT_TRUE(other.createObject(1, "word", new_id, SetOfMonads(1, 1), kSingleMonadObjects, {}));
 
   EXPECT_FALSE(db.dropObjectType("word", old_id));
-  EXPECT_EQ(db.getLocalError(),
-            "StrataDB::dropObjectType: the object type word has the id " +
-                std::to_string(new_id) + ", not " + std::to_string(old_id) + ".\n\n");
-  EXPECT_EQ(selectAll(db.connection(), "SELECT object_id_d FROM word_objects", 1),
-            (Rows{{"1"}}));
+  EXPECT_EQ(db.getLocalError(), "StrataDB::dropObjectType: the object type word has the id " +
+                                    std::to_string(new_id) + ", not " + std::to_string(old_id) +
+                                    ".\n\n");
+  EXPECT_EQ(selectAll(db.connection(), "SELECT object_id_d FROM word_objects", 1), (Rows{{"1"}}));
   EXPECT_EQ(typeID(db, "word"), new_id);
 }
 
@@ -376,18 +375,18 @@ TEST_F(TwoConnections, AStringIsStoredUnderItsOwnIdAfterTheSetWasCreatedAgain) {
         FeatureInfo("lemma", "", kFeatureKindString | kFeatureFromSet, text)};
   };
   id_d type_id = 0;
-  ASSERT_TRUE(db.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads,
-                                  type_id));
-  ASSERT_TRUE(db.createObject(1, "word", type_id, SetOfMonads(1, 1), kSingleMonadObjects,
-                              lemma("amo")));
+  ASSERT_TRUE(
+      db.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads, type_id));
+  ASSERT_TRUE(
+      db.createObject(1, "word", type_id, SetOfMonads(1, 1), kSingleMonadObjects, lemma("amo")));
   ASSERT_TRUE(other.dropObjectType("word", type_id)) << other.errorMessage();
-  ASSERT_TRUE(other.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads,
-                                     type_id));
+  ASSERT_TRUE(
+      other.createObjectType("word", declared, kSingleMonadObjects, kNonUniqueMonads, type_id));
   ASSERT_TRUE(other.createObject(2, "word", type_id, SetOfMonads(2, 2), kSingleMonadObjects,
                                  lemma("video")));
 
-  ASSERT_TRUE(db.createObject(3, "word", typeID(db, "word"), SetOfMonads(3, 3),
-                              kSingleMonadObjects, lemma("amo")))
+  ASSERT_TRUE(db.createObject(3, "word", typeID(db, "word"), SetOfMonads(3, 3), kSingleMonadObjects,
+                              lemma("amo")))
       << db.errorMessage();
   EXPECT_EQ(lemmas(), (std::vector<std::string>{"video", "amo"}));
 }
