@@ -4,7 +4,8 @@
 //
 // Every lookup a retrieval needs (range type, largest object length, string sets)
 // runs before its SELECT opens; while the rows are read, FROM SET strings come
-// from the string-set caches and no other statement runs.
+// from the string-set caches, of which the Inst keeps one copy per string that
+// its values share, and no other statement runs.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -625,7 +626,6 @@ class OverlapRetrieval {
         m_substrate(substrate),
         m_all_m(all_m),
         m_pre_query_string(pre_query_string),
-        m_features(features),
         m_plan(plan),
         m_largest_object_length(largest_object_length),
         m_monad_set_feature(monad_set_feature),
@@ -702,7 +702,6 @@ class OverlapRetrieval {
   const FastSetOfMonads m_substrate;
   const SetOfMonads& m_all_m;
   const std::string& m_pre_query_string;
-  const std::list<FeatureInfo>& m_features;
   const FeaturePlan& m_plan;
   const int32_t m_largest_object_length;
   const std::string& m_monad_set_feature;
