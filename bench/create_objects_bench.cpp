@@ -34,7 +34,7 @@ namespace {
 
 constexpr int32_t kObjects = 1000000;
 constexpr int32_t kStrings = 1000;
-constexpr int kRounds = 6;
+constexpr int kRounds = 10;
 constexpr FEATURE_TYPE kEnumType = (7 << kTypeIDShift) | kFeatureKindEnum;
 constexpr FEATURE_TYPE kFromSetString = kFeatureKindString | kFeatureFromSet;
 

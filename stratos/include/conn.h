@@ -79,6 +79,9 @@ class StrataConnection {
   // from run to run until bound anew. False without a prepared command.
   virtual bool bindInt(int index, int32_t value) = 0;
   virtual bool bindText(int index, const std::string& value) = 0;
+  // Binds count integers to the parameters from first_index on, as bindInt binds
+  // each. The base class asks bindInt for each.
+  virtual bool bindInts(int first_index, int count, const int32_t* values);
   // Runs the prepared command once and makes it ready for the next run.
   virtual bool runPrepared() = 0;
 

@@ -43,6 +43,7 @@ class SQLite3StrataConnection : public StrataConnection {
   bool isPrepared(uint64_t ticket) const override;
   bool bindInt(int index, int32_t value) override;
   bool bindText(int index, const std::string& value) override;
+  bool bindInts(int first_index, int count, const int32_t* values) override;
   bool runPrepared() override;
 
   // Commits a running transaction and closes the open file, then opens name: the

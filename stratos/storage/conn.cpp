@@ -15,6 +15,15 @@ bool StrataConnection::accessTuples(int first_column, int count, int32_t* values
   return true;
 }
 
+bool StrataConnection::bindInts(int first_index, int count, const int32_t* values) {
+  for (int i = 0; i < count; ++i) {
+    if (!bindInt(first_index + i, values[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool StrataConnection::useDatabase(const std::string&, const std::string&, bool) { return false; }
 
 bool StrataConnection::vacuum(bool) { return false; }

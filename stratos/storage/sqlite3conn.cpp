@@ -337,6 +337,17 @@ bool SQLite3StrataConnection::bindInt(int index, int32_t value) {
   return false;
 }
 
+bool SQLite3StrataConnection::bindInts(int first_index, int count, const int32_t* values) {
+  if (m_prepared_ticket == 0) return false;
+  for (int i = 0; i < count; ++i) {
+    if (sqlite3_bind_int(m_pStmt, first_index + i, values[i]) != SQLITE_OK) {
+      appendError(sqlite3_errmsg(m_pDB));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool SQLite3StrataConnection::bindText(int index, const std::string& value) {
   if (m_prepared_ticket == 0) return false;
   if (sqlite3_bind_text(m_pStmt, index, value.data(), static_cast<int>(value.size()),

@@ -60,6 +60,13 @@ class ObjectRowWriter {
       m_columns.push_back(column);
     }
     m_values.resize(m_columns.size());
+    m_all_integers = range_type != kMultipleRangeObjects;
+    for (const Column& column : m_columns) {
+      m_all_integers = m_all_integers && (column.kind == kInteger || column.kind == kStringSetID);
+    }
+    if (m_all_integers) {
+      m_integers.resize(static_cast<size_t>(parameters));
+    }
     std::string placeholders = "?";
     for (int i = 1; i < parameters; ++i) {
       placeholders += ",?";
@@ -88,6 +95,20 @@ class ObjectRowWriter {
     }
     if (!m_conn.isPrepared(m_ticket) && !m_conn.prepareCommand(m_sql, m_ticket)) {
       return false;
+    }
+    if (m_all_integers) {
+      // Every parameter is an integer: bound at once.
+      int32_t* integer = m_integers.data();
+      *integer++ = object.getID_D();
+      *integer++ = first;
+      if (m_range_type != kSingleMonadObjects) {
+        *integer++ = last;
+      }
+      for (const Value& value : m_values) {
+        *integer++ = value.number;
+      }
+      return m_conn.bindInts(1, static_cast<int>(m_integers.size()), m_integers.data()) &&
+             m_conn.runPrepared();
     }
     int index = 1;
     bool bound = m_conn.bindInt(index++, object.getID_D()) && m_conn.bindInt(index++, first);
@@ -257,6 +278,9 @@ class ObjectRowWriter {
   std::vector<Value> m_values;
   std::string m_sql;
   std::string m_refusal;
+  // Whether every parameter is an integer, and then their values for one object.
+  bool m_all_integers;
+  std::vector<int32_t> m_integers;
   uint64_t m_ticket;  // of the INSERT while it is prepared
 };
 

@@ -80,6 +80,9 @@ class CheckedConnection : public StrataConnection {
   bool bindText(int index, const std::string& value) override {
     return m_inner->bindText(index, value);
   }
+  bool bindInts(int first_index, int count, const int32_t* values) override {
+    return m_inner->bindInts(first_index, count, values);
+  }
   bool runPrepared() override { return forward(m_inner->runPrepared()); }
 
  private:
