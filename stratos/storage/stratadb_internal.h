@@ -1,8 +1,9 @@
 // The storage layer's own machinery, shared by its sources and by nothing above
 // them: LayerOp, through which an operation runs its statements and reads with the
 // layer's fixed failure texts and reaches the layer's state; the guards that
-// finalize a statement and abort a transaction on every early return; and the
-// layout of an object type's flags. The interface is stratadb.h.
+// finalize a statement and abort a transaction on every early return; the feature
+// cache; the pieces in which sets are asked for; and the layout of an object
+// type's flags. The interface is stratadb.h.
 #ifndef STRATADB_INTERNAL_H_
 #define STRATADB_INTERNAL_H_
 
@@ -74,11 +75,9 @@ class LayerOp {
   LayerOp(const LayerOp&) = delete;
   LayerOp& operator=(const LayerOp&) = delete;
 
-  const std::string& place() const { return m_place; }
   StrataDB& db() const { return *m_db; }
   // REQUIRES: the layer has a connection.
   StrataConnection& conn() const { return *m_db->m_pConn; }
-  StringSetCaches& stringSetCaches() const { return *m_db->m_pStringSetCaches; }
   // The layer's hook of that name, which callers outside the layer do not see.
   bool setObjectID_DSequencePast(id_d last_used) const {
     return m_db->setObjectID_DSequencePast(last_used);
