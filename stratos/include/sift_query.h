@@ -22,15 +22,19 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "infos.h"
+#include "inst.h"
 #include "monads.h"
+#include "sift_execution_environment.h"
 #include "sift_helper_classes.h"
 #include "sift_regex.h"
+#include "sift_start_monads.h"
 #include "strata_value.h"
 #include "stratos_types.h"
 
@@ -51,6 +55,14 @@ class FFeatures;
 class ObjectBlock;
 class ObjectBlockBase;
 class ObjectReferenceUsage;
+
+// The aggregate strategy's sharing map: pre-query string to the object blocks that
+// carry it (not owned).
+typedef std::multimap<std::string, ObjectBlock*> PrequeryMap;
+
+// The aggregate strategies: fetch from the outside in, or the innermost blocks first
+// and the blocks around them only where those found something.
+enum eAggregateStrategy : int32_t { kOutsideIn = 0, kInnermostFirst = 1 };
 
 // The kinds of node that the execution environment numbers for one statement.
 enum eQueryNodeKind : int32_t {
@@ -141,8 +153,30 @@ class Topograph {
   // members of a group); blocks inside other blocks are not visited.
   void getMonadSetNames(std::set<std::string>& names) const;
 
+  // ---- Before the retrieval (sift_query_strategy.cpp) ----
+
+  // Whether the innermost-first strategy can fetch this query's objects: no '*', no
+  // NOTEXIST, no gap with inner blocks, a positive object block at or after every
+  // element of a sequence, no object reference usage in constraints, constraints or
+  // inner blocks on every object block, and only part_of the substrate on blocks
+  // with inner blocks.
+  void canUseAggregateStrategy(bool& can) const;
+  // Gives every object block its pre-query string under strategy and records it in
+  // the sharing map. Throws StratosException for an unknown strategy.
+  void calculatePrequeryString(StrataDB* db, eAggregateStrategy strategy);
+  // Fetches every object block's objects, one database fetch per distinct pre-query
+  // string. X is the context set: the substrate under kOutsideIn, empty under
+  // kInnermostFirst (where it is filled with the monads found). False when a fetch
+  // failed; the database keeps its error text.
+  bool aggregateQuery(SiftExecEnv* env, FastSetOfMonads& X, const SetOfMonads& substrate,
+                      eAggregateStrategy strategy);
+  // Appends to vec, in query order, a copy of every object block and a proxy block
+  // for every gap block, and points the blocks at them. vec owns what is appended.
+  void fillOBBVec(ObjectBlockVector& vec);
+
  private:
   std::unique_ptr<Blocks> m_pBlocks;
+  PrequeryMap m_prequery_map;
 };
 
 // RANGE(start, end) of a Blocks; RANGE(n) is (0, n).
@@ -256,6 +290,11 @@ class BlockString {
   // block, looking into bracketed block strings.
   bool startsWithPowerBlock() const;
 
+  // The monads from Sm on at which this alternative or a later one may begin
+  // (sift_start_monads.cpp). The caller owns the result.
+  StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                             monad_m Sm);
+
  private:
   std::unique_ptr<BlockString2> m_pSequence;
   BlockString* m_alternative;  // owned
@@ -299,6 +338,13 @@ class BlockString2 : public QueryNode {
   // when the rest begins with brackets, or when its first block is no power block.
   Power* getPowerBlock() const;
 
+  // The monads from Sm on at which this sequence may begin: those of its first
+  // element, and where that element may match nothing (NOTEXIST, an optional gap,
+  // a '*' with 0) and is followed by more, those of the rest as well. The caller
+  // owns the result.
+  StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                             monad_m Sm);
+
  private:
   // The block that begins the rest, when it is not bracketed; null when it is.
   // Throws (with the given name of the caller) when there is no rest.
@@ -333,6 +379,12 @@ class BlockString1 {
   void setStarSet(SetOfMonads* star_set) { m_pStarSet.reset(star_set); }
 
   bool startsWithPowerBlock() const;
+
+  // The monads from Sm on at which this element may begin: every monad of Su when
+  // its '*' allows no repetition, else those of its block or bracketed block string.
+  // The caller owns the result.
+  StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                             monad_m Sm);
 
  private:
   std::unique_ptr<BlockString0> m_pBlockString0;
@@ -378,6 +430,13 @@ class Block : public ByMonads {
   // The gap of a block of kind kGapBlock or kOptGapBlock (an optional gap is a gap);
   // null for the other kinds.
   GapBlock* getGap() const;
+
+  // The monads from Sm on at which this block may begin: every monad of U for an
+  // optional gap, the first monads of Su's gaps for a gap, the first monads of an
+  // object block's candidate objects. Throws StratosException for a power block. The
+  // caller owns the result.
+  StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                             monad_m Sm);
 
  private:
   eBlockKind m_kind;
@@ -449,6 +508,17 @@ class MonadSetRelationClause {
   // "monads".
   FEATURE_TYPE getFeatureType() const { return m_feature_type; }
   void setFeatureType(FEATURE_TYPE type) { m_feature_type = type; }
+
+  // Whether the monads M of an object stand in the relation to the substrate Su or
+  // the universe U.
+  bool operation(const SetOfMonads& M, const SetOfMonads& U, const SetOfMonads& Su) const;
+  // The same for an object whose monads are the one range first..last.
+  bool operationOnRange(monad_m first, monad_m last, const SetOfMonads& U,
+                        const SetOfMonads& Su) const;
+  // The relation part of a pre-query string: "PO", "OL" or "SI" (always "OL" under
+  // kInnermostFirst, which fetches by overlap), then "(", the monad set name, ",",
+  // "Su)" or "U)".
+  std::string getPrequeryPart(eAggregateStrategy strategy) const;
 
  private:
   eMonadSetRelationOperation m_operation;
@@ -594,6 +664,28 @@ class ObjectBlock : public ObjectBlockBase {
   Inst* getInst() const { return m_pInst.get(); }
   // Takes ownership of inst (which may be null); a previous one is deleted.
   void setInst(Inst* inst);
+  // Where the retrieval last looked up this block's objects by first monad; cleared
+  // by setInst.
+  SkipListHint& getLookupHint() { return m_lookup_hint; }
+  // Whether a comparison of the constraints has an object reference usage on its
+  // right-hand side (worked out once).
+  bool constraintsUseObjectReferences();
+
+  // The first monads, from Sm on, of this block's objects that may stand in its
+  // relation to Su or U (the stored objects, else a fresh fetch that the iterator
+  // owns). The caller owns the result.
+  StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                             monad_m Sm);
+  // The candidate start monads of getSMI as a window: within (may be null for no
+  // set) intersected with lo..hi.
+  void getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                      monad_m Sm, const SetOfMonads*& within, monad_m& lo, monad_m& hi) const;
+  // Gives this block its objects fetched over window: a copy of those of a block in
+  // map with the same pre-query string that has them, else a fetch (by
+  // operation_override when not null, else by the block's own relation). False when
+  // the fetch failed.
+  bool computeInst(SiftExecEnv* env, const SetOfMonads& window,
+                   const eMonadSetRelationOperation* operation_override, const PrequeryMap& map);
 
  protected:
   SiftObject* getRetrievedFeatures() const override { return m_pSiftObject.get(); }
@@ -613,6 +705,8 @@ class ObjectBlock : public ObjectBlockBase {
   std::string m_object_reference_lower;
   std::unique_ptr<MonadSetRelationClause> m_pClause;
   std::unique_ptr<Inst> m_pInst;
+  SkipListHint m_lookup_hint;
+  int8_t m_uses_references;  // -1 until worked out
 };
 
 // ---- Feature constraints ----

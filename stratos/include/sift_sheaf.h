@@ -52,6 +52,8 @@ class MatchedObject {
   // An object matched by block, with its inner sheaf (taken over; may be null).
   // The monad set must not be empty.
   MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner, ObjectBlockBase* block);
+  // The same for an object whose monads are the one range first..last.
+  MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner, ObjectBlockBase* block);
   // A gap matched by the block made for it.
   MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block, bool retrieved, bool focus,
                 Sheaf* inner);
@@ -146,11 +148,19 @@ class Straw {
   void append(MatchedObject* mo);
   // Puts copies of other's matched objects in front, in other's order.
   void prepend(const Straw& other);
+  // Puts mo (taken over) in front. The last monad stays.
+  void prepend(MatchedObject* mo);
+  // Moves other's matched objects in front, in other's order; other is left empty.
+  // The last monad stays.
+  void prependTaking(Straw& other);
   // The largest last monad of the matched objects appended; 0 for a new straw.
   monad_m getLast() const { return m_last; }
   bool isEmpty() const { return m_list.isEmpty(); }
   LListConstIterator<MatchedObject> const_iterator() const { return m_list.const_iterator(); }
 
+  // Deletes the matched objects that are not retrieved; the last monad becomes the
+  // largest of those kept. False when none is kept.
+  bool keepRetrievedOnly();
   // Moves every matched object into flat (deleting those it does not take) and
   // flattens their inner sheaves (one that failed adds nothing); the straw is left
   // empty.
@@ -183,6 +193,8 @@ class Sheaf {
  public:
   // A new empty straw list, or none when failed.
   explicit Sheaf(bool failed);
+  // A sheaf of straws (taken over); a failed one for null.
+  explicit Sheaf(StrawList* straws) : m_plist(straws) {}
   // Copies the straws (a failed sheaf copies as failed). Throws StratosException
   // when other holds an object-block vector.
   Sheaf(const Sheaf& other);

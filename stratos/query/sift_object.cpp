@@ -52,6 +52,11 @@ void SiftObject::setObject(const InstObject& object) {
                       " features are retrieved.");
   }
   for (size_t i = 0; i < m_values.size(); ++i) {
-    m_values[i].reset(new StrataValue(*object.getFeature(static_cast<int32_t>(i))));
+    const StrataValue& value = *object.getFeature(static_cast<int32_t>(i));
+    if (m_values[i]) {
+      *m_values[i] = value;
+    } else {
+      m_values[i].reset(new StrataValue(value));
+    }
   }
 }

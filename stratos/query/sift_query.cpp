@@ -384,9 +384,25 @@ ObjectBlock::ObjectBlock(std::string* object_type_name, std::string* mark,
       m_may_be_prequeried(false), m_is_first(false), m_is_last(false),
       m_object_reference_lower(object_reference != nullptr ? lowerCopy(*object_reference)
                                                            : std::string()),
-      m_pClause(clause) {}
+      m_pClause(clause),
+      m_uses_references(-1) {}
 
 ObjectBlock::~ObjectBlock() = default;
+
+bool ObjectBlock::constraintsUseObjectReferences() {
+  if (m_uses_references < 0) {
+    m_uses_references = 0;
+    if (m_pConstraints) {
+      for (const FeatureComparison* comparison : m_pConstraints->getComparisons()) {
+        if (comparison->getValue() != nullptr &&
+            comparison->getValue()->getKind() == kValObjectReferenceUsage) {
+          m_uses_references = 1;
+        }
+      }
+    }
+  }
+  return m_uses_references == 1;
+}
 
 const std::string& ObjectBlock::getObjectReferenceLower() const {
   if (!m_pObjectReference) {
@@ -395,7 +411,10 @@ const std::string& ObjectBlock::getObjectReferenceLower() const {
   return m_object_reference_lower;
 }
 
-void ObjectBlock::setInst(Inst* inst) { m_pInst.reset(inst); }
+void ObjectBlock::setInst(Inst* inst) {
+  m_pInst.reset(inst);
+  m_lookup_hint.valid = false;
+}
 
 // ---- Feature constraints ----
 

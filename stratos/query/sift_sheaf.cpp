@@ -2,6 +2,8 @@
 // operations of the retrieval, and feature values as text.
 #include "sift_sheaf.h"
 
+#include <algorithm>
+
 #include "inst.h"
 #include "sift_helper_classes.h"
 #include "sift_query.h"
@@ -34,7 +36,7 @@ void storeMonads(const SetOfMonads& monads, monad_m& first, monad_m& last,
     STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
   }
   first = monads.first();
-  if (SetOfMonads(monads.first(), monads.last()) == monads) {
+  if (monads.const_iterator().current().last() == monads.last()) {
     last = monads.last();
   } else {
     last = -monads.last();
@@ -49,6 +51,17 @@ MatchedObject::MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner,
     : m_pSheaf(inner), m_pObjectBlock(block), m_first(0), m_last(0), m_code(id),
       m_pInstObject(nullptr) {
   storeMonads(monads, m_first, m_last, m_pMonads);
+}
+
+MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                             ObjectBlockBase* block)
+    : m_pSheaf(inner), m_pObjectBlock(block), m_first(first), m_last(last), m_code(id),
+      m_pInstObject(nullptr) {
+  if (first > last || last < 0) {
+    delete inner;
+    m_pSheaf = nullptr;
+    STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
+  }
 }
 
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
@@ -277,6 +290,55 @@ void Straw::prepend(const Straw& other) {
   copies.head = copies.tail = nullptr;
 }
 
+bool Straw::keepRetrievedOnly() {
+  LListNode<MatchedObject>* kept_tail = nullptr;
+  m_last = 0;
+  for (LListNode<MatchedObject>* node = m_list.head; node != nullptr;) {
+    LListNode<MatchedObject>* next = node->next;
+    if (node->item->getRetrieved()) {
+      m_last = std::max(m_last, node->item->getLast());
+      if (kept_tail == nullptr) {
+        m_list.head = node;
+      } else {
+        kept_tail->next = node;
+      }
+      kept_tail = node;
+    } else {
+      delete node->item;
+      delete node;
+    }
+    node = next;
+  }
+  if (kept_tail == nullptr) {
+    m_list.head = nullptr;
+  } else {
+    kept_tail->next = nullptr;
+  }
+  m_list.tail = kept_tail;
+  return kept_tail != nullptr;
+}
+
+void Straw::prepend(MatchedObject* mo) {
+  LListNode<MatchedObject>* node = new LListNode<MatchedObject>{mo, m_list.head};
+  m_list.head = node;
+  if (m_list.tail == nullptr) {
+    m_list.tail = node;
+  }
+}
+
+void Straw::prependTaking(Straw& other) {
+  if (other.m_list.head == nullptr) {
+    return;
+  }
+  other.m_list.tail->next = m_list.head;
+  if (m_list.tail == nullptr) {
+    m_list.tail = other.m_list.tail;
+  }
+  m_list.head = other.m_list.head;
+  other.m_list.head = other.m_list.tail = nullptr;
+  other.m_last = 0;
+}
+
 void StrawList::appendCopiesOf(const StrawList& source) {
   for (LListConstIterator<Straw> it = source.const_iterator(); it.hasNext();) {
     append(new Straw(*it.next()));
@@ -313,16 +375,10 @@ int32_t StrawList::appendWindowOf(StrawList* other, int32_t start, int32_t count
 int32_t StrawList::keepRetrieved(StrawList* other) {
   std::unique_ptr<StrawList> owned(other);
   int32_t appended = 0;
-  for (LListConstIterator<Straw> it = other->const_iterator(); it.hasNext();) {
-    std::unique_ptr<Straw> kept(new Straw());
-    for (LListConstIterator<MatchedObject> mo = it.next()->const_iterator(); mo.hasNext();) {
-      const MatchedObject* matched = mo.next();
-      if (matched->getRetrieved()) {
-        kept->append(new MatchedObject(*matched));
-      }
-    }
-    if (!kept->isEmpty()) {
-      append(kept.release());
+  for (LListNode<Straw>* node = other->head; node != nullptr; node = node->next) {
+    if (node->item->keepRetrievedOnly()) {
+      append(node->item);
+      node->item = nullptr;
       ++appended;
     }
   }

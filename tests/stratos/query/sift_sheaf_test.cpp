@@ -269,6 +269,24 @@ TEST(Straw, AppendKeepsTheLargestLastMonadAndPrependCopies) {
   EXPECT_EQ(firsts(single), (Firsts{{10, 11, 12}}));
 }
 
+TEST(Straw, PrependingTakesMatchedObjectsOverAndKeepsTheLastMonad) {
+  Straw straw;
+  straw.append(new MatchedObject(1, 5, 6, nullptr, nullptr));
+  straw.prepend(new MatchedObject(2, 1, 9, nullptr, nullptr));
+  Straw front;
+  front.append(new MatchedObject(3));
+  front.append(new MatchedObject(4));
+  straw.prependTaking(front);
+  EXPECT_TRUE(front.isEmpty());
+  EXPECT_EQ(straw.getLast(), 6);
+  Straw empty;
+  straw.prependTaking(empty);
+  StrawList list;
+  list.append(new Straw(straw));
+  EXPECT_EQ(firsts(list), (Firsts{{3, 4, 1, 5}}));
+  EXPECT_THROW(MatchedObject(5, 4, 3, nullptr, nullptr), StratosException);
+}
+
 TEST(StrawList, AWindowOfStrawsIsCopied) {
   const struct {
     std::vector<monad_m> straws;
@@ -331,4 +349,22 @@ TEST(StrawList, KeepRetrievedLeavesOutWhatIsNotRetrieved) {
   StrawList none;
   EXPECT_EQ(none.keepRetrieved(strawsAt({1, 2})), 0);
   EXPECT_TRUE(none.isEmpty());
+
+  // A straw kept whole has the largest last monad of its matched objects.
+  Straw* whole = new Straw();
+  whole->append(new MatchedObject(9, SetOfMonads(1, 8), nullptr, shown.get()));
+  whole->prepend(new MatchedObject(10, SetOfMonads(9, 12), nullptr, shown.get()));
+  StrawList* all_retrieved = new StrawList();
+  all_retrieved->append(whole);
+  StrawList kept_whole;
+  EXPECT_EQ(kept_whole.keepRetrieved(all_retrieved), 1);
+  EXPECT_EQ(firsts(kept_whole), (Firsts{{9, 1}}));
+  EXPECT_EQ(kept_whole.head->item->getLast(), 12);
+}
+
+TEST(Sheaf, ASheafTakesItsStrawsOverOrFailsWithoutThem) {
+  Sheaf failed(static_cast<StrawList*>(nullptr));
+  EXPECT_TRUE(failed.isFail());
+  Sheaf holding(strawsAt({3, 4}));
+  EXPECT_EQ(firsts(*holding.getStrawList()), (Firsts{{3}, {4}}));
 }

@@ -1,0 +1,810 @@
+// Topographic retrieval: one function per level of the query tree. A context
+// (R_blocks) tries its block string at every candidate start monad; an OR joins the
+// straws of its alternatives; a sequence extends each match of an element with the
+// matches of the next element from the monad after it (or, across a power block,
+// from every candidate monad within the block's limits); a '*' repeats its element;
+// a block matches a gap, an empty match or the objects starting at the start monad.
+//
+// Sequences are matched element by element with a loop. Each level keeps the
+// matches of its element as pieces (an object, an empty match, or a straw where the
+// element is more than a plain block) with the piece of the element before that each
+// extends; the current straws that object reference usages read are set from a
+// piece's ancestry, and only the matches that end up in a finished straw are made
+// into matched objects, once, at the end. The straws come in the order of extending
+// each match in turn: by the matches of the first element, then of the second, and
+// so on. Recursion follows only the nesting of the query (brackets, blocks inside
+// blocks).
+//
+// The vectors of pieces come from a pool per thread, so that trying a start monad
+// where nothing matches allocates nothing.
+#include "sift_R.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "inst.h"
+#include "sift_execution_environment.h"
+#include "sift_ffeatures_eval.h"
+#include "sift_object.h"
+#include "sift_sheaf.h"
+#include "sift_start_monads.h"
+#include "strata_value.h"
+#include "stratadb.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+const char kSource[] = "sift_R";
+
+// What R_gap_block makes where no gap begins at the start monad.
+enum eMOKind : int32_t { kNilMO = 0, kEmptyMO = 1 };
+
+void matchBlockString(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                      monad_m max_range, BlockString* block_string, StrawList& out);
+
+// A straw holding only mo.
+Straw* strawOf(MatchedObject* mo) {
+  Straw* straw = new Straw();
+  straw->append(mo);
+  return straw;
+}
+
+// Whether the range first..last stands in op to set.
+bool rangeRelation(eMonadSetRelationOperation op, monad_m first, monad_m last,
+                   const SetOfMonads& set) {
+  if (op == kStartsIn) {
+    return set.isMemberOf(first);
+  }
+  for (SOMConstIterator it = set.const_iterator(); it.hasNext();) {
+    const MonadSetElement& range = it.next();
+    if (range.first() > last) {
+      return false;
+    }
+    if (op == kPartOf ? range.first() <= first && last <= range.last() : range.last() >= first) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Gaps and objects
+
+MatchedObject* matchGap(SiftExecEnv* env, const SetOfMonads& Su, monad_m Sm, GapBlock* gap,
+                        eMOKind mo_kind) {
+  monad_m last = 0;
+  if (!Su.gapExists(Sm, last)) {
+    switch (mo_kind) {
+      case kEmptyMO:
+        return new MatchedObject(Sm - 1);
+      case kNilMO:
+        return nullptr;
+      default:
+        STRATOS_THROW(StratosException, kSource, "mo_kind was neither EMPTY_mo nor NIL_mo");
+    }
+  }
+  const SetOfMonads G(Sm, last);
+  std::unique_ptr<Sheaf> inner;
+  if (gap->getInnerBlocks() != nullptr) {
+    inner.reset(R_blocks(env, G, G, gap->getInnerBlocks(), false, MAX_MONAD));
+    if (inner->isFail()) {
+      return nullptr;
+    }
+  }
+  const eRetrieval retrieval = gap->getRetrieval();
+  return new MatchedObject(G, gap->getResultBlock(),
+                           retrieval == kRetrieve || retrieval == kRetrieveFocus,
+                           retrieval == kRetrieveFocus, inner.release());
+}
+
+bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su) {
+  switch (first_last) {
+    case kFirst:
+      return object.first() == Su.first();
+    case kLast:
+      return object.last() == Su.last();
+    case kFirstAndLast:
+      return object.first() == Su.first() && object.last() == Su.last();
+    case kNoFirstLast:
+      return true;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown first/last kind");
+  }
+}
+
+// Calls found(object, inner) for every object of block starting at Sm that
+// satisfies the block's first/last modifier, its relation clause, its constraints
+// and (giving the inner sheaf) its inner blocks; stops when found returns false.
+template <class Found>
+void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  ObjectBlock* block, const Found& found) {
+  const Inst* inst = block->getInst();
+  if (inst == nullptr) {
+    STRATOS_THROW(StratosException, kSource,
+                  "The object block of " + block->getObjectTypeName() + " holds no objects.");
+  }
+  const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
+  SiftObject& map = *block->getSiftObject();
+  FFeatures* constraints = block->getFeatureConstraints();
+  // Constraints without object references are tested on the object's own values;
+  // the map is set only where something reads it: such references, or those of
+  // blocks inside this one to the object it declares.
+  const bool through_map = block->constraintsUseObjectReferences();
+  const bool set_map = !map.getFeatureInfos().empty() &&
+                       (through_map || (block->getInnerBlocks() != nullptr &&
+                                        !block->getObjectReferenceLower().empty()));
+  for (SkipListConstIterator it = findObjectsFrom(*inst->getData(), block->getLookupHint(), Sm);
+       it.hasNext() && it.currentFirstMonad() == Sm; it.next()) {
+    const InstObject& object = *it.current();
+    if (!firstLastHolds(block->getFirstLast(), object, Su)) {
+      continue;
+    }
+    SetOfMonads M;
+    if (object.isSingleRange()) {
+      if (!clause.operationOnRange(object.first(), object.last(), U, Su)) {
+        continue;
+      }
+    } else {
+      object.getMonads(M);
+      if (!clause.operation(M, U, Su)) {
+        continue;
+      }
+    }
+    if (!through_map && constraints != nullptr && !constraints->compare(env, object)) {
+      continue;
+    }
+    if (set_map) {
+      map.setObject(object);
+    }
+    if (through_map && !R_ffeatures(env, map, constraints)) {
+      continue;
+    }
+    std::unique_ptr<Sheaf> inner;
+    if (block->getInnerBlocks() != nullptr) {
+      if (M.isEmpty()) {
+        M.add(object.first(), object.last());
+      }
+      inner.reset(R_blocks(env, SetOfMonads(object.first(), object.last()), M,
+                           block->getInnerBlocks(), false, MAX_MONAD));
+      if (inner->isFail()) {
+        continue;
+      }
+    }
+    if (!found(object, inner)) {
+      return;
+    }
+  }
+}
+
+// The matched object of object for block, taking inner over, with the values the
+// block requests.
+MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
+                                std::unique_ptr<Sheaf>& inner) {
+  if (block->getResultCopy() == nullptr) {
+    STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
+  }
+  std::unique_ptr<MatchedObject> mo;
+  if (object.isSingleRange()) {
+    mo.reset(new MatchedObject(object.getID_D(), object.first(), object.last(), inner.release(),
+                               block->getResultCopy()));
+  } else {
+    SetOfMonads M;
+    object.getMonads(M);
+    mo.reset(new MatchedObject(object.getID_D(), M, inner.release(), block->getResultCopy()));
+  }
+  SiftObject& map = *block->getSiftObject();
+  const int32_t requests = static_cast<int32_t>(block->getFeatureRequests().size());
+  if (requests > 0) {
+    map.setObject(object);
+  }
+  for (int32_t i = 0; i < requests; ++i) {
+    block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(mo.get(), map.getValues(),
+                                                                   false);
+  }
+  return mo.release();
+}
+
+// Appends a straw to out for every object of block that matches at Sm.
+void matchObjects(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  ObjectBlock* block, StrawList& out) {
+  forEachMatch(env, U, Su, Sm, block, [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+    out.append(strawOf(newMatchedObject(block, object, inner)));
+    return true;
+  });
+}
+
+// NOTEXIST: whether no object of the block that meets its conditions starts in the
+// context (when the block stands first in it) or from Sm on.
+bool noneExists(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                ObjectBlock* block) {
+  SetOfMonads U_from;
+  SetOfMonads Su_from;
+  const bool first = block->isFirst();
+  if (!first) {
+    monadsFrom(U, Sm, U_from);
+    monadsFrom(Su, Sm, Su_from);
+  }
+  const SetOfMonads& U2 = first ? U : U_from;
+  const SetOfMonads& Su2 = first ? Su : Su_from;
+  std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U2, Su2, first ? U.first() : Sm));
+  bool exists = false;
+  while (!exists && it->hasNext()) {
+    forEachMatch(env, U2, Su2, it->next(), block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+      exists = true;
+      return false;
+    });
+  }
+  return !exists;
+}
+
+// The straws of a block at Sm, appended to out.
+void matchBlock(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                Block* block, StrawList& out) {
+  switch (block->getKind()) {
+    case kOptGapBlock:
+    case kGapBlock: {
+      MatchedObject* mo = matchGap(env, Su, Sm, block->getGap(),
+                                   block->getKind() == kOptGapBlock ? kEmptyMO : kNilMO);
+      if (mo != nullptr) {
+        out.append(strawOf(mo));
+      }
+      return;
+    }
+    case kObjectBlock:
+      matchObjects(env, U, Su, Sm, block->getObjectBlock(), out);
+      return;
+    case kNotExistObjectBlock:
+      if (noneExists(env, U, Su, Sm, block->getObjectBlock())) {
+        out.append(strawOf(new MatchedObject(Sm - 1)));
+      }
+      return;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown object block kind");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Elements, sequences and alternatives
+
+void matchOnce(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+               monad_m max_range, BlockString0& content, StrawList& out) {
+  if (content.getBracketed() != nullptr) {
+    matchBlockString(env, U, Su, Sm, max_range, content.getBracketed(), out);
+  } else {
+    matchBlock(env, U, Su, Sm, content.getBlock(), out);
+  }
+}
+
+// An element, with '*' repeated as often as its set allows: no repetition first,
+// then one, two and so on, each in the order of the straws it extends.
+void matchElement(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  monad_m max_range, BlockString1& element, StrawList& out) {
+  BlockString0& content = *element.getBlockString0();
+  if (!element.hasStar()) {
+    matchOnce(env, U, Su, Sm, max_range, content, out);
+    return;
+  }
+  const SetOfMonads* star = element.getStarSet();
+  if (star == nullptr) {
+    STRATOS_THROW(StratosException, kSource, "The '*' of an element has no monad set.");
+  }
+  std::unique_ptr<StrawList> generation(new StrawList());
+  matchOnce(env, U, Su, Sm, max_range, content, *generation);
+  SOMConstIterator hint = star->const_iterator();
+  if (star->isMemberOf(0, hint)) {
+    out.append(strawOf(new MatchedObject(Sm - 1)));
+  }
+  if (generation->isEmpty()) {
+    return;
+  }
+  if (star->isMemberOf(1, hint)) {
+    out.appendCopiesOf(*generation);
+  }
+  for (int64_t k = 2; k <= star->last(); ++k) {
+    std::unique_ptr<StrawList> extended(new StrawList());
+    for (LListConstIterator<Straw> it = generation->const_iterator(); it.hasNext();) {
+      const Straw& straw = *it.next();
+      std::unique_ptr<StrawList> more(new StrawList());
+      matchOnce(env, U, Su, straw.getLast() + 1, max_range, content, *more);
+      if (!more->isEmpty()) {
+        more->prependToEach(straw);
+        extended->join(more.release());
+      }
+    }
+    if (extended->isEmpty()) {
+      break;
+    }
+    if (star->isMemberOf(static_cast<monad_m>(k), hint)) {
+      out.appendCopiesOf(*extended);
+    }
+    generation = std::move(extended);
+  }
+}
+
+// One match of an element of a sequence, not yet made into matched objects: an
+// object of a plain object block, an empty match, or a straw. Most matches of the
+// first elements of a sequence lead nowhere; only those in a finished straw are
+// made into matched objects.
+struct Piece {
+  enum Kind : int32_t { kObject, kEmpty, kStraw };
+
+  Kind kind;
+  monad_m last;                  // the next element starts after it
+  size_t parent;                 // the piece of the element before it
+  const InstObject* object;      // kObject
+  std::unique_ptr<Sheaf> inner;  // kObject: the object's inner sheaf, if any
+  std::unique_ptr<Straw> straw;  // kStraw
+  int32_t uses;                  // the finished straws still to be made that hold it
+};
+
+// Vectors handed out empty and taken back cleared, keeping their room, so that
+// trying a start monad where nothing matches allocates nothing once a retrieval is
+// under way. One pool per thread.
+template <class T>
+class VectorPool {
+ public:
+  std::vector<T> take() {
+    if (m_free.empty()) {
+      return std::vector<T>();
+    }
+    std::vector<T> vector = std::move(m_free.back());
+    m_free.pop_back();
+    return vector;
+  }
+  void give(std::vector<T>& vector) {
+    vector.clear();
+    if (vector.capacity() > 0 && m_free.size() < kKept) {
+      m_free.push_back(std::move(vector));
+    }
+  }
+
+ private:
+  static constexpr size_t kKept = 64;
+  std::vector<std::vector<T>> m_free;
+};
+
+thread_local VectorPool<Piece> t_piece_vectors;
+
+// The pieces of one element of a sequence.
+struct SequenceLevel {
+  explicit SequenceLevel(BlockString2* level_element)
+      : element(level_element), pieces(t_piece_vectors.take()) {}
+  SequenceLevel(SequenceLevel&& other) = default;
+  SequenceLevel& operator=(SequenceLevel&& other) = default;
+  ~SequenceLevel() { t_piece_vectors.give(pieces); }
+
+  BlockString2* element;
+  std::vector<Piece> pieces;
+
+  // The object block of a plain element; null for the others.
+  ObjectBlock* objectBlock() const {
+    const Block* block = element->getElement()->getBlockString0()->getBlock();
+    return block != nullptr ? block->getObjectBlock() : nullptr;
+  }
+};
+
+thread_local VectorPool<SequenceLevel> t_level_vectors;
+
+// A vector of levels from the pool, given back with its levels cleared.
+struct LevelVector {
+  LevelVector() : levels(t_level_vectors.take()) {}
+  ~LevelVector() { t_level_vectors.give(levels); }
+  LevelVector(const LevelVector&) = delete;
+  LevelVector& operator=(const LevelVector&) = delete;
+
+  std::vector<SequenceLevel> levels;
+};
+
+// The matches of element at Sm, as pieces extending the piece parent. A plain
+// element (a block without '*' that declares no object reference, which no usage
+// reads through a current straw) gives object and empty pieces; any other its
+// straws.
+void matchPieces(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                 monad_m max_range, BlockString2& element, size_t parent, std::vector<Piece>& out) {
+  BlockString1& item = *element.getElement();
+  Block* block = item.getBlockString0()->getBlock();
+  if (block != nullptr && !item.hasStar() && element.getDeclaredReferences().empty()) {
+    monad_m gap_last = 0;
+    switch (block->getKind()) {
+      case kObjectBlock:
+        forEachMatch(env, U, Su, Sm, block->getObjectBlock(),
+                     [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+                       out.push_back(Piece{Piece::kObject, object.last(), parent, &object,
+                                           std::move(inner), nullptr, 0});
+                       return true;
+                     });
+        return;
+      case kNotExistObjectBlock:
+        if (noneExists(env, U, Su, Sm, block->getObjectBlock())) {
+          out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
+        }
+        return;
+      case kOptGapBlock:
+        if (!Su.gapExists(Sm, gap_last)) {
+          out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  StrawList straws;
+  matchElement(env, U, Su, Sm, max_range, item, straws);
+  for (LListNode<Straw>* node = straws.head; node != nullptr; node = node->next) {
+    std::unique_ptr<Straw> straw(node->item);
+    node->item = nullptr;
+    const monad_m last = straw->getLast();
+    out.push_back(Piece{Piece::kStraw, last, parent, nullptr, nullptr, std::move(straw), 0});
+  }
+}
+
+// Points the elements of the sequence up to level at the straws of the pieces in the
+// ancestry of piece index there (the elements whose pieces are straws).
+void setCurrentStraws(std::vector<SequenceLevel>& levels, size_t level, size_t index) {
+  for (size_t l = level + 1; l-- > 0;) {
+    Piece& piece = levels[l].pieces[index];
+    if (piece.kind == Piece::kStraw) {
+      levels[l].element->setCurrentStraw(piece.straw.get());
+    }
+    index = piece.parent;
+  }
+}
+
+// The matched objects of piece: moved out of it by the last finished straw that
+// holds it, copies for the others.
+MatchedObject* objectOf(Piece& piece, ObjectBlock* block) {
+  const bool last_use = --piece.uses == 0;
+  if (piece.kind == Piece::kEmpty) {
+    return new MatchedObject(piece.last);
+  }
+  std::unique_ptr<Sheaf> inner;
+  if (piece.inner) {
+    inner.reset(last_use ? piece.inner.release() : new Sheaf(*piece.inner));
+  }
+  return newMatchedObject(block, *piece.object, inner);
+}
+
+std::unique_ptr<Straw> lastStrawOf(Piece& piece, ObjectBlock* block) {
+  if (piece.kind == Piece::kStraw) {
+    return std::unique_ptr<Straw>(--piece.uses == 0 ? piece.straw.release()
+                                                    : new Straw(*piece.straw));
+  }
+  std::unique_ptr<Straw> straw(new Straw());
+  straw->append(objectOf(piece, block));
+  return straw;
+}
+
+void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
+  if (piece.kind != Piece::kStraw) {
+    straw.prepend(objectOf(piece, block));
+  } else if (--piece.uses == 0) {
+    straw.prependTaking(*piece.straw);
+  } else {
+    straw.prepend(*piece.straw);
+  }
+}
+
+// A sequence: each element from the monad after the match of the element before it,
+// or across a power block from every candidate monad within its limits. The
+// finished straws come in the order of extending each match in turn: by the
+// matches of the first element, then of the second, and so on.
+void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                   monad_m max_range, BlockString2* sequence, StrawList& out) {
+  SequenceLevel first(sequence);
+  matchPieces(env, U, Su, Sm, max_range, *sequence, 0, first.pieces);
+  if (first.pieces.empty()) {
+    return;
+  }
+  LevelVector pooled;
+  std::vector<SequenceLevel>& levels = pooled.levels;
+  levels.push_back(std::move(first));
+  BlockString2* element = sequence;
+  while (element->getRest() != nullptr && !levels.back().pieces.empty()) {
+    const bool power = element->nextIsPowerBlock();
+    BlockString2* next = power ? element->getRest()->getRest() : element->getRest();
+    if (power && next == nullptr) {
+      STRATOS_THROW(StratosException, kSource,
+                    "R_block_string2_power_block(): We should not have a .. at the end of "
+                    "something!");
+    }
+    monad_m low = 0;
+    monad_m high = 0;
+    if (power) {
+      const Power& limits = *element->getPowerBlock();
+      high = std::min(limits.getHigh(), max_range);
+      low = std::min(limits.getLow(), high);
+    }
+    SequenceLevel extended(next);
+    const size_t current = levels.size() - 1;
+    for (size_t i = 0; i < levels[current].pieces.size(); ++i) {
+      setCurrentStraws(levels, current, i);
+      const int64_t after = static_cast<int64_t>(levels[current].pieces[i].last) + 1;
+      if (!power) {
+        matchPieces(env, U, Su, static_cast<monad_m>(after), max_range, *next, i, extended.pieces);
+        continue;
+      }
+      const int64_t from = after + low;
+      if (U.isEmpty() || Su.isEmpty() || from > U.last() || from > Su.last()) {
+        continue;
+      }
+      const int64_t to = high == MAX_MONAD ? Su.last() : std::min<int64_t>(after + high, Su.last());
+      std::unique_ptr<StartMonadIterator> it(next->getSMI(env, U, Su, static_cast<monad_m>(from)));
+      while (it->hasNext()) {
+        const monad_m start = it->next();
+        if (start > to) {
+          break;
+        }
+        matchPieces(env, U, Su, start, max_range, *next, i, extended.pieces);
+      }
+    }
+    levels.push_back(std::move(extended));
+    element = next;
+  }
+  if (element->getRest() != nullptr) {
+    return;
+  }
+  // Each finished straw: the last element's match, and in front of it those of its
+  // ancestors; its last monad stays that of the last element's match.
+  std::vector<Piece>& finished = levels.back().pieces;
+  for (size_t i = 0; i < finished.size(); ++i) {
+    size_t index = i;
+    for (size_t l = levels.size(); l-- > 0;) {
+      ++levels[l].pieces[index].uses;
+      index = levels[l].pieces[index].parent;
+    }
+  }
+  for (size_t i = 0; i < finished.size(); ++i) {
+    std::unique_ptr<Straw> straw = lastStrawOf(finished[i], levels.back().objectBlock());
+    size_t index = finished[i].parent;
+    for (size_t l = levels.size() - 1; l-- > 0;) {
+      prependPiece(*straw, levels[l].pieces[index], levels[l].objectBlock());
+      index = levels[l].pieces[index].parent;
+    }
+    out.append(straw.release());
+  }
+}
+
+// The alternatives of an OR, each one's straws after those of the one before.
+void matchBlockString(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                      monad_m max_range, BlockString* block_string, StrawList& out) {
+  for (BlockString* alternative = block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    matchSequence(env, U, Su, Sm, max_range, alternative->getSequence(), out);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Contexts
+
+// The straws of the block string at each candidate start monad, pruned to what is
+// retrieved and cut to the RANGE window; found tells whether any start monad gave
+// straws at all.
+void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                  BlockString* block_string, const UsingRange* range, monad_m max_range,
+                  SiftHook* hook, bool keep, StrawList& result, bool& found) {
+  std::unique_ptr<StartMonadIterator> it(block_string->getSMI(env, U, Su, Su.first()));
+  std::unique_ptr<StrawList> straws;
+  int64_t count = 0;
+  while (env->m_bContinue && it->hasNext()) {
+    const monad_m Sm = it->next();
+    if (!straws) {
+      straws.reset(new StrawList());
+    }
+    matchBlockString(env, U, Su, Sm, max_range, block_string, *straws);
+    if (straws->isEmpty()) {
+      continue;
+    }
+    found = true;
+    if (range != nullptr) {
+      std::unique_ptr<StrawList> retrieved(new StrawList());
+      const int32_t n = retrieved->keepRetrieved(straws.release());
+      if (n == 0) {
+        continue;
+      }
+      if (count > range->getEnd()) {
+        break;
+      }
+      const int64_t first_position = count;
+      count += n;
+      const int64_t window_first = std::max<int64_t>(first_position, range->getStart());
+      const int64_t window_last = std::min<int64_t>(count - 1, range->getEnd());
+      if (window_first > window_last) {
+        continue;
+      }
+      straws.reset(new StrawList());
+      straws->appendWindowOf(retrieved.release(),
+                             static_cast<int32_t>(window_first - first_position),
+                             static_cast<int32_t>(window_last - window_first + 1));
+    }
+    if (hook != nullptr) {
+      env->m_bContinue = hook->mayContinue(*straws);
+      if (!keep) {
+        straws.reset();
+        continue;
+      }
+    }
+    result.keepRetrieved(straws.release());
+  }
+}
+
+// The unordered group: the straws of each member wherever it matches, members taken
+// from the one written last; found only when every member matched.
+void matchGroup(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                const UnorderedGroup& group, StrawList& result, bool& found) {
+  found = true;
+  for (ObjectBlockList* member = group.getList(); member != nullptr;
+       member = member->getPrevious()) {
+    ObjectBlock* block = member->getObjectBlock();
+    std::unique_ptr<StrawList> straws(new StrawList());
+    std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U, Su, Su.first()));
+    while (env->m_bContinue && it->hasNext()) {
+      matchObjects(env, U, Su, it->next(), block, *straws);
+    }
+    if (straws->isEmpty()) {
+      found = false;
+    } else {
+      result.join(straws.release());
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The entry points
+
+Sheaf* R_query(SiftExecEnv* env, Topograph* topograph, const SetOfMonads& substrate,
+               monad_m max_range, eAggregateStrategy* strategy_used) {
+  env->setOBBVec(new ObjectBlockVector());
+  bool can = false;
+  topograph->canUseAggregateStrategy(can);
+  const eAggregateStrategy strategy = can ? kInnermostFirst : kOutsideIn;
+  if (strategy_used != nullptr) {
+    *strategy_used = strategy;
+  }
+  topograph->calculatePrequeryString(env->m_pDB, strategy);
+  FastSetOfMonads X;
+  if (strategy == kOutsideIn) {
+    X = FastSetOfMonads(substrate);
+  }
+  if (!topograph->aggregateQuery(env, X, substrate, strategy)) {
+    return nullptr;
+  }
+  topograph->fillOBBVec(*env->getOBBVec());
+  return R_topograph(env, SetOfMonads(substrate.first(), substrate.last()), substrate, max_range,
+                     topograph);
+}
+
+Sheaf* R_topograph(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range,
+                   Topograph* topograph) {
+  return R_blocks(env, U, Su, topograph->getBlocks(), true, max_range);
+}
+
+Sheaf* R_blocks(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
+                bool top_level, monad_m max_range) {
+  SiftHook* hook = top_level ? env->m_pHook : nullptr;
+  bool keep = true;
+  if (hook != nullptr) {
+    env->m_bContinue = hook->mayStart(keep);
+    if (!env->m_bContinue) {
+      hook->queryEnded(true);
+      return new Sheaf(true);
+    }
+  }
+  std::unique_ptr<StrawList> straws(new StrawList());
+  bool found = false;
+  if (blocks->getUnorderedGroup() != nullptr) {
+    matchGroup(env, U, Su, *blocks->getUnorderedGroup(), *straws, found);
+  } else {
+    matchContext(env, U, Su, blocks->getBlockString(), blocks->getUsingRange(), max_range, hook,
+                 keep, *straws, found);
+  }
+  const bool failed = !env->m_bContinue || !found;
+  if (hook != nullptr) {
+    // The embedding program has seen the straws through mayContinue.
+    hook->queryEnded(failed);
+    return new Sheaf(failed);
+  }
+  return new Sheaf(failed ? nullptr : straws.release());
+}
+
+bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,
+                 const eMonadSetRelationOperation* operation_override,
+                 const std::string& constraints, StrataFFeatures* restriction,
+                 std::unique_ptr<Inst>& result) {
+  SiftObject& map = *object_block->getSiftObject();
+  const MonadSetRelationClause& clause = *object_block->getMonadSetRelationClause();
+  SetOfMonads W = window;
+  if (clause.getUniverseOrSubstrate() == kUniverse && !window.isEmpty()) {
+    W = SetOfMonads(window.first(), window.last());
+  }
+  const eMonadSetRelationOperation operation =
+      operation_override != nullptr ? *operation_override : clause.getOperation();
+  StrataDB* db = env->m_pDB;
+  result.reset(new Inst(map.getFeatureNames()));
+  switch (operation) {
+    case kPartOf:
+    case kStartsIn:
+      return db->getInst(object_block->getObjectTypeName(), object_block->getObjectTypeId(), W,
+                         env->m_all_m_1, constraints, restriction, map.getFeatureInfos(),
+                         clause.getMonadSetName(), operation, result.get());
+    case kOverlap:
+      return db->getObjectsHavingMonadsIn(
+          object_block->getObjectTypeName(), object_block->getObjectTypeId(),
+          object_block->getRangeType(), W, env->m_all_m_1, constraints, restriction,
+          map.getFeatureInfos(), clause.getMonadSetName(), result.get());
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown MSRC operation in R_inst.");
+  }
+}
+
+Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,
+             const eMonadSetRelationOperation* operation_override) {
+  if (object_block->getInst() != nullptr) {
+    return object_block->getInst();
+  }
+  std::unique_ptr<Inst> inst;
+  if (!R_fetchInst(env, window, object_block, operation_override,
+                   object_block->getPrequeryConstraints(),
+                   object_block->getStrataFFeatures(env->m_pDB), inst)) {
+    throw StrataDBDBError();
+  }
+  return inst.release();
+}
+
+void monadsFrom(const SetOfMonads& S, monad_m m, SetOfMonads& out) {
+  out = S;
+  if (!S.isEmpty() && static_cast<int64_t>(S.first()) <= static_cast<int64_t>(m) - 1) {
+    out.removeMSE(S.first(), m - 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Relation clauses
+
+namespace {
+
+const SetOfMonads& relatedSet(eUniverseOrSubstrate universe_or_substrate, const SetOfMonads& U,
+                              const SetOfMonads& Su) {
+  switch (universe_or_substrate) {
+    case kSubstrate:
+      return Su;
+    case kUniverse:
+      return U;
+    default:
+      STRATOS_THROW(StratosException, kSource,
+                    "Unknown monad set name in MonadSetRelationClause::operation()");
+  }
+}
+
+void checkOperation(eMonadSetRelationOperation operation) {
+  if (operation != kPartOf && operation != kOverlap && operation != kStartsIn) {
+    STRATOS_THROW(StratosException, kSource,
+                  "Unknown operation in MonadSetRelationClause::operation()");
+  }
+}
+
+}  // namespace
+
+bool MonadSetRelationClause::operation(const SetOfMonads& M, const SetOfMonads& U,
+                                       const SetOfMonads& Su) const {
+  const SetOfMonads& set = relatedSet(m_universe_or_substrate, U, Su);
+  checkOperation(m_operation);
+  switch (m_operation) {
+    case kPartOf:
+      return M.part_of(set);
+    case kOverlap:
+      return SetOfMonads::overlap(M, set);
+    default:
+      return M.starts_in(set);
+  }
+}
+
+bool MonadSetRelationClause::operationOnRange(monad_m first, monad_m last, const SetOfMonads& U,
+                                              const SetOfMonads& Su) const {
+  const SetOfMonads& set = relatedSet(m_universe_or_substrate, U, Su);
+  checkOperation(m_operation);
+  return rangeRelation(m_operation, first, last, set);
+}

@@ -1,0 +1,690 @@
+// The aggregate strategy of a topographic query, run once before the retrieval: the
+// choice between fetching from the outside in (each object block within the monads
+// its context allows) and the innermost-first strategy (inner blocks first, the
+// blocks around them only where those found something); the pre-query string of
+// every object block, the key under which blocks that would ask the database the
+// same question share one fetch; the aggregate fetch that gives every object block
+// its objects; and the preparation of the copies of the object blocks that the
+// result refers to.
+//
+// The walks loop over sequences, alternatives and groups and recurse only as deep as
+// the query's blocks and brackets are nested.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "inst.h"
+#include "sift_R.h"
+#include "sift_execution_environment.h"
+#include "sift_object.h"
+#include "sift_query.h"
+#include "stratadb.h"
+#include "stratos_exception.h"
+
+namespace {
+
+const char kSource[] = "sift_query";
+
+[[noreturn]] void unknownBlockType() {
+  STRATOS_THROW(StratosException, kSource, "Unknown block type");
+}
+
+// ---------------------------------------------------------------------------
+// Whether the innermost-first strategy can be used
+
+bool canBlocks(const Blocks& blocks);
+
+bool canObjectBlock(ObjectBlock& block) {
+  if (block.constraintsUseObjectReferences()) {
+    return false;
+  }
+  if (block.getInnerBlocks() == nullptr) {
+    return block.getFeatureConstraints() != nullptr;
+  }
+  // The inner blocks are fetched over the query's substrate: the block around them
+  // must lie in it.
+  const MonadSetRelationClause& clause = *block.getMonadSetRelationClause();
+  if (clause.getOperation() != kPartOf || clause.getUniverseOrSubstrate() != kSubstrate) {
+    return false;
+  }
+  return canBlocks(*block.getInnerBlocks());
+}
+
+bool containsPositiveBlock(const BlockString2& element);
+
+bool anyAlternativeContainsPositive(const BlockString& block_string) {
+  for (const BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    for (const BlockString2* element = alternative->getSequence(); element != nullptr;
+         element = element->getRest()) {
+      if (containsPositiveBlock(*element)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The element is a positive (not NOTEXIST) object block, or a bracketed block string
+// an alternative of which holds an element that contains one.
+bool containsPositiveBlock(const BlockString2& element) {
+  const BlockString0& content = *element.getElement()->getBlockString0();
+  if (content.getBracketed() != nullptr) {
+    return anyAlternativeContainsPositive(*content.getBracketed());
+  }
+  return content.getBlock()->getKind() == kObjectBlock;
+}
+
+bool canBlockString(const BlockString& block_string);
+
+bool canSequence(const BlockString2* first) {
+  std::vector<const BlockString2*> elements;
+  for (const BlockString2* element = first; element != nullptr; element = element->getRest()) {
+    elements.push_back(element);
+  }
+  bool positive_later = false;
+  for (size_t i = elements.size(); i-- > 0;) {
+    positive_later = positive_later || containsPositiveBlock(*elements[i]);
+    if (!positive_later) {
+      return false;
+    }
+  }
+  for (const BlockString2* element : elements) {
+    const BlockString1& item = *element->getElement();
+    if (item.hasStar()) {
+      return false;
+    }
+    const BlockString0& content = *item.getBlockString0();
+    if (content.getBracketed() != nullptr) {
+      if (!canBlockString(*content.getBracketed())) {
+        return false;
+      }
+      continue;
+    }
+    const Block& block = *content.getBlock();
+    switch (block.getKind()) {
+      case kOptGapBlock:
+      case kGapBlock:
+        if (block.getGap()->getInnerBlocks() != nullptr) {
+          return false;
+        }
+        break;
+      case kObjectBlock:
+        if (!canObjectBlock(*block.getObjectBlock())) {
+          return false;
+        }
+        break;
+      case kNotExistObjectBlock:
+        return false;
+      case kPowerBlock:
+        break;
+      default:
+        unknownBlockType();
+    }
+  }
+  return true;
+}
+
+bool canBlockString(const BlockString& block_string) {
+  for (const BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    if (!canSequence(alternative->getSequence())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool canBlocks(const Blocks& blocks) {
+  if (blocks.getBlockString() != nullptr) {
+    return canBlockString(*blocks.getBlockString());
+  }
+  for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+    if (!canObjectBlock(*member)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Pre-query strings
+
+// The object type, the pre-query constraints, the relation and the features of the
+// block, after prefix; recorded in map.
+const std::string& makePrequeryString(ObjectBlock& block, const std::string& prefix,
+                                      eAggregateStrategy strategy, PrequeryMap& map) {
+  std::string text = prefix + block.getObjectTypeName() + "," + block.getPrequeryConstraints() +
+                     "#MSRC#" + block.getMonadSetRelationClause()->getPrequeryPart(strategy) +
+                     "#FEAT#";
+  for (const std::string& name : block.getSiftObject()->getFeatureNames()) {
+    text += "," + name;
+  }
+  block.setPrequeryString(text);
+  map.emplace(text, &block);
+  return block.getPrequeryString();
+}
+
+// Outside in: the prefix is the context, built from the top down.
+void prequeryOutsideIn(Blocks& blocks, const std::string& prefix, PrequeryMap& map);
+
+void prequeryOutsideInObject(ObjectBlock& block, const std::string& prefix, PrequeryMap& map) {
+  const std::string& text = makePrequeryString(block, prefix, kOutsideIn, map);
+  if (block.getInnerBlocks() != nullptr) {
+    prequeryOutsideIn(*block.getInnerBlocks(), text + ";", map);
+  }
+}
+
+void prequeryOutsideInBlockString(BlockString& block_string, const std::string& prefix,
+                                  PrequeryMap& map) {
+  for (BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    for (BlockString2* element = alternative->getSequence(); element != nullptr;
+         element = element->getRest()) {
+      BlockString0& content = *element->getElement()->getBlockString0();
+      if (content.getBracketed() != nullptr) {
+        prequeryOutsideInBlockString(*content.getBracketed(), prefix, map);
+        continue;
+      }
+      Block& block = *content.getBlock();
+      switch (block.getKind()) {
+        case kOptGapBlock:
+        case kGapBlock:
+          if (block.getGap()->getInnerBlocks() != nullptr) {
+            prequeryOutsideIn(*block.getGap()->getInnerBlocks(), prefix + "gap," + ";", map);
+          }
+          break;
+        case kObjectBlock:
+        case kNotExistObjectBlock:
+          prequeryOutsideInObject(*block.getObjectBlock(), prefix, map);
+          break;
+        case kPowerBlock:
+          break;
+        default:
+          unknownBlockType();
+      }
+    }
+  }
+}
+
+void prequeryOutsideIn(Blocks& blocks, const std::string& prefix, PrequeryMap& map) {
+  if (blocks.getBlockString() != nullptr) {
+    prequeryOutsideInBlockString(*blocks.getBlockString(), prefix, map);
+    return;
+  }
+  for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+    prequeryOutsideInObject(*member, prefix + "unorderedgroup,", map);
+  }
+}
+
+// Innermost first: each level's text, built from the bottom up.
+std::string prequeryInnermost(Blocks& blocks, PrequeryMap& map);
+
+std::string prequeryInnermostObject(ObjectBlock& block, PrequeryMap& map) {
+  const std::string inner =
+      block.getInnerBlocks() != nullptr ? prequeryInnermost(*block.getInnerBlocks(), map) : "";
+  return makePrequeryString(block, inner + ";", kInnermostFirst, map);
+}
+
+std::string prequeryInnermostBlockString(BlockString& block_string, PrequeryMap& map) {
+  std::string text;
+  for (BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    if (alternative != &block_string) {
+      text += ";";
+    }
+    for (BlockString2* element = alternative->getSequence(); element != nullptr;
+         element = element->getRest()) {
+      if (element != alternative->getSequence()) {
+        text += ";";
+      }
+      BlockString0& content = *element->getElement()->getBlockString0();
+      if (content.getBracketed() != nullptr) {
+        text += prequeryInnermostBlockString(*content.getBracketed(), map);
+        continue;
+      }
+      Block& block = *content.getBlock();
+      switch (block.getKind()) {
+        case kOptGapBlock:
+        case kGapBlock:
+          text += "gap,";
+          if (block.getGap()->getInnerBlocks() != nullptr) {
+            text += prequeryInnermost(*block.getGap()->getInnerBlocks(), map);
+          }
+          break;
+        case kObjectBlock:
+        case kNotExistObjectBlock:
+          text += prequeryInnermostObject(*block.getObjectBlock(), map);
+          break;
+        case kPowerBlock:
+          break;
+        default:
+          unknownBlockType();
+      }
+    }
+  }
+  return text;
+}
+
+std::string prequeryInnermost(Blocks& blocks, PrequeryMap& map) {
+  if (blocks.getBlockString() != nullptr) {
+    return prequeryInnermostBlockString(*blocks.getBlockString(), map);
+  }
+  std::string text = "unorderedgroup,";
+  bool first = true;
+  for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+    text += (first ? "" : ";") + prequeryInnermostObject(*member, map);
+    first = false;
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// The aggregate fetch
+
+// The single range around everything added to a fast set, as a set.
+SetOfMonads boundsOf(const FastSetOfMonads& set) {
+  return set.isEmpty() ? SetOfMonads() : SetOfMonads(set.first(), set.last());
+}
+
+// The object blocks that stand directly in block_string (its alternatives and
+// brackets included, not the blocks inside object and gap blocks), in order.
+void directObjectBlocks(BlockString& block_string, std::vector<ObjectBlock*>& out) {
+  for (BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    for (BlockString2* element = alternative->getSequence(); element != nullptr;
+         element = element->getRest()) {
+      BlockString0& content = *element->getElement()->getBlockString0();
+      if (content.getBracketed() != nullptr) {
+        directObjectBlocks(*content.getBracketed(), out);
+      } else if (content.getBlock()->getObjectBlock() != nullptr) {
+        out.push_back(content.getBlock()->getObjectBlock());
+      }
+    }
+  }
+}
+
+std::vector<ObjectBlock*> directObjectBlocks(Blocks& blocks) {
+  std::vector<ObjectBlock*> out;
+  if (blocks.getBlockString() != nullptr) {
+    directObjectBlocks(*blocks.getBlockString(), out);
+  } else {
+    out = blocks.getUnorderedGroup()->getList()->getObjectBlocks();
+  }
+  return out;
+}
+
+// Blocks of one context that would ask the database the same question but for
+// their constraints (same object type, relation and features) are fetched together:
+// one fetch with the alternatives of their constraints, whose objects every one of
+// them gets. That is a superset of what each can match, and the retrieval tests each
+// block's own constraints. window_of gives a block's window (the same for all of a
+// kind in one context), with_inner whether blocks with inner blocks take part.
+// False when a fetch failed.
+template <class WindowOf>
+bool fetchSiblingsTogether(SiftExecEnv* env, Blocks& context, eAggregateStrategy strategy,
+                           bool with_inner, const WindowOf& window_of) {
+  static const eMonadSetRelationOperation overlap = kOverlap;
+  std::map<std::string, std::vector<ObjectBlock*>> kinds;
+  for (ObjectBlock* block : directObjectBlocks(context)) {
+    if (block->getInst() != nullptr || (!with_inner && block->getInnerBlocks() != nullptr)) {
+      continue;
+    }
+    std::string kind = block->getObjectTypeName() + "#" +
+                       block->getMonadSetRelationClause()->getPrequeryPart(strategy) + "#";
+    for (const std::string& name : block->getSiftObject()->getFeatureNames()) {
+      kind += "," + name;
+    }
+    kinds[kind].push_back(block);
+  }
+  for (auto& kind : kinds) {
+    std::vector<ObjectBlock*>& blocks = kind.second;
+    std::set<std::string> texts;
+    bool unconstrained = false;
+    for (ObjectBlock* block : blocks) {
+      texts.insert(block->getPrequeryConstraints());
+      unconstrained = unconstrained || block->getPrequeryConstraints().empty();
+    }
+    if (texts.size() < 2) {
+      continue;  // one question, shared through the pre-query strings
+    }
+    std::string constraints;
+    if (!unconstrained) {
+      for (const std::string& text : texts) {
+        constraints += (constraints.empty() ? "(" : " OR (") + text + ")";
+      }
+    }
+    std::unique_ptr<Inst> inst;
+    ObjectBlock& first = *blocks.front();
+    if (!R_fetchInst(env, window_of(first), &first,
+                     strategy == kInnermostFirst ? &overlap : nullptr, constraints, nullptr,
+                     inst)) {
+      return false;
+    }
+    inst->getData()->setKeepAlive(true);
+    for (size_t i = 1; i < blocks.size(); ++i) {
+      blocks[i]->setInst(new Inst(*inst));
+    }
+    first.setInst(inst.release());
+  }
+  return true;
+}
+
+// Outside in: each level hands its X down; the blocks inside an object block get the
+// bounding range of its objects.
+struct OutsideInFetch {
+  SiftExecEnv* env;
+  const PrequeryMap& map;
+
+  bool blocks(Blocks& blocks, const SetOfMonads& X, int32_t max_length) {
+    if (!fetchSiblingsTogether(env, blocks, kOutsideIn, true,
+                               [&](const ObjectBlock&) { return X; })) {
+      return false;
+    }
+    if (blocks.getBlockString() != nullptr) {
+      return blockString(*blocks.getBlockString(), X, max_length);
+    }
+    for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+      if (!objectBlock(*member, X, max_length)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool blockString(BlockString& block_string, const SetOfMonads& X, int32_t max_length) {
+    for (BlockString* alternative = &block_string; alternative != nullptr;
+         alternative = alternative->getAlternative()) {
+      for (BlockString2* element = alternative->getSequence(); element != nullptr;
+           element = element->getRest()) {
+        if (!this->element(*element->getElement()->getBlockString0(), X, max_length)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  bool element(BlockString0& content, const SetOfMonads& X, int32_t max_length) {
+    if (content.getBracketed() != nullptr) {
+      return blockString(*content.getBracketed(), X, max_length);
+    }
+    Block& block = *content.getBlock();
+    switch (block.getKind()) {
+      case kOptGapBlock:
+      case kGapBlock:
+        if (!X.isEmpty() && block.getGap()->getInnerBlocks() != nullptr) {
+          return blocks(*block.getGap()->getInnerBlocks(), X, max_length);
+        }
+        return true;
+      case kObjectBlock:
+      case kNotExistObjectBlock:
+        return objectBlock(*block.getObjectBlock(), X, max_length);
+      case kPowerBlock:
+        return true;
+      default:
+        unknownBlockType();
+    }
+  }
+
+  bool objectBlock(ObjectBlock& block, const SetOfMonads& X, int32_t max_length) {
+    max_length = std::max(max_length, block.getLargestObjectLength());
+    if (block.getInst() == nullptr && !block.computeInst(env, X, nullptr, map)) {
+      return false;
+    }
+    if (block.getInnerBlocks() == nullptr) {
+      return true;
+    }
+    FastSetOfMonads bounds;
+    block.getInst()->getData()->getBoundingRange(bounds);
+    return blocks(*block.getInnerBlocks(), boundsOf(bounds), max_length);
+  }
+};
+
+// The ranges from first to last monad of the objects of inst, with gaps of at most
+// max_length - 1 monads between them filled, joined in one sweep in the order of
+// their first monads.
+FastSetOfMonads objectsAround(const Inst& inst, int32_t max_length) {
+  FastSetOfMonads around;
+  const int64_t reach = std::max(max_length, 1);
+  bool open = false;
+  monad_m first = 0;
+  monad_m last = 0;
+  for (SkipListConstIterator it = inst.getData()->getSkipList().begin(); it.hasNext();) {
+    const InstObject& object = *it.next();
+    if (open && object.first() <= last + reach) {
+      last = std::max(last, object.last());
+      continue;
+    }
+    if (open) {
+      around.add(first, last);
+    }
+    first = object.first();
+    last = object.last();
+    open = true;
+  }
+  if (open) {
+    around.add(first, last);
+  }
+  return around;
+}
+
+// Innermost first: each level fills a fresh set with the monads around what it
+// found and adds it to its caller's.
+struct InnermostFetch {
+  SiftExecEnv* env;
+  const PrequeryMap& map;
+  const SetOfMonads& substrate;
+  // The monads around the objects of a fetch, by its objects and the gap width;
+  // blocks fetched together share them.
+  std::map<std::pair<const InstData*, int32_t>, FastSetOfMonads> around_objects;
+
+  bool blocks(Blocks& blocks, FastSetOfMonads& X, int32_t max_length) {
+    if (!fetchSiblingsTogether(env, blocks, kInnermostFirst, false, [&](const ObjectBlock& block) {
+          return substrate.fillGaps(std::max(max_length, block.getLargestObjectLength()));
+        })) {
+      return false;
+    }
+    if (blocks.getBlockString() != nullptr) {
+      return blockString(*blocks.getBlockString(), X, max_length);
+    }
+    for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+      FastSetOfMonads found;
+      if (!objectBlock(*member, found, max_length)) {
+        return false;
+      }
+      X.unionWith(found);
+    }
+    return true;
+  }
+
+  bool blockString(BlockString& block_string, FastSetOfMonads& X, int32_t max_length) {
+    for (BlockString* alternative = &block_string; alternative != nullptr;
+         alternative = alternative->getAlternative()) {
+      for (BlockString2* element = alternative->getSequence(); element != nullptr;
+           element = element->getRest()) {
+        FastSetOfMonads found;
+        if (!this->element(*element->getElement()->getBlockString0(), found, max_length)) {
+          return false;
+        }
+        X.unionWith(found);
+      }
+    }
+    return true;
+  }
+
+  bool element(BlockString0& content, FastSetOfMonads& X, int32_t max_length) {
+    if (content.getBracketed() != nullptr) {
+      return blockString(*content.getBracketed(), X, max_length);
+    }
+    Block& block = *content.getBlock();
+    switch (block.getKind()) {
+      case kOptGapBlock:
+      case kGapBlock:
+        if (block.getGap()->getInnerBlocks() != nullptr) {
+          STRATOS_THROW(StratosException, kSource,
+                        "We should not get here, since we don't know how to d Innermost First "
+                        "strategy with this Gap Block");
+        }
+        return true;
+      case kObjectBlock:
+      case kNotExistObjectBlock:
+        return objectBlock(*block.getObjectBlock(), X, max_length);
+      case kPowerBlock:
+        return true;
+      default:
+        unknownBlockType();
+    }
+  }
+
+  bool objectBlock(ObjectBlock& block, FastSetOfMonads& X, int32_t max_length) {
+    static const eMonadSetRelationOperation overlap = kOverlap;
+    max_length = std::max(max_length, block.getLargestObjectLength());
+    FastSetOfMonads around;
+    if (block.getInnerBlocks() == nullptr) {
+      if (block.getInst() == nullptr &&
+          !block.computeInst(env, substrate.fillGaps(max_length), &overlap, map)) {
+        return false;
+      }
+    } else {
+      FastSetOfMonads inner;
+      if (!blocks(*block.getInnerBlocks(), inner, max_length)) {
+        return false;
+      }
+      if (inner.isEmpty()) {
+        // Nothing inside can match, so neither can this block: no fetch.
+        Inst* none = new Inst(std::vector<std::string>());
+        none->getData()->setKeepAlive(true);
+        none->freeze();
+        block.setInst(none);
+        return true;
+      }
+      around = inner.fillGaps(max_length);
+      if (!block.computeInst(env, SetOfMonads(around), &overlap, map)) {
+        return false;
+      }
+    }
+    const auto key = std::make_pair(block.getInst()->getData(), max_length);
+    auto found = around_objects.find(key);
+    if (found == around_objects.end()) {
+      found = around_objects.emplace(key, objectsAround(*block.getInst(), max_length)).first;
+    }
+    X.unionWith(around);
+    X.unionWith(found->second);
+    return true;
+  }
+};
+
+}  // namespace
+
+void Topograph::canUseAggregateStrategy(bool& can) const { can = canBlocks(*m_pBlocks); }
+
+void Topograph::calculatePrequeryString(StrataDB*, eAggregateStrategy strategy) {
+  m_prequery_map.clear();
+  switch (strategy) {
+    case kOutsideIn:
+      prequeryOutsideIn(*m_pBlocks, "", m_prequery_map);
+      break;
+    case kInnermostFirst:
+      prequeryInnermost(*m_pBlocks, m_prequery_map);
+      break;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown aggregate query strategy");
+  }
+}
+
+bool Topograph::aggregateQuery(SiftExecEnv* env, FastSetOfMonads& X, const SetOfMonads& substrate,
+                               eAggregateStrategy strategy) {
+  switch (strategy) {
+    case kOutsideIn:
+      return OutsideInFetch{env, m_prequery_map}.blocks(*m_pBlocks, SetOfMonads(X), 0);
+    case kInnermostFirst:
+      return InnermostFetch{env, m_prequery_map, substrate, {}}.blocks(*m_pBlocks, X, 0);
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown aggregate query strategy");
+  }
+}
+
+bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
+                              const eMonadSetRelationOperation* operation_override,
+                              const PrequeryMap& map) {
+  const auto same = map.equal_range(m_prequery_string);
+  for (auto entry = same.first; entry != same.second; ++entry) {
+    if (entry->second != this && entry->second->getInst() != nullptr) {
+      setInst(new Inst(*entry->second->getInst()));
+      return true;
+    }
+  }
+  std::unique_ptr<Inst> inst;
+  if (!R_fetchInst(env, window, this, operation_override, m_prequery_constraints,
+                   getStrataFFeatures(env->m_pDB), inst)) {
+    return false;
+  }
+  inst->getData()->setKeepAlive(true);
+  setInst(inst.release());
+  return true;
+}
+
+std::string MonadSetRelationClause::getPrequeryPart(eAggregateStrategy strategy) const {
+  std::string code;
+  switch (m_operation) {
+    case kPartOf:
+      code = "PO";
+      break;
+    case kOverlap:
+      code = "OL";
+      break;
+    case kStartsIn:
+      code = "SI";
+      break;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown m_operation");
+  }
+  if (strategy == kInnermostFirst) {
+    code = "OL";
+  }
+  switch (m_universe_or_substrate) {
+    case kSubstrate:
+      return code + "(" + m_monad_set_name + ",Su)";
+    case kUniverse:
+      return code + "(" + m_monad_set_name + ",U)";
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown m_universe_or_substrate");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The copies for the result
+
+namespace {
+
+class ResultCopies : public BlockVisitor {
+ public:
+  explicit ResultCopies(ObjectBlockVector& vec) : m_vec(vec) {}
+
+  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
+    ObjectBlockBase* copy = new ObjectBlockBase(static_cast<const ObjectBlockBase&>(object_block));
+    m_vec.push_back(copy);
+    object_block.setResultCopy(copy);
+  }
+
+  void visitGapBlock(GapBlock& gap_block, Block&, int32_t) override {
+    ObjectBlockBase* proxy =
+        new ObjectBlockBase(new std::string("pow_m"), new std::string(gap_block.getMark()),
+                            gap_block.getRetrieval(), nullptr, false);
+    m_vec.push_back(proxy);
+    gap_block.setResultBlock(proxy);
+  }
+
+ private:
+  ObjectBlockVector& m_vec;
+};
+
+}  // namespace
+
+void Topograph::fillOBBVec(ObjectBlockVector& vec) {
+  ResultCopies copies(vec);
+  m_pBlocks->walk(copies, true);
+}

@@ -1,0 +1,539 @@
+// Start-monad iteration: the iterators, and the getSMI operations of the query tree
+// that choose, for a sub-pattern, the monads at which the retrieval tries it.
+//
+// An object block's candidates are the first monads of its fetched objects, from
+// the lowest monad at which an object in its relation can begin; they come from the
+// skip list of its Inst, never from a walk over a range. Where a sequence begins
+// with elements that may match nothing (NOTEXIST, an optional gap, a '*' that
+// allows no repetition), the sequence may also begin wherever the elements after
+// them can, so their candidates join those of the rest instead of every monad of the
+// substrate; a monad left out this way is one at which nothing could match.
+#include "sift_start_monads.h"
+
+#include <algorithm>
+
+#include "sift_R.h"
+#include "sift_execution_environment.h"
+#include "sift_query.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+const char kSource[] = "sift_query";
+
+const LVlistNode<MonadSetElement>* firstRange(const SetOfMonads& set) {
+  return set.const_iterator().node();
+}
+
+// The first monad of every gap between ranges of Su, from Sm on.
+SetOfMonads gapStartsFrom(const SetOfMonads& Su, monad_m Sm) {
+  SetOfMonads starts;
+  for (const LVlistNode<MonadSetElement>* range = firstRange(Su);
+       range != nullptr && range->next != nullptr; range = range->next) {
+    const monad_m start = range->value.last() + 1;
+    if (start >= Sm) {
+      starts.add(start);
+    }
+  }
+  return starts;
+}
+
+// within intersected with lo..hi; the window alone when within is null.
+SetOfMonads windowSet(const SetOfMonads* within, monad_m lo, monad_m hi) {
+  if (lo > hi) {
+    return SetOfMonads();
+  }
+  return within != nullptr ? SetOfMonads::intersect(*within, SetOfMonads(lo, hi))
+                           : SetOfMonads(lo, hi);
+}
+
+// What another iterator yields within a set (none: all monads) and lo..hi. The set
+// must outlive the iterator.
+class WindowStartMonadIterator : public StartMonadIterator {
+ public:
+  WindowStartMonadIterator(StartMonadIterator* inner, const SetOfMonads* within, monad_m lo,
+                           monad_m hi)
+      : m_inner(inner),
+        m_within(within),
+        m_lo(lo),
+        m_hi(hi),
+        m_range(within != nullptr ? within->const_iterator().node() : nullptr),
+        m_next(0),
+        m_has(false) {
+    settle();
+  }
+
+  bool hasNext() const override { return m_has; }
+  monad_m next() override {
+    const monad_m monad = m_next;
+    settle();
+    return monad;
+  }
+  SetOfMonads getMonadSet() const override {
+    SetOfMonads window = m_lo <= m_hi ? SetOfMonads(m_lo, m_hi) : SetOfMonads();
+    if (m_within != nullptr) {
+      window = SetOfMonads::intersect(*m_within, window);
+    }
+    return SetOfMonads::intersect(m_inner->getMonadSet(), window);
+  }
+  std::string getClassName() const override { return "WindowStartMonadIterator"; }
+
+ private:
+  void settle() {
+    m_has = false;
+    while (m_inner->hasNext()) {
+      const monad_m monad = m_inner->next();
+      if (monad > m_hi) {
+        return;
+      }
+      if (monad < m_lo) {
+        continue;
+      }
+      if (m_within != nullptr) {
+        while (m_range != nullptr && m_range->value.last() < monad) {
+          m_range = m_range->next;
+        }
+        if (m_range == nullptr) {
+          return;
+        }
+        if (monad < m_range->value.first()) {
+          continue;
+        }
+      }
+      m_next = monad;
+      m_has = true;
+      return;
+    }
+  }
+
+  std::unique_ptr<StartMonadIterator> m_inner;
+  const SetOfMonads* m_within;
+  monad_m m_lo;
+  monad_m m_hi;
+  const LVlistNode<MonadSetElement>* m_range;
+  monad_m m_next;
+  bool m_has;
+};
+
+// One iterator for parts: the part itself when there is one, their union otherwise.
+StartMonadIterator* unionOf(std::vector<std::unique_ptr<StartMonadIterator>>& parts) {
+  if (parts.size() == 1) {
+    return parts.front().release();
+  }
+  std::unique_ptr<UnionStartMonadIterator> all(new UnionStartMonadIterator());
+  for (std::unique_ptr<StartMonadIterator>& part : parts) {
+    all->add(part.release());
+  }
+  return all.release();
+}
+
+bool allowsNoRepetition(const BlockString1& element) {
+  return element.getStarSet() != nullptr && element.getStarSet()->isMemberOf(0);
+}
+
+// The candidates of an element's block or bracketed block string, its star aside.
+StartMonadIterator* contentSMI(SiftExecEnv* env, BlockString0& content, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm) {
+  if (content.getBracketed() != nullptr) {
+    return content.getBracketed()->getSMI(env, U, Su, Sm);
+  }
+  return content.getBlock()->getSMI(env, U, Su, Sm);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Lookups in an Inst
+
+void skipFirstMonad(SkipListConstIterator& it) {
+  const monad_m first = it.currentFirstMonad();
+  do {
+    it.next();
+  } while (it.hasNext() && it.currentFirstMonad() == first);
+}
+
+SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m) {
+  constexpr int32_t kSteps = 16;
+  if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() <= m) {
+    SkipListConstIterator it = hint.position;
+    for (int32_t step = 0; step < kSteps && it.hasNext(); ++step) {
+      if (it.currentFirstMonad() >= m) {
+        hint.position = it;
+        return it;
+      }
+      skipFirstMonad(it);
+    }
+    if (!it.hasNext()) {
+      hint.position = it;
+      return it;
+    }
+  }
+  hint.position = data.getSkipList().lowerBound(m);
+  hint.valid = true;
+  return hint.position;
+}
+
+// ---------------------------------------------------------------------------
+// Iterators
+
+StartMonadIterator::~StartMonadIterator() = default;
+
+bool StartMonadIterator::hasNext() const { return false; }
+
+monad_m StartMonadIterator::next() { return 0; }
+
+SetOfMonads StartMonadIterator::getMonadSet() const { return SetOfMonads(); }
+
+SetOfMonads StartMonadIterator::getRangeOrSet() const {
+  const SetOfMonads set = getMonadSet();
+  return set.isEmpty() ? SetOfMonads() : SetOfMonads(set.first(), set.last());
+}
+
+std::string StartMonadIterator::getClassName() const { return "StartMonadIteratorBase"; }
+
+MonadSetStartMonadIterator::MonadSetStartMonadIterator(const SetOfMonads& S, monad_m Sm,
+                                                       bool gaps_only)
+    : m_candidates(gaps_only ? S.getGaps() : S), m_range(firstRange(m_candidates)), m_monad(0) {
+  while (m_range != nullptr && m_range->value.last() < Sm) {
+    m_range = m_range->next;
+  }
+  if (m_range != nullptr) {
+    m_monad = std::max(m_range->value.first(), Sm);
+  }
+}
+
+monad_m MonadSetStartMonadIterator::next() {
+  if (m_range == nullptr) {
+    return 0;
+  }
+  const monad_m monad = m_monad;
+  if (monad == m_range->value.last()) {
+    m_range = m_range->next;
+    if (m_range != nullptr) {
+      m_monad = m_range->value.first();
+    }
+  } else {
+    ++m_monad;
+  }
+  return monad;
+}
+
+std::string MonadSetStartMonadIterator::getClassName() const {
+  return "MonadSetStartMonadIterator";
+}
+
+InstStartMonadIterator::InstStartMonadIterator(Inst* inst, const SetOfMonads* within, monad_m lo,
+                                               monad_m hi, SkipListHint* hint)
+    : m_inst(inst),
+      m_hint(hint),
+      m_env(nullptr),
+      m_constraints(nullptr),
+      m_within(within),
+      m_lo(lo),
+      m_hi(hi),
+      m_range(within != nullptr ? firstRange(*within) : nullptr),
+      m_done(false) {
+  if (lo > hi || (within != nullptr && m_range == nullptr)) {
+    m_done = true;
+    return;
+  }
+  monad_m from = lo;
+  if (within != nullptr) {
+    from = std::max(from, within->first());
+  }
+  m_it = m_hint != nullptr ? findObjectsFrom(*m_inst->getData(), *m_hint, from)
+                           : m_inst->getData()->getSkipList().lowerBound(from);
+  settle();
+}
+
+InstStartMonadIterator::~InstStartMonadIterator() {
+  if (!m_inst->getData()->getKeepAlive()) {
+    delete m_inst;
+  }
+}
+
+void InstStartMonadIterator::requireConstraints(SiftExecEnv* env, FFeatures* constraints) {
+  m_env = env;
+  m_constraints = constraints;
+  if (!m_done) {
+    settle();
+  }
+}
+
+bool InstStartMonadIterator::someObjectQualifies() {
+  const monad_m first = m_it.currentFirstMonad();
+  for (SkipListConstIterator it = m_it; it.hasNext() && it.currentFirstMonad() == first;
+       it.next()) {
+    if (m_constraints->compare(m_env, *it.current())) {
+      return true;
+    }
+  }
+  skipFirstMonad(m_it);
+  return false;
+}
+
+void InstStartMonadIterator::settle() {
+  while (m_it.hasNext()) {
+    const monad_m first = m_it.currentFirstMonad();
+    if (first > m_hi) {
+      break;
+    }
+    if (m_within == nullptr) {
+      if (m_constraints == nullptr || someObjectQualifies()) {
+        return;
+      }
+      continue;
+    }
+    while (m_range != nullptr && m_range->value.last() < first) {
+      m_range = m_range->next;
+    }
+    if (m_range == nullptr) {
+      break;
+    }
+    if (first >= m_range->value.first()) {
+      if (m_constraints == nullptr || someObjectQualifies()) {
+        return;
+      }
+      continue;
+    }
+    // The object starts in a gap of within: on to the next range.
+    m_it = m_hint != nullptr ? findObjectsFrom(*m_inst->getData(), *m_hint, m_range->value.first())
+                             : m_inst->getData()->getSkipList().lowerBound(m_range->value.first());
+  }
+  m_done = true;
+}
+
+monad_m InstStartMonadIterator::next() {
+  if (m_done) {
+    return 0;
+  }
+  const monad_m first = m_it.currentFirstMonad();
+  if (m_hint != nullptr) {
+    // The objects starting here are looked up next.
+    m_hint->position = m_it;
+    m_hint->valid = true;
+  }
+  skipFirstMonad(m_it);
+  settle();
+  return first;
+}
+
+SetOfMonads InstStartMonadIterator::getMonadSet() const { return windowSet(m_within, m_lo, m_hi); }
+
+std::string InstStartMonadIterator::getClassName() const { return "InstStartMonadIterator"; }
+
+void UnionStartMonadIterator::add(StartMonadIterator* part) {
+  std::unique_ptr<StartMonadIterator> owned(part);
+  const bool live = owned->hasNext();
+  const monad_m head = live ? owned->next() : 0;
+  m_parts.push_back(Part{std::move(owned), head, live});
+}
+
+bool UnionStartMonadIterator::hasNext() const {
+  for (const Part& part : m_parts) {
+    if (part.live) {
+      return true;
+    }
+  }
+  return false;
+}
+
+monad_m UnionStartMonadIterator::next() {
+  bool any = false;
+  monad_m lowest = 0;
+  for (const Part& part : m_parts) {
+    if (part.live && (!any || part.head < lowest)) {
+      lowest = part.head;
+      any = true;
+    }
+  }
+  if (!any) {
+    return 0;
+  }
+  for (Part& part : m_parts) {
+    if (part.live && part.head == lowest) {
+      part.live = part.iterator->hasNext();
+      if (part.live) {
+        part.head = part.iterator->next();
+      }
+    }
+  }
+  return lowest;
+}
+
+SetOfMonads UnionStartMonadIterator::getMonadSet() const {
+  SetOfMonads all;
+  for (const Part& part : m_parts) {
+    all.unionWith(part.iterator->getMonadSet());
+  }
+  return all;
+}
+
+std::string UnionStartMonadIterator::getClassName() const { return "UnionStartMonadIterator"; }
+
+// ---------------------------------------------------------------------------
+// getSMI of the query tree
+
+void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                                 monad_m Sm, const SetOfMonads*& within, monad_m& lo,
+                                 monad_m& hi) const {
+  (void)U;
+  const SetOfMonads& all_m = env->m_all_m_1;
+  const bool named = m_pClause->getMonadSetName() != "monads";  // kept lower-cased
+  within = &Su;
+  switch (m_pClause->getOperation()) {
+    case kPartOf:
+    case kStartsIn:
+      // A named set's objects are placed by that set's first monad, so they too
+      // begin at Sm at the earliest.
+      lo = named ? Sm : std::max(Sm, all_m.first());
+      hi = named ? MAX_MONAD : all_m.last();
+      if (!named && !Su.isEmpty()) {
+        const int64_t reach =
+            static_cast<int64_t>(Su.last()) +
+            (m_pClause->getOperation() == kStartsIn ? getLargestObjectLength() : 0);
+        hi = static_cast<monad_m>(std::min<int64_t>(hi, reach));
+      }
+      break;
+    case kOverlap:
+      // Every monad from the earliest at which an overlapping object may begin:
+      // the substrate's gaps included, and never a range with its ends reversed.
+      within = nullptr;
+      lo = named ? 1
+                 : static_cast<monad_m>(
+                       std::max<int64_t>(1, static_cast<int64_t>(Sm) - getLargestObjectLength()));
+      hi = named ? MAX_MONAD : all_m.last();
+      break;
+    default:
+      STRATOS_THROW(StratosException, kSource,
+                    "Unknown object block monad set relation operator in Block::getSMI().");
+  }
+}
+
+StartMonadIterator* ObjectBlock::getSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                        const SetOfMonads& Su, monad_m Sm) {
+  const SetOfMonads* within = nullptr;
+  monad_m lo = 0;
+  monad_m hi = 0;
+  getStartWindow(env, U, Su, Sm, within, lo, hi);
+  Inst* inst = getInst();
+  if (inst != nullptr) {
+    std::unique_ptr<InstStartMonadIterator> it(
+        new InstStartMonadIterator(inst, within, lo, hi, &m_lookup_hint));
+    if (m_pConstraints && !constraintsUseObjectReferences()) {
+      it->requireConstraints(env, m_pConstraints.get());
+    }
+    return it.release();
+  }
+  const SetOfMonads window = windowSet(within, lo, hi);
+  if (window.isEmpty()) {
+    return new StartMonadIterator();
+  }
+  inst = R_inst(env, SetOfMonads(window.first(), window.last()), this, nullptr);
+  return new InstStartMonadIterator(inst, within, lo, hi, nullptr);
+}
+
+StartMonadIterator* Block::getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                                  monad_m Sm) {
+  switch (m_kind) {
+    case kOptGapBlock:
+      return new MonadSetStartMonadIterator(U, Sm, false);
+    case kGapBlock:
+      // A gap block matches only where a gap of the substrate begins.
+      return new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false);
+    case kObjectBlock:
+    case kNotExistObjectBlock:
+      return m_pObjectBlock->getSMI(env, U, Su, Sm);
+    case kPowerBlock:
+      STRATOS_THROW(StratosException, kSource,
+                    "We should have handled Block::m_power_block higher up in the hierarchy!");
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown object block type");
+  }
+}
+
+StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                         const SetOfMonads& Su, monad_m Sm) {
+  if (allowsNoRepetition(*this)) {
+    return new MonadSetStartMonadIterator(Su, Sm, false);
+  }
+  return contentSMI(env, *m_pBlockString0, U, Su, Sm);
+}
+
+StartMonadIterator* BlockString2::getSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                         const SetOfMonads& Su, monad_m Sm) {
+  const Block* first = m_pElement->getBlockString0()->getBlock();
+  if (first != nullptr && (first->getKind() == kObjectBlock || first->getKind() == kGapBlock) &&
+      !allowsNoRepetition(*m_pElement)) {
+    // A block that always matches something: its own start monads.
+    return m_pElement->getSMI(env, U, Su, Sm);
+  }
+  std::vector<std::unique_ptr<StartMonadIterator>> parts;
+  // When the first element may match nothing and more follows, the candidates of
+  // the elements after it stay within the first element's own candidate set.
+  bool filter = false;
+  const SetOfMonads* within = nullptr;
+  monad_m lo = Sm;
+  monad_m hi = MAX_MONAD;
+  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
+    BlockString1& item = *element->getElement();
+    Block* block = item.getBlockString0()->getBlock();
+    const eBlockKind kind = block != nullptr ? block->getKind() : kObjectBlock;
+    const bool star_zero = allowsNoRepetition(item);
+    const bool may_be_empty = star_zero || kind == kNotExistObjectBlock || kind == kOptGapBlock;
+    const bool more = element->getRest() != nullptr && !element->nextIsPowerBlock();
+    if (may_be_empty && more) {
+      if (element == this) {
+        filter = true;
+        if (kind == kNotExistObjectBlock) {
+          block->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
+        } else {
+          within = kind == kOptGapBlock && !star_zero ? &U : &Su;
+        }
+      }
+      // Where it matches nothing, the rest begins at the same monad.
+      if (star_zero) {
+        parts.emplace_back(contentSMI(env, *item.getBlockString0(), U, Su, Sm));
+      } else if (kind == kOptGapBlock) {
+        parts.emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
+      }
+      continue;
+    }
+    if (kind == kNotExistObjectBlock) {
+      // NOTEXIST that may stand anywhere: every monad of its candidate set. When it
+      // is alone and first in its context its outcome is the same at every start
+      // monad and only matches nobody retrieves come of it, so without a hook that
+      // counts start monads one start monad gives the sheaf every other would.
+      ObjectBlock& object_block = *block->getObjectBlock();
+      const SetOfMonads* own_within = nullptr;
+      monad_m own_lo = 0;
+      monad_m own_hi = 0;
+      object_block.getStartWindow(env, U, Su, Sm, own_within, own_lo, own_hi);
+      SetOfMonads candidates = windowSet(own_within, own_lo, own_hi);
+      if (element == this && element->getRest() == nullptr && object_block.isFirst() &&
+          env->m_pHook == nullptr && !candidates.isEmpty()) {
+        candidates = SetOfMonads(candidates.first(), candidates.first());
+      }
+      parts.emplace_back(new MonadSetStartMonadIterator(candidates, own_lo, false));
+    } else {
+      parts.emplace_back(item.getSMI(env, U, Su, Sm));
+    }
+    break;
+  }
+  StartMonadIterator* all = unionOf(parts);
+  return filter ? new WindowStartMonadIterator(all, within, lo, hi) : all;
+}
+
+StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                        const SetOfMonads& Su, monad_m Sm) {
+  if (m_alternative == nullptr) {
+    return m_pSequence->getSMI(env, U, Su, Sm);
+  }
+  std::vector<std::unique_ptr<StartMonadIterator>> parts;
+  for (BlockString* alternative = this; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
+  }
+  return unionOf(parts);
+}

@@ -1,0 +1,76 @@
+// The retrieval against a brute-force matcher: random small corpora stored through
+// the storage layer, random patterns run through every stage of the engine, each
+// sheaf compared with the matcher's answer. INFLECTA_RANDOM_CORPORA sets how many
+// corpora are tried (each with 100 patterns).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "retrieval_random.h"
+#include "retrieval_testing.h"
+
+namespace {
+
+int32_t corporaToTry() {
+  const char* text = std::getenv("INFLECTA_RANDOM_CORPORA");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 25;
+}
+
+std::string corpusText(const rr::Corpus& corpus) {
+  std::string text;
+  for (const auto& type : corpus.objects) {
+    for (const rr::Object& object : type.second) {
+      text += std::string(rr::typeName(type.first)) + " " + std::to_string(object.id) +
+              object.monads.toString();
+      for (const auto& feature : object.features) {
+        text += feature.first + "=" + std::to_string(feature.second) + " ";
+      }
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(RetrievalRandom, EveryPatternGivesTheBruteForceSheaf) {
+  constexpr int32_t kPatterns = 100;
+  std::mt19937 random(20261217);
+  int32_t mismatches = 0;
+  int32_t runs[2] = {0, 0};
+  for (int32_t c = 0; c < corporaToTry() && mismatches < 3; ++c) {
+    const rr::Corpus corpus = rr::randomCorpus(random);
+    TempFolder folder;
+    SQLite3StrataDB db("strata", queryTestKey());
+    ASSERT_TRUE(db.createDatabase(folder.file("random.db"), queryTestKey())) << db.errorMessage();
+    RetrievalSchema schema;
+    std::string error;
+    ASSERT_TRUE(schema.create(db, error)) << error;
+    ASSERT_TRUE(corpus.store(db, schema, error)) << error;
+    SiftExecEnv env(&db, nullptr);
+    rr::BruteForce brute(corpus);
+    rr::PatternMaker maker(random);
+    for (int32_t p = 0; p < kPatterns && mismatches < 3; ++p) {
+      const rr::Pattern pattern = maker.make(corpus.size);
+      std::unique_ptr<Topograph> tree(rr::buildTree(pattern));
+      QueryRun run = runQuery(env, *tree, pattern.in, pattern.max_range);
+      ASSERT_EQ(run.failure, "") << rr::patternText(pattern);
+      ++runs[run.strategy];
+      const std::string expected = brute.run(pattern);
+      const std::string found = sheafText(run.sheaf());
+      if (found != expected) {
+        ++mismatches;
+        ADD_FAILURE() << "corpus " << c << ", pattern " << p << ": " << rr::patternText(pattern)
+                      << "\nstrategy " << run.strategy << "\nengine:      " << found
+                      << "\nbrute force: " << expected << "\n"
+                      << corpusText(corpus);
+      }
+    }
+  }
+  // Both strategies were tried.
+  EXPECT_GT(runs[kOutsideIn], 0);
+  EXPECT_GT(runs[kInnermostFirst], 0);
+}

@@ -1,0 +1,435 @@
+// The topographic retrieval over a small database: sequences, gaps, power blocks
+// with MAX RANGE, NOTEXIST, '*', OR, RANGE, unordered groups, first/last, object
+// references, the hook, blocks over a named monad set, and the three queries of
+// the application on a keyed database, each run through every stage of the engine.
+//
+// The corpus of most tests (addSmallCorpus), words 1 to 10 at monads 1 to 10:
+//   monad  1 2 3 4 5 6 7 8 9 10
+//   pos    n v n n a v n v a n     (frequency 10 * id)
+// sentences 100 (1-5) and 101 (6-10), phrases 200 ({1, 4-5}) and 201 ({6-7, 9-10}),
+// clauses 300 (span {2-4}) and 301 (span {7}).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "query_tree_builder.h"
+#include "retrieval_testing.h"
+#include "sift_sheaf.h"
+
+using namespace qtb;
+
+namespace {
+
+class Retrieval : public RetrievalDatabase {
+ protected:
+  void SetUp() override {
+    RetrievalDatabase::SetUp();
+    addSmallCorpus();
+  }
+};
+
+SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
+  SetOfMonads set;
+  for (const auto& range : ranges) set.add(range.first, range.second);
+  return set;
+}
+
+struct Case {
+  const char* query;
+  std::function<Topograph*()> tree;
+  SetOfMonads in;
+  monad_m max_range;
+  std::string sheaf;
+};
+
+const SetOfMonads kAll(1, MAX_MONAD);
+
+}  // namespace
+
+TEST_F(Retrieval, SequencesGapsAndPowerBlocksGiveExactlyTheirStraws) {
+  const std::vector<Case> cases = {
+      {"[word pos=verb] [word pos=noun]: adjacent",
+       [] {
+         return topograph(blocks(sequence({word("verb"), word("noun")})));
+       },
+       kAll, MAX_MONAD, "(2 3) (6 7)"},
+      {"the same IN {1-2, 4-10}: the implicit optional gap skips monad 3",
+       [] {
+         return topograph(blocks(sequence({word("verb"), word("noun")})));
+       },
+       setOf({{1, 2}, {4, 10}}), MAX_MONAD, "(2 4) (6 7)"},
+      {"[word pos=verb]! [word pos=noun] IN {1-2, 4-10}: no gap between them",
+       [] {
+         return topograph(blocks(sequence({Elem(word("verb")).adjacent(), word("noun")})));
+       },
+       setOf({{1, 2}, {4, 10}}), MAX_MONAD, "(6 7)"},
+      {"[word pos=verb] [gap? RETRIEVE] [word pos=noun] IN {1-2, 4-10}: the gap where there "
+       "is one, the empty match (not retrieved) where there is none",
+       [] {
+         return topograph(
+             blocks(sequence({word("verb"), Gap(true).retrieve(kRetrieve), word("noun")})));
+       },
+       setOf({{1, 2}, {4, 10}}), MAX_MONAD, "(2 gap3-3 4) (6 7)"},
+      {"[phrase [word] [gap RETRIEVE] [word]]: a gap block covers the whole gap and starts "
+       "only at its first monad",
+       [] {
+         return topograph(blocks(sequence(
+             {within("phrase", sequence({Obj("word"), Gap().retrieve(kRetrieve), Obj("word")}))})));
+       },
+       kAll, MAX_MONAD, "(200{(1 gap2-3 4)}) (201{(7 gap8-8 9)})"},
+      {"[word pos=verb] .. [word pos=adverb]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Pow(), word("adverb")})));
+       },
+       kAll, MAX_MONAD, "(2 5) (2 9) (6 9) (8 9)"},
+      {"the same WITH MAX RANGE 5: 2 .. 9 skips 6 monads",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Pow(), word("adverb")})));
+       },
+       kAll, 5, "(2 5) (6 9) (8 9)"},
+      {"[word pos=verb] .. BETWEEN 1 AND 3 [word pos=adverb]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Pow{1, 3}, word("adverb")})));
+       },
+       kAll, MAX_MONAD, "(2 5) (6 9)"},
+      {"the same WITH MAX RANGE 1: nothing skips one monad only",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Pow{1, 3}, word("adverb")})));
+       },
+       kAll, 1, "failed"},
+      {"[sentence [word pos=verb] .. [word pos=adverb]]: an inner level ignores MAX RANGE",
+       [] {
+         return topograph(blocks(
+             sequence({within("sentence", sequence({word("verb"), Pow(), word("adverb")}))})));
+       },
+       kAll, 0, "(100{(2 5)}) (101{(6 9) (8 9)})"},
+      {"[word pos=verb] .. [phrase OVERLAP substrate]: candidates from the monad an "
+       "overlapping phrase can begin at, never an exception",
+       [] {
+         return topograph(
+             blocks(sequence({word("verb"), Pow(), Obj("phrase").in("monads", kOverlap)})));
+       },
+       kAll, MAX_MONAD, "(2 200) (2 201) (6 201) (8 201)"},
+      {"[sentence [word FIRST pos=noun]]",
+       [] {
+         return topograph(
+             blocks(sequence({within("sentence", sequence({word("noun").firstLast(kFirst)}))})));
+       },
+       kAll, MAX_MONAD, "(100{(1)})"},
+      {"[sentence [word LAST pos=noun]]",
+       [] {
+         return topograph(
+             blocks(sequence({within("sentence", sequence({word("noun").firstLast(kLast)}))})));
+       },
+       kAll, MAX_MONAD, "(101{(10)})"},
+      {"[word NORETRIEVE pos=verb]: matches, none retrieved",
+       [] { return topograph(blocks(sequence({word("verb").retrieve(kNoRetrieve)}))); }, kAll,
+       MAX_MONAD, ""},
+      {"[word pos=noun frequency > 1000]: nothing matches",
+       [] {
+         return topograph(blocks(
+             sequence({Obj("word").where(where(compare("frequency", kGreaterThan, 1000)))})));
+       },
+       kAll, MAX_MONAD, "failed"},
+      {"an IN set outside the database", [] { return topograph(blocks(sequence({Obj("word")}))); },
+       setOf({{20, 30}}), MAX_MONAD, "failed"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textOf(c.tree(), c.in, c.max_range), c.sheaf) << c.query;
+  }
+}
+
+TEST_F(Retrieval, NotExistStarAndOrGiveExactlyTheirStraws) {
+  const std::vector<Case> cases = {
+      {"[phrase NOTEXIST [word pos=verb]]: first in its context, searching all of it",
+       [] {
+         return topograph(
+             blocks(sequence({within("phrase", sequence({word("verb").notExist()}))})));
+       },
+       kAll, MAX_MONAD, "(200{})"},
+      {"NOTEXIST [word pos=adverb] [word pos=verb]: an adverb anywhere fails every start",
+       [] {
+         return topograph(blocks(sequence({word("adverb").notExist(), word("verb")})));
+       },
+       kAll, MAX_MONAD, "failed"},
+      {"NOTEXIST [word frequency > 1000] [word pos=verb]",
+       [] {
+         return topograph(blocks(sequence(
+             {Obj("word").notExist().where(where(compare("frequency", kGreaterThan, 1000))),
+              word("verb")})));
+       },
+       kAll, MAX_MONAD, "(2) (6) (8)"},
+      {"[sentence [word pos=noun] NOTEXIST [word pos=verb]]: no verb from the next monad on",
+       [] {
+         return topograph(blocks(
+             sequence({within("sentence", sequence({word("noun"), word("verb").notExist()}))})));
+       },
+       kAll, MAX_MONAD, "(100{(3) (4)}) (101{(10)})"},
+      {"[sentence [word pos=verb] [word pos=noun]*{0-2}]: none, one and two repetitions",
+       [] {
+         return topograph(blocks(sequence(
+             {within("sentence", sequence({word("verb"), Elem(word("noun")).star({{0, 2}})}))})));
+       },
+       kAll, MAX_MONAD, "(100{(2) (2 3) (2 3 4)}) (101{(6) (6 7) (8)})"},
+      {"[sentence [word pos=noun]*{2-3}]",
+       [] {
+         return topograph(
+             blocks(sequence({within("sentence", sequence({Elem(word("noun")).star({{2, 3}})}))})));
+       },
+       kAll, MAX_MONAD, "(100{(3 4)})"},
+      {"[word pos=adverb] OR [word frequency >= 90]: word 9 once per alternative",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("adverb")}), sequence({Obj("word").where(where(
+                                              compare("frequency", kGreaterThanOrEqual, 90)))})})));
+       },
+       kAll, MAX_MONAD, "(5) (9) (9) (10)"},
+      {"[word AS w] [word pos = w.pos]",
+       [] {
+         return topograph(blocks(
+             sequence({Obj("word").ref("w"),
+                       Obj("word").where(where(compareReference("pos", kEqual, "w", "pos")))})));
+       },
+       kAll, MAX_MONAD, "(3 4)"},
+      {"[word AS a pos=noun] [word] [word pos = a.pos]: the reference skips an element",
+       [] {
+         return topograph(blocks(
+             sequence({word("noun").ref("a"), Obj("word"),
+                       Obj("word").where(where(compareReference("pos", kEqual, "a", "pos")))})));
+       },
+       kAll, MAX_MONAD, "(1 2 3)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textOf(c.tree(), c.in, c.max_range), c.sheaf) << c.query;
+  }
+}
+
+// RANGE(start, end) counts the retrieved straws of the level from 0, over all start
+// monads; here the first start monad (verb 2) gives positions 0 to 3.
+TEST_F(Retrieval, RangeKeepsTheStrawsAtItsPositions) {
+  struct RangeCase {
+    monad_m start;
+    monad_m end;
+    std::string sheaf;
+  };
+  const std::vector<RangeCase> cases = {
+      {1, 2, "(2 4) (2 7)"}, {3, 4, "(2 10) (6 7)"}, {6, 9, "(8 10)"}, {7, 9, ""}};
+  for (const RangeCase& c : cases) {
+    EXPECT_EQ(textOf(topograph(blocks(sequence({word("verb"), Pow(), word("noun")}),
+                                      new UsingRange(c.start, c.end)))),
+              c.sheaf)
+        << "RANGE(" << c.start << ", " << c.end << ")";
+  }
+}
+
+TEST_F(Retrieval, AnUnorderedGroupMatchesWhenEveryMemberDoes) {
+  EXPECT_EQ(textOf(topograph(
+                group({word("adverb"), Obj("sentence").where(where(compare("kind", kEqual, 1)))}))),
+            "(101) (5) (9)");
+  EXPECT_EQ(
+      textOf(topograph(group(
+          {word("adverb"), Obj("word").where(where(compare("frequency", kGreaterThan, 1000)))}))),
+      "failed");
+}
+
+// A named monad set placing clauses by their span over the whole range of monads:
+// the start monads come from the objects, never from a walk over 2,100,000,000
+// monads.
+TEST_F(Retrieval, BlocksOverANamedMonadSetAreTriedWhereTheirObjectsBegin) {
+  const std::vector<Case> cases = {
+      {"[clause IN span] OR [word pos=adverb]",
+       [] {
+         return topograph(blocks(
+             alternatives({sequence({Obj("clause").in("span")}), sequence({word("adverb")})})));
+       },
+       kAll, MAX_MONAD, "(300) (5) (301) (9)"},
+      {"[word pos=verb] NOTEXIST [clause IN span]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Obj("clause").in("span").notExist()})));
+       },
+       kAll, MAX_MONAD, "(8)"},
+      {"NOTEXIST [clause IN span]",
+       [] { return topograph(blocks(sequence({Obj("clause").in("span").notExist()}))); }, kAll,
+       MAX_MONAD, "failed"},
+      {"NOTEXIST [clause IN span] [word pos=verb]",
+       [] {
+         return topograph(blocks(sequence({Obj("clause").in("span").notExist(), word("verb")})));
+       },
+       kAll, MAX_MONAD, "failed"},
+      {"[word pos=verb] .. [clause IN span]: the span begins after the verb",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Pow(), Obj("clause").in("span")})));
+       },
+       kAll, MAX_MONAD, "(2 301) (6 301)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textOf(c.tree(), c.in, c.max_range), c.sheaf) << c.query;
+  }
+}
+
+TEST_F(Retrieval, MatchedObjectsCarryTheRequestedValues) {
+  std::unique_ptr<Topograph> tree(
+      topograph(blocks(sequence({word("verb").get({"surface", "frequency", "pos"})}))));
+  QueryRun run = runQuery(env, *tree);
+  ASSERT_EQ(run.failure, "");
+  std::string values;
+  for (LListConstIterator<Straw> straws = run.sheaf().const_iterator(); straws.hasNext();) {
+    const MatchedObject& mo = *straws.next()->const_iterator().next();
+    values += mo.getFeatureAsString(0) + "," + mo.getFeatureAsString(1) + "," +
+              mo.getFeatureAsString(2) + ";";
+  }
+  EXPECT_EQ(values, "w2,20,verb;w6,60,verb;w8,80,verb;");
+}
+
+namespace {
+
+// Records the calls of the retrieval; mayContinue answers false from its call
+// stop_at on (0: never).
+class RecordingHook : public SiftHook {
+ public:
+  RecordingHook(bool start, int32_t stop_at, bool keep)
+      : m_start(start), m_stop_at(stop_at), m_keep(keep) {}
+
+  bool mayStart(bool& keepStraws) override {
+    calls += "start ";
+    keepStraws = m_keep;
+    return m_start;
+  }
+  void queryEnded(bool failed) override { calls += failed ? "ended(failed) " : "ended "; }
+  bool mayContinue(StrawList& straws) override {
+    Sheaf holder(false);
+    holder.getStrawList()->appendCopiesOf(straws);
+    calls += "continue" + sheafText(holder) + " ";
+    ++m_continues;
+    return m_stop_at == 0 || m_continues < m_stop_at;
+  }
+  bool mayShowResult() override { return true; }
+  void clean() override {}
+
+  std::string calls;
+
+ private:
+  bool m_start;
+  int32_t m_stop_at;
+  bool m_keep;
+  int32_t m_continues = 0;
+};
+
+}  // namespace
+
+TEST_F(Retrieval, AHookWatchesTheTopLevelAndCanStopIt) {
+  struct HookCase {
+    const char* hook;
+    bool start;
+    int32_t stop_at;
+    bool keep;
+    std::string calls;
+    std::string sheaf;
+  };
+  const std::vector<HookCase> cases = {
+      {"refuses to start", false, 0, true, "start ended(failed) ", "failed"},
+      {"lets it run", true, 0, true, "start continue(2) continue(6) continue(8) ended ", ""},
+      {"lets it run, straws not kept", true, 0, false,
+       "start continue(2) continue(6) continue(8) ended ", ""},
+      {"stops after the first start monad", true, 1, true, "start continue(2) ended(failed) ",
+       "failed"},
+  };
+  for (const HookCase& c : cases) {
+    RecordingHook hook(c.start, c.stop_at, c.keep);
+    env.m_pHook = &hook;
+    EXPECT_EQ(textOf(topograph(blocks(sequence({word("verb")})))), c.sheaf) << c.hook;
+    EXPECT_EQ(hook.calls, c.calls) << c.hook;
+    env.m_pHook = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The application's queries
+
+namespace {
+
+class ApplicationDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.createDatabase(path, queryTestKey())) << db.errorMessage();
+    id_d db_type = 0;
+    id_d image_type = 0;
+    ASSERT_TRUE(db.createObjectType("db",
+                                    {FeatureInfo("dbname", "", kFeatureKindString, ""),
+                                     FeatureInfo("editionname", "", kFeatureKindString, ""),
+                                     FeatureInfo("json", "", kFeatureKindString, "")},
+                                    kSingleRangeObjects, kNonUniqueMonads, db_type) &&
+                db.createObjectType("image",
+                                    {FeatureInfo("imagename", "", kFeatureKindString, ""),
+                                     FeatureInfo("imagedata", "", kFeatureKindString, "")},
+                                    kSingleRangeObjects, kNonUniqueMonads, image_type))
+        << db.errorMessage();
+    ASSERT_TRUE(db.createObject(1, "db", db_type, SetOfMonads(1, 1), kSingleRangeObjects,
+                                {FeatureInfo("dbname", "", kFeatureKindString, "latin"),
+                                 FeatureInfo("editionname", "", kFeatureKindString, "Latina"),
+                                 FeatureInfo("json", "", kFeatureKindString, json)}))
+        << db.errorMessage();
+    std::mt19937 random(7);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int32_t i = 0; i < 3; ++i) {
+      std::string data;
+      for (int32_t n = 0; n < 150000 + i; ++n) data += alphabet[random() % 64];
+      data += "==";
+      pictures.push_back(data);
+      ASSERT_TRUE(db.createObject(
+          10 + i, "image", image_type, SetOfMonads(2 + i, 2 + i), kSingleRangeObjects,
+          {FeatureInfo("imagename", "", kFeatureKindString, "picture" + std::to_string(i) + ".png"),
+           FeatureInfo("imagedata", "", kFeatureKindString, data)}))
+          << db.errorMessage();
+    }
+  }
+
+  // Feature index of the first matched object of the first straw, or what stood in
+  // the way.
+  std::string firstValue(Topograph* tree, int32_t index) {
+    std::unique_ptr<Topograph> owned(tree);
+    QueryRun run = runQuery(env, *owned);
+    if (!run.failure.empty()) return run.failure;
+    LListConstIterator<Straw> straws = run.sheaf().const_iterator();
+    if (!straws.hasNext()) return "no straw";
+    LListConstIterator<MatchedObject> objects = straws.next()->const_iterator();
+    return objects.hasNext() ? objects.next()->getFeatureAsString(index) : "no object";
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("latin.db");
+  SQLite3StrataDB db{"strata", queryTestKey()};
+  SiftExecEnv env{&db, nullptr};
+  const std::string json =
+      "{\"lemmas\": [\"amo\", \"\\u00e6ger\"], \"quiz\": {\"name\": \"Verbs \\\"I\\\"\"}}\n";
+  std::vector<std::string> pictures;
+};
+
+Topograph* imageNamed(const std::string& name) {
+  return topograph(blocks(sequence(
+      {Obj("image").where(where(compare("imagename", kEqual, name))).get({"imagedata"})})));
+}
+
+}  // namespace
+
+TEST_F(ApplicationDatabase, TheThreeQueriesOfTheApplicationGiveTheStoredTexts) {
+  EXPECT_EQ(firstValue(topograph(blocks(sequence({Obj("db").get({"dbname", "editionname"})}))), 0),
+            "latin");
+  EXPECT_EQ(firstValue(topograph(blocks(sequence({Obj("db").get({"dbname", "editionname"})}))), 1),
+            "Latina");
+  EXPECT_EQ(firstValue(topograph(blocks(sequence({Obj("db").get({"json"})}))), 0), json);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const std::string picture = firstValue(imageNamed("picture" + std::to_string(i) + ".png"), 0);
+    EXPECT_GT(picture.size(), 100000u);
+    EXPECT_TRUE(picture == pictures[i]) << "picture " << i;
+  }
+  std::unique_ptr<Topograph> unknown(imageNamed("missing.png"));
+  QueryRun run = runQuery(env, *unknown);
+  ASSERT_EQ(run.failure, "");
+  EXPECT_FALSE(run.sheaf().const_iterator().hasNext());
+  EXPECT_EQ(sheafText(run.sheaf()), "failed");
+}

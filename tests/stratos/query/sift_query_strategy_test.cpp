@@ -1,0 +1,272 @@
+// The aggregate strategy: which queries the innermost-first strategy may fetch, the
+// pre-query strings of both strategies, at most one database fetch per distinct
+// pre-query string (counted through the storage layer; blocks of one context that
+// differ only in their constraints share one), none for a block around inner blocks
+// that found nothing, and none while matching; and the copies of the object blocks
+// for the result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inst.h"
+#include "query_tree_builder.h"
+#include "retrieval_testing.h"
+
+using namespace qtb;
+
+namespace {
+
+// Counts the fetches of objects for a query.
+class CountingDB : public SQLite3StrataDB {
+ public:
+  using SQLite3StrataDB::SQLite3StrataDB;
+
+  bool getInst(const std::string& object_type_name, id_d object_type_id,
+               const SetOfMonads& substrate, const SetOfMonads& all_m,
+               const std::string& pre_query_string, StrataFFeatures* restriction,
+               const std::list<FeatureInfo>& features, const std::string& monad_set_feature,
+               int monad_set_operation, Inst* result) override {
+    fetched += object_type_name + " ";
+    return SQLite3StrataDB::getInst(object_type_name, object_type_id, substrate, all_m,
+                                    pre_query_string, restriction, features, monad_set_feature,
+                                    monad_set_operation, result);
+  }
+
+  bool getObjectsHavingMonadsIn(std::string object_type_name, id_d object_type_id,
+                                eObjectRangeType range_type, const SetOfMonads& substrate,
+                                const SetOfMonads& all_m, const std::string& pre_query_string,
+                                StrataFFeatures* restriction,
+                                const std::list<FeatureInfo>& features,
+                                const std::string& monad_set_feature, Inst* result) override {
+    fetched += object_type_name + "(overlap) ";
+    return SQLite3StrataDB::getObjectsHavingMonadsIn(
+        object_type_name, object_type_id, range_type, substrate, all_m, pre_query_string,
+        restriction, features, monad_set_feature, result);
+  }
+
+  // The object types fetched, in order.
+  std::string fetched;
+};
+
+class Strategy : public RetrievalDatabaseOf<CountingDB> {
+ protected:
+  void SetUp() override {
+    RetrievalDatabaseOf<CountingDB>::SetUp();
+    addSmallCorpus();
+  }
+};
+
+ObjectBlock* blockOf(BlockString2* element) {
+  return element->getElement()->getBlockString0()->getBlock()->getObjectBlock();
+}
+
+ObjectBlock* firstBlock(Topograph& tree) {
+  return blockOf(tree.getBlocks()->getBlockString()->getSequence());
+}
+
+Obj sentenceOfKind(int32_t kind) {
+  return Obj("sentence").where(where(compare("kind", kEqual, kind)));
+}
+
+}  // namespace
+
+TEST_F(Strategy, TheInnermostFirstStrategyIsChosenOnlyWhereItFetchesEveryObjectThatCanMatch) {
+  struct StrategyCase {
+    const char* query;
+    std::function<Topograph*()> tree;
+    eAggregateStrategy strategy;
+  };
+  const std::vector<StrategyCase> cases = {
+      {"[word pos=verb]", [] { return topograph(blocks(sequence({word("verb")}))); },
+       kInnermostFirst},
+      {"[word]: neither constraints nor inner blocks",
+       [] { return topograph(blocks(sequence({Obj("word")}))); }, kOutsideIn},
+      {"[word pos=verb] [word pos=noun]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), word("noun")})));
+       },
+       kInnermostFirst},
+      {"[sentence [word pos=verb]]",
+       [] { return topograph(blocks(sequence({within("sentence", sequence({word("verb")}))}))); },
+       kInnermostFirst},
+      {"[sentence [word]]",
+       [] { return topograph(blocks(sequence({within("sentence", sequence({Obj("word")}))}))); },
+       kOutsideIn},
+      {"[sentence OVERLAP [word pos=verb]]: the sentence may reach outside the substrate",
+       [] {
+         return topograph(blocks(
+             sequence({within("sentence", sequence({word("verb")})).in("monads", kOverlap)})));
+       },
+       kOutsideIn},
+      {"[word pos=verb]*", [] { return topograph(blocks(sequence({Elem(word("verb")).star()}))); },
+       kOutsideIn},
+      {"[word pos=verb] NOTEXIST [word pos=noun]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), word("noun").notExist()})));
+       },
+       kOutsideIn},
+      {"[word pos=verb] [gap] [word pos=noun]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Gap(), word("noun")})));
+       },
+       kInnermostFirst},
+      {"[word pos=verb] [gap [word pos=noun]] [word pos=noun]",
+       [] {
+         return topograph(blocks(sequence(
+             {word("verb"), Gap().inner(blocks(sequence({word("noun")}))), word("noun")})));
+       },
+       kOutsideIn},
+      {"[word pos=verb] [gap]: no positive block after the gap",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Gap()})));
+       },
+       kOutsideIn},
+      {"[word pos=verb] .. [word pos=noun]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), Pow(), word("noun")})));
+       },
+       kInnermostFirst},
+      {"([word pos=verb] OR [word pos=noun]) [word pos=adverb]",
+       [] {
+         return topograph(blocks(
+             sequence({Elem(alternatives({sequence({word("verb")}), sequence({word("noun")})})),
+                       word("adverb")})));
+       },
+       kInnermostFirst},
+      {"[word AS w pos=verb] [word pos = w.pos]",
+       [] {
+         return topograph(blocks(
+             sequence({word("verb").ref("w"),
+                       Obj("word").where(where(compareReference("pos", kEqual, "w", "pos")))})));
+       },
+       kOutsideIn},
+      {"UNORDEREDGROUP [word pos=verb] [sentence kind=1]",
+       [] {
+         return topograph(group({word("verb"), sentenceOfKind(1)}));
+       },
+       kInnermostFirst},
+      {"UNORDEREDGROUP [word pos=verb] [sentence]",
+       [] {
+         return topograph(group({word("verb"), Obj("sentence")}));
+       },
+       kOutsideIn},
+  };
+  for (const StrategyCase& c : cases) {
+    std::unique_ptr<Topograph> tree(c.tree());
+    QueryRun run = runQuery(env, *tree);
+    ASSERT_EQ(run.failure, "") << c.query;
+    EXPECT_EQ(run.strategy, c.strategy) << c.query;
+  }
+}
+
+TEST_F(Strategy, PreQueryStringsNameTheContextTheConstraintsTheRelationAndTheFeatures) {
+  std::unique_ptr<Topograph> tree(topograph(blocks(
+      sequence({sentenceOfKind(1).inner(blocks(sequence({word("verb").get({"surface"})})))}))));
+  ASSERT_EQ(runQuery(env, *tree).failure, "");
+  ObjectBlock& sentence = *firstBlock(*tree);
+  ObjectBlock& verb = *blockOf(sentence.getInnerBlocks()->getBlockString()->getSequence());
+  EXPECT_EQ(sentence.getPrequeryConstraints(), "OS.stf_kind = 1");
+  EXPECT_EQ(verb.getPrequeryConstraints(), "OS.stf_pos = 2");
+
+  tree->calculatePrequeryString(&db, kOutsideIn);
+  const std::string outer = "sentence,OS.stf_kind = 1#MSRC#PO(monads,Su)#FEAT#,kind";
+  EXPECT_EQ(sentence.getPrequeryString(), outer);
+  EXPECT_EQ(verb.getPrequeryString(),
+            outer + ";word,OS.stf_pos = 2#MSRC#PO(monads,Su)#FEAT#,pos,surface");
+
+  tree->calculatePrequeryString(&db, kInnermostFirst);
+  const std::string innermost = ";word,OS.stf_pos = 2#MSRC#OL(monads,Su)#FEAT#,pos,surface";
+  EXPECT_EQ(verb.getPrequeryString(), innermost);
+  EXPECT_EQ(sentence.getPrequeryString(),
+            innermost + ";sentence,OS.stf_kind = 1#MSRC#OL(monads,Su)#FEAT#,kind");
+
+  EXPECT_THROW(tree->calculatePrequeryString(&db, static_cast<eAggregateStrategy>(2)),
+               StratosException);
+}
+
+TEST_F(Strategy, EachDistinctPreQueryStringIsFetchedOnceAndNothingWhileMatching) {
+  struct FetchCase {
+    const char* query;
+    std::function<Topograph*()> tree;
+    std::string fetched;
+    std::string sheaf;
+  };
+  const std::vector<FetchCase> cases = {
+      {"[sentence kind=1 [word pos=verb]]: the words first, the sentences around them",
+       [] {
+         return topograph(
+             blocks(sequence({sentenceOfKind(1).inner(blocks(sequence({word("verb")})))})));
+       },
+       "word(overlap) sentence(overlap) ", "(101{(6) (8)})"},
+      {"[sentence kind=1 [word frequency > 1000]]: no word, so no fetch of sentences",
+       [] {
+         return topograph(blocks(sequence({sentenceOfKind(1).inner(blocks(
+             sequence({Obj("word").where(where(compare("frequency", kGreaterThan, 1000)))})))})));
+       },
+       "word(overlap) ", "failed"},
+      {"[word pos=verb] OR [word pos=verb]: one fetch for both",
+       [] {
+         return topograph(
+             blocks(alternatives({sequence({word("verb")}), sequence({word("verb")})})));
+       },
+       "word(overlap) ", "(2) (2) (6) (6) (8) (8)"},
+      {"[word pos=verb] [word pos=noun]: blocks that differ only in their constraints are "
+       "fetched together",
+       [] {
+         return topograph(blocks(sequence({word("verb"), word("noun")})));
+       },
+       "word(overlap) ", "(2 3) (6 7)"},
+      {"[word pos=adverb] NOTEXIST [word pos=verb]: outside in, together",
+       [] {
+         return topograph(blocks(sequence({word("adverb"), word("verb").notExist()})));
+       },
+       "word ", "(9)"},
+      {"[word] [word]: one fetch, outside in",
+       [] {
+         return topograph(blocks(sequence({Obj("word"), Obj("word")})));
+       },
+       "word ", "(1 2) (2 3) (3 4) (4 5) (5 6) (6 7) (7 8) (8 9) (9 10)"},
+      {"[sentence [word] NOTEXIST [word pos=verb]]: outside in, each block in its context",
+       [] {
+         return topograph(blocks(
+             sequence({within("sentence", sequence({Obj("word"), word("verb").notExist()}))})));
+       },
+       "sentence word word ", "(100{(2) (3) (4) (5)}) (101{(8) (9) (10)})"},
+  };
+  for (const FetchCase& c : cases) {
+    db.fetched.clear();
+    EXPECT_EQ(textOf(c.tree()), c.sheaf) << c.query;
+    EXPECT_EQ(db.fetched, c.fetched) << c.query;
+  }
+}
+
+TEST_F(Strategy, BlocksWithTheSamePreQueryStringShareTheFetchedObjects) {
+  std::unique_ptr<Topograph> tree(
+      topograph(blocks(alternatives({sequence({word("verb")}), sequence({word("verb")})}))));
+  ASSERT_EQ(runQuery(env, *tree).failure, "");
+  ObjectBlock* first = firstBlock(*tree);
+  ObjectBlock* second =
+      blockOf(tree->getBlocks()->getBlockString()->getAlternative()->getSequence());
+  EXPECT_EQ(first->getPrequeryString(), second->getPrequeryString());
+  ASSERT_NE(first->getInst(), second->getInst());
+  EXPECT_EQ(first->getInst()->getData(), second->getInst()->getData());
+  EXPECT_TRUE(first->getInst()->getData()->getKeepAlive());
+}
+
+TEST_F(Strategy, TheResultHoldsACopyOfEveryObjectBlockAndAProxyForEveryGap) {
+  std::unique_ptr<Topograph> tree(topograph(
+      blocks(sequence({within("sentence", sequence({Obj("word").mark("first"), word("verb")})),
+                       Gap(true).mark("between").retrieve(kRetrieve), Obj("phrase")}))));
+  QueryRun run = runQuery(env, *tree);
+  ASSERT_EQ(run.failure, "");
+  std::string copies;
+  for (const ObjectBlockBase* copy : *run.sheaf().getOBBVec()) {
+    copies += copy->getObjectTypeName() + "/" + copy->getMark() + "/" +
+              std::to_string(copy->getRetrieval()) + " ";
+  }
+  EXPECT_EQ(copies, "sentence//1 word/first/1 word//1 pow_m/between/1 phrase//1 ");
+  EXPECT_EQ(firstBlock(*tree)->getResultCopy(), run.sheaf().getOBBVec()->front());
+}

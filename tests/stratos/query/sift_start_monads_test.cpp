@@ -1,0 +1,203 @@
+// Start-monad iteration: the iterators over a set, over the objects of an Inst and
+// over a union, and the candidates the query tree gives a sub-pattern: every monad
+// of the universe for an optional gap, the first monads of the substrate's gaps for
+// a gap, the first monads of an object block's objects, every monad of the
+// substrate for a '*' that allows no repetition, the union for an OR, and for a
+// sequence that begins with NOTEXIST the candidates of the rest.
+#include "sift_start_monads.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "inst.h"
+#include "query_tree_builder.h"
+#include "retrieval_testing.h"
+
+using namespace qtb;
+
+namespace {
+
+// What the iterator yields, separated by blanks; deletes it.
+std::string yielded(StartMonadIterator* iterator) {
+  std::unique_ptr<StartMonadIterator> owned(iterator);
+  std::string text;
+  while (owned->hasNext()) {
+    text += (text.empty() ? "" : " ") + std::to_string(owned->next());
+  }
+  return text;
+}
+
+SetOfMonads setOf(const std::vector<std::pair<monad_m, monad_m>>& ranges) {
+  SetOfMonads set;
+  for (const auto& range : ranges) set.add(range.first, range.second);
+  return set;
+}
+
+// An Inst without features holding objects with the given single-range monads.
+Inst* instOf(const std::vector<std::pair<monad_m, monad_m>>& objects) {
+  Inst* inst = new Inst(std::vector<std::string>());
+  InstData& data = *inst->getData();
+  id_d id = 1;
+  for (const auto& range : objects) {
+    void* room = data.getArena()->allocateAligned(sizeof(InstObject), alignof(InstObject));
+    data.add(new (room) InstObject(id++, range.first, range.second, nullptr, 0), range.first,
+             range.second);
+  }
+  inst->freeze();
+  return inst;
+}
+
+}  // namespace
+
+TEST(StartMonadIterator, AMonadSetIteratorYieldsItsSetOrItsGapsFromTheStartMonad) {
+  const SetOfMonads set = setOf({{3, 5}, {9, 9}});
+  EXPECT_EQ(yielded(new MonadSetStartMonadIterator(set, 4, false)), "4 5 9");
+  EXPECT_EQ(yielded(new MonadSetStartMonadIterator(set, 0, false)), "3 4 5 9");
+  EXPECT_EQ(yielded(new MonadSetStartMonadIterator(set, 10, false)), "");
+  EXPECT_EQ(yielded(new MonadSetStartMonadIterator(setOf({{1, 2}, {5, 5}, {8, 9}}), 4, true)),
+            "4 6 7");
+  // Far into a large set the start is found without walking to it.
+  EXPECT_EQ(
+      yielded(new MonadSetStartMonadIterator(SetOfMonads(1, MAX_MONAD), MAX_MONAD - 1, false)),
+      "2099999999 2100000000");
+
+  MonadSetStartMonadIterator iterator(set, 9, false);
+  EXPECT_EQ(iterator.getMonadSet(), set);
+  EXPECT_EQ(iterator.getRangeOrSet(), SetOfMonads(3, 9));
+  EXPECT_EQ(iterator.getClassName(), "MonadSetStartMonadIterator");
+  EXPECT_TRUE(MonadSetStartMonadIterator(SetOfMonads(), 1, false).getRangeOrSet().isEmpty());
+  StartMonadIterator base;
+  EXPECT_FALSE(base.hasNext());
+  EXPECT_EQ(base.next(), 0);
+  EXPECT_EQ(base.getClassName(), "StartMonadIteratorBase");
+}
+
+TEST(StartMonadIterator, AnInstIteratorYieldsEachFirstMonadOfItsObjectsOnceWithinItsWindow) {
+  const std::vector<std::pair<monad_m, monad_m>> objects = {{2, 3}, {2, 6},  {5, 5},
+                                                            {7, 8}, {9, 12}, {12, 12}};
+  const SetOfMonads within = setOf({{1, 5}, {8, 10}});
+  EXPECT_EQ(yielded(new InstStartMonadIterator(instOf(objects), &within, 3, 12, nullptr)), "5 9");
+  EXPECT_EQ(yielded(new InstStartMonadIterator(instOf(objects), nullptr, 1, 7, nullptr)), "2 5 7");
+  EXPECT_EQ(yielded(new InstStartMonadIterator(instOf(objects), nullptr, 8, 7, nullptr)), "");
+
+  // With a hint: the same monads however far on the hint stands, and the hint left
+  // where the last one was yielded.
+  std::unique_ptr<Inst> kept(instOf(objects));
+  kept->getData()->setKeepAlive(true);
+  SkipListHint hint;
+  EXPECT_EQ(yielded(new InstStartMonadIterator(kept.get(), nullptr, 1, 20, &hint)), "2 5 7 9 12");
+  ASSERT_TRUE(hint.valid);
+  EXPECT_EQ(hint.position.currentFirstMonad(), 12);
+  EXPECT_EQ(yielded(new InstStartMonadIterator(kept.get(), nullptr, 6, 9, &hint)), "7 9");
+  EXPECT_EQ(findObjectsFrom(*kept->getData(), hint, 3).currentFirstMonad(), 5);
+  EXPECT_FALSE(findObjectsFrom(*kept->getData(), hint, 13).hasNext());
+
+  InstStartMonadIterator iterator(kept.get(), &within, 3, 9, nullptr);
+  EXPECT_EQ(iterator.getMonadSet(), setOf({{3, 5}, {8, 9}}));
+  EXPECT_EQ(iterator.getClassName(), "InstStartMonadIterator");
+}
+
+TEST(StartMonadIterator, AUnionYieldsEveryMonadOfItsPartsOnceInOrder) {
+  UnionStartMonadIterator* all = new UnionStartMonadIterator();
+  all->add(new MonadSetStartMonadIterator(setOf({{1, 1}, {3, 3}, {5, 5}}), 0, false));
+  all->add(new MonadSetStartMonadIterator(setOf({{2, 3}, {6, 6}}), 0, false));
+  all->add(new StartMonadIterator());
+  EXPECT_EQ(all->getMonadSet(), setOf({{1, 3}, {5, 6}}));
+  EXPECT_EQ(yielded(all), "1 2 3 5 6");
+}
+
+typedef RetrievalDatabase StartMonads;
+
+// The candidates of the first sequence of a compiled tree (its objects fetched) in
+// the substrate Su of the universe U from Sm; tree is deleted.
+std::string sequenceStarts(SiftExecEnv& env, Topograph* tree, const SetOfMonads& U,
+                           const SetOfMonads& Su, monad_m Sm) {
+  std::unique_ptr<Topograph> owned(tree);
+  QueryRun run = runQuery(env, *owned);
+  if (!run.failure.empty()) return run.failure;
+  return yielded(owned->getBlocks()->getBlockString()->getSMI(&env, U, Su, Sm));
+}
+
+TEST_F(StartMonads, TheTreeGivesEachKindOfSubPatternItsCandidates) {
+  addSmallCorpus();
+  const SetOfMonads all(1, MAX_MONAD);
+  const SetOfMonads ten(1, 10);
+  const SetOfMonads gapped = setOf({{1, 2}, {5, 5}, {8, 10}});
+  struct Case {
+    const char* query;
+    std::function<Topograph*()> tree;
+    SetOfMonads U;
+    SetOfMonads Su;
+    monad_m Sm;
+    std::string starts;
+  };
+  const std::vector<Case> cases = {
+      {"[word pos=verb]: the verbs' first monads from Sm",
+       [] { return topograph(blocks(sequence({word("verb")}))); }, ten, ten, 3, "6 8"},
+      {"[word] within {3-7}", [] { return topograph(blocks(sequence({Obj("word")}))); }, ten,
+       SetOfMonads(3, 7), 1, "3 4 5 6 7"},
+      {"[word] over all monads: never past the database's last monad",
+       [] { return topograph(blocks(sequence({Obj("word")}))); }, all, all, 8, "8 9 10"},
+      {"[word] over a substrate with gaps",
+       [] { return topograph(blocks(sequence({Obj("word")}))); }, ten, gapped, 2, "2 5 8 9 10"},
+      {"[word]*{0-1}: every monad of the substrate",
+       [] {
+         return topograph(blocks(sequence({Elem(Obj("word")).star({{0, 1}})})));
+       },
+       ten, gapped, 2, "2 5 8 9 10"},
+      {"[word pos=adverb] OR [word pos=verb]: the union",
+       [] {
+         return topograph(
+             blocks(alternatives({sequence({word("adverb")}), sequence({word("verb")})})));
+       },
+       ten, ten, 1, "2 5 6 8 9"},
+      {"[phrase OVERLAP substrate]: from the earliest monad an overlapping phrase can begin",
+       [] { return topograph(blocks(sequence({Obj("phrase").in("monads", kOverlap)}))); }, ten,
+       SetOfMonads(7, 10), 7, "6"},
+      {"NOTEXIST [word pos=adverb] [word pos=verb]: where the rest can begin, in the substrate",
+       [] {
+         return topograph(blocks(sequence({word("adverb").notExist(), word("verb")})));
+       },
+       ten, setOf({{1, 2}, {4, 10}}), 1, "2 6 8"},
+      {"NOTEXIST [word pos=adverb] alone: one start monad stands for all",
+       [] { return topograph(blocks(sequence({word("adverb").notExist()}))); }, ten, gapped, 2,
+       "2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sequenceStarts(env, c.tree(), c.U, c.Su, c.Sm), c.starts) << c.query;
+  }
+}
+
+TEST_F(StartMonads, GapsStartAtTheSubstratesGapsAndOptionalGapsAnywhereInTheUniverse) {
+  const SetOfMonads gapped = setOf({{1, 2}, {5, 5}, {8, 9}});
+  Block gap(new GapBlock(kNoRetrieve, new std::string(), nullptr));
+  EXPECT_EQ(yielded(gap.getSMI(&env, SetOfMonads(1, 9), gapped, 3)), "3 6");
+  EXPECT_EQ(yielded(gap.getSMI(&env, SetOfMonads(1, 9), gapped, 4)), "6");
+  Block optional(new OptGapBlock(kNoRetrieve, new std::string(), nullptr));
+  EXPECT_EQ(yielded(optional.getSMI(&env, SetOfMonads(1, 9), gapped, 7)), "7 8 9");
+  Block power(new Power(3));
+  EXPECT_THROW(power.getSMI(&env, gapped, gapped, 1), StratosException);
+}
+
+// With a hook that counts start monads a lone NOTEXIST is tried at each of them.
+TEST_F(StartMonads, ALoneNotExistIsTriedEverywhereWhenAHookWatches) {
+  addSmallCorpus();
+  class Watching : public SiftHook {
+   public:
+    bool mayStart(bool&) override { return true; }
+    void queryEnded(bool) override {}
+    bool mayContinue(StrawList&) override { return true; }
+    bool mayShowResult() override { return true; }
+    void clean() override {}
+  } hook;
+  env.m_pHook = &hook;
+  EXPECT_EQ(sequenceStarts(env, topograph(blocks(sequence({word("adverb").notExist()}))),
+                           SetOfMonads(1, 10), setOf({{1, 2}, {5, 5}}), 2),
+            "2 5");
+  env.m_pHook = nullptr;
+}

@@ -1,0 +1,662 @@
+// Random corpora and random topographic queries, with a brute-force matcher that
+// says what the retrieval must answer, for the randomized tests of the engine.
+//
+// A corpus: words, one at each monad 1..size and a few more at some monads, in
+// sentences that cover the monads, and phrases of some of each sentence's monads
+// (often with gaps). A pattern: one to three blocks (words, sentences, phrases, a
+// NOTEXIST word or phrase, a word with '*'), with gaps, optional gaps and power
+// blocks between them, feature constraints, and one level of words inside a
+// sentence or phrase; a random IN set and sometimes a MAX RANGE.
+//
+// The matcher works on the corpus in memory with the plainest loops: a context
+// tries every monad of its substrate, an element every object that starts at the
+// monad, a power block every monad of the substrate within its limits. It follows
+// the rules of the retrieval: an implicit optional gap between the blocks of a
+// context that can have gaps (the top level, a phrase), NOTEXIST searching the whole
+// context when it stands first and from its start monad otherwise, only retrieved
+// matches kept in each straw, and a context with no match at any start monad
+// failed. Its answer is written in the form of sheafText (retrieval_testing.h).
+#ifndef RETRIEVAL_RANDOM_H_
+#define RETRIEVAL_RANDOM_H_
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "query_tree_builder.h"
+#include "retrieval_testing.h"
+
+namespace rr {
+
+enum Type { kWord, kPhrase, kSentence };
+
+inline const char* typeName(Type type) {
+  return type == kWord ? "word" : type == kPhrase ? "phrase" : "sentence";
+}
+
+// One object of the corpus: its monads and its integer features by name (the part
+// of speech as its value).
+struct Object {
+  id_d id;
+  SetOfMonads monads;
+  std::map<std::string, int32_t> features;
+};
+
+struct Corpus {
+  monad_m size = 0;
+  std::map<Type, std::vector<Object>> objects;  // ordered by first monad, then id_d
+
+  // Writes the corpus through the storage layer; false with the text in error.
+  bool store(StrataDB& db, RetrievalSchema& schema, std::string& error) const {
+    bool ok = db.beginTransaction();
+    for (const Object& word : objects.at(kWord)) {
+      ok = ok && schema.addWord(db, word.id, word.monads.first(), word.features.at("pos"),
+                                "w" + std::to_string(word.id), word.features.at("frequency"));
+    }
+    for (const Object& phrase : objects.at(kPhrase)) {
+      ok = ok && schema.addPhrase(db, phrase.id, phrase.monads, phrase.features.at("kind"));
+    }
+    for (const Object& sentence : objects.at(kSentence)) {
+      ok = ok && schema.addSentence(db, sentence.id, sentence.monads.first(),
+                                    sentence.monads.last(), sentence.features.at("kind"));
+    }
+    ok = ok && db.commitTransaction();
+    if (!ok) {
+      error = db.errorMessage();
+    }
+    return ok;
+  }
+};
+
+inline Corpus randomCorpus(std::mt19937& random) {
+  auto below = [&](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
+  Corpus corpus;
+  corpus.size = 12 + below(19);
+  std::vector<Object>& words = corpus.objects[kWord];
+  std::vector<Object>& phrases = corpus.objects[kPhrase];
+  std::vector<Object>& sentences = corpus.objects[kSentence];
+  id_d extra = 500;
+  for (monad_m monad = 1; monad <= corpus.size; ++monad) {
+    const int32_t count = below(7) == 0 ? 2 : 1;
+    for (int32_t i = 0; i < count; ++i) {
+      words.push_back(Object{i == 0 ? monad : extra++,
+                             SetOfMonads(monad, monad),
+                             {{"pos", 1 + below(3)}, {"frequency", below(5)}}});
+    }
+  }
+  id_d phrase_id = 2000;
+  for (monad_m first = 1; first <= corpus.size;) {
+    const monad_m last = std::min<monad_m>(corpus.size, first + 1 + below(5));
+    sentences.push_back(Object{static_cast<id_d>(1000 + sentences.size()),
+                               SetOfMonads(first, last),
+                               {{"kind", below(3)}}});
+    if (below(5) < 3) {
+      SetOfMonads monads;
+      for (monad_m monad = first; monad <= last; ++monad) {
+        if (below(3) != 0) {
+          monads.add(monad);
+        }
+      }
+      if (!monads.isEmpty()) {
+        phrases.push_back(Object{phrase_id++, monads, {{"kind", below(3)}}});
+      }
+    }
+    first = last + 1;
+  }
+  std::sort(words.begin(), words.end(), [](const Object& a, const Object& b) {
+    return a.monads.first() != b.monads.first() ? a.monads.first() < b.monads.first() : a.id < b.id;
+  });
+  return corpus;
+}
+
+// ---------------------------------------------------------------------------
+// Patterns
+
+// feature op value, or feature IN (values) with op kIn.
+struct Comparison {
+  std::string feature;
+  eComparisonOp op;
+  std::vector<int32_t> values;
+};
+
+struct Factor {
+  bool negated;
+  Comparison comparison;
+};
+
+// An OR of ANDs; empty for no constraints.
+typedef std::vector<std::vector<Factor>> Constraint;
+
+struct Element {
+  enum Kind { kObject, kNotExist, kGap, kOptGap, kPower } kind = kObject;
+  Type type = kWord;
+  Constraint where;
+  eRetrieval retrieval = kRetrieve;
+  std::vector<Element> inner;  // the words inside a sentence or phrase
+  bool starred = false;
+  monad_m star_low = 0;
+  monad_m star_high = 0;
+  monad_m low = 0;  // power limits
+  monad_m high = MAX_MONAD;
+
+  bool isGapOrPower() const { return kind == kGap || kind == kOptGap || kind == kPower; }
+};
+
+struct Pattern {
+  std::vector<Element> elements;
+  SetOfMonads in;
+  monad_m max_range = MAX_MONAD;
+};
+
+inline const char* constantName(int32_t value) {
+  return value == 1 ? "noun" : value == 2 ? "verb" : "adverb";
+}
+
+inline const char* opText(eComparisonOp op) {
+  switch (op) {
+    case kEqual:
+      return "=";
+    case kLessThan:
+      return "<";
+    case kGreaterThan:
+      return ">";
+    case kNotEqual:
+      return "<>";
+    case kLessThanOrEqual:
+      return "<=";
+    case kGreaterThanOrEqual:
+      return ">=";
+    default:
+      return " IN ";
+  }
+}
+
+inline std::string valueText(const Comparison& comparison, int32_t value) {
+  return comparison.feature == "pos" ? constantName(value) : std::to_string(value);
+}
+
+inline std::string constraintText(const Constraint& where) {
+  std::string text;
+  for (size_t t = 0; t < where.size(); ++t) {
+    text += t == 0 ? "" : " OR ";
+    for (size_t f = 0; f < where[t].size(); ++f) {
+      const Factor& factor = where[t][f];
+      const Comparison& c = factor.comparison;
+      text += (f == 0 ? "" : " AND ") + std::string(factor.negated ? "NOT " : "") + c.feature +
+              opText(c.op);
+      if (c.op == kIn) {
+        text += "(";
+        for (size_t v = 0; v < c.values.size(); ++v) {
+          text += (v == 0 ? "" : ",") + valueText(c, c.values[v]);
+        }
+        text += ")";
+      } else {
+        text += valueText(c, c.values[0]);
+      }
+    }
+  }
+  return text;
+}
+
+inline std::string sequenceText(const std::vector<Element>& elements);
+
+inline std::string elementText(const Element& e) {
+  switch (e.kind) {
+    case Element::kGap:
+      return e.retrieval == kNoRetrieve ? "[gap]" : "[gap RETRIEVE]";
+    case Element::kOptGap:
+      return e.retrieval == kNoRetrieve ? "[gap?]" : "[gap? RETRIEVE]";
+    case Element::kPower:
+      return e.high == MAX_MONAD
+                 ? ".."
+                 : ".. BETWEEN " + std::to_string(e.low) + " AND " + std::to_string(e.high);
+    default:
+      break;
+  }
+  std::string text = std::string(e.kind == Element::kNotExist ? "NOTEXIST " : "") + "[" +
+                     typeName(e.type) + (e.retrieval == kNoRetrieve ? " NORETRIEVE" : "");
+  if (!e.where.empty()) {
+    text += " " + constraintText(e.where);
+  }
+  if (!e.inner.empty()) {
+    text += " " + sequenceText(e.inner);
+  }
+  text += "]";
+  if (e.starred) {
+    text += "*{" + std::to_string(e.star_low) + "-" + std::to_string(e.star_high) + "}";
+  }
+  return text;
+}
+
+inline std::string sequenceText(const std::vector<Element>& elements) {
+  std::string text;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    text += (i == 0 ? "" : " ") + elementText(elements[i]);
+  }
+  return text;
+}
+
+// The query as Sift text would write it (IN and MAX RANGE included).
+inline std::string patternText(const Pattern& pattern) {
+  std::string text = "IN " + pattern.in.toString();
+  if (pattern.max_range != MAX_MONAD) {
+    text += " MAX RANGE " + std::to_string(pattern.max_range);
+  }
+  return text + " WHERE " + sequenceText(pattern.elements);
+}
+
+inline FeatureComparison* buildComparison(const Comparison& c) {
+  if (c.feature == "pos") {
+    if (c.op == kIn) {
+      std::vector<std::string> names;
+      for (int32_t value : c.values) names.push_back(constantName(value));
+      return qtb::inConstants("pos", names);
+    }
+    return qtb::compareConstant("pos", c.op, constantName(c.values[0]));
+  }
+  return c.op == kIn ? qtb::inIntegers(c.feature, c.values)
+                     : qtb::compare(c.feature, c.op, c.values[0]);
+}
+
+inline FFeatures* buildConstraint(const Constraint& where) {
+  std::vector<FTerm*> terms;
+  for (const std::vector<Factor>& term : where) {
+    std::vector<FFactor*> factors;
+    for (const Factor& factor : term) {
+      FFactor* made = qtb::factor(buildComparison(factor.comparison));
+      factors.push_back(factor.negated ? qtb::notOf(made) : made);
+    }
+    terms.push_back(qtb::allOf(factors));
+  }
+  return qtb::anyOf(terms);
+}
+
+inline BlockString2* buildSequence(const std::vector<Element>& elements) {
+  std::vector<qtb::Elem> built;
+  for (const Element& e : elements) {
+    switch (e.kind) {
+      case Element::kGap:
+      case Element::kOptGap:
+        built.emplace_back(qtb::Gap(e.kind == Element::kOptGap).retrieve(e.retrieval));
+        break;
+      case Element::kPower:
+        built.emplace_back(qtb::Pow{e.low, e.high});
+        break;
+      default: {
+        qtb::Obj object(typeName(e.type));
+        object.retrieve(e.retrieval);
+        if (e.kind == Element::kNotExist) object.notExist();
+        if (!e.where.empty()) object.where(buildConstraint(e.where));
+        if (!e.inner.empty()) object.inner(qtb::blocks(buildSequence(e.inner)));
+        built.emplace_back(object);
+        if (e.starred) built.back().star({{e.star_low, e.star_high}});
+      }
+    }
+  }
+  return qtb::sequence(built);
+}
+
+inline Topograph* buildTree(const Pattern& pattern) {
+  return qtb::topograph(qtb::blocks(buildSequence(pattern.elements)));
+}
+
+class PatternMaker {
+ public:
+  explicit PatternMaker(std::mt19937& random) : m_random(random) {}
+
+  Pattern make(monad_m size) {
+    Pattern pattern;
+    pattern.elements = sequence(false);
+    if (below(2) == 0) {
+      pattern.in = SetOfMonads(1, MAX_MONAD);
+    } else {
+      for (int32_t n = 1 + below(3); n > 0; --n) {
+        const monad_m first = 1 + below(size);
+        pattern.in.add(first, std::min<monad_m>(size, first + below(size / 2 + 1)));
+      }
+    }
+    if (below(4) == 0) {
+      pattern.max_range = below(5);
+    }
+    return pattern;
+  }
+
+ private:
+  int32_t below(int32_t n) { return static_cast<int32_t>(m_random() % static_cast<uint32_t>(n)); }
+
+  Constraint constraint(Type type) {
+    Constraint where;
+    const int32_t terms = below(6) == 0 ? 2 : 1;
+    for (int32_t t = 0; t < terms; ++t) {
+      std::vector<Factor> term;
+      for (int32_t f = below(6) == 0 ? 2 : 1; f > 0; --f) {
+        Comparison c;
+        if (type == kWord && below(2) == 0) {
+          c.feature = "pos";
+          const eComparisonOp ops[] = {kEqual, kNotEqual, kIn};
+          c.op = ops[below(3)];
+          c.values.push_back(1 + below(3));
+          if (c.op == kIn) c.values.push_back(1 + below(3));
+        } else {
+          c.feature = type == kWord ? "frequency" : "kind";
+          const eComparisonOp ops[] = {kEqual,       kNotEqual,           kLessThan,
+                                       kGreaterThan, kGreaterThanOrEqual, kIn};
+          c.op = ops[below(6)];
+          const int32_t range = type == kWord ? 5 : 3;
+          c.values.push_back(below(range));
+          if (c.op == kIn) c.values.push_back(below(range));
+        }
+        term.push_back(Factor{below(8) == 0, c});
+      }
+      where.push_back(term);
+    }
+    return where;
+  }
+
+  Element block(bool inner) {
+    Element e;
+    const int32_t choice = below(10);
+    e.type = inner || choice < 5 ? kWord : choice < 8 ? kSentence : kPhrase;
+    if (below(2) == 0) e.where = constraint(e.type);
+    if (below(10) == 0) e.retrieval = kNoRetrieve;
+    const int32_t special = below(10);
+    if (special == 0 && e.type != kSentence) {
+      e.kind = Element::kNotExist;
+      e.retrieval = kNoRetrieve;
+      if (e.where.empty()) e.where = constraint(e.type);
+    } else if (special == 1 && e.type == kWord) {
+      e.starred = true;
+      e.star_low = below(2);
+      const monad_m highs[] = {1, 2, 3, MAX_MONAD};
+      e.star_high = std::max(e.star_low, highs[below(4)]);
+    } else if (!inner && e.type != kWord && below(2) == 0) {
+      e.inner = sequence(true);
+    }
+    return e;
+  }
+
+  Element separator() {
+    Element e;
+    const int32_t choice = below(20);
+    if (choice < 2) {
+      e.kind = Element::kGap;
+    } else if (choice < 3) {
+      e.kind = Element::kOptGap;
+    } else {
+      e.kind = Element::kPower;
+      const int32_t limits = below(3);
+      e.low = limits == 2 ? below(3) : 0;
+      e.high = limits == 0 ? MAX_MONAD : e.low + below(4);
+    }
+    e.retrieval = e.kind != Element::kPower && below(2) == 0 ? kRetrieve : kNoRetrieve;
+    return e;
+  }
+
+  std::vector<Element> sequence(bool inner) {
+    std::vector<Element> elements;
+    for (int32_t n = 1 + below(3); n > 0; --n) {
+      if (!elements.empty() && below(10) < 4) {
+        elements.push_back(separator());
+      }
+      elements.push_back(block(inner));
+    }
+    return elements;
+  }
+
+  std::mt19937& m_random;
+};
+
+// ---------------------------------------------------------------------------
+// The brute-force matcher
+
+class BruteForce {
+ public:
+  explicit BruteForce(const Corpus& corpus) : m_corpus(corpus) {}
+
+  // The sheaf text the retrieval must give for pattern.
+  std::string run(const Pattern& pattern) {
+    const SetOfMonads Su = SetOfMonads::intersect(pattern.in, SetOfMonads(1, m_corpus.size));
+    if (Su.isEmpty()) {
+      return "failed";
+    }
+    std::vector<Straw> straws;
+    const bool found = context(expand(pattern.elements, true), SetOfMonads(Su.first(), Su.last()),
+                               Su, pattern.max_range, straws);
+    return found ? text(straws) : "failed";
+  }
+
+ private:
+  struct Match {
+    std::string text;  // empty when not retrieved
+  };
+  struct Straw {
+    std::vector<Match> matches;
+    monad_m last;
+  };
+
+  // The elements with the implicit optional gaps the type stage inserts.
+  static std::vector<Element> expand(const std::vector<Element>& elements, bool can_have_gaps) {
+    std::vector<Element> out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+      out.push_back(elements[i]);
+      if (can_have_gaps && i + 1 < elements.size() && !elements[i].isGapOrPower() &&
+          !elements[i + 1].isGapOrPower()) {
+        Element gap;
+        gap.kind = Element::kOptGap;
+        gap.retrieval = kNoRetrieve;
+        out.push_back(gap);
+      }
+    }
+    return out;
+  }
+
+  static std::string text(const std::vector<Straw>& straws) {
+    std::string out;
+    for (const Straw& straw : straws) {
+      out += out.empty() ? "(" : " (";
+      bool first = true;
+      for (const Match& match : straw.matches) {
+        out += (first ? "" : " ") + match.text;
+        first = false;
+      }
+      out += ")";
+    }
+    return out;
+  }
+
+  static std::vector<monad_m> monadsOf(const SetOfMonads& set) {
+    std::list<monad_m> list;
+    set.getMonadList(list);
+    return std::vector<monad_m>(list.begin(), list.end());
+  }
+
+  static bool holds(const Constraint& where, const Object& object) {
+    if (where.empty()) return true;
+    for (const std::vector<Factor>& term : where) {
+      bool all = true;
+      for (const Factor& factor : term) {
+        const Comparison& c = factor.comparison;
+        const int32_t value = object.features.at(c.feature);
+        bool result = false;
+        switch (c.op) {
+          case kEqual:
+            result = value == c.values[0];
+            break;
+          case kNotEqual:
+            result = value != c.values[0];
+            break;
+          case kLessThan:
+            result = value < c.values[0];
+            break;
+          case kGreaterThan:
+            result = value > c.values[0];
+            break;
+          case kLessThanOrEqual:
+            result = value <= c.values[0];
+            break;
+          case kGreaterThanOrEqual:
+            result = value >= c.values[0];
+            break;
+          default:
+            result = std::find(c.values.begin(), c.values.end(), value) != c.values.end();
+        }
+        all = all && result != factor.negated;
+      }
+      if (all) return true;
+    }
+    return false;
+  }
+
+  // Every retrieved straw of the context's matches, start monad by start monad;
+  // false when no start monad gave a match.
+  bool context(const std::vector<Element>& elements, const SetOfMonads& U, const SetOfMonads& Su,
+               monad_m max_range, std::vector<Straw>& out) {
+    bool found = false;
+    for (monad_m Sm : monadsOf(Su)) {
+      std::vector<Straw> straws = sequence(elements, 0, Sm, U, Su, max_range);
+      found = found || !straws.empty();
+      for (const Straw& straw : straws) {
+        Straw kept{{}, straw.last};
+        for (const Match& match : straw.matches) {
+          if (!match.text.empty()) kept.matches.push_back(match);
+        }
+        if (!kept.matches.empty()) out.push_back(kept);
+      }
+    }
+    return found;
+  }
+
+  static Straw joined(const Straw& before, const Straw& after) {
+    Straw straw = before;
+    straw.matches.insert(straw.matches.end(), after.matches.begin(), after.matches.end());
+    straw.last = after.last;
+    return straw;
+  }
+
+  std::vector<Straw> sequence(const std::vector<Element>& elements, size_t i, monad_m Sm,
+                              const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range) {
+    std::vector<Straw> result;
+    const std::vector<Straw> heads = element(elements, i, Sm, Su);
+    if (i + 1 == elements.size()) {
+      return heads;
+    }
+    const Element& next = elements[i + 1];
+    for (const Straw& head : heads) {
+      if (next.kind != Element::kPower) {
+        for (const Straw& tail : sequence(elements, i + 1, head.last + 1, U, Su, max_range)) {
+          result.push_back(joined(head, tail));
+        }
+        continue;
+      }
+      const int64_t high = std::min(next.high, max_range);
+      const int64_t low = std::min<int64_t>(next.low, high);
+      const int64_t from = static_cast<int64_t>(head.last) + 1 + low;
+      const int64_t to =
+          high == MAX_MONAD ? Su.last() : std::min<int64_t>(head.last + 1 + high, Su.last());
+      for (monad_m start : monadsOf(Su)) {
+        if (start < from || start > to || from > U.last()) continue;
+        for (const Straw& tail : sequence(elements, i + 2, start, U, Su, max_range)) {
+          result.push_back(joined(head, tail));
+        }
+      }
+    }
+    return result;
+  }
+
+  std::vector<Straw> element(const std::vector<Element>& elements, size_t i, monad_m Sm,
+                             const SetOfMonads& Su) {
+    const Element& e = elements[i];
+    if (!e.starred) {
+      return once(elements, i, Sm, Su);
+    }
+    std::vector<Straw> result;
+    if (e.star_low == 0) result.push_back(Straw{{Match{""}}, Sm - 1});
+    std::vector<Straw> generation = once(elements, i, Sm, Su);
+    if (e.star_low <= 1 && e.star_high >= 1) {
+      result.insert(result.end(), generation.begin(), generation.end());
+    }
+    for (int64_t k = 2; k <= e.star_high && !generation.empty(); ++k) {
+      std::vector<Straw> extended;
+      for (const Straw& straw : generation) {
+        for (const Straw& more : once(elements, i, straw.last + 1, Su)) {
+          extended.push_back(joined(straw, more));
+        }
+      }
+      if (k >= e.star_low && !extended.empty()) {
+        result.insert(result.end(), extended.begin(), extended.end());
+      }
+      generation = extended;
+    }
+    return result;
+  }
+
+  // Sm is the first monad of a gap of Su ending at last.
+  static bool gapAt(const SetOfMonads& Su, monad_m Sm, monad_m& last) {
+    if (Su.isMemberOf(Sm) || Sm < Su.first() || Sm > Su.last() || !Su.isMemberOf(Sm - 1)) {
+      return false;
+    }
+    last = Sm;
+    while (!Su.isMemberOf(last + 1)) ++last;
+    return true;
+  }
+
+  std::vector<Straw> once(const std::vector<Element>& elements, size_t i, monad_m Sm,
+                          const SetOfMonads& Su) {
+    const Element& e = elements[i];
+    std::vector<Straw> result;
+    switch (e.kind) {
+      case Element::kGap:
+      case Element::kOptGap: {
+        monad_m last = 0;
+        if (gapAt(Su, Sm, last)) {
+          const std::string text = e.retrieval == kNoRetrieve
+                                       ? ""
+                                       : "gap" + std::to_string(Sm) + "-" + std::to_string(last);
+          result.push_back(Straw{{Match{text}}, last});
+        } else if (e.kind == Element::kOptGap) {
+          result.push_back(Straw{{Match{""}}, Sm - 1});
+        }
+        return result;
+      }
+      case Element::kNotExist: {
+        SetOfMonads within = Su;
+        if (i != 0) within = SetOfMonads::intersect(Su, SetOfMonads(Sm, MAX_MONAD));
+        for (const Object& object : m_corpus.objects.at(e.type)) {
+          if (object.monads.part_of(within) && holds(e.where, object)) return result;
+        }
+        result.push_back(Straw{{Match{""}}, Sm - 1});
+        return result;
+      }
+      default:
+        break;
+    }
+    for (const Object& object : m_corpus.objects.at(e.type)) {
+      if (object.monads.first() != Sm || !object.monads.part_of(Su) || !holds(e.where, object)) {
+        continue;
+      }
+      std::string text = std::to_string(object.id);
+      if (!e.inner.empty()) {
+        std::vector<Straw> inner;
+        if (!context(expand(e.inner, e.type == kPhrase),
+                     SetOfMonads(object.monads.first(), object.monads.last()), object.monads,
+                     MAX_MONAD, inner)) {
+          continue;
+        }
+        text += "{" + this->text(inner) + "}";
+      }
+      result.push_back(
+          Straw{{Match{e.retrieval == kNoRetrieve ? "" : text}}, object.monads.last()});
+    }
+    return result;
+  }
+
+  const Corpus& m_corpus;
+};
+
+}  // namespace rr
+
+#endif  // RETRIEVAL_RANDOM_H_
