@@ -1,0 +1,388 @@
+// Topographic queries over a corpus of 1,000,000 words (single-monad objects with a
+// part of speech) in 50,000 sentences, with a phrase of two ranges in every other
+// sentence, written through the storage layer's bulk creation.
+//
+// [sentence [word pos=verb] [word pos=noun]] runs through every stage of the engine
+// (compile stages, aggregate strategy and fetch, retrieval) beside a hand-written
+// evaluation of the same pattern: one SELECT per object type on the same file, then
+// a merge in C++, in two forms: the words' parts of speech filtered in SQL, or every
+// word read and the filter applied in the merge. All three must give the same
+// matches. "ratio" is the engine's time over the hand-written one, "ratio_median"
+// the median of the ratios of the two runs of each iteration (run back to back,
+// alternating which goes first). A NOTEXIST query, a power-block query and a gap
+// query run through the engine alone. Times are the thread's CPU time, so that
+// other work on a shared machine is not counted.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <new>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "inst.h"
+#include "query_tree_builder.h"
+#include "sift_R.h"
+#include "sift_execution_environment.h"
+#include "sift_query.h"
+#include "sift_sheaf.h"
+#include "sqlite3stratadb.h"
+#include "strata_value.h"
+
+namespace {
+
+constexpr int32_t kWords = 1000000;
+constexpr int32_t kSentences = 50000;
+constexpr int32_t kNoun = 1;
+constexpr int32_t kVerb = 2;
+const char* const kPartsOfSpeech[] = {"noun",        "verb",        "adjective", "adverb",
+                                      "preposition", "conjunction", "pronoun",   "particle"};
+// How often each part of speech occurs, in percent.
+const int32_t kShares[] = {25, 15, 12, 8, 12, 10, 10, 8};
+
+double cpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void check(bool ok, const std::string& what, StrataDB& db) {
+  if (!ok) throw std::runtime_error(what + " failed:\n" + db.errorMessage());
+}
+
+// InstObjects for the bulk creation, with their values in one block they do not own.
+class Objects {
+ public:
+  explicit Objects(size_t values) : m_values(new Slot[std::max<size_t>(values, 1)]) {}
+
+  StrataValue* value(size_t i) { return reinterpret_cast<StrataValue*>(m_values.get()) + i; }
+  void add(InstObject* object) {
+    m_objects.emplace_back(object);
+    m_list.push_back(object);
+  }
+  const std::list<InstObject*>& list() const { return m_list; }
+
+ private:
+  struct alignas(StrataValue) Slot {
+    unsigned char bytes[sizeof(StrataValue)];
+  };
+  std::unique_ptr<Slot[]> m_values;  // outlives the objects, which destroy the values
+  std::vector<std::unique_ptr<InstObject>> m_objects;
+  std::list<InstObject*> m_list;
+};
+
+// The database, built on first use in a temporary folder that goes at exit.
+class Corpus {
+ public:
+  static Corpus& get() {
+    static Corpus corpus;
+    return corpus;
+  }
+
+  std::string path;
+
+ private:
+  Corpus() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
+    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
+    m_folder = pattern;
+    path = (m_folder / "corpus.db").string();
+    build();
+  }
+  ~Corpus() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+  }
+
+  void build() {
+    SQLite3StrataDB db("strata", "");
+    check(db.createDatabase(path, ""), "createDatabase", db);
+    id_d pos = 0;
+    check(db.createEnum("part_of_speech", pos), "createEnum", db);
+    for (int32_t value = 1; value <= 8; ++value) {
+      check(db.CreateEnumConst(pos, "part_of_speech",
+                               EnumConstInfo(kPartsOfSpeech[value - 1], value, value == 1)),
+            "CreateEnumConst", db);
+    }
+    const std::list<FeatureInfo> word_features = {
+        FeatureInfo("pos", "", pos | kFeatureKindEnum, "noun")};
+    id_d word = 0;
+    id_d sentence = 0;
+    id_d phrase = 0;
+    check(db.createObjectType("word", word_features, kSingleMonadObjects, kUniqueFirstMonads, word),
+          "createObjectType word", db);
+    check(db.createObjectType("sentence", {}, kSingleRangeObjects, kNonUniqueMonads, sentence),
+          "createObjectType sentence", db);
+    check(db.createObjectType("phrase", {}, kMultipleRangeObjects, kNonUniqueMonads, phrase),
+          "createObjectType phrase", db);
+
+    std::mt19937 random(2026);
+    Objects words(kWords);
+    for (int32_t monad = 1; monad <= kWords; ++monad) {
+      int32_t draw = static_cast<int32_t>(random() % 100);
+      int32_t value = 1;
+      while (draw >= kShares[value - 1]) draw -= kShares[value++ - 1];
+      StrataValue* values = words.value(static_cast<size_t>(monad - 1));
+      new (values) StrataValue(kEVEnum, value);
+      words.add(new InstObject(monad, monad, monad, values, 1));
+    }
+    Objects sentences(0);
+    Objects phrases(0);
+    // Sentences of 10 to 30 words, in pairs of 40.
+    monad_m first = 1;
+    monad_m spread = 0;
+    for (int32_t k = 0; k < kSentences; ++k) {
+      spread = k % 2 == 0 ? static_cast<monad_m>(random() % 21) - 10 : -spread;
+      const monad_m last = first + kWords / kSentences - 1 + spread;
+      sentences.add(new InstObject(kWords + 1 + k, first, last, nullptr, 0));
+      if (k % 2 == 0) {
+        SetOfMonads* monads = new SetOfMonads(first, first + 2);
+        monads->add(first + 5, first + 7);
+        phrases.add(new InstObject(2 * kWords + k, monads, nullptr, 0, false));
+      }
+      first = last + 1;
+    }
+    int32_t count = 0;
+    check(db.beginTransaction(), "begin", db);
+    check(db.createObjects("word", word, word_features, words.list(), kSingleMonadObjects, count),
+          "createObjects word", db);
+    check(db.createObjects("sentence", sentence, {}, sentences.list(), kSingleRangeObjects, count),
+          "createObjects sentence", db);
+    check(db.createObjects("phrase", phrase, {}, phrases.list(), kMultipleRangeObjects, count),
+          "createObjects phrase", db);
+    check(db.commitTransaction(), "commit", db);
+  }
+
+  std::filesystem::path m_folder;
+};
+
+// ---------------------------------------------------------------------------
+// The engine
+
+using namespace qtb;
+
+Obj wordOf(const char* pos) {
+  return Obj("word").where(where(compareConstant("pos", kEqual, pos)));
+}
+
+Topograph* inSentence(std::vector<Elem> inner) {
+  return topograph(blocks(sequence({Obj("sentence").inner(blocks(sequence(inner)))})));
+}
+
+// The queries the engine runs.
+const std::vector<std::pair<std::string, std::function<Topograph*()>>>& queries() {
+  static const std::vector<std::pair<std::string, std::function<Topograph*()>>> list = {
+      {"[sentence [word pos=verb] [word pos=noun]]",
+       [] {
+         return inSentence({wordOf("verb"), wordOf("noun")});
+       }},
+      {"[sentence [word pos=verb] NOTEXIST [word pos=noun]]",
+       [] {
+         return inSentence({wordOf("verb"), wordOf("noun").notExist()});
+       }},
+      {"[sentence [word pos=verb] .. [word pos=noun]]",
+       [] {
+         return inSentence({wordOf("verb"), Pow(), wordOf("noun")});
+       }},
+      {"[phrase [word pos=noun] [gap] [word]]",
+       [] {
+         return topograph(blocks(sequence(
+             {Obj("phrase").inner(blocks(sequence({wordOf("noun"), Gap(), Obj("word")})))})));
+       }},
+  };
+  return list;
+}
+
+// The compile stages, the monads stage and the retrieval, as the SELECT statement
+// runs them; the matched objects (inner ones included) counted.
+int64_t runEngine(SiftExecEnv& env, Topograph& tree, double& seconds,
+                  std::vector<std::tuple<id_d, id_d, id_d>>* matches) {
+  const double start = cpuSeconds();
+  env.clean();
+  bool ok = true;
+  tree.weed(&env, ok);
+  if (!ok || !tree.symbol(&env, ok) || !ok || !tree.type(&env, kMultipleRangeObjects, ok) || !ok ||
+      !env.updateAll_m_1()) {
+    throw std::runtime_error("compiling failed:\n" + env.m_pError->getError());
+  }
+  const SetOfMonads substrate = env.m_all_m_1;
+  std::unique_ptr<Sheaf> sheaf(R_query(&env, &tree, substrate, MAX_MONAD, nullptr));
+  if (!sheaf) throw std::runtime_error("fetching failed:\n" + env.m_pDB->errorMessage());
+  sheaf->setOBBVec(env.releaseOBBVec());
+  seconds += cpuSeconds() - start;
+  int64_t count = 0;
+  for (LListConstIterator<Straw> outer = sheaf->const_iterator(); outer.hasNext();) {
+    const MatchedObject* container = outer.next()->const_iterator().next();
+    for (LListConstIterator<Straw> inner = container->getSheaf()->const_iterator();
+         inner.hasNext();) {
+      LListConstIterator<MatchedObject> mos = inner.next()->const_iterator();
+      const id_d first = mos.next()->getID_D();
+      const id_d second = mos.hasNext() ? mos.next()->getID_D() : 0;
+      if (matches != nullptr) matches->emplace_back(container->getID_D(), first, second);
+      ++count;
+    }
+  }
+  return count;
+}
+
+// ---------------------------------------------------------------------------
+// The hand-written evaluation of [sentence [word pos=verb] [word pos=noun]]
+
+struct Row {
+  int32_t id;
+  int32_t first;
+  int32_t last;
+};
+
+void selectRows(sqlite3* handle, const char* sql, std::vector<Row>& rows) {
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(handle, sql, -1, &select, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(std::string("prepare failed: ") + sqlite3_errmsg(handle));
+  }
+  while (sqlite3_step(select) == SQLITE_ROW) {
+    rows.push_back(Row{sqlite3_column_int(select, 0), sqlite3_column_int(select, 1),
+                       sqlite3_column_int(select, 2)});
+  }
+  sqlite3_finalize(select);
+}
+
+// The words of the pattern with their parts of speech, read with the filter in
+// SQL (filtered) or every word, the filter applied in the merge.
+int64_t runHandWritten(sqlite3* handle, bool filtered, double& seconds,
+                       std::vector<std::tuple<id_d, id_d, id_d>>* matches) {
+  const double start = cpuSeconds();
+  std::vector<Row> sentences;
+  std::vector<Row> words;  // last holds the part of speech
+  selectRows(handle,
+             "SELECT object_id_d, first_monad, last_monad FROM sentence_objects "
+             "ORDER BY first_monad",
+             sentences);
+  selectRows(handle,
+             filtered ? "SELECT object_id_d, first_monad, stf_pos FROM word_objects "
+                        "WHERE stf_pos IN (1, 2) ORDER BY first_monad"
+                      : "SELECT object_id_d, first_monad, stf_pos FROM word_objects "
+                        "ORDER BY first_monad",
+             words);
+  int64_t count = 0;
+  size_t s = 0;
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    const Row& verb = words[i];
+    const Row& noun = words[i + 1];
+    if (verb.last != kVerb || noun.last != kNoun || noun.first != verb.first + 1) continue;
+    while (s < sentences.size() && sentences[s].last < verb.first) ++s;
+    if (s == sentences.size() || sentences[s].first > verb.first ||
+        noun.first > sentences[s].last) {
+      continue;
+    }
+    if (matches != nullptr) matches->emplace_back(sentences[s].id, verb.id, noun.id);
+    ++count;
+  }
+  seconds += cpuSeconds() - start;
+  return count;
+}
+
+sqlite3* openRaw(const std::string& path) {
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("open failed");
+  }
+  return handle;
+}
+
+// The engine and both hand-written forms give the same matches; checked once
+// before timing.
+void checkSameMatches(SiftExecEnv& env, sqlite3* handle) {
+  std::vector<std::tuple<id_d, id_d, id_d>> engine;
+  double ignored = 0;
+  std::unique_ptr<Topograph> tree(queries()[0].second());
+  runEngine(env, *tree, ignored, &engine);
+  for (bool filtered : {true, false}) {
+    std::vector<std::tuple<id_d, id_d, id_d>> hand;
+    runHandWritten(handle, filtered, ignored, &hand);
+    if (engine != hand || engine.empty()) {
+      throw std::runtime_error(
+          "the engine and the hand-written evaluation disagree: " + std::to_string(engine.size()) +
+          " and " + std::to_string(hand.size()) + " matches");
+    }
+  }
+}
+
+// The engine beside the hand-written evaluation, its words filtered in SQL (range 1)
+// or in the merge (range 0).
+void BM_EngineOverHandWritten(benchmark::State& state) {
+  const bool filtered = state.range(0) == 1;
+  state.SetLabel(filtered ? "words filtered in SQL" : "every word read, filtered in C++");
+  Corpus& corpus = Corpus::get();
+  SQLite3StrataDB db(corpus.path, "");
+  SiftExecEnv env(&db, nullptr);
+  sqlite3* handle = openRaw(corpus.path);
+  checkSameMatches(env, handle);
+  double engine = 0;
+  double hand = 0;
+  std::vector<double> ratios;
+  bool engine_first = false;
+  int64_t matches = 0;
+  for (auto _ : state) {
+    double engine_run = 0;
+    double hand_run = 0;
+    std::unique_ptr<Topograph> tree(queries()[0].second());
+    if (engine_first) matches = runEngine(env, *tree, engine_run, nullptr);
+    runHandWritten(handle, filtered, hand_run, nullptr);
+    if (!engine_first) matches = runEngine(env, *tree, engine_run, nullptr);
+    engine += engine_run;
+    hand += hand_run;
+    ratios.push_back(engine_run / hand_run);
+    engine_first = !engine_first;
+  }
+  sqlite3_close(handle);
+  std::sort(ratios.begin(), ratios.end());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["matches"] = static_cast<double>(matches);
+  state.counters["engine_ms"] = 1000 * engine / n;
+  state.counters["hand_ms"] = 1000 * hand / n;
+  state.counters["ratio"] = engine / hand;
+  state.counters["ratio_median"] = ratios[ratios.size() / 2];
+}
+
+void BM_Engine(benchmark::State& state) {
+  Corpus& corpus = Corpus::get();
+  SQLite3StrataDB db(corpus.path, "");
+  SiftExecEnv env(&db, nullptr);
+  const auto& query = queries()[static_cast<size_t>(state.range(0))];
+  state.SetLabel(query.first);
+  double seconds = 0;
+  int64_t matches = 0;
+  for (auto _ : state) {
+    std::unique_ptr<Topograph> tree(query.second());
+    matches = runEngine(env, *tree, seconds, nullptr);
+    state.SetIterationTime(seconds);
+    seconds = 0;
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+}
+
+BENCHMARK(BM_EngineOverHandWritten)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+BENCHMARK(BM_Engine)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+}  // namespace
