@@ -30,6 +30,9 @@ class SiftExecEnv;
 struct SkipListHint {
   SkipListConstIterator position;
   bool valid = false;
+  // The object a start-monad iterator last found satisfying the constraints of the
+  // block the hint belongs to, so that they are not tested on it twice; null.
+  const InstObject* satisfies = nullptr;
 };
 
 // The first object of data whose first monad is not below m (the end when none):

@@ -134,6 +134,7 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
   const bool set_map = !map.getFeatureInfos().empty() &&
                        (through_map || (block->getInnerBlocks() != nullptr &&
                                         !block->getObjectReferenceLower().empty()));
+  const SkipListHint& hint = block->getLookupHint();
   for (SkipListConstIterator it = findObjectsFrom(*inst->getData(), block->getLookupHint(), Sm);
        it.hasNext() && it.currentFirstMonad() == Sm; it.next()) {
     const InstObject& object = *it.current();
@@ -151,7 +152,8 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
         continue;
       }
     }
-    if (!through_map && constraints != nullptr && !constraints->compare(env, object)) {
+    if (!through_map && constraints != nullptr && &object != hint.satisfies &&
+        !constraints->compare(env, object)) {
       continue;
     }
     if (set_map) {

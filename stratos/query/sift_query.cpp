@@ -413,7 +413,7 @@ const std::string& ObjectBlock::getObjectReferenceLower() const {
 
 void ObjectBlock::setInst(Inst* inst) {
   m_pInst.reset(inst);
-  m_lookup_hint.valid = false;
+  m_lookup_hint = SkipListHint();
 }
 
 // ---- Feature constraints ----

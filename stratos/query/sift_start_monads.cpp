@@ -266,6 +266,9 @@ bool InstStartMonadIterator::someObjectQualifies() {
   for (SkipListConstIterator it = m_it; it.hasNext() && it.currentFirstMonad() == first;
        it.next()) {
     if (m_constraints->compare(m_env, *it.current())) {
+      if (m_hint != nullptr) {
+        m_hint->satisfies = it.current();
+      }
       return true;
     }
   }
