@@ -103,6 +103,8 @@ class InstStartMonadIterator : public StartMonadIterator {
   std::string getClassName() const override;
 
  private:
+  // The first object whose first monad is not below m, found from the hint.
+  SkipListConstIterator objectsFrom(monad_m m) const;
   // Moves to the first object from the current one whose first monad qualifies.
   void settle();
   // Whether an object with the current first monad satisfies the constraints; moves

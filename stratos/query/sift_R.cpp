@@ -31,7 +31,6 @@
 #include "strata_value.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
-#include "string_func.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 // skip list of its Inst, never from a walk over a range. Where a sequence begins
 // with elements that may match nothing (NOTEXIST, an optional gap, a '*' that
 // allows no repetition), the sequence may also begin wherever the elements after
-// them can, so their candidates join those of the rest instead of every monad of the
-// substrate; a monad left out this way is one at which nothing could match.
+// them can: their candidates join those of the rest, within the first element's own
+// candidate set, instead of every monad of that set; a monad left out this way is
+// one at which nothing could match.
 #include "sift_start_monads.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "sift_execution_environment.h"
 #include "sift_query.h"
 #include "stratos_exception.h"
-#include "string_func.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class WindowStartMonadIterator : public StartMonadIterator {
         m_within(within),
         m_lo(lo),
         m_hi(hi),
-        m_range(within != nullptr ? within->const_iterator().node() : nullptr),
+        m_range(within != nullptr ? firstRange(*within) : nullptr),
         m_next(0),
         m_has(false) {
     settle();
@@ -71,11 +71,7 @@ class WindowStartMonadIterator : public StartMonadIterator {
     return monad;
   }
   SetOfMonads getMonadSet() const override {
-    SetOfMonads window = m_lo <= m_hi ? SetOfMonads(m_lo, m_hi) : SetOfMonads();
-    if (m_within != nullptr) {
-      window = SetOfMonads::intersect(*m_within, window);
-    }
-    return SetOfMonads::intersect(m_inner->getMonadSet(), window);
+    return SetOfMonads::intersect(m_inner->getMonadSet(), windowSet(m_within, m_lo, m_hi));
   }
   std::string getClassName() const override { return "WindowStartMonadIterator"; }
 
@@ -242,8 +238,7 @@ InstStartMonadIterator::InstStartMonadIterator(Inst* inst, const SetOfMonads* wi
   if (within != nullptr) {
     from = std::max(from, within->first());
   }
-  m_it = m_hint != nullptr ? findObjectsFrom(*m_inst->getData(), *m_hint, from)
-                           : m_inst->getData()->getSkipList().lowerBound(from);
+  m_it = objectsFrom(from);
   settle();
 }
 
@@ -276,33 +271,33 @@ bool InstStartMonadIterator::someObjectQualifies() {
   return false;
 }
 
+SkipListConstIterator InstStartMonadIterator::objectsFrom(monad_m m) const {
+  return m_hint != nullptr ? findObjectsFrom(*m_inst->getData(), *m_hint, m)
+                           : m_inst->getData()->getSkipList().lowerBound(m);
+}
+
 void InstStartMonadIterator::settle() {
   while (m_it.hasNext()) {
     const monad_m first = m_it.currentFirstMonad();
     if (first > m_hi) {
       break;
     }
-    if (m_within == nullptr) {
-      if (m_constraints == nullptr || someObjectQualifies()) {
-        return;
+    if (m_within != nullptr) {
+      while (m_range != nullptr && m_range->value.last() < first) {
+        m_range = m_range->next;
       }
-      continue;
-    }
-    while (m_range != nullptr && m_range->value.last() < first) {
-      m_range = m_range->next;
-    }
-    if (m_range == nullptr) {
-      break;
-    }
-    if (first >= m_range->value.first()) {
-      if (m_constraints == nullptr || someObjectQualifies()) {
-        return;
+      if (m_range == nullptr) {
+        break;
       }
-      continue;
+      if (first < m_range->value.first()) {
+        // The object starts in a gap of within: on to the next range.
+        m_it = objectsFrom(m_range->value.first());
+        continue;
+      }
     }
-    // The object starts in a gap of within: on to the next range.
-    m_it = m_hint != nullptr ? findObjectsFrom(*m_inst->getData(), *m_hint, m_range->value.first())
-                             : m_inst->getData()->getSkipList().lowerBound(m_range->value.first());
+    if (m_constraints == nullptr || someObjectQualifies()) {
+      return;
+    }
   }
   m_done = true;
 }
@@ -381,10 +376,11 @@ std::string UnionStartMonadIterator::getClassName() const { return "UnionStartMo
 void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                                  monad_m Sm, const SetOfMonads*& within, monad_m& lo,
                                  monad_m& hi) const {
-  (void)U;
+  // A block related to the universe may begin wherever the universe has monads.
+  const SetOfMonads& S = m_pClause->getUniverseOrSubstrate() == kUniverse ? U : Su;
   const SetOfMonads& all_m = env->m_all_m_1;
   const bool named = m_pClause->getMonadSetName() != "monads";  // kept lower-cased
-  within = &Su;
+  within = &S;
   switch (m_pClause->getOperation()) {
     case kPartOf:
     case kStartsIn:
@@ -392,9 +388,9 @@ void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const S
       // begin at Sm at the earliest.
       lo = named ? Sm : std::max(Sm, all_m.first());
       hi = named ? MAX_MONAD : all_m.last();
-      if (!named && !Su.isEmpty()) {
+      if (!named && !S.isEmpty()) {
         const int64_t reach =
-            static_cast<int64_t>(Su.last()) +
+            static_cast<int64_t>(S.last()) +
             (m_pClause->getOperation() == kStartsIn ? getLargestObjectLength() : 0);
         hi = static_cast<monad_m>(std::min<int64_t>(hi, reach));
       }

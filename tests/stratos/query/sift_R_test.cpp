@@ -114,6 +114,11 @@ TEST_F(Retrieval, SequencesGapsAndPowerBlocksGiveExactlyTheirStraws) {
              blocks(sequence({word("verb"), Pow(), Obj("phrase").in("monads", kOverlap)})));
        },
        kAll, MAX_MONAD, "(2 200) (2 201) (6 201) (8 201)"},
+      {"[word PART_OF UNIVERSE] IN {1-2, 5-6}: words in the substrate's gap too",
+       [] { return topograph(blocks(sequence({Obj("word").in("monads", kPartOf, kUniverse)}))); },
+       setOf({{1, 2}, {5, 6}}), MAX_MONAD, "(1) (2) (3) (4) (5) (6)"},
+      {"[word] IN {1-2, 5-6}", [] { return topograph(blocks(sequence({Obj("word")}))); },
+       setOf({{1, 2}, {5, 6}}), MAX_MONAD, "(1) (2) (5) (6)"},
       {"[sentence [word FIRST pos=noun]]",
        [] {
          return topograph(
