@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "infos.h"
-#include "inst.h"
 #include "monads.h"
 #include "sift_execution_environment.h"
 #include "sift_helper_classes.h"
@@ -164,10 +163,11 @@ class Topograph {
   // Gives every object block its pre-query string under strategy and records it in
   // the sharing map. Throws StratosException for an unknown strategy.
   void calculatePrequeryString(StrataDB* db, eAggregateStrategy strategy);
-  // Fetches every object block's objects, one database fetch per distinct pre-query
-  // string. X is the context set: the substrate under kOutsideIn, empty under
-  // kInnermostFirst (where it is filled with the monads found). False when a fetch
-  // failed; the database keeps its error text.
+  // Fetches every object block's objects: one database fetch per distinct pre-query
+  // string at most, blocks of one context that differ only in their constraints
+  // fetched together. X is the context set: the substrate under kOutsideIn, empty
+  // under kInnermostFirst (where it is filled with the monads found). False when a
+  // fetch failed; the database keeps its error text.
   bool aggregateQuery(SiftExecEnv* env, FastSetOfMonads& X, const SetOfMonads& substrate,
                       eAggregateStrategy strategy);
   // Appends to vec, in query order, a copy of every object block and a proxy block
