@@ -31,6 +31,8 @@ class ECDeclaration {
   ECDeclaration& operator=(const ECDeclaration&) = delete;
 
   ECDeclaration* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(ECDeclaration* next) { m_next = next; }
   bool getIsDefault() const { return m_is_default; }
   const std::string& getLabel() const { return *m_pLabel; }
   // Null when no value was written.
@@ -66,6 +68,8 @@ class ECUpdate {
   ECUpdate& operator=(const ECUpdate&) = delete;
 
   ECUpdate* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(ECUpdate* next) { m_next = next; }
   eECUpdateKind getKind() const { return m_kind; }
   const std::string& getLabel() const { return *m_pLabel; }
   int32_t getValue() const { return m_value; }

@@ -188,6 +188,8 @@ class FeatureDeclaration {
   FeatureDeclaration& operator=(const FeatureDeclaration&) = delete;
 
   FeatureDeclaration* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(FeatureDeclaration* next) { m_next = next; }
   const std::string& getName() const { return *m_pName; }
   SiftType* getType() const { return m_pType.get(); }
   Expression* getDefault() const { return m_pDefault.get(); }
@@ -241,6 +243,8 @@ class FeatureUpdate {
   FeatureUpdate& operator=(const FeatureUpdate&) = delete;
 
   FeatureUpdate* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(FeatureUpdate* next) { m_next = next; }
   eFeatureUpdateTask getTask() const { return m_task; }
   // Null for a REMOVE item.
   FeatureDeclaration* getDeclaration() const { return m_pDeclaration.get(); }
@@ -282,6 +286,8 @@ class FeatureAssignment {
   FeatureAssignment& operator=(const FeatureAssignment&) = delete;
 
   FeatureAssignment* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(FeatureAssignment* next) { m_next = next; }
   const std::string& getName() const { return *m_pName; }
   Expression* getExpression() const { return m_pExpression.get(); }
   // The feature's index in the statement's FeatureEnv; -1 until resolved.
@@ -333,6 +339,8 @@ class ID_D {
   ID_D& operator=(const ID_D&) = delete;
 
   ID_D* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(ID_D* next) { m_next = next; }
   id_d getID_D() const { return m_id_d; }
   id_d getObjectTypeId() const { return m_object_type_id; }
 
@@ -371,6 +379,13 @@ class SiftMonadSetElement {
   monad_m first() const { return m_first; }
   monad_m last() const { return m_last; }
   SiftMonadSetElement* getNext() const { return m_next; }
+  // Puts this element in front of the set so far, whose head it becomes: it takes
+  // the head flag and with it the set. REQUIRES: no next yet; rest is a head.
+  void becomeHeadOf(SiftMonadSetElement* rest) {
+    rest->m_is_head = false;
+    m_next = rest;
+    m_is_head = true;
+  }
   bool isHead() const { return m_is_head; }
 
   // Adds every range of the chain from this element on. Throws BadMonadsException
@@ -526,6 +541,8 @@ class ObjectSpecNoOT : public ObjectSpecBase, public ByMonads {
   id_d getID_D() const { return m_id_d; }
   void setID_D(id_d id) { m_id_d = id; }
   ObjectSpecNoOT* getNext() const { return m_next; }
+  // Links the chain so far behind this object. REQUIRES: no next yet.
+  void setNext(ObjectSpecNoOT* next) { m_next = next; }
   // The object written after this one; set by the weed check.
   ObjectSpecNoOT* getPrevious() const { return m_previous; }
   void setPrevious(ObjectSpecNoOT* previous) { m_previous = previous; }
@@ -671,6 +688,8 @@ class FeatureListItem {
   FeatureListItem& operator=(const FeatureListItem&) = delete;
 
   FeatureListItem* getNext() const { return m_next; }
+  // Links the chain so far behind this item. REQUIRES: no next yet.
+  void setNext(FeatureListItem* next) { m_next = next; }
   const std::string& getName() const { return *m_pName; }
   // The empty text when none was written.
   std::string getParameter() const { return m_pParameter ? *m_pParameter : std::string(); }
