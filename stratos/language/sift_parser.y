@@ -23,14 +23,20 @@
 #include <memory>
 #include <string>
 
+#include "sift_catalogue_statements.h"
+#include "sift_database_statements.h"
 #include "sift_enumeration_statements.h"
 #include "sift_execute.h"
 #include "sift_execution_environment.h"
 #include "sift_feature_statements.h"
 #include "sift_helper_classes.h"
+#include "sift_monads_statements.h"
+#include "sift_object_statements.h"
 #include "sift_object_type_statements.h"
+#include "sift_object_update_statements.h"
 #include "sift_parser_engine.h"
 #include "sift_scanner.h"
+#include "sift_segment_statements.h"
 #include "sift_statement.h"
 #include "stratos_types.h"
 #include "string_list.h"
@@ -108,14 +114,107 @@ static_assert(SIFT_TOKEN_CHARACTER == kSiftCharacter, "the character terminal fo
 // Reduced only at the end of the input, so that nothing may follow GO.
 input ::= statement(S) GO.                                  { pEnv->m_pStatement.reset(S); }
 
+statement(A) ::= create_database_statement(S).              { A = S; }
+statement(A) ::= initialize_database_statement(S).          { A = S; }
+statement(A) ::= use_database_statement(S).                 { A = S; }
+statement(A) ::= drop_database_statement(S).                { A = S; }
+statement(A) ::= vacuum_database_statement(S).              { A = S; }
 statement(A) ::= create_object_type_statement(S).           { A = S; }
 statement(A) ::= update_object_type_statement(S).           { A = S; }
 statement(A) ::= drop_object_type_statement(S).             { A = S; }
+statement(A) ::= insert_monads_statement(S).                { A = S; }
+statement(A) ::= delete_monads_statement(S).                { A = S; }
+statement(A) ::= get_monads_statement(S).                   { A = S; }
+statement(A) ::= monad_set_calculation_statement(S).        { A = S; }
 statement(A) ::= create_enumeration_statement(S).           { A = S; }
 statement(A) ::= update_enumeration_statement(S).           { A = S; }
 statement(A) ::= drop_enumeration_statement(S).             { A = S; }
+statement(A) ::= create_segment_statement(S).               { A = S; }
+statement(A) ::= create_object_from_monads_statement(S).    { A = S; }
+statement(A) ::= create_object_from_id_ds_statement(S).     { A = S; }
+statement(A) ::= update_objects_by_monads_statement(S).     { A = S; }
+statement(A) ::= update_objects_by_id_ds_statement(S).      { A = S; }
+statement(A) ::= delete_objects_by_monads_statement(S).     { A = S; }
+statement(A) ::= delete_objects_by_id_ds_statement(S).      { A = S; }
 statement(A) ::= get_features_statement(S).                 { A = S; }
 statement(A) ::= quit_statement(S).                         { A = S; }
+statement(A) ::= create_indexes_statement(S).               { A = S; }
+statement(A) ::= drop_indexes_statement(S).                 { A = S; }
+statement(A) ::= begin_transaction_statement(S).            { A = S; }
+statement(A) ::= commit_transaction_statement(S).           { A = S; }
+statement(A) ::= abort_transaction_statement(S).            { A = S; }
+statement(A) ::= select_monad_sets_statement(S).            { A = S; }
+statement(A) ::= get_monad_sets_statement(S).               { A = S; }
+statement(A) ::= create_monad_set_statement(S).             { A = S; }
+statement(A) ::= update_monad_set_statement(S).             { A = S; }
+statement(A) ::= drop_monad_set_statement(S).               { A = S; }
+statement(A) ::= create_objects_statement(S).               { A = S; }
+
+// ---- Databases, indexes and transactions ----
+
+%type create_database_statement {Statement*}
+%destructor create_database_statement { delete $$; }
+%type database_name {std::string*}
+%destructor database_name { delete $$; }
+%type initialize_database_statement {Statement*}
+%destructor initialize_database_statement { delete $$; }
+%type use_database_statement {Statement*}
+%destructor use_database_statement { delete $$; }
+%type opt_with_key {std::string*}
+%destructor opt_with_key { delete $$; }
+%type opt_using_encoding {std::string*}
+%destructor opt_using_encoding { delete $$; }
+%type drop_database_statement {Statement*}
+%destructor drop_database_statement { delete $$; }
+%type vacuum_database_statement {Statement*}
+%destructor vacuum_database_statement { delete $$; }
+%type opt_analyze {bool}
+%type create_indexes_statement {Statement*}
+%destructor create_indexes_statement { delete $$; }
+%type drop_indexes_statement {Statement*}
+%destructor drop_indexes_statement { delete $$; }
+%type on_object_types {std::string*}
+%destructor on_object_types { delete $$; }
+%type begin_transaction_statement {Statement*}
+%destructor begin_transaction_statement { delete $$; }
+%type commit_transaction_statement {Statement*}
+%destructor commit_transaction_statement { delete $$; }
+%type abort_transaction_statement {Statement*}
+%destructor abort_transaction_statement { delete $$; }
+%type object_type_name_or_all {std::string*}
+%destructor object_type_name_or_all { delete $$; }
+
+create_database_statement(A) ::= CREATE DATABASE database_name(N) opt_with_key(K)
+    opt_using_encoding(E).                                  { A = new CreateDatabaseStatement(pEnv, N, K, E); }
+database_name(A) ::= IDENTIFIER(T).                         { A = takeText(T); }
+database_name(A) ::= STRING(T).                             { A = takeText(T); }
+initialize_database_statement(A) ::= INITIALIZE DATABASE database_name(N) opt_with_key(K).
+                                                            { A = new InitializeDatabaseStatement(pEnv, N, K); }
+use_database_statement(A) ::= USE opt_database database_name(N) opt_with_key(K).
+                                                            { A = new UseStatement(pEnv, N, K); }
+opt_with_key(A) ::= WITH KEY STRING(T).                     { A = takeText(T); }
+opt_with_key(A) ::= .                                       { A = new std::string(); }
+opt_using_encoding(A) ::= USING ENCODING STRING(T).         { A = takeText(T); }
+opt_using_encoding(A) ::= .                                 { A = new std::string(); }
+opt_database ::= DATABASE.
+opt_database ::= .
+drop_database_statement(A) ::= DROP DATABASE database_name(N).
+                                                            { A = new DropDatabaseStatement(pEnv, N); }
+vacuum_database_statement(A) ::= VACUUM opt_database opt_analyze(F).
+                                                            { A = new VacuumDatabaseStatement(pEnv, F); }
+opt_analyze(A) ::= .                                        { A = false; }
+opt_analyze(A) ::= ANALYZE.                                 { A = true; }
+create_indexes_statement(A) ::= CREATE INDEXES on_object_types(N).
+    { std::unique_ptr<std::string> name(N); A = new CreateIndexesStatement(pEnv, *name); }
+drop_indexes_statement(A) ::= DROP INDEXES on_object_types(N).
+    { std::unique_ptr<std::string> name(N); A = new DropIndexesStatement(pEnv, *name); }
+on_object_types(A) ::= ON OBJECT type_or_types OPEN_SQUARE_BRACKET object_type_name_or_all(N)
+    CLOSE_SQUARE_BRACKET.                                   { A = N; }
+type_or_types ::= TYPE.
+type_or_types ::= TYPES.
+begin_transaction_statement(A) ::= BEGIN TRANSACTION.       { A = new BeginTransactionStatement(pEnv); }
+commit_transaction_statement(A) ::= COMMIT TRANSACTION.     { A = new CommitTransactionStatement(pEnv); }
+abort_transaction_statement(A) ::= ABORT TRANSACTION.       { A = new AbortTransactionStatement(pEnv); }
 
 // ---- Object types and feature declarations ----
 
@@ -219,6 +318,71 @@ drop_object_type_statement(A) ::= DROP opt_object TYPE OPEN_SQUARE_BRACKET objec
     CLOSE_SQUARE_BRACKET.
     { A = new DropObjectTypeStatement(pEnv, N); }
 
+// ---- Monads, monad sets and segments ----
+
+%type insert_monads_statement {Statement*}
+%destructor insert_monads_statement { delete $$; }
+%type delete_monads_statement {Statement*}
+%destructor delete_monads_statement { delete $$; }
+%type get_monads_statement {Statement*}
+%destructor get_monads_statement { delete $$; }
+%type monad_set_calculation_statement {Statement*}
+%destructor monad_set_calculation_statement { delete $$; }
+%type monad_set_chain {MonadSetChainElement*}
+%destructor monad_set_chain { delete $$; }
+%type set_operator {eSetOperation}
+%type select_monad_sets_statement {Statement*}
+%destructor select_monad_sets_statement { delete $$; }
+%type get_monad_sets_statement {Statement*}
+%destructor get_monad_sets_statement { delete $$; }
+%type create_monad_set_statement {Statement*}
+%destructor create_monad_set_statement { delete $$; }
+%type update_monad_set_statement {Statement*}
+%destructor update_monad_set_statement { delete $$; }
+%type drop_monad_set_statement {Statement*}
+%destructor drop_monad_set_statement { delete $$; }
+%type monad_set_name {std::string*}
+%destructor monad_set_name { delete $$; }
+%type monad_set_names {StringList*}
+%destructor monad_set_names { delete $$; }
+
+insert_monads_statement(A) ::= INSERT monads_assignment(S). { A = new InsertMonadsStatement(pEnv, S); }
+delete_monads_statement(A) ::= DELETE monads_assignment(S). { A = new DeleteMonadsStatement(pEnv, S); }
+get_monads_statement(A) ::= GET MONADS FROM object_or_objects WITH id_ds_assignment(I)
+    OPEN_SQUARE_BRACKET object_type_name(N) CLOSE_SQUARE_BRACKET.
+                                                            { A = new GetMonadsStatement(pEnv, I, N); }
+monad_set_calculation_statement(A) ::= MONAD SET CALCULATION monad_set_chain(C).
+                                                            { A = new MonadSetCalculationStatement(pEnv, C); }
+monad_set_chain(A) ::= monad_set_literal(S).                { A = new MonadSetChainElement(S, kSONone, nullptr); }
+monad_set_chain(A) ::= monad_set_chain(C) set_operator(O) monad_set_literal(S).
+                                                            { A = new MonadSetChainElement(S, O, C); }
+set_operator(A) ::= UNION.                                  { A = kSOUnion; }
+set_operator(A) ::= DIFFERENCE.                             { A = kSODifference; }
+set_operator(A) ::= INTERSECT.                              { A = kSOIntersect; }
+select_monad_sets_statement(A) ::= SELECT MONAD SETS.       { A = new SelectMonadSetsStatement(pEnv); }
+get_monad_sets_statement(A) ::= GET MONAD set_or_sets monad_set_names(L).
+                                                            { A = new GetMonadSetsStatement(pEnv, L, false); }
+get_monad_sets_statement(A) ::= GET MONAD set_or_sets ALL.  { A = new GetMonadSetsStatement(pEnv, nullptr, true); }
+set_or_sets ::= SETS.
+set_or_sets ::= SET.
+create_monad_set_statement(A) ::= CREATE MONAD SET monad_set_name(N) WITH monads_assignment(S).
+                                                            { A = new CreateMonadSetStatement(pEnv, N, S); }
+update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) set_operator(O)
+    monad_set_name(M).                                      { A = new UpdateMonadSetStatement(pEnv, N, O, M); }
+update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) REPLACE monad_set_name(M).
+                                                            { A = new UpdateMonadSetStatement(pEnv, N, kSOReplace, M); }
+update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) set_operator(O)
+    monad_set_literal(S).                                   { A = new UpdateMonadSetStatement(pEnv, N, O, S); }
+update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) REPLACE monad_set_literal(S).
+                                                            { A = new UpdateMonadSetStatement(pEnv, N, kSOReplace, S); }
+drop_monad_set_statement(A) ::= DROP MONAD SET monad_set_name(N).
+                                                            { A = new DropMonadSetStatement(pEnv, N); }
+monad_set_name(A) ::= IDENTIFIER(T).                        { A = takeText(T); }
+monad_set_names(A) ::= monad_set_name(N).
+    { std::unique_ptr<std::string> name(N); A = new StringList(); A->append(*name); }
+monad_set_names(A) ::= monad_set_names(L) COMMA monad_set_name(N).
+    { std::unique_ptr<std::string> name(N); A = L; A->append(*name); }
+
 // ---- Enumerations ----
 
 %type create_enumeration_statement {Statement*}
@@ -279,6 +443,21 @@ signed_integer(A) ::= NIL.                                  { A = 0; }
 drop_enumeration_statement(A) ::= DROP enumeration_keyword enumeration_name(N).
     { A = new DropEnumerationStatement(pEnv, N); }
 
+// ---- Segments ----
+
+%type create_segment_statement {Statement*}
+%destructor create_segment_statement { delete $$; }
+%type segment_name {std::string*}
+%destructor segment_name { delete $$; }
+%type segment_range {SiftMonadSetElement*}
+%destructor segment_range { delete $$; }
+
+create_segment_statement(A) ::= CREATE SEGMENT segment_name(N) RANGE EQUALS segment_range(R).
+                                                            { A = new CreateSegmentStatement(pEnv, N, R); }
+segment_name(A) ::= IDENTIFIER(T).                          { A = takeText(T); }
+segment_range(A) ::= INTEGER(F) DASH INTEGER(L).
+    { int32_t first = takeInteger(F); A = new SiftMonadSetElement(first, takeInteger(L), nullptr, true); }
+
 // ---- Written monad sets ----
 
 %type monad_set_literal {SiftMonadSetElement*}
@@ -301,14 +480,34 @@ monad_set_element(A) ::= INTEGER(F) DASH INTEGER(L).
 monad_set_element(A) ::= INTEGER(F) DASH.
     { A = new SiftMonadSetElement(takeInteger(F), MAX_MONAD, nullptr, true); }
 
+// ---- Object type names ----
+
+object_type_name_or_all(A) ::= object_type_name(N).         { A = N; }
+object_type_name_or_all(A) ::= ALL.                         { A = new std::string("all"); }
+
 // ---- Objects and feature values ----
 
+%type create_object_from_monads_statement {Statement*}
+%destructor create_object_from_monads_statement { delete $$; }
+%type monads_assignment {SiftMonadSetElement*}
+%destructor monads_assignment { delete $$; }
+%type opt_with_id_d {id_d}
+%type object_specification {ObjectSpec*}
+%destructor object_specification { delete $$; }
+%type opt_feature_assignments {FeatureAssignment*}
+%destructor opt_feature_assignments { delete $$; }
+%type feature_assignments {FeatureAssignment*}
+%destructor feature_assignments { delete $$; }
+%type feature_assignment {FeatureAssignment*}
+%destructor feature_assignment { delete $$; }
 %type expression {Expression*}
 %destructor expression { delete $$; }
 %type integer_list {IntegerList*}
 %destructor integer_list { delete $$; }
 %type identifier_list {StringList*}
 %destructor identifier_list { delete $$; }
+%type create_object_from_id_ds_statement {Statement*}
+%destructor create_object_from_id_ds_statement { delete $$; }
 %type id_ds_assignment {ID_D*}
 %destructor id_ds_assignment { delete $$; }
 %type id_d_list {ID_D*}
@@ -316,6 +515,26 @@ monad_set_element(A) ::= INTEGER(F) DASH.
 %type id_d_item {ID_D*}
 %destructor id_d_item { delete $$; }
 %type id_d_value {id_d}
+%type create_objects_statement {Statement*}
+%destructor create_objects_statement { delete $$; }
+%type object_creations {ObjectSpecNoOT*}
+%destructor object_creations { deleteObjectSpecNoOTChain($$); }
+%type object_creation {ObjectSpecNoOT*}
+%destructor object_creation { delete $$; }
+%type update_objects_by_monads_statement {Statement*}
+%destructor update_objects_by_monads_statement { delete $$; }
+%type update_specification {ObjectSpec*}
+%destructor update_specification { delete $$; }
+%type update_objects_by_id_ds_statement {Statement*}
+%destructor update_objects_by_id_ds_statement { delete $$; }
+%type delete_objects_by_monads_statement {Statement*}
+%destructor delete_objects_by_monads_statement { delete $$; }
+%type delete_target {std::string*}
+%destructor delete_target { delete $$; }
+%type delete_target_name {std::string*}
+%destructor delete_target_name { delete $$; }
+%type delete_objects_by_id_ds_statement {Statement*}
+%destructor delete_objects_by_id_ds_statement { delete $$; }
 %type get_features_statement {Statement*}
 %destructor get_features_statement { delete $$; }
 %type feature_list {FeatureListItem*}
@@ -323,8 +542,21 @@ monad_set_element(A) ::= INTEGER(F) DASH.
 %type feature_list_item {FeatureListItem*}
 %destructor feature_list_item { delete $$; }
 
+create_object_from_monads_statement(A) ::= CREATE OBJECT FROM monads_assignment(S)
+    opt_with_id_d(I) object_specification(O).               { A = new CreateObjectFromMonadsStatement(pEnv, S, I, O); }
+monads_assignment(A) ::= MONADS EQUALS monad_set_literal(S).  { A = S; }
+opt_with_id_d(A) ::= WITH ID_D EQUALS id_d_value(V).        { A = V; }
+opt_with_id_d(A) ::= .                                      { A = NIL; }
 id_d_value(A) ::= INTEGER(T).                               { A = takeInteger(T); }
 id_d_value(A) ::= NIL.                                      { A = NIL; }
+object_specification(A) ::= OPEN_SQUARE_BRACKET object_type_name(N) opt_feature_assignments(F)
+    CLOSE_SQUARE_BRACKET.                                   { A = new ObjectSpec(N, F); }
+opt_feature_assignments(A) ::= feature_assignments(L).      { A = L; }
+opt_feature_assignments(A) ::= .                            { A = nullptr; }
+feature_assignments(A) ::= feature_assignment(F).           { A = F; }
+feature_assignments(A) ::= feature_assignments(L) feature_assignment(F).  { F->setNext(L); A = F; }
+feature_assignment(A) ::= feature_name(N) COLON_EQUALS expression(E) SEMICOLON.
+    { A = new FeatureAssignment(N, E, nullptr); }
 feature_name(A) ::= IDENTIFIER(T).                          { A = takeText(T); }
 feature_name(A) ::= MONADS.                                 { A = new std::string("monads"); }
 expression(A) ::= signed_integer(V).                        { A = new Expression(V); }
@@ -341,14 +573,38 @@ identifier_list(A) ::= IDENTIFIER(T).
     { A = new StringList(); std::unique_ptr<std::string> name(takeText(T)); A->append(*name); }
 identifier_list(A) ::= identifier_list(L) COMMA IDENTIFIER(T).
     { A = L; std::unique_ptr<std::string> name(takeText(T)); A->append(*name); }
+create_object_from_id_ds_statement(A) ::= CREATE OBJECT FROM id_ds_assignment(L)
+    opt_with_id_d(I) object_specification(O).               { A = new CreateObjectFromID_DsStatement(pEnv, L, I, O); }
 id_ds_assignment(A) ::= id_d_keyword EQUALS id_d_list(L).   { A = L; }
 id_d_keyword ::= ID_D.
 id_d_keyword ::= ID_DS.
 id_d_list(A) ::= id_d_item(I).                              { A = I; }
 id_d_list(A) ::= id_d_list(L) COMMA id_d_item(I).           { I->setNext(L); A = I; }
 id_d_item(A) ::= id_d_value(V).                             { A = new ID_D(V, nullptr); }
+create_objects_statement(A) ::= CREATE OBJECTS WITH OBJECT TYPE OPEN_SQUARE_BRACKET
+    object_type_name(N) CLOSE_SQUARE_BRACKET object_creations(L).
+                                                            { A = new CreateObjectsStatement(pEnv, N, L); }
+object_creations(A) ::= object_creation(O).                 { A = O; }
+object_creations(A) ::= object_creations(L) object_creation(O).  { O->setNext(L); A = O; }
+object_creation(A) ::= CREATE OBJECT FROM monads_assignment(S) opt_with_id_d(I)
+    OPEN_SQUARE_BRACKET opt_feature_assignments(F) CLOSE_SQUARE_BRACKET.
+                                                            { A = new ObjectSpecNoOT(S, I, F, nullptr); }
+update_objects_by_monads_statement(A) ::= UPDATE object_or_objects BY monads_assignment(S)
+    update_specification(O).                                { A = new UpdateObjectsByMonadsStatement(pEnv, S, O); }
 object_or_objects ::= OBJECT.
 object_or_objects ::= OBJECTS.
+update_specification(A) ::= OPEN_SQUARE_BRACKET object_type_name(N) feature_assignments(F)
+    CLOSE_SQUARE_BRACKET.                                   { A = new ObjectSpec(N, F); }
+update_objects_by_id_ds_statement(A) ::= UPDATE object_or_objects BY id_ds_assignment(L)
+    update_specification(O).                                { A = new UpdateObjectsByID_DsStatement(pEnv, L, O); }
+delete_objects_by_monads_statement(A) ::= DELETE object_or_objects BY monads_assignment(S)
+    delete_target(N).
+    { std::unique_ptr<std::string> name(N); A = new DeleteObjectsByMonadsStatement(pEnv, S, *name); }
+delete_target(A) ::= OPEN_SQUARE_BRACKET delete_target_name(N) CLOSE_SQUARE_BRACKET.  { A = N; }
+delete_target_name(A) ::= object_type_name_or_all(N).       { A = N; }
+delete_objects_by_id_ds_statement(A) ::= DELETE object_or_objects BY id_ds_assignment(L)
+    delete_target(N).
+    { std::unique_ptr<std::string> name(N); A = new DeleteObjectsByID_DsStatement(pEnv, L, *name); }
 get_features_statement(A) ::= GET feature_keyword feature_list(F) FROM object_or_objects WITH
     id_ds_assignment(I) OPEN_SQUARE_BRACKET object_type_name(N) CLOSE_SQUARE_BRACKET.
     { A = new GetFeaturesStatement(pEnv, I, F, N); }

@@ -61,7 +61,7 @@ TEST(SiftParser, StatementsAndSyntaxErrors) {
       {"bogus go", 1, "syntax error near the string 'bogus'\n", false},
       {"'quit' go", 1, "syntax error near the string 'quit'\n", false},
       {"12345678901 go", 1, "syntax error near the integer 1234567890\n", false},
-      {"select all objects go", 1, "syntax error near the token select\n", false},
+      {"where go", 1, "syntax error near the token where\n", false},
       {"`m go", 1, "syntax error near the token mark\n", false},
       {"=< go", 1, "syntax error near the token =<\n", false},
   };
