@@ -111,6 +111,9 @@ class CreateEnumerationStatement : public EnumerationStatement {
                              ECDeclaration* constants);
   ~CreateEnumerationStatement() override;
 
+  // The constants as written, the last first.
+  const ECDeclaration* getConstants() const { return m_pConstants.get(); }
+
   void weed(bool& bResult) override;
   // The enumeration must be new; the constants get their values, which must differ,
   // as must their labels.
@@ -126,6 +129,9 @@ class UpdateEnumerationStatement : public EnumerationStatement {
   // Takes over the name and the changes, which must not be null.
   UpdateEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name, ECUpdate* updates);
   ~UpdateEnumerationStatement() override;
+
+  // The changes as written, the last first.
+  const ECUpdate* getUpdates() const { return m_pUpdates.get(); }
 
   void weed(bool& bResult) override;
   // Each change must suit the enumeration as it is; the default may not be removed

@@ -144,6 +144,9 @@ class MonadsStatement : public Statement {
   MonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* literal);
   ~MonadsStatement() override;
 
+  // The written set, its range written last first.
+  const SiftMonadSetElement* getMonadSet() const { return m_pLiteral.get(); }
+
   void weed(bool& bResult) override;
   bool symbol(bool& bResult) override;
   bool exec() override;

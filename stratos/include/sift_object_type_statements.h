@@ -72,6 +72,9 @@ class CreateObjectTypeStatement : public ObjectTypeStatement {
                             bool if_not_exists, FeatureDeclaration* features);
   ~CreateObjectTypeStatement() override;
 
+  // The declarations as written, the last first; null when none were.
+  const FeatureDeclaration* getFeatures() const { return m_pFeatures.get(); }
+
   void weed(bool& bResult) override;
   bool symbol(bool& bResult) override;
   bool type(bool& bResult) override;

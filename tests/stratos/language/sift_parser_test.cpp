@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "query_testing.h"
+#include "sift_enumeration_statements.h"
+#include "sift_helper_classes.h"
+#include "sift_monads_statements.h"
+#include "sift_object_type_statements.h"
 #include "sift_execute.h"
 #include "sift_execution_environment.h"
 #include "sift_scanner.h"
@@ -82,6 +86,207 @@ TEST(SiftParser, PumpStartsWithAClearFlag) {
   env.m_pScanner.reset(new SiftScanner(text));
   EXPECT_EQ(siftParse(&env), 0);
   EXPECT_FALSE(env.m_bSyntaxError);
+}
+
+// ---- What the rules build ----
+
+namespace {
+
+// The statement that text parses to; null, with the error text in *error, when it
+// does not parse.
+std::unique_ptr<Statement> parseStatement(const std::string& text, std::string* error) {
+  SiftExecEnv env(nullptr, nullptr);
+  env.m_pScanner.reset(new SiftScanner(text));
+  int result = siftParse(&env);
+  *error = env.m_pError->getError();
+  if (result != 0) {
+    return nullptr;
+  }
+  return std::move(env.m_pStatement);
+}
+
+template <class T>
+std::unique_ptr<T> parseAs(const std::string& text) {
+  std::string error;
+  std::unique_ptr<Statement> statement = parseStatement(text, &error);
+  EXPECT_EQ(error, "") << text;
+  T* typed = dynamic_cast<T*>(statement.get());
+  EXPECT_NE(typed, nullptr) << text;
+  if (typed == nullptr) {
+    return nullptr;
+  }
+  statement.release();
+  return std::unique_ptr<T>(typed);
+}
+
+// "first-last" for each element of a written set from the head on, "*" marking an
+// element that carries the head flag.
+std::string elements(const SiftMonadSetElement* head) {
+  std::string text;
+  for (const SiftMonadSetElement* e = head; e != nullptr; e = e->getNext()) {
+    text += (e->isHead() ? "*" : "") + std::to_string(e->first()) + "-" +
+            std::to_string(e->last()) + " ";
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(SiftParser, WrittenMonadSetsRunFromTheLastElement) {
+  auto insert = parseAs<InsertMonadsStatement>("insert monads = {1-5, 8, 10-} go");
+  ASSERT_NE(insert, nullptr);
+  EXPECT_EQ(elements(insert->getMonadSet()), "*10-2100000000 8-8 1-5 ");
+  auto remove = parseAs<DeleteMonadsStatement>("DELETE MONADS = { 7 } GO");
+  ASSERT_NE(remove, nullptr);
+  EXPECT_EQ(elements(remove->getMonadSet()), "*7-7 ");
+  // Literals keep their low 32 bits; a range may run backwards until the checks.
+  auto wide = parseAs<InsertMonadsStatement>("insert monads = {4294967297 - 4294967296} go");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(elements(wide->getMonadSet()), "*1-0 ");
+}
+
+TEST(SiftParser, FeatureDeclarations) {
+  auto create = parseAs<CreateObjectTypeStatement>(
+      "create type [t a : integer; b : string(255) from set with index; c : list of e;"
+      " d : e without index default x; e : single range set of monads; monads : id_d with index"
+      " computed;] go");
+  ASSERT_NE(create, nullptr);
+  struct Expected {
+    const char* name;
+    eSiftTypeKind kind;
+    bool from_set;
+    bool with_index;
+    int default_kind;  // -1: none
+    bool computed;
+  };
+  const Expected expected[] = {
+      {"monads", kID_D, false, true, -1, true},
+      {"e", kSetOfMonads, false, false, -1, false},
+      {"d", kEnumeration, false, false, kExprIdentifier, false},
+      {"c", kListOfEnumeration, false, false, kExprEmptyList, false},
+      {"b", kString, true, true, -1, false},
+      {"a", kInteger, false, false, -1, false},
+  };
+  const FeatureDeclaration* d = create->getFeatures();
+  for (const Expected& e : expected) {
+    ASSERT_NE(d, nullptr) << e.name;
+    EXPECT_EQ(d->getName(), e.name);
+    EXPECT_EQ(d->getType()->getKind(), e.kind) << e.name;
+    EXPECT_EQ(d->getType()->getFromSet(), e.from_set) << e.name;
+    EXPECT_EQ(d->getType()->getWithIndex(), e.with_index) << e.name;
+    EXPECT_EQ(d->getDefault() == nullptr ? -1 : d->getDefault()->getKind(), e.default_kind)
+        << e.name;
+    EXPECT_EQ(d->getIsComputed(), e.computed) << e.name;
+    d = d->getNext();
+  }
+  EXPECT_EQ(d, nullptr);
+  EXPECT_EQ(create->getFeatures()->getNext()->getType()->getRangeType(), kSingleRangeObjects);
+  EXPECT_EQ(create->getFeatures()->getNext()->getNext()->getNext()->getType()->getEnumName(), "e");
+}
+
+TEST(SiftParser, DefaultValues) {
+  const struct {
+    const char* value;
+    eExprKind kind;
+    std::string shown;  // the value text, enumeration constants untranslated
+  } cases[] = {
+      {"-12", kExprInteger, "-12"},
+      {"nil", kExprInteger, "0"},
+      {"4294967295", kExprInteger, "-1"},
+      {"- 2147483648", kExprInteger, "-2147483648"},
+      {"'a b'", kExprString, "a b"},
+      {"\"a\\tb\"", kExprString, "a\tb"},
+      {"verb", kExprIdentifier, "verb"},
+      {"()", kExprEmptyList, ""},
+      {"(3, -1, nil)", kExprListOfInteger, " 3 -1 0 "},
+      {"(noun, verb)", kExprListOfIdentifier, " noun verb "},
+  };
+  for (const auto& c : cases) {
+    auto create = parseAs<CreateObjectTypeStatement>(std::string("create type [t f : integer default ") +
+                                                     c.value + ";] go");
+    ASSERT_NE(create, nullptr) << c.value;
+    const Expression* value = create->getFeatures()->getDefault();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getKind(), c.kind) << c.value;
+    std::string shown;
+    EXPECT_TRUE(value->toValueString(nullptr, shown, false));
+    EXPECT_EQ(shown, c.shown) << c.value;
+  }
+}
+
+TEST(SiftParser, EnumerationConstants) {
+  auto create = parseAs<CreateEnumerationStatement>("create enumeration E = { default a = 1, b = - 2, c } go");
+  ASSERT_NE(create, nullptr);
+  const ECDeclaration* c = create->getConstants();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->getLabel(), "c");
+  EXPECT_EQ(c->getExplicitValue(), nullptr);
+  const ECDeclaration* b = c->getNext();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->getLabel(), "b");
+  ASSERT_NE(b->getExplicitValue(), nullptr);
+  EXPECT_EQ(*b->getExplicitValue(), -2);
+  EXPECT_FALSE(b->getIsDefault());
+  const ECDeclaration* a = b->getNext();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(*a->getExplicitValue(), 1);
+  EXPECT_TRUE(a->getIsDefault());
+  EXPECT_EQ(a->getNext(), nullptr);
+
+  auto update = parseAs<UpdateEnumerationStatement>(
+      "update enum E = { x = 3, add default y = nil, update default d = 7, remove c } go");
+  ASSERT_NE(update, nullptr);
+  const struct {
+    eECUpdateKind kind;
+    const char* label;
+    int32_t value;
+    bool is_default;
+  } expected[] = {{kECRemove, "c", 0, false},
+                  {kECUpdate, "d", 7, true},
+                  {kECAdd, "y", 0, true},
+                  {kECAdd, "x", 3, false}};
+  const ECUpdate* u = update->getUpdates();
+  for (const auto& e : expected) {
+    ASSERT_NE(u, nullptr) << e.label;
+    EXPECT_EQ(u->getKind(), e.kind) << e.label;
+    EXPECT_EQ(u->getLabel(), e.label);
+    EXPECT_EQ(u->getValue(), e.value) << e.label;
+    EXPECT_EQ(u->getIsDefault(), e.is_default) << e.label;
+    u = u->getNext();
+  }
+  EXPECT_EQ(u, nullptr);
+}
+
+// Malformed lists and clauses fail at the token that breaks them.
+TEST(SiftParser, MalformedStatements) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"create enum E = { } go", "syntax error near the token }\n"},
+      {"create enum E = { a, } go", "syntax error near the token }\n"},
+      {"update enum E = { add a } go", "syntax error near the token }\n"},
+      {"insert monads = { } go", "syntax error near the token }\n"},
+      {"insert monads = { - 5 } go", "syntax error near the token -\n"},
+      {"insert monads = { 1, } go", "syntax error near the token }\n"},
+      {"begin go", "syntax error near the token go\n"},
+      {"create object type [t f : list of integer default ();] go",
+       "syntax error near the token default\n"},
+      {"create object type [t f : integer] go", "syntax error near the token ]\n"},
+      {"create object from monads = {1} [t f := (1, a);] go", "syntax error near the string 'a'\n"},
+      {"create object from monads = {1} [t f := (a, 1);] go", "syntax error near the integer 1\n"},
+      {"update objects by monads = {1} [t] go", "syntax error near the token ]\n"},
+      {"delete objects by id_ds = 1, 2 go", "syntax error near the token go\n"},
+      {"get features from object with id_d = 1 [t] go", "syntax error near the token from\n"},
+      {"get monad sets go", "syntax error near the token go\n"},
+      {"create segment s range = 1 go", "syntax error near the token go\n"},
+      {"vacuum analyze database go", "syntax error near the token database\n"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(parseStatement(c.text, &error), nullptr) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
 }
 
 // ---- Scripts ----
