@@ -292,11 +292,12 @@ TEST(SiftParser, MalformedStatements) {
 // ---- Scripts ----
 //
 // Each file under sift_parser/ is a sequence of blocks run in order on one
-// database, the query tests' database (query_testing.h). A block is a Sift text, a
-// line "----", and the exact console output of the text: the result tables and the
-// error blocks, in the order the front end writes them. A line "====" ends a block;
-// the last block ends with the file. "@FOLDER@" in a text stands for the test's
-// temporary folder, and the folder's path in the output is written so.
+// database, the query tests' database (query_testing.h), whose new objects get the
+// id_ds from 11 on. A block is a Sift text, a line "----", and the exact console
+// output of the text: the result tables and the error blocks, in the order the
+// front end writes them. A line "====" ends a block; the last block ends with the
+// file. "@FOLDER@" in a text stands for the test's temporary folder, and the
+// folder's path in the output is written so.
 
 namespace {
 
@@ -355,6 +356,12 @@ std::vector<std::string> scriptNames() {
 class SiftScript : public QueryDatabaseOf<SQLite3StrataDB>,
                    public testing::WithParamInterface<std::string> {
  protected:
+  void SetUp() override {
+    QueryDatabaseOf<SQLite3StrataDB>::SetUp();
+    // The fixture's objects were stored with their id_ds; new ones are drawn above.
+    ASSERT_TRUE(db.setNextObjectID_DIfNotHigher(11));
+  }
+
   // The console output of text, error blocks included.
   std::string run(const std::string& text) {
     std::ostringstream stream;
