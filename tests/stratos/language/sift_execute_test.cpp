@@ -164,7 +164,9 @@ TEST(SiftExecute, ConsoleErrorBlockHidesTheKey) {
     std::string shown;
   };
   const Case cases[] = {
-      {"create database 'db' with key 'se\"cret' go", "create database 'db' with key ***  GO"},
+      // Texts that do not parse, as the environment has no database to run them on.
+      {"create database 'db' with key 'se\"cret' using go",
+       "create database 'db' with key *** using  GO"},
       {"USE DATABASE db WITH\nKEY \"s\\\"go\" using encoding go",
        "USE DATABASE db WITH\nKEY *** using encoding  GO"},
       {"initialize database db with key \"open", "initialize database db with key ***"},

@@ -11,16 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "bigstring.h"
 #include "query_testing.h"
 #include "sift_enumeration_statements.h"
 #include "sift_helper_classes.h"
 #include "sift_monads_statements.h"
+#include "sift_object_statements.h"
 #include "sift_object_type_statements.h"
 #include "sift_execute.h"
 #include "sift_execution_environment.h"
+#include "sift_gq_scanner.h"
 #include "sift_scanner.h"
 #include "sqlite3stratadb.h"
 #include "strata_output.h"
+#include "temp_folder.h"
+#include "token.h"
 
 namespace {
 
@@ -287,6 +292,49 @@ TEST(SiftParser, MalformedStatements) {
     EXPECT_EQ(parseStatement(c.text, &error), nullptr) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+// Every statement of the fixtures, cut after each of its tokens, fails in the parse
+// at the GO the pipeline adds, unless the cut leaves a whole statement: one of the
+// objects of CREATE OBJECTS have been written.
+TEST(SiftParser, TruncatedFixtureStatementsFailCleanly) {
+  TempFolder folder;
+  SQLite3StrataDB db("strata", "");
+  ASSERT_TRUE(db.createDatabase(folder.file("empty.db"), "")) << db.errorMessage();
+  SiftExecEnv env(&db, nullptr);
+  int cuts = 0;
+  for (const char* fixture : {"words.sift", "latin.sift"}) {
+    std::ifstream input(std::string(FIXTURE_DIR) + "/" + fixture, std::ios::binary);
+    SiftGQScanner splitter(&input);
+    do {
+      const std::string statement = std::unique_ptr<Bigstring>(splitter.scan())->toString();
+      SiftScanner scanner(statement);
+      std::vector<size_t> ends;
+      for (;;) {
+        Token token;
+        if (scanner.scan(&token) == kSiftEnd) {
+          break;
+        }
+        ends.push_back(scanner.offset());
+      }
+      for (size_t n = 1; n < ends.size(); ++n) {
+        const std::string cut = statement.substr(0, ends[n - 1]);
+        bool db_ok = false;
+        bool compiler_ok = true;
+        siftExecuteStatement(&env, cut + " GO", db_ok, compiler_ok, false, false);
+        ++cuts;
+        if (env.m_stage == kStageParse) {
+          EXPECT_FALSE(compiler_ok);
+          EXPECT_EQ(env.m_pError->getError(), "Parsing failed\nsyntax error near the token go\n")
+              << cut;
+        } else {
+          EXPECT_EQ(cut.back(), ']') << cut;
+          EXPECT_NE(dynamic_cast<CreateObjectsStatement*>(env.m_pStatement.get()), nullptr) << cut;
+        }
+      }
+    } while (!splitter.isAtEnd());
+  }
+  EXPECT_GT(cuts, 500);  // the fixtures were found and cut
 }
 
 // ---- Scripts ----
