@@ -106,7 +106,9 @@ bool readScript(const std::string& path, std::string& text) {
   if (!in) {
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #ifndef SIFT_CHAIN_H_
 #define SIFT_CHAIN_H_
 
+#include <algorithm>
 #include <vector>
 
 // The items of the chain starting at head, in written order (the head last).
@@ -17,7 +18,8 @@ std::vector<T*> chainInWrittenOrder(T* head, C* C::*next) {
   for (T* item = head; item != nullptr; item = item->*next) {
     items.push_back(item);
   }
-  return std::vector<T*>(items.rbegin(), items.rend());
+  std::reverse(items.begin(), items.end());
+  return items;
 }
 
 // Deletes every item that rest leads to, one after the other: each item's own link

@@ -168,7 +168,14 @@ class SiftType {
   // Throws StratosException for a kind outside eSiftTypeKind.
   bool type(SiftExecEnv* env);
 
+  // The constants of the enumeration that expressions checked against this type
+  // found, with their values: within one statement a constant named by many
+  // assignments is asked of the storage layer once.
+  bool findKnownConstant(const std::string& name, int32_t& value) const;
+  void addKnownConstant(const std::string& name, int32_t value) const;
+
  private:
+  mutable std::map<std::string, int32_t> m_known_constants;
   eSiftTypeKind m_kind;
   std::unique_ptr<std::string> m_pEnumName;
   FEATURE_TYPE m_type_code;

@@ -7,7 +7,8 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <sstream>
+#include <streambuf>
+#include <utility>
 
 #include "bigstring.h"
 #include "sift_execution_environment.h"
@@ -176,7 +177,7 @@ void printStatus(SiftExecEnv* pEnv, bool bDBOK, bool bCompilerOK) {
 
 // Runs one statement of a text inside the envelope; folds its outcome into the
 // text's.
-void runInEnvelope(SiftExecEnv* pEnv, const std::string& text, bool bPrintResult,
+void runInEnvelope(SiftExecEnv* pEnv, std::string text, bool bPrintResult,
                    bool bReportError, bool& bDBResult, bool& bCompilerResult) {
   StrataOutput* out = pEnv->m_pOut;
   if (bPrintResult) {
@@ -189,7 +190,7 @@ void runInEnvelope(SiftExecEnv* pEnv, const std::string& text, bool bPrintResult
   }
   bool bDBOK = true;
   bool bCompilerOK = true;
-  siftExecuteStatement(pEnv, text, bDBOK, bCompilerOK, bPrintResult, bReportError);
+  siftExecuteStatement(pEnv, std::move(text), bDBOK, bCompilerOK, bPrintResult, bReportError);
   bDBResult = bDBResult && bDBOK;
   bCompilerResult = bCompilerResult && bCompilerOK;
   if (bPrintResult) {
@@ -211,6 +212,16 @@ void runInEnvelope(SiftExecEnv* pEnv, const std::string& text, bool bPrintResult
     }
   }
 }
+
+// A read-only stream buffer over a text that outlives it, so that a long text is
+// split without a copy of its own.
+class TextBuffer : public std::streambuf {
+ public:
+  explicit TextBuffer(const std::string& text) {
+    char* start = const_cast<char*>(text.data());  // only ever read
+    setg(start, start, start + text.size());
+  }
+};
 
 struct EngineRelease {
   void operator()(void* engine) const { SiftParseFree(engine, std::free); }
@@ -242,7 +253,7 @@ bool siftExecuteStream(SiftExecEnv* pEnv, std::istream& input, bool& bCompilerOK
       piece->addChars(" GO", 3);
       std::string text = piece->toString();
       piece.reset();
-      runInEnvelope(pEnv, text, bPrintResult, bReportError, bDBResult, bCompilerResult);
+      runInEnvelope(pEnv, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
     }
     if (splitter.isAtEnd() || pEnv->m_bQuit) {
       break;
@@ -258,7 +269,8 @@ bool siftExecuteStream(SiftExecEnv* pEnv, std::istream& input, bool& bCompilerOK
 
 bool siftExecuteString(SiftExecEnv* pEnv, const std::string& text, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook) {
-  std::istringstream input(text);
+  TextBuffer buffer(text);
+  std::istream input(&buffer);
   return siftExecuteStream(pEnv, input, bCompilerOK, bPrintResult, bReportError, pHook);
 }
 

@@ -27,6 +27,25 @@ bool enumerationTypeCode(SiftExecEnv* env, const std::string& enum_name, FEATURE
   return true;
 }
 
+// Whether the constant exists in the enumeration of type, whose code is code, and
+// its value: from what type remembers, else from the storage layer, whose find is
+// then remembered.
+bool findConstant(SiftExecEnv* env, const SiftType& type, FEATURE_TYPE code,
+                  const std::string& name, bool& exists, int32_t& value) {
+  exists = type.findKnownConstant(name, value);
+  if (exists) {
+    return true;
+  }
+  bool is_default = false;
+  if (!env->m_pDB->enumConstExists(name, code, exists, value, is_default)) {
+    return false;
+  }
+  if (exists) {
+    type.addKnownConstant(name, value);
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---- Declared types ----
@@ -64,6 +83,19 @@ bool SiftType::type(SiftExecEnv* env) {
       return true;
   }
   STRATOS_THROW(StratosException, kSource, "Unknown SiftType type.");
+}
+
+bool SiftType::findKnownConstant(const std::string& name, int32_t& value) const {
+  auto known = m_known_constants.find(name);
+  if (known == m_known_constants.end()) {
+    return false;
+  }
+  value = known->second;
+  return true;
+}
+
+void SiftType::addKnownConstant(const std::string& name, int32_t value) const {
+  m_known_constants[name] = value;
 }
 
 // ---- Expressions ----
@@ -131,9 +163,7 @@ bool Expression::typeCompatibleWith(SiftExecEnv* env, const SiftType& type, bool
         return true;
       }
       m_enum_type_code = type.getTypeCode();
-      bool is_default = false;
-      return env->m_pDB->enumConstExists(*m_pString, m_enum_type_code, ok, m_enum_value,
-                                         is_default);
+      return findConstant(env, type, m_enum_type_code, *m_pString, ok, m_enum_value);
     }
     case kExprListOfInteger:
       ok = kind == kListOfInteger || kind == kListOfID_D;
@@ -153,9 +183,7 @@ bool Expression::typeCompatibleWith(SiftExecEnv* env, const SiftType& type, bool
         const std::string identifier = it.next();
         bool exists = false;
         int32_t value = 0;
-        bool is_default = false;
-        if (!env->m_pDB->enumConstExists(identifier, m_enum_type_code, exists, value,
-                                         is_default)) {
+        if (!findConstant(env, type, m_enum_type_code, identifier, exists, value)) {
           return false;
         }
         if (exists) {

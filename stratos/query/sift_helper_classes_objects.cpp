@@ -4,6 +4,7 @@
 // the stored defaults, values checked against the declared types, monad sets
 // against the object type's range type; then what exec builds from them, the
 // catalogue records and the new objects.
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -30,12 +31,50 @@ bool hasExactlyOneRange(const SetOfMonads& monads) {
   return !it.hasNext();
 }
 
+// Gives each object written without an id_d the next id_d of the object sequence,
+// in written order, as one draw per object would. When the id_ds fit below the
+// largest id_d, one draw and one raise of the sequence past the last of them stand
+// for all the draws; otherwise the objects draw one by one until the sequence
+// runs out.
+bool drawID_Ds(SiftExecEnv* env, const std::vector<ObjectSpecNoOT*>& specs) {
+  std::vector<ObjectSpecNoOT*> unnumbered;
+  for (ObjectSpecNoOT* spec : specs) {
+    if (spec->getID_D() == NIL) {
+      unnumbered.push_back(spec);
+    }
+  }
+  if (unnumbered.empty()) {
+    return true;
+  }
+  id_d next = NIL;
+  if (!env->m_pDB->getNextObjectID_D(next)) {
+    return false;
+  }
+  const int64_t last = static_cast<int64_t>(next) + static_cast<int64_t>(unnumbered.size()) - 1;
+  if (last < INT32_MAX) {
+    if (last > next && !env->m_pDB->setNextObjectID_DIfNotHigher(static_cast<id_d>(last + 1))) {
+      return false;
+    }
+    for (ObjectSpecNoOT* spec : unnumbered) {
+      spec->setID_D(next++);
+    }
+    return true;
+  }
+  for (size_t i = 0; i < unnumbered.size(); ++i) {
+    if (i > 0 && !env->m_pDB->getNextObjectID_D(next)) {
+      return false;
+    }
+    unnumbered[i]->setID_D(next);
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---- FeatureAssignment ----
 
 void FeatureAssignment::weedNotReadOnly(SiftExecEnv* env, bool& ok) const {
-  ok = !FeatureInfo(*m_pName, "", 0, "").getIsComputed();
+  ok = getComputedFeatureKind(*m_pName) == kCFKNone;
   if (!ok) {
     appendError(env, "Cannot assign to feature '" + *m_pName + "', since this feature is "
                                                                "read-only.\n");
@@ -146,8 +185,12 @@ bool ObjectSpecBase::symbolNoComputedFeatures(SiftExecEnv* env, bool& ok) {
 bool ObjectSpecBase::addDefaultAssignments(SiftExecEnv*, id_d, const FeatureEnv& features) {
   for (int32_t index = 0; index < features.getFeatureCount(); ++index) {
     const FeatureInfo& record = features.getFeatureInfoConstRef(index);
-    const std::string name = record.getHumanReadableFeatureName();
-    if (record.getIsComputed() || (m_pAssignments && m_pAssignments->hasFeatureName(name))) {
+    if (record.getIsComputed()) {
+      continue;
+    }
+    // A stored feature's readable name is its name.
+    const std::string& name = record.getName();
+    if (m_pAssignments && m_pAssignments->hasFeatureName(name)) {
       continue;
     }
     std::unique_ptr<Expression> value(
@@ -285,10 +328,11 @@ bool ObjectSpecNoOT::monads(SiftExecEnv* env, eObjectRangeType range_type, bool&
 bool ObjectSpecNoOT::makeInstObjects(SiftExecEnv* env, std::list<InstObject*>& out,
                                      const FeatureEnv& features) {
   const int32_t count = features.getFeatureCount();
-  for (ObjectSpecNoOT* spec : chainInWrittenOrder(this, &ObjectSpecNoOT::m_next)) {
-    if (spec->m_id_d == NIL && !env->m_pDB->getNextObjectID_D(spec->m_id_d)) {
-      return false;
-    }
+  const std::vector<ObjectSpecNoOT*> specs = chainInWrittenOrder(this, &ObjectSpecNoOT::m_next);
+  if (!drawID_Ds(env, specs)) {
+    return false;
+  }
+  for (ObjectSpecNoOT* spec : specs) {
     // Every slot holds a value before the object takes the array over, so that the
     // object can be destroyed whatever happens while its values are made.
     StrataValue* values = nullptr;
@@ -299,9 +343,14 @@ bool ObjectSpecNoOT::makeInstObjects(SiftExecEnv* env, std::list<InstObject*>& o
         new (&values[i]) StrataValue(kEVInt, 0);
       }
     }
+    // An object of one stretch of monads carries it without a set of its own.
     void* place = env->m_arena.allocateAligned(sizeof(InstObject), alignof(InstObject));
-    out.push_back(new (place) InstObject(spec->m_id_d, new SetOfMonads(spec->m_monads), values,
-                                         count, false));
+    const SetOfMonads& monads = spec->m_monads;
+    out.push_back(hasExactlyOneRange(monads)
+                      ? new (place) InstObject(spec->m_id_d, monads.first(), monads.last(),
+                                               values, count)
+                      : new (place) InstObject(spec->m_id_d, new SetOfMonads(monads), values,
+                                               count, false));
     if (spec->m_pAssignments) {
       spec->m_pAssignments->makeStrataValues(features, values);
     }
