@@ -711,9 +711,12 @@ class OverlapRetrieval {
 };
 
 // The objects of a single-monad type with unique first monads that lie in the
-// substrate, one SELECT per range of it.
+// substrate, one SELECT per range of it. A range that covers every monad of the
+// database (all_m) is read without a monad condition, which would only make the
+// database test every row; the rows are tested against the range here instead.
 bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, id_d object_type_id,
-                            const SetOfMonads& substrate, const std::string& pre_query_string,
+                            const SetOfMonads& substrate, const SetOfMonads& all_m,
+                            const std::string& pre_query_string,
                             const std::list<FeatureInfo>& features, Inst* result) {
   FeaturePlan plan;
   if (!planFeatures(*db, features, str_tolower(object_type_name), object_type_id,
@@ -729,19 +732,28 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
   ObjectBuilder builder(op, features, plan, kSingleMonadObjects, 2, result);
   for (SOMConstIterator it = substrate.const_iterator(); it.hasNext();) {
     const MonadSetElement& range = it.next();
-    const std::string condition = range.first() == range.last()
-                                      ? "(first_monad=" + long2string(range.first()) + ")"
-                                      : "(first_monad>=" + long2string(range.first()) +
-                                            " AND first_monad<=" + long2string(range.last()) + ")";
-    if (!op.selectEachRow(head + condition, [&] {
-          id_d id = 0;
-          monad_m monad = 0;
-          if (!conn.accessTuple(0, id) || !conn.accessTuple(1, monad)) {
+    const bool everything =
+        !all_m.isEmpty() && range.first() <= all_m.first() && range.last() >= all_m.last();
+    std::string sql;
+    if (everything) {
+      sql = overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, false, "monads");
+    } else if (range.first() == range.last()) {
+      sql = head + "(first_monad=" + long2string(range.first()) + ")";
+    } else {
+      sql = head + "(first_monad>=" + long2string(range.first()) +
+            " AND first_monad<=" + long2string(range.last()) + ")";
+    }
+    if (!op.selectEachRow(sql, [&] {
+          int32_t row[2] = {0, 0};  // the id_d and the monad
+          if (!conn.accessTuples(0, 2, row)) {
             op.appendAccessTupleFailed();
             return false;
           }
+          if (everything && (row[1] < range.first() || row[1] > range.last())) {
+            return true;
+          }
           std::unique_ptr<SetOfMonads> none;
-          return builder.addObjectOfRow(id, monad, monad, none);
+          return builder.addObjectOfRow(row[0], row[1], row[1], none);
         })) {
       return false;
     }
@@ -776,7 +788,7 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d objec
     return false;
   }
   if (own && range_type == kSingleMonadObjects && uniqueness == kUniqueFirstMonads) {
-    return readSingleMonadObjects(this, object_type_name, object_type_id, substrate,
+    return readSingleMonadObjects(this, object_type_name, object_type_id, substrate, all_m,
                                   pre_query_string, features, result);
   }
   std::string name = object_type_name;

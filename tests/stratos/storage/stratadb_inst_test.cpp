@@ -513,6 +513,33 @@ TEST_F(ScriptedRetrieval, UniqueSingleMonadTypesAskForExactlyTheSubstratesMonads
   EXPECT_EQ(contents(inst), (Texts{"40 4..4 surface=x", "70 7..7 surface=y", "90 9..9 surface=z"}));
 }
 
+TEST_F(ScriptedRetrieval, UniqueSingleMonadTypesReadARangeCoveringTheDatabaseWithoutCondition) {
+  declareWord(2 | 8, 1);
+  // 1005 lies outside the database's monads, as an object would after a stale bound.
+  conn->answer("FROM word_objects OS", Rows{{"40", "4", "x"}, {"90", "1005", "z"}});
+  const std::list<FeatureInfo> features{feature("surface", 1)};
+  const std::string head =
+      "SELECT OS.object_id_d, OS.first_monad, OS.stf_surface\nFROM word_objects OS\n";
+  struct Case {
+    SetOfMonads substrate;
+    std::string pre_query_string;
+    Texts statements;
+  };
+  const std::vector<Case> cases = {
+      {SetOfMonads(1, 1000), "", {head}},
+      {SetOfMonads(0, 1001), "OS.stf_surface = 'x'", {head + "WHERE (OS.stf_surface = 'x')"}},
+  };
+  for (const Case& c : cases) {
+    conn->clearRecord();
+    Inst inst(features);
+    ASSERT_TRUE(db.getObjectsHavingMonadsIn("word", 65536, kSingleMonadObjects, c.substrate, all_m,
+                                            c.pre_query_string, nullptr, features, "monads",
+                                            &inst));
+    EXPECT_EQ(retrievals(*conn), c.statements);
+    EXPECT_EQ(contents(inst), (Texts{"40 4..4 surface=x"}));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Over real databases, each statement checked against the one-statement rule.
 
