@@ -14,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "infos.h"
 #include "strata_value.h"
@@ -152,5 +153,13 @@ class StrataFFeatures {
   StrataFFeatures* m_previous;
   std::unique_ptr<std::string> m_constraints;  // null until rendered
 };
+
+// The condition of one SELECT that serves several restrictions: it holds wherever
+// one of them does. When each is a single comparison of the same number column
+// for equality with a number, "column IN (n,...)", the numbers ascending and each
+// once, which the database tests in one step; otherwise each one's text in
+// brackets, the texts ascending and each once, joined by " OR ". Throws as
+// makeConstraints does. REQUIRES: alternatives is not empty and holds no null.
+std::string makeAnyOfConstraints(StrataDB* db, const std::vector<StrataFFeatures*>& alternatives);
 
 #endif  // STRATA_FFEATURES_H_

@@ -20,6 +20,7 @@
 #include "sift_execution_environment.h"
 #include "sift_object.h"
 #include "sift_query.h"
+#include "strata_ffeatures.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
 
@@ -342,20 +343,21 @@ bool fetchSiblingsTogether(SiftExecEnv* env, Blocks& context, eAggregateStrategy
   for (auto& kind : kinds) {
     std::vector<ObjectBlock*>& blocks = kind.second;
     std::set<std::string> texts;
-    bool unconstrained = false;
+    std::vector<StrataFFeatures*> restrictions;
     for (ObjectBlock* block : blocks) {
       texts.insert(block->getPrequeryConstraints());
-      unconstrained = unconstrained || block->getPrequeryConstraints().empty();
+      StrataFFeatures* restriction = block->getStrataFFeatures(env->m_pDB);
+      if (restriction != nullptr && !block->getPrequeryConstraints().empty()) {
+        restrictions.push_back(restriction);
+      }
     }
     if (texts.size() < 2) {
       continue;  // one question, shared through the pre-query strings
     }
-    std::string constraints;
-    if (!unconstrained) {
-      for (const std::string& text : texts) {
-        constraints += (constraints.empty() ? "(" : " OR (") + text + ")";
-      }
-    }
+    // One block without a restriction needs every object of the kind.
+    const std::string constraints = restrictions.size() == blocks.size()
+                                        ? makeAnyOfConstraints(env->m_pDB, restrictions)
+                                        : std::string();
     std::unique_ptr<Inst> inst;
     ObjectBlock& first = *blocks.front();
     if (!R_fetchInst(env, window_of(first), &first,

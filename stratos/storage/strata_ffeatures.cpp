@@ -3,6 +3,7 @@
 #include "strata_ffeatures.h"
 
 #include <cstddef>
+#include <set>
 #include <vector>
 
 #include "stratadb.h"
@@ -19,6 +20,25 @@ bool isListKind(FEATURE_TYPE kind) {
 }
 
 bool isScalar(eEVkind kind) { return kind == kEVInt || kind == kEVEnum || kind == kEVID_D; }
+
+// The comparison of a restriction that is nothing but "number column = number";
+// null for any other.
+const StrataComparison* numberEquality(const StrataFFeatures& restriction) {
+  const StrataFTerm* term = restriction.getTerm();
+  if (restriction.getPrevious() != nullptr || term == nullptr || term->getPrevious() != nullptr ||
+      term->getFactor() == nullptr) {
+    return nullptr;
+  }
+  const StrataComparison* comparison = term->getFactor()->getComparison();
+  if (comparison == nullptr || comparison->getComparisonOp() != kEqual ||
+      comparison->getValue() == nullptr || !isScalar(comparison->getValue()->getKind())) {
+    return nullptr;
+  }
+  const FEATURE_TYPE kind = featureKind(comparison->getFeatureType());
+  return kind == kFeatureKindInteger || kind == kFeatureKindEnum || kind == kFeatureKindID_D
+             ? comparison
+             : nullptr;
+}
 
 }  // namespace
 
@@ -326,4 +346,38 @@ std::string StrataFFeatures::getConstraints(StrataDB* db) {
     m_constraints.reset(new std::string(makeConstraints(db)));
   }
   return *m_constraints;
+}
+
+// ---------------------------------------------------------------------------
+// Several restrictions in one SELECT
+
+std::string makeAnyOfConstraints(StrataDB* db, const std::vector<StrataFFeatures*>& alternatives) {
+  std::set<std::string> texts;  // rendered first: that checks every name
+  std::set<int32_t> numbers;
+  std::string column;
+  bool one_column = true;
+  for (StrataFFeatures* alternative : alternatives) {
+    texts.insert(alternative->getConstraints(db));
+    const StrataComparison* equality = numberEquality(*alternative);
+    if (equality == nullptr) {
+      one_column = false;
+      continue;
+    }
+    const std::string own = encodeFeatureNameForPrequeryString(
+        equality->getFeatureName(), equality->getParameterName(), equality->getFeatureType());
+    one_column = one_column && (column.empty() || own == column);
+    column = own;
+    numbers.insert(equality->getValue()->getInt());
+  }
+  std::string condition;
+  if (one_column) {
+    for (int32_t number : numbers) {
+      condition += (condition.empty() ? column + " IN (" : ",") + long2string(number);
+    }
+    return condition + ")";
+  }
+  for (const std::string& text : texts) {
+    condition += (condition.empty() ? "(" : " OR (") + text + ")";
+  }
+  return condition;
 }

@@ -30,6 +30,7 @@ class CountingDB : public SQLite3StrataDB {
                const std::list<FeatureInfo>& features, const std::string& monad_set_feature,
                int monad_set_operation, Inst* result) override {
     fetched += object_type_name + " ";
+    constraints.push_back(pre_query_string);
     return SQLite3StrataDB::getInst(object_type_name, object_type_id, substrate, all_m,
                                     pre_query_string, restriction, features, monad_set_feature,
                                     monad_set_operation, result);
@@ -42,13 +43,15 @@ class CountingDB : public SQLite3StrataDB {
                                 const std::list<FeatureInfo>& features,
                                 const std::string& monad_set_feature, Inst* result) override {
     fetched += object_type_name + "(overlap) ";
+    constraints.push_back(pre_query_string);
     return SQLite3StrataDB::getObjectsHavingMonadsIn(
         object_type_name, object_type_id, range_type, substrate, all_m, pre_query_string,
         restriction, features, monad_set_feature, result);
   }
 
-  // The object types fetched, in order.
+  // The object types fetched, in order, and the constraints each fetch was given.
   std::string fetched;
+  std::vector<std::string> constraints;
 };
 
 class Strategy : public RetrievalDatabaseOf<CountingDB> {
@@ -240,6 +243,33 @@ TEST_F(Strategy, EachDistinctPreQueryStringIsFetchedOnceAndNothingWhileMatching)
     db.fetched.clear();
     EXPECT_EQ(textOf(c.tree()), c.sheaf) << c.query;
     EXPECT_EQ(db.fetched, c.fetched) << c.query;
+  }
+}
+
+TEST_F(Strategy, SiblingsFetchedTogetherAskForTheirConstraintsAsSimplyAsTheyAllow) {
+  struct Case {
+    std::string query;
+    std::function<Topograph*()> tree;
+    std::vector<std::string> constraints;
+  };
+  const std::vector<Case> cases = {
+      {"[word pos=verb] [word pos=noun] [word pos=verb]",
+       [] {
+         return topograph(blocks(sequence({word("verb"), word("noun"), word("verb")})));
+       },
+       {"OS.stf_pos IN (1,2)"}},
+      {"[word pos=verb] [word pos<>noun]",
+       [] {
+         return topograph(blocks(sequence(
+             {word("verb"), Obj("word").where(where(compareConstant("pos", kNotEqual, "noun")))})));
+       },
+       {"(OS.stf_pos <> 1) OR (OS.stf_pos = 2)"}},
+  };
+  for (const Case& c : cases) {
+    db.constraints.clear();
+    std::unique_ptr<Topograph> tree(c.tree());
+    ASSERT_EQ(runQuery(env, *tree).failure, "") << c.query;
+    EXPECT_EQ(db.constraints, c.constraints) << c.query;
   }
 }
 

@@ -200,6 +200,46 @@ TEST_F(RestrictionsTest, GetConstraintsRendersOnceAndKeepsTheText) {
   EXPECT_EQ(count, 2);
 }
 
+TEST_F(RestrictionsTest, SeveralRestrictionsInOneSelectBecomeAnInListOnlyForNumberEqualities) {
+  struct Case {
+    std::vector<StrataFFeatures*> alternatives;  // owned by the case
+    std::string text;
+  };
+  std::vector<Case> cases = {
+      {{single(factor(compare("pos", kEnumPos, kEqual, new StrataValue(kEVEnum, 12)))),
+        single(factor(compare("Pos", kEnumPos, kEqual, new StrataValue(kEVEnum, 1)))),
+        single(factor(compare("pos", kEnumPos, kEqual, new StrataValue(kEVEnum, 12))))},
+       "OS.stf_pos IN (1,12)"},
+      {{single(factor(compareInt("a", kEqual, -3)))}, "OS.stf_a IN (-3)"},
+      {{single(factor(compareInt("a", kEqual, 1))),
+        single(factor(compare("self", kFeatureKindID_D, kEqual, new StrataValue(kEVID_D, 7))))},
+       "(OS.object_id_d = 7) OR (OS.stf_a = 1)"},
+      {{single(factor(compareInt("a", kEqual, 1))),
+        single(factor(compareInt("a", kGreaterThan, 3)))},
+       "(OS.stf_a = 1) OR (OS.stf_a > 3)"},
+      {{single(factor(compare("surface", kFeatureKindString, kEqual,
+                              new StrataValue(std::string("y"))))),
+        single(factor(compare("surface", kFeatureKindString, kEqual,
+                              new StrataValue(std::string("x")))))},
+       "(OS.stf_surface = 'x') OR (OS.stf_surface = 'y')"},
+      {{single(factor(compareInt("a", kEqual, 2))),
+        db.newStrataFFeatures(nullptr,
+                              db.newStrataFTerm(db.newStrataFTerm(nullptr, factor(compareInt(
+                                                                               "a", kEqual, 1))),
+                                                factor(compareInt("b", kEqual, 3))))},
+       "(OS.stf_a = 1 AND OS.stf_b = 3) OR (OS.stf_a = 2)"},
+      {{single(factor(compareInt("a", kEqual, 2))),
+        single(db.newStrataFFactor(factor(compareInt("a", kEqual, 1))))},
+       "(NOT (OS.stf_a = 1)) OR (OS.stf_a = 2)"},
+  };
+  for (Case& c : cases) {
+    EXPECT_EQ(makeAnyOfConstraints(&db, c.alternatives), c.text);
+    for (StrataFFeatures* alternative : c.alternatives) {
+      delete alternative;
+    }
+  }
+}
+
 TEST_F(RestrictionsTest, LongChainsAndDeepNestingRenderAndFreeWithoutRecursion) {
   const int n = 100000;
   // a = 0 OR a = 1 OR ... built left to right, each term a chain of two factors.
