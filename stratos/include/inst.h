@@ -17,10 +17,10 @@
 
 #include "arena.h"
 #include "monads.h"
+#include "strata_value.h"
 #include "stratos_types.h"
 
 class FeatureInfo;
-class StrataValue;
 
 // One retrieved object. Its monads are either the single range first..last or an
 // owned set. Its values are an array of StrataValue in the order of the Inst's
@@ -52,22 +52,30 @@ class InstObject {
 
   id_d getID_D() const { return m_id_d; }
   monad_m first() const { return m_first; }
-  monad_m last() const;
+  monad_m last() const { return (m_flags & kSingleRange) != 0 ? m_third.m_last : lastOfSet(); }
   int32_t getFeatureCount() const { return static_cast<int32_t>(m_flags & kCountMask); }
 
   // The address of value i; i is not checked. Throws StratosException when the
   // object has no values.
-  StrataValue* getFeature(int32_t i) const;
+  StrataValue* getFeature(int32_t i) const {
+    if (m_values == nullptr) {
+      throwNoValues();
+    }
+    return m_values + i;
+  }
   // An owned set is assigned to out; the single range is added to it.
   void getMonads(SetOfMonads& out) const;
   // The single-range form, or a set of exactly one range.
-  bool isSingleRange() const;
+  bool isSingleRange() const { return (m_flags & kSingleRange) != 0 || isSetOfOneRange(); }
   // Whether destroying the object would free nothing: its monads are one range
   // and every value owns nothing (StrataValue::ownsNothing).
   bool ownsNothing() const;
 
  private:
   [[noreturn]] static void throwBadCount(int32_t count);
+  [[noreturn]] static void throwNoValues();
+  monad_m lastOfSet() const;
+  bool isSetOfOneRange() const;
 
   static constexpr uint32_t kCountMask = 0xFFFF;
   static constexpr uint32_t kSingleRange = 0x10000;
@@ -104,12 +112,29 @@ class SkipListConstIterator {
   SkipListConstIterator(const SkipList* mother, const SkipListNode* current)
       : m_pMotherSkipList(mother), m_current(current) {}
 
-  bool hasNext() const;
+  bool hasNext() const {
+    requireMother(445, "m_pMotherSkipList is 0");
+    return m_current != tail();
+  }
   // The current object; then moves one node on. Throws at the end.
-  InstObject* next();
+  InstObject* next() {
+    requireMother(452, "m_pMotherSkipList is 0");
+    if (m_current == tail()) {
+      throwAt(453, "hasNext() is false");
+    }
+    InstObject* object = m_current->object;
+    m_current = m_current->forward()[0];
+    return object;
+  }
   // The current object without moving (the tail's object at the end).
-  InstObject* current() const;
-  monad_m currentFirstMonad() const;
+  InstObject* current() const {
+    requireMother(487, "mother skip list is 0");
+    return m_current->object;
+  }
+  monad_m currentFirstMonad() const {
+    requireMother(493, "mother skip list is 0");
+    return m_current->object->first();
+  }
   // Moves past every object with the current first monad and returns the next
   // first monad, or 0 when that reaches the end. Throws at the end.
   monad_m advanceToNextStartMonad();
@@ -120,6 +145,15 @@ class SkipListConstIterator {
   bool operator!=(const SkipListConstIterator& other) const { return !(*this == other); }
 
  private:
+  const SkipListNode* tail() const;
+  // Throws StratosException with the line and text given when there is no list.
+  void requireMother(int32_t line, const char* text) const {
+    if (m_pMotherSkipList == nullptr) {
+      throwAt(line, text);
+    }
+  }
+  [[noreturn]] static void throwAt(int32_t line, const char* text);
+
   const SkipList* m_pMotherSkipList;
   const SkipListNode* m_current;
 };
@@ -286,7 +320,12 @@ class Inst {
 };
 
 // ---------------------------------------------------------------------------
-// Inline definitions: the way of every retrieved object into its Inst.
+// Inline definitions: the walk over a skip list, and the way of every retrieved
+// object into its Inst.
+
+inline const SkipListNode* SkipListConstIterator::tail() const {
+  return m_pMotherSkipList->getTail();
+}
 
 inline SkipListNode* SkipList::newNode(InstObject* obj, int32_t level, int32_t room_bytes) {
   static_assert(sizeof(SkipListNode) % alignof(SkipListNode*) == 0,

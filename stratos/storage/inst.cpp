@@ -81,15 +81,10 @@ InstObject::~InstObject() {
   }
 }
 
-monad_m InstObject::last() const {
-  return (m_flags & kSingleRange) != 0 ? m_third.m_last : m_third.m_pSOM->last();
-}
+monad_m InstObject::lastOfSet() const { return m_third.m_pSOM->last(); }
 
-StrataValue* InstObject::getFeature(int32_t i) const {
-  if (m_values == nullptr) {
-    STRATOS_THROW_AT(StratosException, "inst_object", 94, "feature_val_arr is 0");
-  }
-  return m_values + i;
+void InstObject::throwNoValues() {
+  STRATOS_THROW_AT(StratosException, "inst_object", 94, "feature_val_arr is 0");
 }
 
 void InstObject::getMonads(SetOfMonads& out) const {
@@ -113,10 +108,7 @@ bool InstObject::ownsNothing() const {
   return true;
 }
 
-bool InstObject::isSingleRange() const {
-  if ((m_flags & kSingleRange) != 0) {
-    return true;
-  }
+bool InstObject::isSetOfOneRange() const {
   SOMConstIterator ranges = m_third.m_pSOM->const_iterator();
   if (!ranges.hasNext()) {
     return false;
@@ -128,32 +120,15 @@ bool InstObject::isSingleRange() const {
 // ---------------------------------------------------------------------------
 // SkipListConstIterator
 
-bool SkipListConstIterator::hasNext() const {
-  if (m_pMotherSkipList == nullptr) {
-    STRATOS_THROW_AT(StratosException, "inst", 445, "m_pMotherSkipList is 0");
-  }
-  return m_current != m_pMotherSkipList->getTail();
-}
-
-InstObject* SkipListConstIterator::next() {
-  if (m_pMotherSkipList == nullptr) {
-    STRATOS_THROW_AT(StratosException, "inst", 452, "m_pMotherSkipList is 0");
-  }
-  if (m_current == m_pMotherSkipList->getTail()) {
-    STRATOS_THROW_AT(StratosException, "inst", 453, "hasNext() is false");
-  }
-  InstObject* object = m_current->object;
-  m_current = m_current->forward()[0];
-  return object;
+void SkipListConstIterator::throwAt(int32_t line, const char* text) {
+  STRATOS_THROW_AT(StratosException, "inst", line, text);
 }
 
 monad_m SkipListConstIterator::advanceToNextStartMonad() {
-  if (m_pMotherSkipList == nullptr) {
-    STRATOS_THROW_AT(StratosException, "inst", 463, "mother skip list is 0");
-  }
+  requireMother(463, "mother skip list is 0");
   const SkipListNode* tail = m_pMotherSkipList->getTail();
   if (m_current == tail) {
-    STRATOS_THROW_AT(StratosException, "inst", 465, "iter is at end");
+    throwAt(465, "iter is at end");
   }
   // Objects with one first monad lie together; take the longest links that stay
   // within them, then shorter ones, ending on the last of them.
@@ -166,20 +141,6 @@ monad_m SkipListConstIterator::advanceToNextStartMonad() {
   }
   m_current = x->forward()[0];
   return m_current == tail ? 0 : m_current->object->first();
-}
-
-InstObject* SkipListConstIterator::current() const {
-  if (m_pMotherSkipList == nullptr) {
-    STRATOS_THROW_AT(StratosException, "inst", 487, "mother skip list is 0");
-  }
-  return m_current->object;
-}
-
-monad_m SkipListConstIterator::currentFirstMonad() const {
-  if (m_pMotherSkipList == nullptr) {
-    STRATOS_THROW_AT(StratosException, "inst", 493, "mother skip list is 0");
-  }
-  return m_current->object->first();
 }
 
 // ---------------------------------------------------------------------------
