@@ -896,6 +896,10 @@ class FeatureComparison {
 
  private:
   FeatureComparison(std::string* feature_name, std::string* parameter, eComparisonOp op);
+  // compare for every form of the right-hand side.
+  bool compareAnyForm(SiftExecEnv* env, const StrataValue& feature_value,
+                      const ObjRefCombination* combination);
+  void settleNumberForm();
 
   std::unique_ptr<std::string> m_pFeatureName;
   std::unique_ptr<std::string> m_pParameter;
@@ -914,6 +918,12 @@ class FeatureComparison {
   bool m_converted_polarity;
   int32_t m_constraint_node;
   std::unique_ptr<SiftRegex> m_pRegex;
+  // Whether the right-hand side is a number the query gives, compared by an
+  // operator that orders, which compare then tests on a number feature itself;
+  // worked out at the first comparison, when the compile stages are done.
+  enum eNumberForm : int8_t { kNumberFormUnknown, kNumberFormConstant, kNumberFormOther };
+  eNumberForm m_number_form = kNumberFormUnknown;
+  int32_t m_number = 0;  // with kNumberFormConstant
 };
 
 // The right-hand side of a comparison.

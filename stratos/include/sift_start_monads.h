@@ -39,6 +39,14 @@ struct SkipListHint {
 // walked to from hint when that stands a few first monads before m, else found by a
 // search of the skip list. hint is moved there.
 SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m);
+// findObjectsFrom where the hint usually stands at m already: the start-monad
+// iterator that found m leaves it there.
+inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& hint, monad_m m) {
+  if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() == m) {
+    return hint.position;
+  }
+  return findObjectsFrom(data, hint, m);
+}
 
 // Moves it past every object with its current first monad. REQUIRES: it.hasNext().
 void skipFirstMonad(SkipListConstIterator& it);

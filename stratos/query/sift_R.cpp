@@ -134,7 +134,7 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                        (through_map || (block->getInnerBlocks() != nullptr &&
                                         !block->getObjectReferenceLower().empty()));
   const SkipListHint& hint = block->getLookupHint();
-  for (SkipListConstIterator it = findObjectsFrom(*inst->getData(), block->getLookupHint(), Sm);
+  for (SkipListConstIterator it = findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
        it.hasNext() && it.currentFirstMonad() == Sm; it.next()) {
     const InstObject& object = *it.current();
     if (!firstLastHolds(block->getFirstLast(), object, Su)) {
@@ -163,11 +163,15 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
     }
     std::unique_ptr<Sheaf> inner;
     if (block->getInnerBlocks() != nullptr) {
+      // The universe is the range from the object's first to its last monad: the
+      // object's own monads when they are that range.
       if (M.isEmpty()) {
         M.add(object.first(), object.last());
+        inner.reset(R_blocks(env, M, M, block->getInnerBlocks(), false, MAX_MONAD));
+      } else {
+        inner.reset(R_blocks(env, SetOfMonads(object.first(), object.last()), M,
+                             block->getInnerBlocks(), false, MAX_MONAD));
       }
-      inner.reset(R_blocks(env, SetOfMonads(object.first(), object.last()), M,
-                           block->getInnerBlocks(), false, MAX_MONAD));
       if (inner->isFail()) {
         continue;
       }

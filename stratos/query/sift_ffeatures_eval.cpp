@@ -108,8 +108,57 @@ struct MapValues {
 
 // ---- Comparisons ----
 
-bool FeatureComparison::compare(SiftExecEnv*, const StrataValue& feature_value,
+namespace {
+
+bool isNumber(eEVkind kind) { return kind == kEVInt || kind == kEVEnum || kind == kEVID_D; }
+
+// left op right for an operator that orders, as values compare numbers.
+bool numbersStandIn(int32_t left, int32_t right, eComparisonOp op) {
+  switch (op) {
+    case kEqual:
+      return left == right;
+    case kLessThan:
+      return left < right;
+    case kGreaterThan:
+      return left > right;
+    case kNotEqual:
+      return left != right;
+    case kLessThanOrEqual:
+      return left <= right;
+    default:  // kGreaterThanOrEqual
+      return left >= right;
+  }
+}
+
+}  // namespace
+
+bool FeatureComparison::compare(SiftExecEnv* env, const StrataValue& feature_value,
                                 const ObjRefCombination* combination) {
+  if (m_number_form == kNumberFormUnknown) {
+    settleNumberForm();
+  }
+  if (m_number_form == kNumberFormConstant && isNumber(feature_value.getKind())) {
+    return numbersStandIn(feature_value.getInt(), m_number, m_op);
+  }
+  return compareAnyForm(env, feature_value, combination);
+}
+
+void FeatureComparison::settleNumberForm() {
+  const bool ordering = m_op == kEqual || m_op == kLessThan || m_op == kGreaterThan ||
+                        m_op == kNotEqual || m_op == kLessThanOrEqual ||
+                        m_op == kGreaterThanOrEqual;
+  const bool constant =
+      m_pValue && !m_pEnumConstList && !m_pIntegerList &&
+      (m_pValue->getKind() == kValInteger || m_pValue->getKind() == kValEnumConst) &&
+      isNumber(m_pValue->getStrataValue()->getKind());
+  m_number_form = ordering && constant ? kNumberFormConstant : kNumberFormOther;
+  if (m_number_form == kNumberFormConstant) {
+    m_number = m_pValue->getStrataValue()->getInt();
+  }
+}
+
+bool FeatureComparison::compareAnyForm(SiftExecEnv*, const StrataValue& feature_value,
+                                       const ObjRefCombination* combination) {
   auto withValue = [&]() {
     if (!m_pValue) {
       STRATOS_THROW(StratosException, kSource, "No value to compare with in feature_comparison.");
@@ -183,6 +232,15 @@ bool FeatureComparison::compare(SiftExecEnv*, const StrataValue& feature_value,
 }
 
 bool FFeatures::compare(SiftExecEnv* env, const InstObject& object) {
+  // A single comparison, the commonest constraint, without the walk.
+  const FFactor* factor = m_left == nullptr && m_pTerm->getLeft() == nullptr
+                              ? m_pTerm->getFactor()
+                              : nullptr;
+  if (factor != nullptr && factor->getComparison() != nullptr && factor->getNegated() == nullptr &&
+      factor->getBracketed() == nullptr) {
+    FeatureComparison& comparison = *factor->getComparison();
+    return comparison.compare(env, *object.getFeature(comparison.getFeatureIndex()), nullptr);
+  }
   return evaluateTree(env, this, nullptr, ObjectValues{object});
 }
 

@@ -264,6 +264,10 @@ SkipListConstIterator SkipList::lowerBound(monad_m m) const {
 }
 
 bool SkipList::exists(monad_m m, id_d id) const {
+  const SkipListNode* last = m_last[0];
+  if (last == m_header || liesBefore(last->object, m, id)) {
+    return false;  // after every object held, as objects read in order are
+  }
   const SkipListNode* candidate = findLastBefore(m, id, nullptr)->forward()[0];
   return candidate != m_tail && candidate->object->first() == m &&
          candidate->object->getID_D() == id;

@@ -160,6 +160,24 @@ TEST_F(FeatureEvaluation, OperatorsWithTheirRightHandSides) {
   }
 }
 
+TEST_F(FeatureEvaluation, NumbersCompareByEveryOrderingOperator) {
+  struct Case {
+    eComparisonOp op;
+    bool below, equal, above;  // for 4, 5 and 6 against 5
+  };
+  const std::vector<Case> cases = {
+      {kEqual, false, true, false},        {kNotEqual, true, false, true},
+      {kLessThan, true, false, false},     {kLessThanOrEqual, true, true, false},
+      {kGreaterThan, false, false, true},  {kGreaterThanOrEqual, false, true, true},
+  };
+  for (const Case& c : cases) {
+    build("word", where(compare("frequency", c.op, 5)));
+    EXPECT_EQ(holds({{"frequency", integer(4)}}), c.below) << c.op;
+    EXPECT_EQ(holds({{"frequency", integer(5)}}), c.equal) << c.op;
+    EXPECT_EQ(holds({{"frequency", integer(6)}}), c.above) << c.op;
+  }
+}
+
 TEST_F(FeatureEvaluation, NotAndAndOrCombineComparisons) {
   // frequency = 1 OR frequency = 2 AND NOT surface = "x"
   build("word", anyOf({allOf({factor(compare("frequency", kEqual, 1))}),
