@@ -2,9 +2,10 @@
 // Sift statements (value expressions, declared types, feature declarations and
 // updates, feature assignments, id_d lists, written monad sets and their
 // calculation chains, the part of a class that carries a written monad set, object
-// specifications and the WITH MAX RANGE clause), with their checks: expressions
-// against declared types, feature declarations and updates, object specifications
-// and assignments, monad sets, id_d lists and the max range.
+// specifications, the WITH MAX RANGE clause and the aggregate functions of GET
+// AGGREGATE FEATURES), with their checks: expressions against declared types,
+// feature declarations and updates, object specifications and assignments, monad
+// sets, id_d lists, the max range and the aggregates.
 //
 // Ownership: a constructor takes over the heap strings and objects it is handed
 // (also when it throws), unless it says it copies them. Chains (sift_chain.h) own
@@ -31,6 +32,7 @@
 #include "string_list.h"
 #include "table.h"
 
+class FeatureComparison;
 class FeatureEnv;
 class InstObject;
 class MatchedObject;
@@ -797,5 +799,75 @@ class FeatureRequest {
 // The parser's feature list (newest first) as a chain of requests in written order,
 // indexed from 0. The items stay the caller's. Null for a null list.
 FeatureRequest* makeFeatureRequestChain(const FeatureListItem* items);
+
+// ---- Aggregate functions of GET AGGREGATE FEATURES ----
+
+enum eAggregateFunction : int32_t {
+  kAFMin = 0,
+  kAFMax = 1,
+  kAFSum = 2,
+  kAFCountStar = 3,
+  kAFCountFeatureComparison = 4
+};
+
+// One aggregate function (MIN, MAX or SUM of an integer feature, COUNT(*), or COUNT
+// of the objects that satisfy a feature comparison) with its accumulator. The parser
+// chains the aggregates with the one written last at the head, unlike the other
+// chains here the stages walk it from the head; the statement feeds every object it
+// reads to the head and reads each accumulator back.
+class AggregateFeature {
+ public:
+  // COUNT(*); any other function throws StratosException.
+  explicit AggregateFeature(eAggregateFunction function);
+  // MIN, MAX or SUM of the named feature; takes over feature_name. Another function
+  // or a null name throws StratosException (the name is freed).
+  AggregateFeature(eAggregateFunction function, std::string* feature_name);
+  // COUNT of the objects satisfying comparison, taken over. Another function or a
+  // null comparison throws StratosException (the comparison is freed).
+  AggregateFeature(eAggregateFunction function, FeatureComparison* comparison);
+  // Deletes the request, the comparison and the rest of the chain.
+  virtual ~AggregateFeature();
+  AggregateFeature(const AggregateFeature&) = delete;
+  AggregateFeature& operator=(const AggregateFeature&) = delete;
+
+  // The aggregate written before this one; owned.
+  virtual AggregateFeature* getNext() const { return m_next; }
+  // Takes ownership of next.
+  virtual void setNext(AggregateFeature* next) { m_next = next; }
+  // The position, among the values of each object read, of the feature this aggregate
+  // reads; -1 for COUNT(*).
+  virtual void setFeatureIndex(int32_t index) { m_feature_index = index; }
+  virtual bool hasFeatureRequest() const { return m_pRequest != nullptr; }
+  virtual bool hasFeatureComparison() const { return m_pComparison != nullptr; }
+  // The aggregated or compared feature as written; empty for COUNT(*).
+  virtual std::string getFeatureName() const;
+  virtual FeatureComparison* getFeatureComparison() const { return m_pComparison.get(); }
+  // The accumulator: MIN starts at 2147483647, MAX at -2147483648, the others at 0.
+  virtual int32_t getValue() const { return m_value; }
+
+  // The stages run over the chain from this aggregate on (the one written last
+  // first) and stop at the first that fails.
+  //
+  // Compiles the patterns of comparisons.
+  virtual void weed(SiftExecEnv* env, bool& ok);
+  // Resolves the features on the object type and records it.
+  virtual bool symbol(SiftExecEnv* env, const std::string& object_type_name,
+                      id_d object_type_id, bool& ok);
+  // MIN, MAX and SUM need an INTEGER feature; comparisons must fit their feature.
+  virtual bool type(SiftExecEnv* env, bool& ok);
+  // Adds object to every accumulator of the chain. SUM wraps around in 32 bits.
+  // REQUIRES: the feature indexes are set.
+  virtual void exec(SiftExecEnv* env, const InstObject& object);
+
+ private:
+  eAggregateFunction m_function;
+  int32_t m_value;
+  std::unique_ptr<FeatureRequest> m_pRequest;
+  std::unique_ptr<FeatureComparison> m_pComparison;
+  std::string m_object_type_name;
+  id_d m_object_type_id;
+  AggregateFeature* m_next;  // owned
+  int32_t m_feature_index;
+};
 
 #endif  // SIFT_HELPER_CLASSES_H_

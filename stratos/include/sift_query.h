@@ -623,6 +623,8 @@ class ObjectBlock : public ObjectBlockBase {
   // The symbol stage of this block and of the blocks inside it; may_be_prequeried
   // asks for the pre-query constraints.
   bool symbol(SiftExecEnv* env, bool may_be_prequeried, bool& ok);
+  // The type stage of this block and of the blocks inside it.
+  bool type(SiftExecEnv* env, bool& ok);
   // Makes the pre-query constraints: the SQL text of the constraints' database-side
   // form, or empty. False when making it threw.
   bool makeConstraintText(StrataDB* db);
@@ -847,6 +849,10 @@ class FeatureComparison {
               bool& ok);
   // Checks that the feature, the operator and the right-hand side fit together.
   bool type(SiftExecEnv* env, bool& ok);
+  // This comparison's steps of FFeatures::collectFeatureNames and
+  // FFeatures::lookupFeatureIndexes.
+  void collectFeatureName(std::set<std::string>& names) const;
+  void lookupFeatureIndex(const std::vector<std::string>& names, bool& found);
 
   // feature_value (left) op the right-hand side. combination supplies the values of
   // object reference usages outside their declaring block; it may be null otherwise.

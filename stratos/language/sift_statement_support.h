@@ -1,5 +1,6 @@
-// What the statement sources share: appending to the environment's error text, and
-// making a statement's result table with its columns.
+// What the statement sources share: appending to the environment's error text,
+// making a statement's result table with its columns, and checking the monad feature
+// that a fetch by monads reads.
 #ifndef SIFT_STATEMENT_SUPPORT_H_
 #define SIFT_STATEMENT_SUPPORT_H_
 
@@ -8,6 +9,7 @@
 
 #include "sift_execution_environment.h"
 #include "sift_result.h"
+#include "stratos_types.h"
 #include "table.h"
 
 inline void appendError(SiftExecEnv* env, const std::string& text) {
@@ -28,5 +30,12 @@ inline SiftResult* newResultTable(std::initializer_list<ResultColumn> columns) {
   }
   return result;
 }
+
+// Whether feature_name, the monad feature of a fetch, can be read on the object type:
+// "monads" (any case) always can; otherwise the feature must exist and be a set of
+// monads. A missing or mistyped feature appends its text and answers false, as a
+// database error does (sift_objects_by_monads_statements.cpp).
+bool checkMonadFeature(SiftExecEnv* env, const std::string& feature_name,
+                       const std::string& object_type_name, id_d object_type_id);
 
 #endif  // SIFT_STATEMENT_SUPPORT_H_

@@ -560,23 +560,31 @@ bool FFeatures::symbol(SiftExecEnv* env, const std::string& object_type_name, id
 
 void FFeatures::collectFeatureNames(std::set<std::string>& names) const {
   for (const FeatureComparison* comparison : getComparisons()) {
-    names.insert(str_tolower(comparison->getFeatureName()));
+    comparison->collectFeatureName(names);
   }
 }
 
 bool FFeatures::lookupFeatureIndexes(const std::vector<std::string>& names, bool& found) {
   for (FeatureComparison* comparison : getComparisons()) {
-    const std::string name = comparison->getFeatureInfo().getHumanReadableFeatureName();
-    auto position = std::find_if(names.begin(), names.end(), [&name](const std::string& candidate) {
-      return strcmp_nocase(candidate, name) == 0;
-    });
-    found = position != names.end();
-    comparison->setFeatureIndex(found ? static_cast<int32_t>(position - names.begin()) : -1);
+    comparison->lookupFeatureIndex(names, found);
     if (!found) {
       break;
     }
   }
   return true;
+}
+
+void FeatureComparison::collectFeatureName(std::set<std::string>& names) const {
+  names.insert(str_tolower(getFeatureName()));
+}
+
+void FeatureComparison::lookupFeatureIndex(const std::vector<std::string>& names, bool& found) {
+  const std::string name = m_feature_info.getHumanReadableFeatureName();
+  auto position = std::find_if(names.begin(), names.end(), [&name](const std::string& candidate) {
+    return strcmp_nocase(candidate, name) == 0;
+  });
+  found = position != names.end();
+  m_feature_index = found ? static_cast<int32_t>(position - names.begin()) : -1;
 }
 
 bool FeatureComparison::symbol(SiftExecEnv* env, const std::string& object_type_name,

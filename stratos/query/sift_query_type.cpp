@@ -440,6 +440,8 @@ class ComparisonCheck {
 
 }  // namespace
 
+bool ObjectBlock::type(SiftExecEnv* env, bool& ok) { return typeObjectBlock(env, ok, *this); }
+
 bool Topograph::type(SiftExecEnv* env, eObjectRangeType context_range_type, bool& ok) {
   return typeBlocks(env, ok, *m_pBlocks, context_range_type);
 }

@@ -1,0 +1,225 @@
+// GET AGGREGATE FEATURES: the aggregates and constraints are resolved on the object
+// type, every feature they read is requested from an object block of the statement's
+// own, the storage layer fills that block's fetch, and every fetched object that
+// satisfies the constraints is fed to the aggregates.
+#include "sift_aggregate_statements.h"
+
+#include <list>
+#include <set>
+#include <vector>
+
+#include "inst.h"
+#include "sift_execution_environment.h"
+#include "sift_helper_classes.h"
+#include "sift_query.h"
+#include "sift_result.h"
+#include "sift_statement_support.h"
+#include "stratadb.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+GetAggregateFeaturesStatement::GetAggregateFeaturesStatement(
+    SiftExecEnv* pEnv, AggregateFeature* aggregates, SiftMonadSetElement* in_monad_set,
+    std::string* monad_feature_name, std::string* object_type_name, FFeatures* constraints)
+    : ObjectTypeStatement(pEnv, object_type_name), m_pAggregates(aggregates),
+      m_pInMonadSet(in_monad_set), m_pMonadFeatureName(monad_feature_name),
+      m_pConstraints(constraints) {}
+
+GetAggregateFeaturesStatement::~GetAggregateFeaturesStatement() = default;
+
+void GetAggregateFeaturesStatement::weed(bool& bResult) {
+  SiftMonadSetElement::weed(m_pInMonadSet.get(), m_pEnv, true, bResult);
+  if (bResult && m_pConstraints) {
+    m_pConstraints->weed(m_pEnv, bResult, 0);
+  }
+  if (bResult && m_pAggregates) {
+    m_pAggregates->weed(m_pEnv, bResult);
+  }
+}
+
+bool GetAggregateFeaturesStatement::symbol(bool& bResult) {
+  const std::string& name = *m_pObjectTypeName;
+  if (!symbolObjectTypeExists(bResult)) {
+    return false;
+  }
+  if (!bResult) {
+    return true;
+  }
+  if (m_pAggregates) {
+    if (!m_pAggregates->symbol(m_pEnv, name, m_object_type_id, bResult)) {
+      return false;
+    }
+    if (!bResult) {
+      return true;
+    }
+  }
+  // Every feature that an aggregate or a constraint reads, requested once.
+  std::set<std::string> feature_names;
+  for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
+       aggregate = aggregate->getNext()) {
+    if (aggregate->hasFeatureRequest()) {
+      feature_names.insert(str_tolower(aggregate->getFeatureName()));
+    }
+    if (aggregate->hasFeatureComparison()) {
+      aggregate->getFeatureComparison()->collectFeatureName(feature_names);
+    }
+  }
+  if (m_pConstraints) {
+    if (!m_pConstraints->symbol(m_pEnv, name, m_object_type_id, bResult)) {
+      return false;
+    }
+    if (!bResult) {
+      return true;
+    }
+    m_pConstraints->collectFeatureNames(feature_names);
+  }
+  for (const std::string& feature_name : feature_names) {
+    m_pFeatures.reset(
+        new FeatureRequest(new std::string(feature_name), nullptr, m_pFeatures.release()));
+  }
+  std::vector<std::string> readable_names;
+  if (m_pFeatures) {
+    m_pFeatures->setIndexes(0);
+    if (!m_pFeatures->symbol(m_pEnv, m_object_type_id, bResult)) {
+      return false;
+    }
+    if (!bResult) {
+      return true;
+    }
+    m_pFeatures->getHumanReadableNames(readable_names);
+  }
+  for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
+       aggregate = aggregate->getNext()) {
+    if (aggregate->hasFeatureComparison()) {
+      aggregate->getFeatureComparison()->lookupFeatureIndex(readable_names, bResult);
+      if (!bResult) {
+        appendError(m_pEnv, "Symbol checking failed on one of the Aggregate Features.\n");
+        return true;
+      }
+    }
+  }
+  if (m_pConstraints) {
+    m_pConstraints->lookupFeatureIndexes(readable_names, bResult);
+    if (!bResult) {
+      appendError(m_pEnv, "Symbol checking failed on the Object Block's feature constraints.\n");
+      return true;
+    }
+  }
+  m_pObjectBlock.reset(new ObjectBlock(
+      new std::string(name), new std::string(), new std::string(), kRetrieve, kNoFirstLast,
+      new MonadSetRelationClause(kPartOf, new std::string(*m_pMonadFeatureName), kSubstrate),
+      m_pConstraints.release(), m_pFeatures ? new FeatureRequest(*m_pFeatures) : nullptr,
+      nullptr, false));
+  if (!m_pObjectBlock->symbol(m_pEnv, true, bResult)) {
+    return false;
+  }
+  if (!bResult) {
+    return true;
+  }
+  if (!checkMonadFeature(m_pEnv, *m_pMonadFeatureName, name, m_object_type_id)) {
+    return false;
+  }
+  bResult = true;
+  return true;
+}
+
+bool GetAggregateFeaturesStatement::type(bool& bResult) {
+  bResult = true;
+  if (m_pFeatures) {
+    if (!m_pFeatures->type(m_pEnv, bResult)) {
+      return false;
+    }
+    if (!bResult) {
+      return true;
+    }
+  }
+  if (m_pAggregates) {
+    if (!m_pAggregates->type(m_pEnv, bResult)) {
+      return false;
+    }
+    if (!bResult) {
+      return true;
+    }
+  }
+  if (m_pObjectBlock) {
+    if (!m_pObjectBlock->type(m_pEnv, bResult)) {
+      return false;
+    }
+    if (!bResult) {
+      return true;
+    }
+  }
+  bResult = true;
+  return true;
+}
+
+bool GetAggregateFeaturesStatement::monads(bool& bResult) {
+  m_pInMonadSet->addToSetOfMonads(m_monads);
+  bResult = true;
+  return true;
+}
+
+bool GetAggregateFeaturesStatement::exec() {
+  StrataDB* db = m_pEnv->m_pDB;
+  std::vector<std::string> names;
+  std::list<FeatureInfo> features;
+  if (m_pFeatures) {
+    m_pFeatures->getHumanReadableNames(names);
+    m_pFeatures->getFeatureInfos(features);
+  }
+  const std::string prequery_constraints = m_pObjectBlock->getPrequeryConstraints();
+  StrataFFeatures* restriction = m_pObjectBlock->getStrataFFeatures(db);
+  if (!m_pEnv->updateAll_m_1()) {
+    return false;
+  }
+  const SetOfMonads& all_m_1 = m_pEnv->m_all_m_1;
+  std::unique_ptr<Inst> inst(new Inst(names));
+  try {
+    if (!db->getInst(*m_pObjectTypeName, m_object_type_id, m_monads, all_m_1,
+                     prequery_constraints, restriction, features, *m_pMonadFeatureName,
+                     kPartOf, inst.get())) {
+      m_pResult = new SiftResult();
+      return false;
+    }
+  } catch (const BadMonadsException&) {
+    m_pResult = new SiftResult();
+    return true;
+  }
+  m_pResult = new SiftResult();
+  for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
+       aggregate = aggregate->getNext()) {
+    const std::string feature_name = aggregate->getFeatureName();
+    int32_t index = -1;
+    if (!feature_name.empty()) {
+      index = m_pFeatures ? m_pFeatures->getIndexOfFeature(feature_name) : -1;
+      if (index < 0) {
+        return false;
+      }
+    }
+    aggregate->setFeatureIndex(index);
+  }
+  FFeatures* constraints = m_pObjectBlock->getFeatureConstraints();
+  if (constraints != nullptr) {
+    bool found = true;
+    constraints->lookupFeatureIndexes(names, found);
+  }
+  inst->setMonads(all_m_1);
+  for (SkipListConstIterator it = inst->const_iterator(); it.hasNext();) {
+    const InstObject& object = *it.next();
+    if (constraints != nullptr && !constraints->compare(m_pEnv, object)) {
+      continue;
+    }
+    if (m_pAggregates) {
+      m_pAggregates->exec(m_pEnv, object);
+    }
+  }
+  int32_t column = 1;
+  std::list<std::string> row;
+  for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
+       aggregate = aggregate->getNext()) {
+    m_pResult->appendHeader("Column" + std::to_string(column++), kTCInteger, "");
+    row.push_back(long2string(aggregate->getValue()));
+  }
+  m_pResult->appendRow(row);
+  return true;
+}

@@ -1,0 +1,164 @@
+// The topographic SELECT: QueryBase runs the query tree's compile stages, makes the
+// substrate, and hands the tree to the retrieval; SelectStatement forwards the
+// pipeline's stages to it.
+#include "sift_select_statements.h"
+
+#include <set>
+#include <utility>
+
+#include "sift_R.h"
+#include "sift_execution_environment.h"
+#include "sift_helper_classes.h"
+#include "sift_query.h"
+#include "sift_result.h"
+#include "sift_sheaf.h"
+#include "sift_statement_support.h"
+#include "stratadb.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+// ---- QueryBase ----
+
+QueryBase::QueryBase(eFocusSpec focus_spec, SiftMonadSetElement* in_monad_set,
+                     MaxRange* max_range, ReturningClause* returning, Topograph* topograph)
+    : m_focusSpec(focus_spec), m_pInMonadSet(in_monad_set), m_pMaxRange(max_range),
+      m_pReturning(returning), m_pTopograph(topograph) {}
+
+QueryBase::QueryBase(eFocusSpec focus_spec, std::string* monad_set_name, MaxRange* max_range,
+                     ReturningClause* returning, Topograph* topograph)
+    : m_focusSpec(focus_spec), m_pMaxRange(max_range), m_pReturning(returning),
+      m_pTopograph(topograph), m_pMonadSetName(monad_set_name) {}
+
+QueryBase::~QueryBase() = default;
+
+void QueryBase::weed(SiftExecEnv* env, bool& ok) {
+  m_pMaxRange->weed(env, ok);
+  if (ok) {
+    m_pTopograph->weed(env, ok);
+  }
+}
+
+bool QueryBase::symbol(SiftExecEnv* env, bool& ok) {
+  ok = true;
+  if (!m_pMaxRange->symbol(env, ok)) {
+    return false;
+  }
+  if (!ok) {
+    return true;
+  }
+  StrataDB* db = env->m_pDB;
+  if (m_pMonadSetName) {
+    const std::string& name = *m_pMonadSetName;
+    if (!db->monadSetExists(name, ok, m_substrate)) {
+      appendError(env, "Database error getting arbitrary monad set '" + name + "'.");
+      return false;
+    }
+    if (!ok) {
+      appendError(env, "Arbitrary monad set '" + name + "' does not exist.");
+      return true;
+    }
+  }
+  if (m_pReturning->getKind() == kFlatSheaf) {
+    for (ParserListConstIterator<std::string> it = m_pReturning->getObjectTypeNames()->const_iterator();
+         it.hasNext();) {
+      const std::string name = it.next();
+      bool exists = false;
+      id_d id = NIL;
+      eObjectRangeType range_type = kMultipleRangeObjects;
+      eMonadUniquenessType uniqueness = kNonUniqueMonads;
+      if (!db->objectTypeExists(name, exists, id, range_type, uniqueness)) {
+        appendError(env, "DB error checking existence of object type name '" + name +
+                             "' in flat sheaf list.\n");
+        return false;
+      }
+      if (!exists) {
+        // Reported as a database error: the flag stays set.
+        appendError(env, "Object type name '" + name + "' in flat sheaf list does not exist.\n");
+        return false;
+      }
+      m_flatObjectTypes.emplace_back(id, name);
+    }
+  }
+  return m_pTopograph->symbol(env, ok);
+}
+
+bool QueryBase::type(SiftExecEnv* env, bool& ok) {
+  if (!m_pMaxRange->type(env, ok)) {
+    return false;
+  }
+  if (!ok) {
+    return true;
+  }
+  return m_pTopograph->type(env, kMultipleRangeObjects, ok);
+}
+
+bool QueryBase::monads(SiftExecEnv* env, bool& ok) {
+  if (m_pInMonadSet) {
+    m_pInMonadSet->addToSetOfMonads(m_substrate);
+  }
+  bool database_has_monads = false;
+  try {
+    if (!env->updateAll_m_1()) {
+      return false;
+    }
+    database_has_monads = !env->m_all_m_1.isEmpty();
+  } catch (const BadMonadsException&) {
+    database_has_monads = false;
+  }
+  if (database_has_monads) {
+    std::set<std::string> names;
+    m_pTopograph->monads(names);
+    if (names.empty() || (names.size() == 1 && strcmp_nocase(*names.begin(), "monads") == 0)) {
+      m_substrate = SetOfMonads::intersect(m_substrate, env->m_all_m_1);
+    }
+  } else {
+    m_substrate.clear();
+  }
+  return m_pMaxRange->monads(env, ok);
+}
+
+bool QueryBase::exec(SiftExecEnv* env, SiftResult*& result) {
+  bool ok = true;
+  m_pMaxRange->exec(env, ok);
+  std::unique_ptr<SiftResult> made;
+  if (m_substrate.isEmpty()) {
+    env->setOBBVec(nullptr);
+    made.reset(new SiftResult(new Sheaf(true), env));
+  } else {
+    Sheaf* sheaf = R_query(env, m_pTopograph.get(), m_substrate, m_pMaxRange->getMaxRange(),
+                           nullptr);
+    if (sheaf == nullptr) {
+      return false;
+    }
+    made.reset(new SiftResult(sheaf, env));
+  }
+  if (m_pReturning->getKind() == kFlatSheaf) {
+    made->flattenSheaf(m_flatObjectTypes);
+  }
+  result = made.release();
+  return true;
+}
+
+// ---- SelectStatement ----
+
+SelectStatement::SelectStatement(SiftExecEnv* pEnv, eFocusSpec focus_spec,
+                                 SiftMonadSetElement* in_monad_set, MaxRange* max_range,
+                                 ReturningClause* returning, Topograph* topograph)
+    : Statement(pEnv), QueryBase(focus_spec, in_monad_set, max_range, returning, topograph) {}
+
+SelectStatement::SelectStatement(SiftExecEnv* pEnv, eFocusSpec focus_spec,
+                                 std::string* monad_set_name, MaxRange* max_range,
+                                 ReturningClause* returning, Topograph* topograph)
+    : Statement(pEnv), QueryBase(focus_spec, monad_set_name, max_range, returning, topograph) {}
+
+SelectStatement::~SelectStatement() = default;
+
+void SelectStatement::weed(bool& bResult) { QueryBase::weed(m_pEnv, bResult); }
+
+bool SelectStatement::symbol(bool& bResult) { return QueryBase::symbol(m_pEnv, bResult); }
+
+bool SelectStatement::type(bool& bResult) { return QueryBase::type(m_pEnv, bResult); }
+
+bool SelectStatement::monads(bool& bResult) { return QueryBase::monads(m_pEnv, bResult); }
+
+bool SelectStatement::exec() { return QueryBase::exec(m_pEnv, m_pResult); }
