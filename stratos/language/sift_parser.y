@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "sift_aggregate_statements.h"
 #include "sift_catalogue_statements.h"
 #include "sift_database_statements.h"
 #include "sift_enumeration_statements.h"
@@ -34,9 +35,12 @@
 #include "sift_object_statements.h"
 #include "sift_object_type_statements.h"
 #include "sift_object_update_statements.h"
+#include "sift_objects_by_monads_statements.h"
 #include "sift_parser_engine.h"
+#include "sift_query.h"
 #include "sift_scanner.h"
 #include "sift_segment_statements.h"
+#include "sift_select_statements.h"
 #include "sift_statement.h"
 #include "stratos_types.h"
 #include "string_list.h"
@@ -65,6 +69,13 @@ int32_t takeInteger(Token* token) {
 int32_t negated(int32_t value) {
   return static_cast<int32_t>(0u - static_cast<uint32_t>(value));
 }
+
+// A feature written with a parameter, f(p), until a rule copies both names into the
+// node it builds.
+struct FeatureWithParameter {
+  std::unique_ptr<std::string> name;
+  std::unique_ptr<std::string> parameter;
+};
 
 }  // namespace
 }
@@ -130,6 +141,19 @@ statement(A) ::= create_enumeration_statement(S).           { A = S; }
 statement(A) ::= update_enumeration_statement(S).           { A = S; }
 statement(A) ::= drop_enumeration_statement(S).             { A = S; }
 statement(A) ::= create_segment_statement(S).               { A = S; }
+statement(A) ::= select_statement(S).                       { A = S; }
+statement(A) ::= select_objects_at_statement(S).            { A = S; }
+statement(A) ::= select_objects_having_monads_in_statement(S).  { A = S; }
+statement(A) ::= get_aggregate_features_statement(S).       { A = S; }
+statement(A) ::= get_objects_having_monads_in_statement(S).  { A = S; }
+statement(A) ::= get_set_from_feature_statement(S).         { A = S; }
+statement(A) ::= select_object_types_statement(S).          { A = S; }
+statement(A) ::= select_features_statement(S).              { A = S; }
+statement(A) ::= select_enumerations_statement(S).          { A = S; }
+statement(A) ::= select_enumeration_constants_statement(S).  { A = S; }
+statement(A) ::= select_object_types_using_enumeration_statement(S).  { A = S; }
+statement(A) ::= select_min_m_statement(S).                 { A = S; }
+statement(A) ::= select_max_m_statement(S).                 { A = S; }
 statement(A) ::= create_object_from_monads_statement(S).    { A = S; }
 statement(A) ::= create_object_from_id_ds_statement(S).     { A = S; }
 statement(A) ::= update_objects_by_monads_statement(S).     { A = S; }
@@ -617,6 +641,367 @@ feature_list_item(A) ::= feature_name(N) OPEN_BRACKET IDENTIFIER(T) CLOSE_BRACKE
     { A = new FeatureListItem(N, takeText(T), nullptr); }
 feature_list_item(A) ::= feature_name(N) OPEN_BRACKET MONADS CLOSE_BRACKET.
     { A = new FeatureListItem(N, new std::string("monads"), nullptr); }
+
+// ---- Select and get statements ----
+
+%type select_statement {Statement*}
+%destructor select_statement { delete $$; }
+%type select_clause {eFocusSpec}
+%type focus_or_all {eFocusSpec}
+%type opt_in_clause {SiftMonadSetElement*}
+%destructor opt_in_clause { delete $$; }
+%type in_target {SiftMonadSetElement*}
+%destructor in_target { delete $$; }
+%type opt_max_range {MaxRange*}
+%destructor opt_max_range { delete $$; }
+%type opt_returning {ReturningClause*}
+%destructor opt_returning { delete $$; }
+%type object_type_names {StringList*}
+%destructor object_type_names { delete $$; }
+%type where_clause {Topograph*}
+%destructor where_clause { delete $$; }
+%type select_objects_at_statement {Statement*}
+%destructor select_objects_at_statement { delete $$; }
+%type monad_position {monad_m}
+%type select_objects_having_monads_in_statement {Statement*}
+%destructor select_objects_having_monads_in_statement { delete $$; }
+%type object_type_target {std::string*}
+%destructor object_type_target { delete $$; }
+%type get_aggregate_features_statement {Statement*}
+%destructor get_aggregate_features_statement { delete $$; }
+%type aggregate_features {AggregateFeature*}
+%destructor aggregate_features { delete $$; }
+%type aggregate_feature {AggregateFeature*}
+%destructor aggregate_feature { delete $$; }
+%type counted_comparison {FeatureComparison*}
+%destructor counted_comparison { delete $$; }
+%type get_objects_having_monads_in_statement {Statement*}
+%destructor get_objects_having_monads_in_statement { delete $$; }
+%type opt_using_monad_feature {std::string*}
+%destructor opt_using_monad_feature { delete $$; }
+%type select_object_types_statement {Statement*}
+%destructor select_object_types_statement { delete $$; }
+%type select_features_statement {Statement*}
+%destructor select_features_statement { delete $$; }
+%type get_set_from_feature_statement {Statement*}
+%destructor get_set_from_feature_statement { delete $$; }
+%type select_enumerations_statement {Statement*}
+%destructor select_enumerations_statement { delete $$; }
+%type select_enumeration_constants_statement {Statement*}
+%destructor select_enumeration_constants_statement { delete $$; }
+%type select_object_types_using_enumeration_statement {Statement*}
+%destructor select_object_types_using_enumeration_statement { delete $$; }
+%type select_min_m_statement {Statement*}
+%destructor select_min_m_statement { delete $$; }
+%type select_max_m_statement {Statement*}
+%destructor select_max_m_statement { delete $$; }
+
+select_statement(A) ::= select_clause(F) opt_in_clause(I) opt_max_range(M) opt_returning(R)
+    where_clause(W).                                        { A = new SelectStatement(pEnv, F, I, M, R, W); }
+select_statement(A) ::= select_clause(F) IN IDENTIFIER(T) opt_max_range(M) opt_returning(R)
+    where_clause(W).                                        { A = new SelectStatement(pEnv, F, takeText(T), M, R, W); }
+select_clause(A) ::= SELECT focus_or_all(F) opt_objects.    { A = F; }
+focus_or_all(A) ::= FOCUS.                                  { A = kSelectFocus; }
+focus_or_all(A) ::= ALL.                                    { A = kSelectAll; }
+opt_objects ::= OBJECTS.
+opt_objects ::= .
+opt_in_clause(A) ::= IN in_target(S).                       { A = S; }
+opt_in_clause(A) ::= .                                      { A = new SiftMonadSetElement(1, MAX_MONAD, nullptr, true); }
+in_target(A) ::= monad_set_literal(S).                      { A = S; }
+in_target(A) ::= ALL.                                       { A = new SiftMonadSetElement(1, MAX_MONAD, nullptr, true); }
+opt_max_range(A) ::= .                                      { A = new MaxRange(MAX_MONAD); }
+opt_max_range(A) ::= WITH MAX RANGE MAX_M MONADS.           { A = new MaxRange(MAX_MONAD); }
+opt_max_range(A) ::= WITH MAX RANGE INTEGER(T) MONADS.      { A = new MaxRange(takeInteger(T)); }
+opt_max_range(A) ::= WITH MAX RANGE FEATURE feature_name(F) FROM OPEN_SQUARE_BRACKET
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new MaxRange(N, F); }
+opt_returning(A) ::= .                                      { A = new ReturningClause(kFullSheaf, nullptr); }
+opt_returning(A) ::= RETURNING FULL SHEAF.                  { A = new ReturningClause(kFullSheaf, nullptr); }
+opt_returning(A) ::= RETURNING FLAT SHEAF.                  { A = new ReturningClause(kFlatSheaf, new StringList()); }
+opt_returning(A) ::= RETURNING FLAT SHEAF ON object_type_names(L).
+                                                            { A = new ReturningClause(kFlatSheaf, L); }
+object_type_names(A) ::= object_type_name(N).
+    { std::unique_ptr<std::string> name(N); A = new StringList(); A->append(*name); }
+object_type_names(A) ::= object_type_names(L) COMMA object_type_name(N).
+    { std::unique_ptr<std::string> name(N); A = L; A->append(*name); }
+where_clause(A) ::= WHERE query(Q).                         { A = Q; }
+select_objects_at_statement(A) ::= SELECT opt_objects AT monad_position(M) OPEN_SQUARE_BRACKET
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectObjectsAtStatement(pEnv, M, N); }
+monad_position(A) ::= MONAD EQUALS INTEGER(T).              { A = takeInteger(T); }
+select_objects_having_monads_in_statement(A) ::= SELECT OBJECTS HAVING MONADS IN
+    monad_set_literal(S) OPEN_SQUARE_BRACKET object_type_target(N) CLOSE_SQUARE_BRACKET.
+    { std::unique_ptr<std::string> name(N); A = new SelectObjectsHavingMonadsInStatement(pEnv, S, *name); }
+object_type_target(A) ::= object_type_name_or_all(N).       { A = N; }
+get_aggregate_features_statement(A) ::= GET AGGREGATE FEATURES aggregate_features(L) FROM OBJECTS
+    opt_in_clause(I) opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N)
+    opt_feature_constraints(C) CLOSE_SQUARE_BRACKET.
+    { A = new GetAggregateFeaturesStatement(pEnv, L, I, F, N, C); }
+aggregate_features(A) ::= aggregate_feature(F).             { A = F; }
+aggregate_features(A) ::= aggregate_features(L) COMMA aggregate_feature(F).
+                                                            { F->setNext(L); A = F; }
+aggregate_feature(A) ::= MIN OPEN_BRACKET feature_name(N) CLOSE_BRACKET.
+                                                            { A = new AggregateFeature(kAFMin, N); }
+aggregate_feature(A) ::= MAX OPEN_BRACKET feature_name(N) CLOSE_BRACKET.
+                                                            { A = new AggregateFeature(kAFMax, N); }
+aggregate_feature(A) ::= SUM OPEN_BRACKET feature_name(N) CLOSE_BRACKET.
+                                                            { A = new AggregateFeature(kAFSum, N); }
+aggregate_feature(A) ::= COUNT OPEN_BRACKET STAR CLOSE_BRACKET.
+                                                            { A = new AggregateFeature(kAFCountStar); }
+aggregate_feature(A) ::= COUNT OPEN_BRACKET counted_comparison(C) CLOSE_BRACKET.
+                                                            { A = new AggregateFeature(kAFCountFeatureComparison, C); }
+counted_comparison(A) ::= feature_name(N) comparison_operator(O) comparison_value(V).
+                                                            { A = new FeatureComparison(N, nullptr, O, V); }
+counted_comparison(A) ::= feature_name(N) comparison_operator(O) OPEN_BRACKET identifier_list(L)
+    CLOSE_BRACKET.                                          { A = new FeatureComparison(N, nullptr, O, L); }
+counted_comparison(A) ::= feature_name(N) comparison_operator(O) OPEN_BRACKET integer_list(L)
+    CLOSE_BRACKET.                                          { A = new FeatureComparison(N, nullptr, O, L); }
+get_objects_having_monads_in_statement(A) ::= GET OBJECTS HAVING MONADS IN in_target(S)
+    opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N) CLOSE_SQUARE_BRACKET.
+    { A = new GetObjectsHavingMonadsInStatement(pEnv, S, N, F); }
+get_objects_having_monads_in_statement(A) ::= GET OBJECTS HAVING MONADS IN in_target(S)
+    opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N) GET ALL
+    CLOSE_SQUARE_BRACKET.
+    { A = new GetObjectsHavingMonadsInStatement(pEnv, S, N, F, true); }
+get_objects_having_monads_in_statement(A) ::= GET OBJECTS HAVING MONADS IN in_target(S)
+    opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N) GET feature_list(L)
+    CLOSE_SQUARE_BRACKET.
+    { A = new GetObjectsHavingMonadsInStatement(pEnv, S, N, F, L); }
+opt_using_monad_feature(A) ::= USING MONAD FEATURE IDENTIFIER(T).  { A = takeText(T); }
+opt_using_monad_feature(A) ::= USING MONAD FEATURE MONADS.  { A = new std::string("monads"); }
+opt_using_monad_feature(A) ::= .                            { A = new std::string("monads"); }
+select_object_types_statement(A) ::= SELECT opt_object TYPES.  { A = new SelectObjectTypesStatement(pEnv); }
+select_features_statement(A) ::= SELECT FEATURES FROM opt_object_type_keyword OPEN_SQUARE_BRACKET
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectFeaturesStatement(pEnv, N); }
+get_set_from_feature_statement(A) ::= GET SET FROM FEATURE feature_name(F) OPEN_SQUARE_BRACKET
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new GetSetFromFeatureStatement(pEnv, F, N); }
+opt_object_type_keyword ::= OBJECT TYPE.
+opt_object_type_keyword ::= TYPE.
+opt_object_type_keyword ::= .
+select_enumerations_statement(A) ::= SELECT ENUMERATIONS.   { A = new SelectEnumerationsStatement(pEnv); }
+select_enumeration_constants_statement(A) ::= SELECT enumeration_keyword CONSTANTS FROM
+    opt_enumeration_keyword enumeration_name(N).            { A = new SelectEnumerationConstantsStatement(pEnv, N); }
+opt_enumeration_keyword ::= ENUM.
+opt_enumeration_keyword ::= ENUMERATION.
+opt_enumeration_keyword ::= .
+select_object_types_using_enumeration_statement(A) ::= SELECT opt_object TYPES USING
+    enumeration_keyword enumeration_name(N).                { A = new SelectObjectTypesUsingEnumerationStatement(pEnv, N); }
+select_min_m_statement(A) ::= SELECT MIN_M.                 { A = new SelectMinMStatement(pEnv); }
+select_max_m_statement(A) ::= SELECT MAX_M.                 { A = new SelectMaxMStatement(pEnv); }
+
+// ---- Topographic queries ----
+//
+// Binding comes from the layers alone: '*' binds to one block or bracketed block
+// string, a sequence binds tighter than OR, and both nest to the right; in feature
+// constraints NOT binds tightest, then AND, then OR, which nest to the left.
+
+%type range_integer {int32_t}
+%type opt_using_range {UsingRange*}
+%destructor opt_using_range { delete $$; }
+%type query {Topograph*}
+%destructor query { delete $$; }
+%type topograph {Topograph*}
+%destructor topograph { delete $$; }
+%type blocks {Blocks*}
+%destructor blocks { delete $$; }
+%type block_string0 {BlockString0*}
+%destructor block_string0 { delete $$; }
+%type block_string1 {BlockString1*}
+%destructor block_string1 { delete $$; }
+%type block_string2 {BlockString2*}
+%destructor block_string2 { delete $$; }
+%type block_string {BlockString*}
+%destructor block_string { delete $$; }
+%type opt_object_reference {std::string*}
+%destructor opt_object_reference { delete $$; }
+%type opt_mark {std::string*}
+%destructor opt_mark { delete $$; }
+%type object_reference_name {std::string*}
+%destructor object_reference_name { delete $$; }
+%type opt_retrieval {eRetrieval}
+%type opt_first_last {eFirstLast}
+%type opt_monad_set_relation {MonadSetRelationClause*}
+%destructor opt_monad_set_relation { delete $$; }
+%type monad_set_relation_operator {eMonadSetRelationOperation}
+%type universe_or_substrate {eUniverseOrSubstrate}
+%type opt_feature_constraints {FFeatures*}
+%destructor opt_feature_constraints { delete $$; }
+%type feature_constraints {FFeatures*}
+%destructor feature_constraints { delete $$; }
+%type feature_term {FTerm*}
+%destructor feature_term { delete $$; }
+%type feature_factor {FFactor*}
+%destructor feature_factor { delete $$; }
+%type feature_comparison {FeatureComparison*}
+%destructor feature_comparison { delete $$; }
+%type feature_with_parameter {FeatureWithParameter*}
+%destructor feature_with_parameter { delete $$; }
+%type comparison_operator {eComparisonOp}
+%type comparison_value {Value*}
+%destructor comparison_value { delete $$; }
+%type enum_constant {std::string*}
+%destructor enum_constant { delete $$; }
+%type object_reference_usage {ObjectReferenceUsage*}
+%destructor object_reference_usage { delete $$; }
+%type opt_inner_blocks {Blocks*}
+%destructor opt_inner_blocks { delete $$; }
+%type block {Block*}
+%destructor block { delete $$; }
+%type unordered_group {UnorderedGroup*}
+%destructor unordered_group { delete $$; }
+%type object_block_list {ObjectBlockList*}
+%destructor object_block_list { delete $$; }
+%type opt_star_monad_set {SiftMonadSetElement*}
+%destructor opt_star_monad_set { delete $$; }
+%type opt_gap_block {OptGapBlock*}
+%destructor opt_gap_block { delete $$; }
+%type opt_gap_retrieval {eRetrieval}
+%type gap_block {GapBlock*}
+%destructor gap_block { delete $$; }
+%type opt_get_features {FeatureListItem*}
+%destructor opt_get_features { delete $$; }
+%type object_block {ObjectBlock*}
+%destructor object_block { delete $$; }
+%type notexist_object_block {ObjectBlock*}
+%destructor notexist_object_block { delete $$; }
+%type power_block {Power*}
+%destructor power_block { delete $$; }
+%type opt_power_limit {monad_m}
+%type power_integer {monad_m}
+
+range_integer(A) ::= INTEGER(T).                            { A = takeInteger(T); }
+opt_using_range(A) ::= .                                    { A = nullptr; }
+opt_using_range(A) ::= RANGE ALL.                           { A = nullptr; }
+opt_using_range(A) ::= RANGE OPEN_BRACKET range_integer(S) COMMA range_integer(E) CLOSE_BRACKET.
+                                                            { A = new UsingRange(S, E); }
+opt_using_range(A) ::= RANGE OPEN_BRACKET range_integer(E) CLOSE_BRACKET.
+                                                            { A = new UsingRange(0, E); }
+query(A) ::= topograph(T).                                  { A = T; }
+topograph(A) ::= blocks(B).                                 { A = new Topograph(B); }
+blocks(A) ::= opt_using_range(R) block_string(S).           { A = new Blocks(S, R); }
+blocks(A) ::= opt_using_range(R) unordered_group(G).        { A = new Blocks(G, R); }
+block_string0(A) ::= block(B).                              { A = new BlockString0(B); }
+block_string0(A) ::= OPEN_SQUARE_BRACKET block_string(S) CLOSE_SQUARE_BRACKET.
+                                                            { A = new BlockString0(S); }
+block_string1(A) ::= block_string0(B).                      { A = new BlockString1(B); }
+block_string1(A) ::= block_string0(B) STAR opt_star_monad_set(S).  { A = new BlockString1(B, S); }
+block_string2(A) ::= block_string1(B).                      { A = new BlockString2(B); }
+block_string2(A) ::= block_string1(B) block_string2(R).     { A = new BlockString2(B, R, false); }
+block_string2(A) ::= block_string1(B) EXCLAMATION block_string2(R).
+                                                            { A = new BlockString2(B, R, true); }
+block_string(A) ::= block_string2(S).                       { A = new BlockString(S); }
+block_string(A) ::= block_string2(S) OR block_string(R).    { A = new BlockString(S, R); }
+notexist_keyword ::= NOTEXIST.
+notexist_keyword ::= NOTEXISTS.
+opt_object_reference(A) ::= .                               { A = new std::string(); }
+opt_object_reference(A) ::= AS object_reference_name(N).    { A = N; }
+opt_mark(A) ::= .                                           { A = new std::string(); }
+opt_mark(A) ::= MARK(T).                                    { A = takeText(T); }
+object_reference_name(A) ::= IDENTIFIER(T).                 { A = takeText(T); }
+opt_retrieval(A) ::= .                                      { A = kRetrieve; }
+opt_retrieval(A) ::= NORETRIEVE.                            { A = kNoRetrieve; }
+opt_retrieval(A) ::= RETRIEVE.                              { A = kRetrieve; }
+opt_retrieval(A) ::= FOCUS.                                 { A = kRetrieveFocus; }
+opt_first_last(A) ::= .                                     { A = kNoFirstLast; }
+opt_first_last(A) ::= FIRST.                                { A = kFirst; }
+opt_first_last(A) ::= LAST.                                 { A = kLast; }
+opt_first_last(A) ::= FIRST AND LAST.                       { A = kFirstAndLast; }
+opt_monad_set_relation(A) ::= monad_set_relation_operator(O) OPEN_BRACKET monad_set_name(N)
+    COMMA universe_or_substrate(U) CLOSE_BRACKET.           { A = new MonadSetRelationClause(O, N, U); }
+opt_monad_set_relation(A) ::= monad_set_relation_operator(O) OPEN_BRACKET
+    universe_or_substrate(U) CLOSE_BRACKET.
+    { A = new MonadSetRelationClause(O, new std::string("monads"), U); }
+opt_monad_set_relation(A) ::= .
+    { A = new MonadSetRelationClause(kPartOf, new std::string("monads"), kSubstrate); }
+monad_set_relation_operator(A) ::= PART_OF.                 { A = kPartOf; }
+monad_set_relation_operator(A) ::= STARTS_IN.               { A = kStartsIn; }
+monad_set_relation_operator(A) ::= OVERLAP.                 { A = kOverlap; }
+universe_or_substrate(A) ::= UNIVERSE.                      { A = kUniverse; }
+universe_or_substrate(A) ::= SUBSTRATE.                     { A = kSubstrate; }
+opt_feature_constraints(A) ::= .                            { A = nullptr; }
+opt_feature_constraints(A) ::= feature_constraints(C).      { A = C; }
+feature_constraints(A) ::= feature_term(T).                 { A = new FFeatures(T); }
+feature_constraints(A) ::= feature_constraints(L) OR feature_term(T).  { A = new FFeatures(L, T); }
+feature_term(A) ::= feature_factor(F).                      { A = new FTerm(F); }
+feature_term(A) ::= feature_term(L) AND feature_factor(F).  { A = new FTerm(L, F); }
+feature_factor(A) ::= NOT feature_factor(F).                { A = new FFactor(F); }
+feature_factor(A) ::= OPEN_BRACKET feature_constraints(C) CLOSE_BRACKET.  { A = new FFactor(C); }
+feature_factor(A) ::= feature_comparison(C).                { A = new FFactor(C); }
+feature_comparison(A) ::= feature_name(N) comparison_operator(O) comparison_value(V).
+                                                            { A = new FeatureComparison(N, nullptr, O, V); }
+feature_comparison(A) ::= feature_with_parameter(F) comparison_operator(O) comparison_value(V).
+    { A = new FeatureComparison(F->name.release(), F->parameter.release(), O, V); delete F; }
+feature_comparison(A) ::= feature_name(N) EQUALS OPEN_BRACKET CLOSE_BRACKET.
+                                                            { A = new FeatureComparison(N, nullptr, kEqual, new IntegerList()); }
+feature_comparison(A) ::= feature_name(N) EQUALS OPEN_BRACKET identifier_list(L) CLOSE_BRACKET.
+                                                            { A = new FeatureComparison(N, nullptr, kEqual, L); }
+feature_comparison(A) ::= feature_name(N) EQUALS OPEN_BRACKET integer_list(L) CLOSE_BRACKET.
+                                                            { A = new FeatureComparison(N, nullptr, kEqual, L); }
+feature_comparison(A) ::= feature_name(N) IN OPEN_BRACKET identifier_list(L) CLOSE_BRACKET.
+                                                            { A = new FeatureComparison(N, nullptr, kIn, L); }
+feature_comparison(A) ::= feature_name(N) IN OPEN_BRACKET integer_list(L) CLOSE_BRACKET.
+                                                            { A = new FeatureComparison(N, nullptr, kIn, L); }
+feature_comparison(A) ::= feature_with_parameter(F) IN OPEN_BRACKET integer_list(L) CLOSE_BRACKET.
+    { A = new FeatureComparison(F->name.release(), F->parameter.release(), kIn, L); delete F; }
+feature_comparison(A) ::= feature_name(N) IN object_reference_usage(U).
+                                                            { A = new FeatureComparison(N, nullptr, kIn, new Value(U)); }
+feature_comparison(A) ::= feature_with_parameter(F) IN object_reference_usage(U).
+    { A = new FeatureComparison(F->name.release(), F->parameter.release(), kIn, new Value(U)); delete F; }
+feature_with_parameter(A) ::= feature_name(N) OPEN_BRACKET feature_name(P) CLOSE_BRACKET.
+    { A = new FeatureWithParameter(); A->name.reset(N); A->parameter.reset(P); }
+comparison_operator(A) ::= EQUALS.                          { A = kEqual; }
+comparison_operator(A) ::= LESS_THAN.                       { A = kLessThan; }
+comparison_operator(A) ::= GREATER_THAN.                    { A = kGreaterThan; }
+comparison_operator(A) ::= NOT_EQUAL.                       { A = kNotEqual; }
+comparison_operator(A) ::= LESS_THAN_OR_EQUAL.              { A = kLessThanOrEqual; }
+comparison_operator(A) ::= GREATER_THAN_OR_EQUAL.           { A = kGreaterThanOrEqual; }
+comparison_operator(A) ::= TILDE.                           { A = kTilde; }
+comparison_operator(A) ::= NOT_TILDE.                       { A = kNotTilde; }
+comparison_operator(A) ::= HAS.                             { A = kHas; }
+comparison_value(A) ::= enum_constant(N).                   { A = new Value(N, kValEnumConst); }
+comparison_value(A) ::= signed_integer(V).                  { A = new Value(V); }
+comparison_value(A) ::= STRING(T).                          { A = new Value(takeText(T), kValString); }
+comparison_value(A) ::= object_reference_usage(U).          { A = new Value(U); }
+enum_constant(A) ::= IDENTIFIER(T).                         { A = takeText(T); }
+object_reference_usage(A) ::= object_reference_name(R) DOT feature_name(N).
+                                                            { A = new ObjectReferenceUsage(R, N, nullptr); }
+object_reference_usage(A) ::= object_reference_name(R) DOT feature_with_parameter(F).
+    { A = new ObjectReferenceUsage(R, F->name.release(), F->parameter.release()); delete F; }
+opt_inner_blocks(A) ::= .                                   { A = nullptr; }
+opt_inner_blocks(A) ::= blocks(B).                          { A = B; }
+block(A) ::= object_block(B).                               { A = new Block(B); }
+block(A) ::= power_block(B).                                { A = new Block(B); }
+block(A) ::= opt_gap_block(B).                              { A = new Block(B); }
+block(A) ::= gap_block(B).                                  { A = new Block(B); }
+block(A) ::= notexist_object_block(B).                      { A = new Block(B); }
+unordered_group(A) ::= OPEN_SQUARE_BRACKET UNORDEREDGROUP object_block_list(L)
+    CLOSE_SQUARE_BRACKET.                                   { A = new UnorderedGroup(L); }
+object_block_list(A) ::= object_block(B).                   { A = new ObjectBlockList(nullptr, B); }
+object_block_list(A) ::= object_block_list(L) object_block(B).  { A = new ObjectBlockList(L, B); }
+opt_star_monad_set(A) ::= .                                 { A = new SiftMonadSetElement(0, MAX_MONAD, nullptr, true); }
+opt_star_monad_set(A) ::= monad_set_literal(S).             { A = S; }
+opt_gap_block(A) ::= OPEN_SQUARE_BRACKET GAP_OPTIONAL opt_mark(M) opt_gap_retrieval(R)
+    opt_inner_blocks(I) CLOSE_SQUARE_BRACKET.               { A = new OptGapBlock(R, M, I); }
+opt_gap_retrieval(A) ::= .                                  { A = kNoRetrieve; }
+opt_gap_retrieval(A) ::= NORETRIEVE.                        { A = kNoRetrieve; }
+opt_gap_retrieval(A) ::= RETRIEVE.                          { A = kRetrieve; }
+opt_gap_retrieval(A) ::= FOCUS.                             { A = kRetrieveFocus; }
+gap_block(A) ::= OPEN_SQUARE_BRACKET GAP opt_mark(M) opt_gap_retrieval(R) opt_inner_blocks(I)
+    CLOSE_SQUARE_BRACKET.                                   { A = new GapBlock(R, M, I); }
+opt_get_features(A) ::= GET feature_list(L).                { A = L; }
+opt_get_features(A) ::= .                                   { A = nullptr; }
+object_block(A) ::= OPEN_SQUARE_BRACKET object_type_name(N) opt_mark(M) opt_object_reference(R)
+    opt_retrieval(E) opt_first_last(F) opt_monad_set_relation(S) opt_feature_constraints(C)
+    opt_get_features(G) opt_inner_blocks(I) CLOSE_SQUARE_BRACKET.
+    { A = new ObjectBlock(N, M, R, E, F, S, C, G, I, false); }
+notexist_object_block(A) ::= notexist_keyword OPEN_SQUARE_BRACKET object_type_name(N) opt_mark(M)
+    opt_object_reference(R) opt_retrieval(E) opt_first_last(F) opt_monad_set_relation(S)
+    opt_feature_constraints(C) opt_get_features(G) opt_inner_blocks(I) CLOSE_SQUARE_BRACKET.
+    { A = new ObjectBlock(N, M, R, E, F, S, C, G, I, true); }
+power_block(A) ::= DOTDOT opt_power_limit(L).               { A = new Power(L); }
+power_block(A) ::= DOTDOT BETWEEN power_integer(L) AND power_integer(H).  { A = new Power(L, H); }
+opt_power_limit(A) ::= .                                    { A = MAX_MONAD; }
+opt_power_limit(A) ::= LESS_THAN power_integer(N).          { A = N - 1; }
+opt_power_limit(A) ::= LESS_THAN_OR_EQUAL power_integer(N). { A = N; }
+power_integer(A) ::= INTEGER(T).                            { A = takeInteger(T); }
 
 %type quit_statement {Statement*}
 %destructor quit_statement { delete $$; }

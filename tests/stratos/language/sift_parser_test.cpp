@@ -22,6 +22,7 @@
 #include "sift_execution_environment.h"
 #include "sift_gq_scanner.h"
 #include "sift_scanner.h"
+#include "sift_script_testing.h"
 #include "sqlite3stratadb.h"
 #include "strata_output.h"
 #include "temp_folder.h"
@@ -339,67 +340,10 @@ TEST(SiftParser, TruncatedFixtureStatementsFailCleanly) {
 
 // ---- Scripts ----
 //
-// Each file under sift_parser/ is a sequence of blocks run in order on one
-// database, the query tests' database (query_testing.h), whose new objects get the
-// id_ds from 11 on. A block is a Sift text, a line "----", and the exact console
-// output of the text: the result tables and the error blocks, in the order the
-// front end writes them. A line "====" ends a block; the last block ends with the
-// file. "@FOLDER@" in a text stands for the test's temporary folder, and the
-// folder's path in the output is written so.
+// Each file under sift_parser/ is a script (sift_script_testing.h) run on the query
+// tests' database (query_testing.h), whose new objects get the id_ds from 11 on.
 
 namespace {
-
-const char kFolderMark[] = "@FOLDER@";
-
-struct ScriptBlock {
-  int line;  // where the block's text begins
-  std::string text;
-  std::string expected;
-};
-
-std::vector<ScriptBlock> readScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<ScriptBlock> blocks;
-  ScriptBlock block{1, "", ""};
-  bool in_expected = false;
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (!in_expected && line == "----") {
-      in_expected = true;
-    } else if (in_expected && line == "====") {
-      blocks.push_back(block);
-      block = ScriptBlock{number + 1, "", ""};
-      in_expected = false;
-    } else {
-      (in_expected ? block.expected : block.text) += line + "\n";
-    }
-  }
-  if (in_expected) {
-    blocks.push_back(block);
-  } else {
-    ADD_FAILURE() << path << ":" << block.line << ": a block without its \"----\" line";
-  }
-  return blocks;
-}
-
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
-}
-
-std::vector<std::string> scriptNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(SIFT_SCRIPT_DIR)) {
-    if (entry.path().extension() == ".sift") {
-      names.push_back(entry.path().stem().string());
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class SiftScript : public QueryDatabaseOf<SQLite3StrataDB>,
                    public testing::WithParamInterface<std::string> {
@@ -409,40 +353,15 @@ class SiftScript : public QueryDatabaseOf<SQLite3StrataDB>,
     // The fixture's objects were stored with their id_ds; new ones are drawn above.
     ASSERT_TRUE(db.setNextObjectID_DIfNotHigher(11));
   }
-
-  // The console output of text, error blocks included.
-  std::string run(const std::string& text) {
-    std::ostringstream stream;
-    StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
-    env.m_pOut = &out;
-    std::streambuf* saved = std::cerr.rdbuf(stream.rdbuf());
-    bool compiler_ok = false;
-    siftExecuteString(&env, text, compiler_ok, true, true, nullptr);
-    std::cerr.rdbuf(saved);
-    env.m_pOut = nullptr;
-    return stream.str();
-  }
 };
 
 }  // namespace
 
-// With SIFT_SCRIPT_REWRITE set in the environment, a script whose output differs is
-// written back with the output it gave, for review with git diff.
 TEST_P(SiftScript, GivesItsOutput) {
-  const std::string path = std::string(SIFT_SCRIPT_DIR) + "/" + GetParam() + ".sift";
-  const std::string here = folder.path().string();
-  std::string rewritten;
-  bool differs = false;
-  for (const ScriptBlock& block : readScript(path)) {
-    std::string output = replaceAll(run(replaceAll(block.text, kFolderMark, here)), here, kFolderMark);
-    EXPECT_EQ(output, block.expected) << GetParam() << ".sift:" << block.line;
-    differs = differs || output != block.expected;
-    rewritten += (rewritten.empty() ? "" : "====\n") + block.text + "----\n" + output;
-  }
-  if (differs && std::getenv("SIFT_SCRIPT_REWRITE") != nullptr) {
-    std::ofstream(path, std::ios::binary) << rewritten;
-  }
+  sift_script::check(std::string(SIFT_SCRIPT_DIR) + "/" + GetParam() + ".sift", env,
+                     folder.path().string());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, SiftScript, testing::ValuesIn(scriptNames()),
+INSTANTIATE_TEST_SUITE_P(Scripts, SiftScript,
+                         testing::ValuesIn(sift_script::names(SIFT_SCRIPT_DIR)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
