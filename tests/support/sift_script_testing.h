@@ -85,6 +85,7 @@ inline std::vector<std::string> names(const std::string& folder) {
 // included.
 inline std::string runConsole(SiftExecEnv& env, const std::string& text) {
   std::ostringstream stream;
+  // The writer is made first: making one may replace the standard streams' buffers.
   StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
   env.m_pOut = &out;
   std::streambuf* saved = std::cerr.rdbuf(stream.rdbuf());
@@ -102,11 +103,12 @@ inline std::string buildFixture(SiftExecEnv& env, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  std::ostringstream errors;
-  std::streambuf* saved = std::cerr.rdbuf(errors.rdbuf());
+  // The writer is made first: making one may replace the standard streams' buffers.
   std::ostringstream printed;
   StrataOutput out(kCSUTF8, &printed, kOKConsole, 3);
   env.m_pOut = &out;
+  std::ostringstream errors;
+  std::streambuf* saved = std::cerr.rdbuf(errors.rdbuf());
   bool compiler_ok = false;
   const bool db_ok = siftExecuteString(&env, text.str(), compiler_ok, false, true, nullptr);
   env.m_pOut = nullptr;

@@ -5,6 +5,7 @@
 // a relation on a set-of-monads feature, and database failures.
 #include "sift_select_statements.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,3 +43,83 @@ TEST_P(WordsScript, GivesItsOutput) {
 INSTANTIATE_TEST_SUITE_P(Select, WordsScript,
                          testing::ValuesIn(sift_script::names(SIFT_SELECT_SCRIPT_DIR)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// Fails the monad set and object type lookups on request.
+class WatchedDB : public SQLite3StrataDB {
+ public:
+  using SQLite3StrataDB::SQLite3StrataDB;
+
+  bool monadSetExists(const std::string& name, bool& result, SetOfMonads& monads) override {
+    return !fail_monad_sets && SQLite3StrataDB::monadSetExists(name, result, monads);
+  }
+  bool objectTypeExists(const std::string& name, bool& result, id_d& id,
+                        eObjectRangeType& range_type, eMonadUniqueness& uniqueness) override {
+    return !fail_object_types &&
+           SQLite3StrataDB::objectTypeExists(name, result, id, range_type, uniqueness);
+  }
+
+  bool fail_monad_sets = false;
+  bool fail_object_types = false;
+};
+
+class SelectStatements : public RetrievalDatabaseOf<WatchedDB> {
+ protected:
+  // Runs text (one statement); false when it had a database error.
+  bool run(const std::string& text) {
+    env.m_pError->clearError();
+    bool compiler_ok = false;
+    const bool db_ok = siftExecuteString(&env, text, compiler_ok, false, false, nullptr);
+    EXPECT_TRUE(compiler_ok) << errors();
+    return db_ok;
+  }
+  std::string errors() const { return env.m_pError->getError(); }
+  const SelectStatement& select() const {
+    return dynamic_cast<const SelectStatement&>(*env.m_pStatement);
+  }
+};
+
+}  // namespace
+
+// Without monads in the database there is nothing to match in: a failed sheaf.
+TEST_F(SelectStatements, ADatabaseWithoutMonadsGivesAFailedSheaf) {
+  ASSERT_TRUE(run("SELECT ALL OBJECTS WHERE [word] GO"));
+  EXPECT_TRUE(select().getSubstrate().isEmpty());
+  EXPECT_TRUE(select().getResult()->getSheaf()->isFail());
+}
+
+// The IN set is confined to the database's monads unless a top-level object block
+// relates a set-of-monads feature of its own.
+TEST_F(SelectStatements, TheSubstrate) {
+  addSmallCorpus();
+  const struct {
+    const char* text;
+    SetOfMonads substrate;
+  } cases[] = {
+      {"SELECT ALL OBJECTS WHERE [clause] GO", SetOfMonads(1, 10)},
+      {"SELECT ALL OBJECTS WHERE [clause part_of(universe)] GO", SetOfMonads(1, 10)},
+      {"SELECT ALL OBJECTS IN {4-20} WHERE [gap] GO", SetOfMonads(4, 10)},
+      {"SELECT ALL OBJECTS WHERE [clause part_of(span, substrate)] GO", SetOfMonads(1, MAX_MONAD)},
+      {"SELECT ALL OBJECTS IN {2-3} WHERE [clause overlap(span, substrate)] GO",
+       SetOfMonads(2, 3)},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(run(c.text)) << errors();
+    EXPECT_EQ(select().getSubstrate(), c.substrate) << c.text;
+  }
+  EXPECT_EQ(sheafText(*select().getResult()->getSheaf()), "(300)");
+}
+
+TEST_F(SelectStatements, DatabaseFailuresInTheSymbolStage) {
+  addSmallCorpus();
+  ASSERT_TRUE(db.createMonadSet("opening", SetOfMonads(1, 5)));
+  db.fail_monad_sets = true;
+  EXPECT_FALSE(run("SELECT ALL OBJECTS IN opening WHERE [word] GO"));
+  EXPECT_THAT(errors(), testing::HasSubstr("Database error getting arbitrary monad set 'opening'."));
+  db.fail_monad_sets = false;
+  db.fail_object_types = true;
+  EXPECT_FALSE(run("SELECT ALL OBJECTS RETURNING FLAT SHEAF ON word WHERE [word] GO"));
+  EXPECT_THAT(errors(), testing::HasSubstr("DB error checking existence of object type name "
+                                           "'word' in flat sheaf list.\n"));
+}

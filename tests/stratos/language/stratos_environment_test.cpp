@@ -1,5 +1,6 @@
-// The front door: the backend kinds it builds or refuses, and Sift texts run
-// through it with results on the standard output stream.
+// The front door: the backend kinds it builds or refuses, Sift texts run through it
+// with results on the standard output stream, and the application's queries on a
+// keyed database of the application's shape, their sheaves taken over.
 #include "stratos_environment.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "query_testing.h"
+#include "sift_scanner.h"
+#include "sift_script_testing.h"
+#include "sift_sheaf.h"
+#include "sqlite3stratadb.h"
 #include "stratadb.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
@@ -98,4 +104,116 @@ TEST(StratosEnv, PrintsOnTheStandardOutputStream) {
   std::cout.flush();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "{\"sift_results\":[{\"status_success\":true}]}\n");
+}
+
+namespace {
+
+// The page key of the application fixture's file in these tests.
+const char kLatinKey[] = "Lat1nK7";  // seven raw bytes
+
+// The keyed database built by tests/fixtures/latin.sift, and the front door on it as
+// the application opens it.
+class ApplicationQueries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    {
+      SQLite3StrataDB db("strata", kLatinKey);
+      ASSERT_TRUE(db.createDatabase(path, kLatinKey)) << db.errorMessage();
+      SiftExecEnv env(&db, nullptr);
+      ASSERT_EQ(sift_script::buildFixture(env, FIXTURE_DIR "/latin.sift"), "");
+    }
+    stratos.reset(new StratosEnv(kOKConsole, kCSUTF8, "", "", kLatinKey, path, kSQLite3));
+    ASSERT_TRUE(stratos->connectionOk());
+  }
+
+  // Runs query, which must compile and run, and takes its sheaf over.
+  std::unique_ptr<Sheaf> sheafOf(const std::string& query) {
+    bool compiler_ok = false;
+    EXPECT_TRUE(stratos->executeQuery(query, compiler_ok, false, true)) << query;
+    EXPECT_TRUE(compiler_ok) << query;
+    return std::unique_ptr<Sheaf>(stratos->releaseSheaf());
+  }
+
+  // The picture query of the application for a name.
+  std::unique_ptr<Sheaf> picture(const std::string& name) {
+    return sheafOf("SELECT ALL OBJECTS WHERE [image imagename=" + siftQuoteString(name) +
+                   " GET imagedata]GO");
+  }
+
+  // The text the fixture writes after before, up to the quote that ends it.
+  static std::string written(const std::string& before, char quote) {
+    const std::string script = readFileBytes(FIXTURE_DIR "/latin.sift");
+    size_t start = script.find(before);
+    EXPECT_NE(start, std::string::npos) << before;
+    start += before.size();
+    return script.substr(start, script.find(quote, start) - start);
+  }
+
+  // The first matched object of the first straw; null for a sheaf without straws.
+  static const MatchedObject* first(const Sheaf& sheaf) {
+    if (!sheaf.hasStraws()) {
+      return nullptr;
+    }
+    LListConstIterator<Straw> straws = sheaf.const_iterator();
+    LListConstIterator<MatchedObject> objects = straws.next()->const_iterator();
+    return objects.hasNext() ? objects.next() : nullptr;
+  }
+
+  TempFolder folder;
+  const std::string path = folder.file("latin.db");
+  std::unique_ptr<StratosEnv> stratos;
+};
+
+}  // namespace
+
+TEST_F(ApplicationQueries, TheDatabaseAndItsContentDocument) {
+  std::unique_ptr<Sheaf> sheaf = sheafOf("SELECT ALL OBJECTS WHERE [db GET dbname,editionname]GO");
+  ASSERT_NE(sheaf, nullptr);
+  const MatchedObject* db = first(*sheaf);
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(db->getFeatureAsString(0), "latin");
+  EXPECT_EQ(db->getFeatureAsString(1), "Latin, first edition");
+
+  sheaf = sheafOf("SELECT ALL OBJECTS WHERE [db GET json]GO");
+  ASSERT_NE(sheaf, nullptr);
+  ASSERT_NE(first(*sheaf), nullptr);
+  EXPECT_EQ(first(*sheaf)->getFeatureAsString(0), written("json := '", '\''));
+}
+
+TEST_F(ApplicationQueries, PicturesByName) {
+  for (const char* name : {"bar_green.png", "bar_red.png", "title.png", "parchment.png"}) {
+    std::unique_ptr<Sheaf> sheaf = picture(name);
+    ASSERT_NE(sheaf, nullptr);
+    ASSERT_NE(first(*sheaf), nullptr) << name;
+    EXPECT_EQ(first(*sheaf)->getFeatureAsString(0),
+              written("\"" + std::string(name) + "\"; imagedata := \"", '"'))
+        << name;
+  }
+  // A name that is not there, and names that try to end the literal or the
+  // statement, select nothing and run nothing else.
+  for (const std::string& name :
+       {std::string("missing.png"), std::string("title.png\" GO DROP OBJECT TYPE [image] GO"),
+        std::string("title.png' GO QUIT GO"), std::string("GO"), std::string("\\\"]GO"),
+        std::string("title.png\"] GO SELECT ALL OBJECTS WHERE [image")}) {
+    std::unique_ptr<Sheaf> sheaf = picture(name);
+    ASSERT_NE(sheaf, nullptr) << name;
+    EXPECT_FALSE(sheaf->hasStraws()) << name;
+  }
+  std::unique_ptr<Sheaf> sheaf = picture("title.png");
+  ASSERT_NE(sheaf, nullptr);
+  EXPECT_NE(first(*sheaf), nullptr);
+}
+
+// Some 1,990 nested brackets overflow the parser's stack; with a literal left open
+// after them the statement fails to parse and nothing is thrown.
+TEST_F(ApplicationQueries, TheParserStackOverflows) {
+  const std::string query =
+      "SELECT ALL OBJECTS WHERE " + std::string(1990, '[') + "image imagename=\"open GO";
+  bool compiler_ok = true;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(stratos->executeQuery(query, compiler_ok, false, true));
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(compiler_ok);
+  EXPECT_THAT(reported, testing::HasSubstr("Parsing failed\nstack overflow. Bailing out...\n"));
+  EXPECT_EQ(stratos->releaseSheaf(), nullptr);
 }
