@@ -240,13 +240,13 @@ inline std::string sequenceText(const std::vector<Element>& elements) {
   return text;
 }
 
-// The query as Sift text would write it (IN and MAX RANGE included).
+// The query as a Sift SELECT statement (IN and MAX RANGE included).
 inline std::string patternText(const Pattern& pattern) {
-  std::string text = "IN " + pattern.in.toString();
+  std::string text = "SELECT ALL OBJECTS IN" + pattern.in.toString();
   if (pattern.max_range != MAX_MONAD) {
-    text += " MAX RANGE " + std::to_string(pattern.max_range);
+    text += "WITH MAX RANGE " + std::to_string(pattern.max_range) + " MONADS ";
   }
-  return text + " WHERE " + sequenceText(pattern.elements);
+  return text + "WHERE " + sequenceText(pattern.elements) + " GO";
 }
 
 inline FeatureComparison* buildComparison(const Comparison& c) {

@@ -1,0 +1,72 @@
+// The randomized retrieval test again, with each pattern written as a Sift SELECT and
+// run through the front end: every sheaf must equal that of the same pattern built
+// in code and run through the engine's stages. INFLECTA_RANDOM_CORPORA sets how
+// many corpora are tried (each with 100 patterns).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "retrieval_random.h"
+#include "retrieval_testing.h"
+#include "sift_execute.h"
+#include "sift_result.h"
+#include "sift_statement.h"
+
+namespace {
+
+int32_t corporaToTry() {
+  const char* text = std::getenv("INFLECTA_RANDOM_CORPORA");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 25;
+}
+
+// The sheaf text of the Sift SELECT text, or its errors.
+std::string textRun(SiftExecEnv& env, const std::string& text) {
+  bool compiler_ok = false;
+  const bool db_ok = siftExecuteString(&env, text, compiler_ok, false, false, nullptr);
+  if (!db_ok || !compiler_ok) {
+    return "failed to run:\n" + env.m_pError->getError();
+  }
+  return sheafText(*env.m_pStatement->getResult()->getSheaf());
+}
+
+}  // namespace
+
+TEST(SelectRandom, SiftTextGivesTheSheafOfTheTreeBuiltInCode) {
+  constexpr int32_t kPatterns = 100;
+  // Another seed than the engine's randomized test, for other corpora.
+  std::mt19937 random(20261219);
+  int32_t mismatches = 0;
+  int32_t matched = 0;
+  for (int32_t c = 0; c < corporaToTry() && mismatches < 3; ++c) {
+    const rr::Corpus corpus = rr::randomCorpus(random);
+    TempFolder folder;
+    SQLite3StrataDB db("strata", queryTestKey());
+    ASSERT_TRUE(db.createDatabase(folder.file("random.db"), queryTestKey())) << db.errorMessage();
+    RetrievalSchema schema;
+    std::string error;
+    ASSERT_TRUE(schema.create(db, error)) << error;
+    ASSERT_TRUE(corpus.store(db, schema, error)) << error;
+    SiftExecEnv env(&db, nullptr);
+    rr::PatternMaker maker(random);
+    for (int32_t p = 0; p < kPatterns && mismatches < 3; ++p) {
+      const rr::Pattern pattern = maker.make(corpus.size);
+      std::unique_ptr<Topograph> tree(rr::buildTree(pattern));
+      QueryRun run = runQuery(env, *tree, pattern.in, pattern.max_range);
+      ASSERT_EQ(run.failure, "") << rr::patternText(pattern);
+      const std::string built = sheafText(run.sheaf());
+      const std::string text = rr::patternText(pattern);
+      const std::string written = textRun(env, text);
+      matched += built != "failed" ? 1 : 0;
+      if (written != built) {
+        ++mismatches;
+        ADD_FAILURE() << "corpus " << c << ", pattern " << p << ": " << text
+                      << "\nbuilt in code: " << built << "\nSift text:     " << written;
+      }
+    }
+  }
+  // Many patterns match something: the comparison is not one of failed sheaves.
+  EXPECT_GT(matched, corporaToTry() * kPatterns / 4) << matched;
+}
