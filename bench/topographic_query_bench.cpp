@@ -10,8 +10,10 @@
 // matches. "ratio" is the engine's time over the hand-written one, "ratio_median"
 // the median of the ratios of the two runs of each iteration (run back to back,
 // alternating which goes first). A NOTEXIST query, a power-block query and a gap
-// query run through the engine alone. Times are the thread's CPU time, so that
-// other work on a shared machine is not counted.
+// query run through the engine alone. Each of the four queries also runs as a Sift
+// SELECT through the front end beside its tree built in code ("ratio" text over
+// tree). Times are the thread's CPU time, so that other work on a shared machine is
+// not counted.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -34,9 +36,12 @@
 #include "inst.h"
 #include "query_tree_builder.h"
 #include "sift_R.h"
+#include "sift_execute.h"
 #include "sift_execution_environment.h"
 #include "sift_query.h"
+#include "sift_result.h"
 #include "sift_sheaf.h"
+#include "sift_statement.h"
 #include "sqlite3stratadb.h"
 #include "strata_value.h"
 
@@ -205,6 +210,11 @@ const std::vector<std::pair<std::string, std::function<Topograph*()>>>& queries(
   return list;
 }
 
+// The matches of a sheaf of the queries: per straw its container and the ids of its
+// inner straw's first two matched objects; counted, and kept when matches is not
+// null.
+int64_t countMatches(const Sheaf& sheaf, std::vector<std::tuple<id_d, id_d, id_d>>* matches);
+
 // The compile stages, the monads stage and the retrieval, as the SELECT statement
 // runs them; the matched objects (inner ones included) counted.
 int64_t runEngine(SiftExecEnv& env, Topograph& tree, double& seconds,
@@ -222,8 +232,29 @@ int64_t runEngine(SiftExecEnv& env, Topograph& tree, double& seconds,
   if (!sheaf) throw std::runtime_error("fetching failed:\n" + env.m_pDB->errorMessage());
   sheaf->setOBBVec(env.releaseOBBVec());
   seconds += cpuSeconds() - start;
+  return countMatches(*sheaf, matches);
+}
+
+// The same query written as a Sift SELECT and run through the front end (parse,
+// stages, retrieval); the statement with its result deleted before the next run
+// does not count.
+int64_t runText(SiftExecEnv& env, const std::string& query, double& seconds,
+                std::vector<std::tuple<id_d, id_d, id_d>>* matches) {
+  const std::string text = "SELECT ALL OBJECTS WHERE " + query + " GO";
+  const double start = cpuSeconds();
+  bool compiler_ok = false;
+  if (!siftExecuteString(&env, text, compiler_ok, false, false, nullptr) || !compiler_ok) {
+    throw std::runtime_error("running " + text + " failed:\n" + env.m_pError->getError());
+  }
+  seconds += cpuSeconds() - start;
+  const int64_t count = countMatches(*env.m_pStatement->getResult()->getSheaf(), matches);
+  env.m_pStatement.reset();
+  return count;
+}
+
+int64_t countMatches(const Sheaf& sheaf, std::vector<std::tuple<id_d, id_d, id_d>>* matches) {
   int64_t count = 0;
-  for (LListConstIterator<Straw> outer = sheaf->const_iterator(); outer.hasNext();) {
+  for (LListConstIterator<Straw> outer = sheaf.const_iterator(); outer.hasNext();) {
     const MatchedObject* container = outer.next()->const_iterator().next();
     for (LListConstIterator<Straw> inner = container->getSheaf()->const_iterator();
          inner.hasNext();) {
@@ -373,6 +404,50 @@ void BM_Engine(benchmark::State& state) {
   state.counters["matches"] = static_cast<double>(matches);
 }
 
+// Each query as Sift text beside the same tree built in code, back to back,
+// alternating which goes first; both give the same matches.
+void BM_SiftTextOverTree(benchmark::State& state) {
+  Corpus& corpus = Corpus::get();
+  SQLite3StrataDB db(corpus.path, "");
+  SiftExecEnv env(&db, nullptr);
+  const auto& query = queries()[static_cast<size_t>(state.range(0))];
+  state.SetLabel(query.first);
+  {
+    std::vector<std::tuple<id_d, id_d, id_d>> built;
+    std::vector<std::tuple<id_d, id_d, id_d>> written;
+    double ignored = 0;
+    std::unique_ptr<Topograph> tree(query.second());
+    runEngine(env, *tree, ignored, &built);
+    runText(env, query.first, ignored, &written);
+    if (built != written || built.empty()) {
+      state.SkipWithError("the text and the tree give different matches");
+      return;
+    }
+  }
+  double text = 0;
+  double tree_seconds = 0;
+  std::vector<double> ratios;
+  bool text_first = false;
+  for (auto _ : state) {
+    double text_run = 0;
+    double tree_run = 0;
+    std::unique_ptr<Topograph> tree(query.second());
+    if (text_first) runText(env, query.first, text_run, nullptr);
+    runEngine(env, *tree, tree_run, nullptr);
+    if (!text_first) runText(env, query.first, text_run, nullptr);
+    text += text_run;
+    tree_seconds += tree_run;
+    ratios.push_back(text_run / tree_run);
+    text_first = !text_first;
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["text_ms"] = 1000 * text / n;
+  state.counters["tree_ms"] = 1000 * tree_seconds / n;
+  state.counters["ratio"] = text / tree_seconds;
+  state.counters["ratio_median"] = ratios[ratios.size() / 2];
+}
+
 BENCHMARK(BM_EngineOverHandWritten)
     ->Arg(1)
     ->Arg(0)
@@ -384,5 +459,10 @@ BENCHMARK(BM_Engine)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
+BENCHMARK(BM_SiftTextOverTree)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace

@@ -37,6 +37,7 @@ class GetAggregateFeaturesStatement : public ObjectTypeStatement {
   bool type(bool& bResult) override;
   bool monads(bool& bResult) override;
   bool exec() override;
+  bool onlyReads() const override { return true; }
 
  private:
   std::unique_ptr<AggregateFeature> m_pAggregates;

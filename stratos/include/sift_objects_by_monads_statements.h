@@ -30,6 +30,7 @@ class SelectObjectsAtStatement : public Statement {
   // The object type must exist.
   bool symbol(bool& bResult) override;
   bool exec() override;
+  bool onlyReads() const override { return true; }
 
  private:
   monad_m m_monad;
@@ -50,6 +51,7 @@ class SelectObjectsHavingMonadsInStatement : public ObjectTypesStatement {
   void weed(bool& bResult) override;
   bool monads(bool& bResult) override;
   bool exec() override;
+  bool onlyReads() const override { return true; }
   bool execOneObjectType(const ObjectTypeInfo& object_type) override;
 
  private:
@@ -81,6 +83,7 @@ class GetObjectsHavingMonadsInStatement : public ObjectTypeStatement {
   bool type(bool& bResult) override;
   bool monads(bool& bResult) override;
   bool exec() override;
+  bool onlyReads() const override { return true; }
 
  private:
   std::unique_ptr<SiftMonadSetElement> m_pWrittenMonads;

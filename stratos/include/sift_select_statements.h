@@ -100,6 +100,7 @@ class SelectStatement : public Statement, public QueryBase {
   bool type(bool& bResult) override;
   bool monads(bool& bResult) override;
   bool exec() override;
+  bool onlyReads() const override { return true; }
 };
 
 #endif  // SIFT_SELECT_STATEMENTS_H_

@@ -27,6 +27,9 @@ class Statement {
   virtual bool type(bool& bResult);
   virtual bool monads(bool& bResult);
   virtual bool exec();
+  // Whether the statement only reads the database; the pipeline then runs its
+  // stages after weed in one read transaction, unless one is open.
+  virtual bool onlyReads() const { return false; }
 
   // Null until exec made one.
   SiftResult* getResult() const { return m_pResult; }

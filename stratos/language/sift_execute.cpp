@@ -17,6 +17,7 @@
 #include "sift_result.h"
 #include "sift_scanner.h"
 #include "sift_sheaf.h"
+#include "sift_statement_transaction.h"
 #include "strata_output.h"
 #include "stratadb.h"
 #include "stratos_exception.h"
@@ -317,6 +318,10 @@ bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
   if (!bCompilerOK) {
     error->prependError("Weeding failed with compiler error\n");
     return true;
+  }
+  std::unique_ptr<ReadTransaction> reading;
+  if (statement->onlyReads() && pEnv->m_pDB != nullptr) {
+    reading.reset(new ReadTransaction(pEnv->m_pDB));
   }
 
   struct Stage {

@@ -4,6 +4,10 @@
 // user. The guard aborts a transaction it began and did not end when it goes out
 // of scope, so that a statement which leaves early, or through an exception, never
 // leaves it open for the statements after it.
+//
+// A statement that only reads runs in a read transaction of the same kind, so that
+// its reads see one state of the file and the file is locked and checked once, not
+// once per read; that guard ends it by committing.
 #ifndef SIFT_STATEMENT_TRANSACTION_H_
 #define SIFT_STATEMENT_TRANSACTION_H_
 
@@ -41,6 +45,25 @@ class StatementTransaction {
   StrataDB* m_db;
   bool m_began;
   bool m_open;
+};
+
+class ReadTransaction {
+ public:
+  // Begins a transaction unless one runs already or the backend has none. db is not
+  // owned and must outlive the guard.
+  explicit ReadTransaction(StrataDB* db) : m_db(db), m_began(db->beginTransaction()) {}
+  // Ends the transaction it began; one that cannot be committed is aborted.
+  ~ReadTransaction() {
+    if (m_began && !m_db->commitTransaction()) {
+      m_db->abortTransaction();
+    }
+  }
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  StrataDB* m_db;
+  bool m_began;
 };
 
 #endif  // SIFT_STATEMENT_TRANSACTION_H_
