@@ -1,7 +1,10 @@
 // Splitting a Sift script of about 100 MB into statements and scanning every
 // statement into terminals, against one plain read loop over the same file that
 // touches every byte, in one run; reports the times and the ratios
-// (split and scan) / (plain read) and (split alone) / (plain read).
+// (split and scan) / (plain read) and (split alone) / (plain read). Each statement
+// is handled as the pipeline handles it (copied out of its piece with " GO"
+// behind it), and each terminal gets a record of its own, as the token pump hands
+// one to the parser for every terminal.
 //
 // The script is what a database build feeds the library: CREATE OBJECTS statements
 // of a hundred objects with string, integer and monad features, a comment and a
@@ -10,6 +13,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -110,12 +114,17 @@ int64_t splitAndScan(const std::string& path, bool scan = true) {
       terminals += static_cast<int64_t>(text.size());
       continue;
     }
+    // As the token pump and the parser do: a new record for every terminal, freed
+    // once the terminal has been used.
     SiftScanner scanner(text);
-    Token token;
-    while (scanner.scan(&token) != kSiftEnd) {
+    for (;;) {
+      Token* token = newToken();
+      int32_t terminal = scanner.scan(token);
+      deleteToken(token);
+      if (terminal == kSiftEnd) {
+        break;
+      }
       ++terminals;
-      delete token.m_pString;
-      token.m_pString = nullptr;
     }
   } while (!splitter.isAtEnd());
   return terminals;
@@ -144,33 +153,41 @@ void BM_SplitAndScan(benchmark::State& state) {
   state.counters["terminals"] = static_cast<double>(terminals);
 }
 
-// Both over the same file in every iteration, alternating which goes first.
+// The three over the same file in every round, in turns so that none always runs
+// first; each kind's best round counts, which is the least disturbed by whatever
+// else the machine runs.
 void BM_SplitAndScanOverPlainRead(benchmark::State& state) {
   const std::string& path = ScriptFile::get().path();
-  double plain = 0;
-  double split = 0;
-  double scan = 0;
+  double best[3] = {1e9, 1e9, 1e9};  // plain read, split alone, split and scan
   int64_t bytes = 0;
   int64_t terminals = 0;
-  bool scan_first = false;
+  int64_t round = 0;
   for (auto _ : state) {
-    if (scan_first) scan += secondsOf([&] { return splitAndScan(path); }, terminals);
-    plain += secondsOf([&] { return plainRead(path); }, bytes);
-    split += secondsOf([&] { return splitAndScan(path, false); }, terminals);
-    if (!scan_first) scan += secondsOf([&] { return splitAndScan(path); }, terminals);
-    scan_first = !scan_first;
+    for (int64_t i = 0; i < 3; ++i) {
+      int64_t kind = (round + i) % 3;
+      int64_t result = 0;
+      double seconds = secondsOf(
+          [&] { return kind == 0 ? plainRead(path) : splitAndScan(path, kind == 2); }, result);
+      best[kind] = std::min(best[kind], seconds);
+      if (kind == 0) {
+        bytes = result;
+      } else if (kind == 2) {
+        terminals = result;
+      }
+    }
+    ++round;
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["plain_ms"] = 1000 * plain / n;
-  state.counters["split_ms"] = 1000 * split / n;
-  state.counters["scan_ms"] = 1000 * scan / n;
-  state.counters["ratio"] = scan / plain;
-  state.counters["split_ratio"] = split / plain;
+  state.counters["plain_ms"] = 1000 * best[0];
+  state.counters["split_ms"] = 1000 * best[1];
+  state.counters["scan_ms"] = 1000 * best[2];
+  state.counters["split_ratio"] = best[1] / best[0];
+  state.counters["ratio"] = best[2] / best[0];
   state.counters["script_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+  state.counters["terminals"] = static_cast<double>(terminals);
 }
 
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SplitAndScan)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SplitAndScanOverPlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(BM_SplitAndScanOverPlainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);

@@ -46,6 +46,9 @@ class SiftGQScanner {
   // Moves the cursor over ordinary bytes and over words that are neither GO nor
   // QUIT, up to a byte that needs a closer look.
   void skipPlainText();
+  // The first byte from p on that may end plain text: a quote, a slash, a NUL byte
+  // (the end mark among them), or a G or a Q in either case.
+  char* nextThatMayMatter(char* p) const;
   // Drop a comment; the cursor stands on its first byte ("//" or "/*"). Each
   // answers false when the input ended inside the comment.
   bool skipLineComment();

@@ -1,9 +1,13 @@
 // The token record that the scanners of Sift and of JSON fill and hand to their
-// parse engines, and the description of a token in a syntax error.
+// parse engines, and the description of a token in a syntax error. Records and
+// their strings are reused per thread; the machinery of that stands at the end,
+// inline, because a scanner's caller makes and frees a record per terminal.
 #ifndef TOKEN_H_
 #define TOKEN_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 // Tags that mark a token by its kind instead of by its written form.
@@ -34,11 +38,17 @@ struct Token {
   char m_char = 0;  // the byte of a character token
 };
 
-// A record with every field empty. Caller owns the result.
-Token* newToken();
+// A record with every field empty. Caller owns the result, which may also be freed
+// with delete.
+inline Token* newToken();
 
-// Frees token with its text and value object; accepts null.
-void deleteToken(Token* token);
+// Frees token with its text and value object; accepts null. The record may also
+// come from new Token.
+inline void deleteToken(Token* token);
+
+// An ordinary heap string holding the length bytes at text, for a record's
+// m_pString. Caller owns the result and may keep it apart from any record.
+std::string* newTokenString(const char* text, size_t length);
 
 class SiftParser {
  public:
@@ -47,5 +57,85 @@ class SiftParser {
   // "the token " and the tag.
   static std::string describeToken(const Token* token);
 };
+
+// Machinery: what a thread keeps for reuse. Nothing outside this header and
+// token.cpp uses it.
+namespace token_recycling {
+
+// A scanner makes a record for every terminal and a string for every identifier
+// and literal, and its parser frees most of them soon after; reusing them spares
+// the heap an allocation and a release per terminal, and keeps that churn from
+// being interleaved with what the parser keeps. A parser's stack holds at most
+// 2000 records, so a thread keeps up to twice that of each.
+constexpr int32_t kKeptPerThread = 4096;
+// A string whose buffer has grown beyond this many bytes is freed, not kept.
+constexpr size_t kKeptStringCapacity = 256;
+
+enum eRecyclerState : unsigned char {
+  kUnused = 0,  // nothing kept yet; the release at thread exit not arranged
+  kKeeping,
+  kGone  // the thread is ending: nothing more is kept
+};
+
+// Plain data, zero at the start of a thread, so that reaching it costs no check.
+struct Recycler {
+  void* records[kKeptPerThread];  // storage for a Token, as new Token had it
+  std::string* strings[kKeptPerThread];
+  int32_t record_count;
+  int32_t string_count;
+  eRecyclerState state;
+};
+
+inline thread_local Recycler t_recycler;
+
+// Arranges that what the thread keeps is freed when it ends. Whether it keeps.
+bool startKeeping();
+
+inline bool keeping(Recycler& recycler) {
+  return recycler.state == kKeeping || (recycler.state == kUnused && startKeeping());
+}
+
+// Frees text, or keeps it, emptied, where it is small and the list has room.
+inline void releaseString(std::string* text) {
+  Recycler& recycler = t_recycler;
+  if (recycler.string_count < kKeptPerThread && text->capacity() <= kKeptStringCapacity &&
+      keeping(recycler)) {
+    text->clear();
+    recycler.strings[recycler.string_count++] = text;
+    return;
+  }
+  delete text;
+}
+
+}  // namespace token_recycling
+
+inline Token::~Token() {
+  if (m_pString != nullptr) {
+    token_recycling::releaseString(m_pString);
+  }
+  delete m_pValue;
+}
+
+inline Token* newToken() {
+  token_recycling::Recycler& recycler = token_recycling::t_recycler;
+  if (recycler.record_count > 0) {
+    return new (recycler.records[--recycler.record_count]) Token();
+  }
+  return new Token();
+}
+
+inline void deleteToken(Token* token) {
+  if (token == nullptr) {
+    return;
+  }
+  token->~Token();
+  token_recycling::Recycler& recycler = token_recycling::t_recycler;
+  if (recycler.record_count < token_recycling::kKeptPerThread &&
+      token_recycling::keeping(recycler)) {
+    recycler.records[recycler.record_count++] = token;
+    return;
+  }
+  ::operator delete(token);  // as delete token would, the destructor having run
+}
 
 #endif  // TOKEN_H_

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "sift_byte_scan.h"
 #include "sift_escape.h"
 
 namespace {
@@ -33,7 +34,7 @@ enum eByteClass : unsigned char {
 };
 
 struct ByteTables {
-  ByteTables() : byteClass(), wordByte() {
+  ByteTables() : byteClass(), wordByte(), mayMatter() {
     byteClass[0] = kNul;
     byteClass[static_cast<unsigned char>('/')] = kSlash;
     byteClass[static_cast<unsigned char>('\'')] = kSingleQuote;
@@ -44,15 +45,31 @@ struct ByteTables {
         byteClass[c] = kWordStart;
       }
       wordByte[c] = letter || (c >= '0' && c <= '9');
+      mayMatter[c] =
+          byteClass[c] != kOrdinary && (!letter || (c | 0x20) == 'g' || (c | 0x20) == 'q');
     }
   }
   unsigned char byteClass[256];
   bool wordByte[256];  // letters, digits and the underscore
+  // The bytes at which plain text may stop being plain: those of other classes than
+  // kOrdinary, except the letters that cannot begin GO or QUIT.
+  bool mayMatter[256];
 };
 
-const ByteTables& tables() {
-  static const ByteTables kTables;
-  return kTables;
+// Built before main, from constants alone, so that reaching it needs no check.
+const ByteTables kTables;
+
+const ByteTables& tables() { return kTables; }
+
+// Whether the letter at p begins a word, when the text from from on is read from a
+// token boundary: a letter or an underscore before it continues a word, and so do
+// digits that follow one (digits alone are bytes of their own).
+bool beginsWord(const char* from, const char* p) {
+  const ByteTables& t = tables();
+  while (p > from && p[-1] >= '0' && p[-1] <= '9') {
+    --p;
+  }
+  return p == from || t.byteClass[static_cast<unsigned char>(p[-1])] != kWordStart;
 }
 
 // Whether the word of length bytes at word is GO or QUIT, in any case.
@@ -117,15 +134,51 @@ bool SiftGQScanner::atEnd() {
 
 void SiftGQScanner::skipPlainText() {
   const ByteTables& t = tables();
+  char* const from = m_cursor;  // a token boundary
   char* p = m_cursor;
   for (;;) {
-    unsigned char byteClass = t.byteClass[static_cast<unsigned char>(*p)];
-    if (byteClass == kOrdinary) {
+    p = nextThatMayMatter(p);
+    const unsigned char byteClass = t.byteClass[static_cast<unsigned char>(*p)];
+    if (byteClass == kNul && p == m_limit) {
+      // The data read ends here, perhaps inside a word that the next block goes on
+      // with: the next look starts at that word, so that it is read whole.
+      char* run = p;
+      while (run > from && t.wordByte[static_cast<unsigned char>(run[-1])]) {
+        --run;
+      }
+      while (run < p && t.byteClass[static_cast<unsigned char>(*run)] != kWordStart) {
+        ++run;  // digits before the word are bytes of their own
+      }
+      p = run;
+      break;
+    }
+    if (byteClass == kDoubleQuote) {
+      // A literal without escapes that ends within the data read is passed over
+      // here; any other goes the careful way.
+      char* close = sift_bytes::literalRunEnd(p + 1, m_limit);
+      if (*close != '"') {
+        break;
+      }
+      p = close + 1;
+      continue;
+    }
+    if (byteClass == kSingleQuote) {
+      void* close = std::memchr(p + 1, '\'', static_cast<size_t>(m_limit - (p + 1)));
+      if (close == nullptr) {
+        break;
+      }
+      p = static_cast<char*>(close) + 1;
+      continue;
+    }
+    if (byteClass != kWordStart) {
+      break;
+    }
+    if (!beginsWord(from, p)) {
       ++p;
       continue;
     }
-    // A word needs the full look-ahead in view, else it might run on unseen.
-    if (byteClass != kWordStart || m_limit - p <= kMaxLookahead) {
+    // A word that may be GO or QUIT needs the full look-ahead in view.
+    if (m_limit - p <= kMaxLookahead) {
       break;
     }
     char* end = p + 1;
@@ -138,6 +191,23 @@ void SiftGQScanner::skipPlainText() {
     p = end;
   }
   m_cursor = p;
+}
+
+char* SiftGQScanner::nextThatMayMatter(char* p) const {
+  const ByteTables& t = tables();
+#if defined(SIFT_SIXTEEN_BYTES)
+  while (sift_bytes::hasSixteen(p, m_limit)) {
+    const unsigned stops = sift_bytes::splitterStopMask(sift_bytes::load16(p));
+    if (stops != 0) {
+      return p + sift_bytes::firstOf(stops);
+    }
+    p += 16;
+  }
+#endif
+  while (!t.mayMatter[static_cast<unsigned char>(*p)]) {
+    ++p;
+  }
+  return p;
 }
 
 bool SiftGQScanner::skipLineComment() {
@@ -201,10 +271,8 @@ bool SiftGQScanner::copySingleQuoted() {
 bool SiftGQScanner::copyDoubleQuoted() {
   ++m_cursor;
   for (;;) {
-    char c = *m_cursor;
-    while (c != '"' && c != '\\' && c != '\0') {
-      c = *++m_cursor;
-    }
+    m_cursor = sift_bytes::literalRunEnd(m_cursor, m_limit);
+    const char c = *m_cursor;
     if (c == '"') {
       ++m_cursor;
       return true;

@@ -1,14 +1,16 @@
-// The Sift scanner. Keywords are recognised by one automaton over the whole
-// keyword table, walked byte by byte while a word is read, so that telling a
-// keyword from an identifier costs no lookup of its own; literals are decoded
-// in runs between their quotes and escapes.
+// The Sift scanner. One table of what each byte may start sends the scanner to
+// the rule that reads the terminal; a word is read whole and then told from the
+// keywords by one probe of a table that holds each keyword under its length and
+// first letter, compared eight bytes at a time; literals are decoded in runs
+// between their quotes and escapes.
 #include "sift_scanner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "sift_byte_scan.h"
 #include "sift_escape.h"
-#include "string_func.h"
 
 namespace {
 
@@ -20,95 +22,182 @@ const char kTagMark[] = "mark";
 // One integer literal holds at most this many digits; the next digit starts another.
 constexpr int32_t kMaxIntegerDigits = 10;
 
-// The keyword automaton: a trie over the keywords of the terminal table, letters
-// folded to lower case. Its alphabet is the 26 letters, the underscore and the "?"
-// of "gap?"; digits may continue an identifier but no keyword.
-class KeywordAutomaton {
- public:
-  static constexpr int kUnderscore = 26;
-  static constexpr int kQuestionMark = 27;
-  static constexpr int kAlphabet = 28;
-  static constexpr int kDigit = 28;   // continues a word, leaves the trie
-  static constexpr int kNoWord = -1;  // ends a word
-
-  struct Node {
-    int16_t next[kAlphabet];  // -1: no keyword goes on so
-    int32_t terminal;         // the keyword ending here, or 0
-    const char* tag;
-  };
-
-  KeywordAutomaton() : m_nodes(1, emptyNode()), m_slot() {
-    for (int c = 0; c < 256; ++c) {
-      m_slot[c] = kNoWord;
-    }
-    for (int c = 'a'; c <= 'z'; ++c) {
-      m_slot[c] = static_cast<signed char>(c - 'a');
-      m_slot[c - 'a' + 'A'] = static_cast<signed char>(c - 'a');
-    }
-    for (int c = '0'; c <= '9'; ++c) {
-      m_slot[c] = kDigit;
-    }
-    m_slot[static_cast<unsigned char>('_')] = kUnderscore;
-#define SIFT_KEYWORD_ADD(name, number, text) add(number, text);
-    SIFT_TERMINALS(SIFT_KEYWORD_ADD)
-#undef SIFT_KEYWORD_ADD
-  }
-
-  // The slot of a byte: a letter, the underscore, kDigit or kNoWord.
-  int slot(char c) const { return m_slot[static_cast<unsigned char>(c)]; }
-
-  // The node reached from node (or -1) over slot.
-  int step(int node, int slot) const {
-    return (node < 0 || slot >= kAlphabet) ? -1 : m_nodes[static_cast<size_t>(node)].next[slot];
-  }
-
-  const Node& node(int index) const { return m_nodes[static_cast<size_t>(index)]; }
-
- private:
-  static Node emptyNode() {
-    Node node;
-    for (int16_t& next : node.next) {
-      next = -1;
-    }
-    node.terminal = 0;
-    node.tag = nullptr;
-    return node;
-  }
-
-  // Enters a keyword; punctuation and the token classes are passed over.
-  void add(int32_t number, const char* text) {
-    if (text == nullptr || !((text[0] >= 'a' && text[0] <= 'z') || text[0] == '_')) {
-      return;
-    }
-    size_t index = 0;
-    for (const char* p = text; *p != '\0'; ++p) {
-      int s = *p == '?' ? kQuestionMark : slot(*p);
-      int16_t next = m_nodes[index].next[s];
-      if (next < 0) {
-        next = static_cast<int16_t>(m_nodes.size());
-        m_nodes[index].next[s] = next;
-        m_nodes.push_back(emptyNode());
-      }
-      index = static_cast<size_t>(next);
-    }
-    m_nodes[index].terminal = number;
-    m_nodes[index].tag = text;
-  }
-
-  std::vector<Node> m_nodes;
-  signed char m_slot[256];
+// What a byte means where a terminal may start.
+enum eLead : unsigned char {
+  kLeadCharacter = 0,  // starts no terminal: a character token
+  kLeadBlank,
+  kLeadNul,
+  kLeadWord,  // a letter or an underscore
+  kLeadDigit,
+  kLeadPunctuation,  // a terminal of its own, never the start of a longer one
+  kLeadDot,
+  kLeadColon,
+  kLeadExclamation,
+  kLeadLess,
+  kLeadEquals,
+  kLeadGreater,
+  kLeadDoubleQuote,
+  kLeadSingleQuote,
+  kLeadBackquote
 };
 
-const KeywordAutomaton& keywords() {
-  static const KeywordAutomaton kKeywords;
-  return kKeywords;
-}
+// A terminal of the table with its written form, which becomes the token's tag.
+struct Written {
+  int32_t terminal;
+  const char* tag;
+};
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// The byte tables of the scanner and the keywords of the terminal table.
+class ScannerTables {
+ public:
+  // Keywords are compared as sixteen bytes, so no word longer than that is one.
+  static constexpr size_t kMaxKeyword = 16;
+
+  ScannerTables() : m_lead(), m_wordByte(), m_punctuation(), m_buckets(), m_keywords() {
+    for (int c = 0; c < 256; ++c) {
+      bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      bool digit = c >= '0' && c <= '9';
+      m_wordByte[c] = letter || digit || c == '_';
+      m_lead[c] = letter || c == '_' ? kLeadWord : digit ? kLeadDigit : kLeadCharacter;
+    }
+    for (char c : {' ', '\t', '\n', '\r'}) {
+      lead(c) = kLeadBlank;
+    }
+    lead('\0') = kLeadNul;
+    lead('.') = kLeadDot;
+    lead(':') = kLeadColon;
+    lead('!') = kLeadExclamation;
+    lead('<') = kLeadLess;
+    lead('=') = kLeadEquals;
+    lead('>') = kLeadGreater;
+    lead('"') = kLeadDoubleQuote;
+    lead('\'') = kLeadSingleQuote;
+    lead('`') = kLeadBackquote;
+#define SIFT_TABLE_ADD(name, number, text) add(number, text);
+    SIFT_TERMINALS(SIFT_TABLE_ADD)
+#undef SIFT_TABLE_ADD
+    index();
+  }
+
+  eLead leadOf(char c) const { return static_cast<eLead>(m_lead[static_cast<unsigned char>(c)]); }
+  // Letters, digits and the underscore.
+  bool isWordByte(char c) const { return m_wordByte[static_cast<unsigned char>(c)]; }
+  const Written& punctuation(char c) const {
+    return m_punctuation[static_cast<unsigned char>(c)];
+  }
+
+  // The keyword whose text, folded, is key: its length bytes folded as foldedKey
+  // folds them, then zero bytes. Null for any other word.
+  const Written* keyword(const uint64_t key[2], size_t length, char first) const {
+    if (length > kMaxKeyword) {
+      return nullptr;
+    }
+    const Bucket& bucket = m_buckets[length][bucketOf(first)];
+    const Keyword* const end = &m_keywords[bucket.first + bucket.count];
+    for (const Keyword* k = &m_keywords[bucket.first]; k != end; ++k) {
+      if (k->key[0] == key[0] && k->key[1] == key[1]) {
+        return &k->terminal;
+      }
+    }
+    return nullptr;
+  }
+
+  // Setting bit 5 lower-cases a letter, keeps a digit, and makes the underscore
+  // 0x7F, which no other byte of a word becomes: the same fold on both sides of a
+  // comparison tells words apart exactly as a case-blind comparison would.
+  static void foldedKey(const char* word, size_t length, uint64_t key[2]) {
+    unsigned char bytes[kMaxKeyword] = {};
+    for (size_t i = 0; i < length; ++i) {
+      bytes[i] = static_cast<unsigned char>(word[i] | 0x20);
+    }
+    std::memcpy(key, bytes, kMaxKeyword);
+  }
+
+ private:
+  struct Keyword {
+    uint64_t key[2];  // the folded text, padded with zero bytes
+    Written terminal;
+    size_t length;
+  };
+  struct Bucket {
+    uint16_t first;  // index in m_keywords
+    uint16_t count;
+  };
+
+  unsigned char& lead(char c) { return m_lead[static_cast<unsigned char>(c)]; }
+
+  // The folded first byte tells the letters and the underscore apart.
+  static size_t bucketOf(char first) { return static_cast<unsigned char>(first) & 31; }
+
+  // Enters a terminal with a written form: a keyword, or punctuation of one byte.
+  void add(int32_t number, const char* text) {
+    if (text == nullptr) {
+      return;
+    }
+    size_t length = std::strlen(text);
+    if (isWordByte(text[0])) {
+      Keyword keyword;
+      foldedKey(text, length, keyword.key);
+      keyword.terminal = {number, text};
+      keyword.length = length;
+      m_keywords.push_back(keyword);
+    } else if (length == 1 && leadOf(text[0]) == kLeadCharacter) {
+      lead(text[0]) = kLeadPunctuation;
+      m_punctuation[static_cast<unsigned char>(text[0])] = {number, text};
+    }
+  }
+
+  // Sorts the keywords so that each bucket is one run, and records the runs.
+  void index() {
+    auto order = [](const Keyword& k) { return k.length * 32 + bucketOf(k.terminal.tag[0]); };
+    std::stable_sort(m_keywords.begin(), m_keywords.end(),
+                     [&](const Keyword& a, const Keyword& b) { return order(a) < order(b); });
+    for (size_t i = 0; i < m_keywords.size(); ++i) {
+      const Keyword& k = m_keywords[i];
+      Bucket& bucket = m_buckets[k.length][bucketOf(k.terminal.tag[0])];
+      if (bucket.count++ == 0) {
+        bucket.first = static_cast<uint16_t>(i);
+      }
+    }
+  }
+
+  unsigned char m_lead[256];
+  bool m_wordByte[256];
+  Written m_punctuation[256];
+  Bucket m_buckets[kMaxKeyword + 1][32];
+  std::vector<Keyword> m_keywords;
+};
+
+// Built before main, from literals alone, so that reaching it needs no check.
+const ScannerTables kTables;
+
+const ScannerTables& tables() { return kTables; }
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+#if defined(SIFT_SIXTEEN_BYTES)
+// The value of the count decimal digits at p. REQUIRES: 1 <= count <= 8; eight
+// bytes at p may be read. The digits are moved to the high end of a little-endian
+// word, below them stand zero bytes, which count as leading zeros; then pairs,
+// quadruples and the two halves are combined by multiplication.
+int64_t eightDigits(const char* p, int32_t count) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  v = (v << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+  v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+  return static_cast<int64_t>(v);
+}
+#endif
+
 }  // namespace
+
+// The rules that read a terminal of more than one byte stay out of scan, so that
+// scan itself needs few registers and sends each terminal on in a few
+// instructions; inlined, they would make every terminal pay for saving them.
+#define SIFT_RULE __attribute__((noinline))
 
 SiftScanner::SiftScanner(const std::string& text)
     : m_start(text.c_str()), m_end(text.c_str() + text.size()), m_cursor(text.c_str()) {}
@@ -127,78 +216,64 @@ int32_t SiftScanner::punctuation(Token* token, int32_t terminal, const char* tag
 }
 
 int32_t SiftScanner::scan(Token* token) {
+  const ScannerTables& t = tables();
   const char* p = m_cursor;
-  while (isBlank(*p)) {
+  // Terminals are mostly apart by one blank or none: the first is stepped over
+  // without a branch, so that the loop below rarely runs.
+  p += t.leadOf(*p) == kLeadBlank;
+  eLead lead;
+  while ((lead = t.leadOf(*p)) == kLeadBlank) {
     ++p;
   }
   m_cursor = p;
-  char c = *p;
-  char next = c == '\0' ? '\0' : m_cursor[1];
-  switch (c) {
-    case '\0':
+  const char c = *p;
+  // Where c is not the NUL byte, the byte after it is at most the text's NUL byte.
+  switch (lead) {
+    case kLeadNul:
       return kSiftEnd;  // the end of the text, or a NUL byte inside it
-    case '[':
-      return punctuation(token, kSift_OPEN_SQUARE_BRACKET, "[", 1);
-    case ']':
-      return punctuation(token, kSift_CLOSE_SQUARE_BRACKET, "]", 1);
-    case '(':
-      return punctuation(token, kSift_OPEN_BRACKET, "(", 1);
-    case ')':
-      return punctuation(token, kSift_CLOSE_BRACKET, ")", 1);
-    case '{':
-      return punctuation(token, kSift_OPEN_BRACE, "{", 1);
-    case '}':
-      return punctuation(token, kSift_CLOSE_BRACE, "}", 1);
-    case ',':
-      return punctuation(token, kSift_COMMA, ",", 1);
-    case ';':
-      return punctuation(token, kSift_SEMICOLON, ";", 1);
-    case '*':
-      return punctuation(token, kSift_STAR, "*", 1);
-    case '-':
-      return punctuation(token, kSift_DASH, "-", 1);
-    case '~':
-      return punctuation(token, kSift_TILDE, "~", 1);
-    case '.':
-      return next == '.' ? punctuation(token, kSift_DOTDOT, "..", 2)
+    case kLeadWord:
+      return scanWord(token);
+    case kLeadDigit:
+      return scanInteger(token);
+    case kLeadPunctuation: {
+      const Written& single = t.punctuation(c);
+      return punctuation(token, single.terminal, single.tag, 1);
+    }
+    case kLeadDot:
+      return p[1] == '.' ? punctuation(token, kSift_DOTDOT, "..", 2)
                          : punctuation(token, kSift_DOT, ".", 1);
-    case ':':
-      return next == '=' ? punctuation(token, kSift_COLON_EQUALS, ":=", 2)
+    case kLeadColon:
+      return p[1] == '=' ? punctuation(token, kSift_COLON_EQUALS, ":=", 2)
                          : punctuation(token, kSift_COLON, ":", 1);
-    case '!':
-      return next == '~' ? punctuation(token, kSift_NOT_TILDE, "!~", 2)
+    case kLeadExclamation:
+      return p[1] == '~' ? punctuation(token, kSift_NOT_TILDE, "!~", 2)
                          : punctuation(token, kSift_EXCLAMATION, "!", 1);
-    case '<':
-      if (next == '=') {
+    case kLeadLess:
+      if (p[1] == '=') {
         return punctuation(token, kSift_LESS_THAN_OR_EQUAL, "<=", 2);
       }
-      return next == '>' ? punctuation(token, kSift_NOT_EQUAL, "<>", 2)
+      return p[1] == '>' ? punctuation(token, kSift_NOT_EQUAL, "<>", 2)
                          : punctuation(token, kSift_LESS_THAN, "<", 1);
-    case '=':
-      if (next == '<') {
+    case kLeadEquals:
+      if (p[1] == '<') {
         return punctuation(token, kSift_LESS_THAN_OR_EQUAL, kTagLessOrEqualAlt, 2);
       }
-      return next == '>' ? punctuation(token, kSift_GREATER_THAN_OR_EQUAL, "=>", 2)
+      return p[1] == '>' ? punctuation(token, kSift_GREATER_THAN_OR_EQUAL, "=>", 2)
                          : punctuation(token, kSift_EQUALS, "=", 1);
-    case '>':
-      return next == '=' ? punctuation(token, kSift_GREATER_THAN_OR_EQUAL, kTagGreaterOrEqualAlt, 2)
+    case kLeadGreater:
+      return p[1] == '=' ? punctuation(token, kSift_GREATER_THAN_OR_EQUAL, kTagGreaterOrEqualAlt, 2)
                          : punctuation(token, kSift_GREATER_THAN, ">", 1);
-    case '"':
+    case kLeadDoubleQuote:
       return scanDoubleQuoted(token);
-    case '\'':
+    case kLeadSingleQuote:
       return scanSingleQuoted(token);
-    case '`':
-      if (isLetter(next)) {
+    case kLeadBackquote:
+      if (isLetter(p[1])) {
         return scanMark(token);
       }
       break;
-    default:
-      if (isDigit(c)) {
-        return scanInteger(token);
-      }
-      if (isLetter(c) || c == '_') {
-        return scanWord(token);
-      }
+    case kLeadBlank:
+    case kLeadCharacter:
       break;
   }
   token->m_tag = kTokenTagChar;
@@ -207,72 +282,109 @@ int32_t SiftScanner::scan(Token* token) {
   return kSiftCharacter;
 }
 
-int32_t SiftScanner::scanWord(Token* token) {
-  const KeywordAutomaton& automaton = keywords();
+SIFT_RULE int32_t SiftScanner::scanWord(Token* token) {
+  const ScannerTables& t = tables();
   const char* start = m_cursor;
-  const char* p = start;
-  // Walk the automaton while the word may still be a keyword, then read the rest.
-  int node = 0;
-  int slot;
-  while (node >= 0 && (slot = automaton.slot(*p)) != KeywordAutomaton::kNoWord) {
-    node = automaton.step(node, slot);
+  const char* p = start + 1;
+#if defined(SIFT_SIXTEEN_BYTES)
+  __m128i bytes = _mm_setzero_si128();
+  const bool sixteen = sift_bytes::hasSixteen(start, m_end);
+  if (sixteen) {
+    bytes = sift_bytes::load16(start);
+    p = start + sift_bytes::firstOf(~sift_bytes::wordByteMask(bytes));
+  }
+#endif
+  while (t.isWordByte(*p)) {
     ++p;
   }
-  while (automaton.slot(*p) != KeywordAutomaton::kNoWord) {
-    ++p;
-  }
-  if (node >= 0 && *p == '?') {
+  const size_t length = static_cast<size_t>(p - start);
+  // The keyword of the first n bytes of the word, if they spell one.
+  auto keyword = [&](size_t n) -> const Written* {
+    if (n > ScannerTables::kMaxKeyword) {
+      return nullptr;
+    }
+    uint64_t key[2];
+#if defined(SIFT_SIXTEEN_BYTES)
+    if (sixteen) {
+      const __m128i inWord = _mm_cmpgt_epi8(
+          _mm_set1_epi8(static_cast<char>(n)),
+          _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(key),
+                       _mm_and_si128(sift_bytes::caseFolded(bytes), inWord));
+      return t.keyword(key, n, *start);
+    }
+#endif
+    ScannerTables::foldedKey(start, n, key);
+    return t.keyword(key, n, *start);
+  };
+  const Written* written = keyword(length);
+  if (*p == '?') {
     // "gap?": the question mark belongs to the keyword, and to nothing else.
-    int asked = automaton.step(node, KeywordAutomaton::kQuestionMark);
-    if (asked >= 0 && automaton.node(asked).terminal != 0) {
-      node = asked;
+    const Written* asked = keyword(length + 1);
+    if (asked != nullptr) {
+      written = asked;
       ++p;
     }
   }
   m_cursor = p;
-  if (node >= 0 && automaton.node(node).terminal != 0) {
-    token->m_tag = automaton.node(node).tag;
-    return automaton.node(node).terminal;
+  if (written != nullptr) {
+    token->m_tag = written->tag;
+    return written->terminal;
   }
-  token->m_pString = new std::string(start, static_cast<size_t>(p - start));
+  token->m_pString = newTokenString(start, length);
   token->m_tag = kTokenTagString;
   return kSift_IDENTIFIER;
 }
 
-int32_t SiftScanner::scanInteger(Token* token) {
-  char digits[kMaxIntegerDigits + 1];
-  int32_t count = 0;
-  while (count < kMaxIntegerDigits && isDigit(*m_cursor)) {
-    digits[count++] = *m_cursor++;
+SIFT_RULE int32_t SiftScanner::scanInteger(Token* token) {
+  const char* p = m_cursor;
+  const char* q = p + 1;
+#if defined(SIFT_SIXTEEN_BYTES)
+  if (sift_bytes::hasSixteen(p, m_end)) {
+    q = p + sift_bytes::firstOf(~sift_bytes::digitMask(sift_bytes::load16(p)));
   }
-  digits[count] = '\0';
-  token->m_integer = string2longlong(digits);
+#endif
+  while (q - p < kMaxIntegerDigits && isDigit(*q)) {
+    ++q;
+  }
+  const int32_t count = q - p < kMaxIntegerDigits ? static_cast<int32_t>(q - p) : kMaxIntegerDigits;
+  // The digits' value as string2longlong gives it: ten digits cannot overflow.
+  int64_t value = 0;
+#if defined(SIFT_SIXTEEN_BYTES)
+  if (count <= 8 && sift_bytes::hasSixteen(p, m_end)) {
+    value = eightDigits(p, count);
+  } else
+#endif
+  {
+    for (int32_t i = 0; i < count; ++i) {
+      value = value * 10 + (p[i] - '0');
+    }
+  }
+  m_cursor = p + count;
+  token->m_integer = value;
   token->m_tag = kTokenTagInteger;
   return kSift_INTEGER;
 }
 
-int32_t SiftScanner::scanMark(Token* token) {
+SIFT_RULE int32_t SiftScanner::scanMark(Token* token) {
   const char* start = m_cursor;
   // Groups of a backquote, a letter, then letters, digits and underscores.
   while (*m_cursor == '`' && isLetter(m_cursor[1])) {
     m_cursor += 2;
-    while (isLetter(*m_cursor) || isDigit(*m_cursor) || *m_cursor == '_') {
+    while (tables().isWordByte(*m_cursor)) {
       ++m_cursor;
     }
   }
-  token->m_pString = new std::string(start, static_cast<size_t>(m_cursor - start));
+  token->m_pString = newTokenString(start, static_cast<size_t>(m_cursor - start));
   token->m_tag = kTagMark;
   return kSift_MARK;
 }
 
-int32_t SiftScanner::scanDoubleQuoted(Token* token) {
-  const char* p = m_cursor + 1;
-  const char* run = p;
-  while (*p != '"' && *p != '\\' && *p != '\0') {
-    ++p;
-  }
+SIFT_RULE int32_t SiftScanner::scanDoubleQuoted(Token* token) {
+  const char* p = sift_bytes::literalRunEnd(m_cursor + 1, m_end);
+  const char* run = m_cursor + 1;
   // Most literals hold no escape: their value is made in one piece.
-  std::string* value = new std::string(run, static_cast<size_t>(p - run));
+  std::string* value = newTokenString(run, static_cast<size_t>(p - run));
   token->m_pString = value;
   for (;;) {
     if (*p == '"') {
@@ -292,18 +404,16 @@ int32_t SiftScanner::scanDoubleQuoted(Token* token) {
       return kSiftEnd;
     }
     run = p;
-    while (*p != '"' && *p != '\\' && *p != '\0') {
-      ++p;
-    }
+    p = sift_bytes::literalRunEnd(p, m_end);
     value->append(run, static_cast<size_t>(p - run));
   }
 }
 
-int32_t SiftScanner::scanSingleQuoted(Token* token) {
+SIFT_RULE int32_t SiftScanner::scanSingleQuoted(Token* token) {
   const char* open = m_cursor + 1;
   const void* close = std::memchr(open, '\'', static_cast<size_t>(m_end - open));
   const char* stop = close != nullptr ? static_cast<const char*>(close) : m_end;
-  token->m_pString = new std::string(open, static_cast<size_t>(stop - open));
+  token->m_pString = newTokenString(open, static_cast<size_t>(stop - open));
   if (close == nullptr) {
     m_cursor = m_end;  // the text ends inside the literal
     return kSiftEnd;

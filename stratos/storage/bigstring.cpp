@@ -1,7 +1,26 @@
 // Bigstring's appends and its single copy out.
 #include "bigstring.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// Bytes are copied in runs of at most this many. The C library copies a larger
+// block with the processor's string-move instruction, which on some processors
+// crawls, at a tenth of the speed or less, when destination and source lie a
+// multiple of 4 KB apart, as a chunk and a text allocated right behind it do.
+constexpr size_t kCopyRun = 2048;
+
+// Calls copy(offset, length) for runs of at most kCopyRun bytes that cover n bytes.
+template <class Copy>
+void inRuns(size_t n, Copy copy) {
+  for (size_t done = 0; done < n; done += kCopyRun) {
+    copy(done, std::min(kCopyRun, n - done));
+  }
+}
+
+}  // namespace
 
 void Bigstring::addChunk() { addChunkOfSize(m_chunk_size); }
 
@@ -19,7 +38,9 @@ void Bigstring::addChars(const char* bytes, int32_t length) {
     }
     int32_t room = m_current->size - m_current->used;
     int32_t n = length < room ? length : room;
-    std::memcpy(allocate(n), bytes, static_cast<size_t>(n));
+    unsigned char* to = static_cast<unsigned char*>(allocate(n));
+    inRuns(static_cast<size_t>(n),
+           [&](size_t at, size_t run) { std::memcpy(to + at, bytes + at, run); });
     bytes += n;
     length -= n;
   }
@@ -33,7 +54,9 @@ std::string Bigstring::toString() const {
   std::string text;
   text.reserve(total);
   for (const ArenaChunk* chunk = m_first; chunk != nullptr; chunk = chunk->next) {
-    text.append(reinterpret_cast<const char*>(chunk->data), static_cast<size_t>(chunk->used));
+    const char* from = reinterpret_cast<const char*>(chunk->data);
+    inRuns(static_cast<size_t>(chunk->used),
+           [&](size_t at, size_t run) { text.append(from + at, run); });
   }
   return text;
 }

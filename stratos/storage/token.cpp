@@ -1,9 +1,8 @@
-// The token record and its description in syntax errors.
+// The token record: its description in syntax errors and the reuse of records
+// and strings per thread.
 #include "token.h"
 
-#include <cstddef>
 #include <cstring>
-#include <vector>
 
 #include "string_func.h"
 
@@ -13,66 +12,43 @@ const char kTokenTagChar[] = "*&$CHAR$&*";
 
 TokenValue::~TokenValue() = default;
 
-Token::~Token() {
-  delete m_pString;
-  delete m_pValue;
-  m_pString = nullptr;
-  m_pValue = nullptr;
-  m_tag = nullptr;
-}
+namespace token_recycling {
 
 namespace {
 
-// Records freed on this thread, kept for newToken to hand out again. A scanner
-// makes, and its parser frees, one record per token; reusing them spares the heap
-// the churn of a small block per token of a long text, which would otherwise be
-// interleaved with what the parser keeps. At most kKeptTokens are kept.
-constexpr size_t kKeptTokens = 4096;
-
-struct FreeTokens {
-  std::vector<Token*> records;
-  ~FreeTokens();
-};
-
-// Set once the thread's list is gone (at thread exit), after which records are
-// made and freed plainly.
-thread_local bool t_free_tokens_gone = false;
-thread_local FreeTokens t_free_tokens;
-
-FreeTokens::~FreeTokens() {
-  t_free_tokens_gone = true;
-  for (Token* token : records) {
-    delete token;
+// Frees what the thread kept when the thread ends.
+struct KeptRelease {
+  ~KeptRelease() {
+    Recycler& recycler = t_recycler;
+    recycler.state = kGone;
+    for (int32_t i = 0; i < recycler.record_count; ++i) {
+      ::operator delete(recycler.records[i]);
+    }
+    for (int32_t i = 0; i < recycler.string_count; ++i) {
+      delete recycler.strings[i];
+    }
+    recycler.record_count = recycler.string_count = 0;
   }
-}
+};
 
 }  // namespace
 
-Token* newToken() {
-  if (t_free_tokens_gone || t_free_tokens.records.empty()) {
-    return new Token();
-  }
-  Token* token = t_free_tokens.records.back();
-  t_free_tokens.records.pop_back();
-  return token;
+bool startKeeping() {
+  static thread_local KeptRelease release;
+  t_recycler.state = kKeeping;
+  return true;
 }
 
-void deleteToken(Token* token) {
-  if (token == nullptr) {
-    return;
+}  // namespace token_recycling
+
+std::string* newTokenString(const char* text, size_t length) {
+  token_recycling::Recycler& recycler = token_recycling::t_recycler;
+  if (recycler.string_count > 0) {
+    std::string* kept = recycler.strings[--recycler.string_count];
+    kept->append(text, length);  // kept strings are empty
+    return kept;
   }
-  if (t_free_tokens_gone || t_free_tokens.records.size() >= kKeptTokens) {
-    delete token;
-    return;
-  }
-  delete token->m_pString;
-  delete token->m_pValue;
-  token->m_pString = nullptr;
-  token->m_pValue = nullptr;
-  token->m_integer = 0;
-  token->m_tag = nullptr;
-  token->m_char = 0;
-  t_free_tokens.records.push_back(token);
+  return new std::string(text, length);
 }
 
 std::string SiftParser::describeToken(const Token* token) {

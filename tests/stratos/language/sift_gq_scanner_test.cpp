@@ -50,6 +50,7 @@ TEST(SiftGQScanner, CutsAtGoAndAfterQuit) {
       // Only the word GO ends a piece; a digit does not start a word.
       {"GOTO GO_ON ago GO2 _go go", {"GOTO GO_ON ago GO2 _go "}},
       {"1GO 2", {"1", " 2"}},
+      {"a1go _1quit 12go x", {"a1go _1quit 12", " x"}},
       {"quit go select x go", {"quit", " ", " select x "}},
       {"Quit QUIT quit", {"Quit", " QUIT", " quit"}},
       {"QUITTING go", {"QUITTING "}},
@@ -113,6 +114,9 @@ TEST(SiftGQScanner, BlockBoundariesChangeNothing) {
       "ab QUIT c",
       "word_that_runs_across_a_block go x",
       "GOGO go",
+      "ago ago go",
+      "xquit a12quit quit",
+      "12go a1go x",
       "\"literal \\\" go \\x41\" GO z",
       "'single go' go",
       "/* comment go\n */ c go",

@@ -18,6 +18,10 @@
 
 namespace {
 
+// Enough blanks behind a text that the scanner reads each of its terminals in
+// steps of sixteen bytes, as it does everywhere but near the end of a text.
+const std::string kSixteenBlanks(16, ' ');
+
 // A terminal as number and description, with a mark's text behind it.
 std::string render(int32_t number, const Token& token) {
   std::string text = std::to_string(number) + " " + SiftParser::describeToken(&token);
@@ -74,9 +78,10 @@ TEST(SiftScanner, EveryTerminalOfTheTable) {
   ASSERT_EQ(table.size(), 128u);
   for (const Written& w : table) {
     std::string lower(w.text);
-    for (const std::string& text : {lower, mixedCase(w.text), upperCase(lower)}) {
+    for (const std::string& text : {lower + " ", mixedCase(w.text) + " ", upperCase(lower) + " ",
+                                    lower + kSixteenBlanks}) {
       Token token;
-      EXPECT_EQ(scanFirst(text + " ", &token), w.number) << text;
+      EXPECT_EQ(scanFirst(text, &token), w.number) << text;
       EXPECT_STREQ(token.m_tag, w.text) << text;
       EXPECT_EQ(token.m_pString, nullptr) << text;
     }
@@ -102,6 +107,11 @@ TEST(SiftScanner, TokenSequences) {
        {"127 the token gap?", "127 the token gap?", "128 the token gap", "131 the character 0x3f",
         "4 the string 'gapx'", "131 the character 0x3f", "127 the token gap?",
         "4 the string 'x'", "0 <<EOF>>"}},
+      {"unorderedgroupx UnorderedGroup a234567890123456 b2345678901234567",
+       {"4 the string 'unorderedgroupx'", "126 the token unorderedgroup",
+        "4 the string 'a234567890123456'", "4 the string 'b2345678901234567'", "0 <<EOF>>"}},
+      {"12345678 123456789 00000001",
+       {"53 the integer 12345678", "53 the integer 123456789", "53 the integer 1", "0 <<EOF>>"}},
       {"123456789012 0 007 9999999999",
        {"53 the integer 1234567890", "53 the integer 12", "53 the integer 0", "53 the integer 7",
         "53 the integer 9999999999", "0 <<EOF>>"}},
@@ -132,6 +142,8 @@ TEST(SiftScanner, TokenSequences) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(scanAll(c.text), c.terminals) << c.text;
+    // Followed by more bytes than the scanner looks at in one step.
+    EXPECT_EQ(scanAll(c.text + kSixteenBlanks), c.terminals) << c.text;
   }
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,51 @@ TEST(Token, NewTokenIsEmptyAndDeleteFreesTextAndValue) {
   deleteToken(token);
   EXPECT_EQ(destroyed, 1);
   deleteToken(nullptr);
+}
+
+// Records and strings are reused per thread: a record comes back empty however it
+// was left, a string taken out of a record stays the taker's, and records and
+// strings kept by a thread that ends are freed (the leak checker would tell).
+TEST(Token, ReusedRecordsComeBackEmpty) {
+  auto run = [] {
+    int destroyed = 0;
+    std::string* taken = nullptr;
+    for (int round = 0; round < 2; ++round) {  // the second takes what the first freed
+      std::vector<Token*> records;
+      for (int i = 0; i < 5000; ++i) {  // more than a thread keeps
+        Token* token = newToken();
+        EXPECT_EQ(token->m_pString, nullptr);
+        EXPECT_EQ(token->m_pValue, nullptr);
+        EXPECT_EQ(token->m_integer, 0);
+        EXPECT_EQ(token->m_tag, nullptr);
+        EXPECT_EQ(token->m_char, 0);
+        token->m_pString = newTokenString("text", static_cast<size_t>(i % 5));
+        EXPECT_EQ(*token->m_pString, std::string("text", static_cast<size_t>(i % 5)));
+        token->m_pValue = new CountedValue(&destroyed);
+        token->m_integer = i;
+        token->m_tag = kTokenTagString;
+        token->m_char = 'x';
+        records.push_back(token);
+      }
+      if (round == 0) {
+        taken = records[7]->m_pString;
+        records[7]->m_pString = nullptr;
+      }
+      for (Token* token : records) {
+        deleteToken(token);
+      }
+    }
+    EXPECT_EQ(destroyed, 10000);
+    EXPECT_EQ(*taken, "te");
+    delete taken;
+    delete newToken();  // delete frees a record as well, and deleteToken one from new
+    Token* made = new Token();
+    made->m_pString = newTokenString(std::string(300, 'a').data(), 300);
+    deleteToken(made);
+  };
+  run();
+  std::thread other(run);
+  other.join();
 }
 
 TEST(Token, DescribeTokenByTag) {
