@@ -49,7 +49,12 @@ inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& h
 }
 
 // Moves it past every object with its current first monad. REQUIRES: it.hasNext().
-void skipFirstMonad(SkipListConstIterator& it);
+inline void skipFirstMonad(SkipListConstIterator& it) {
+  const monad_m first = it.currentFirstMonad();
+  do {
+    it.next();
+  } while (it.hasNext() && it.currentFirstMonad() == first);
+}
 
 class StartMonadIterator {
  public:

@@ -5,10 +5,10 @@
 // from every candidate monad within the block's limits); a '*' repeats its element;
 // a block matches a gap, an empty match or the objects starting at the start monad.
 //
-// Sequences are matched element by element with a loop. Each level keeps the
-// matches of its element as pieces (an object, an empty match, or a straw where the
-// element is more than a plain block) with the piece of the element before that each
-// extends; the current straws that object reference usages read are set from a
+// Sequences are matched element by element with a loop. The matches of each element
+// are kept as pieces (an object, an empty match, or a straw where the element is
+// more than a plain block), all in one vector, with the piece of the element before
+// that each extends; the current straws that object reference usages read are set from a
 // piece's ancestry, and only the matches that end up in a finished straw are made
 // into matched objects, once, at the end. The straws come in the order of extending
 // each match in turn: by the matches of the first element, then of the second, and
@@ -16,7 +16,7 @@
 // blocks).
 //
 // The vectors of pieces come from a pool per thread, so that trying a start monad
-// where nothing matches allocates nothing.
+// allocates nothing for them once a retrieval is under way.
 #include "sift_R.h"
 
 #include <algorithm>
@@ -343,63 +343,66 @@ struct Piece {
   int32_t uses;                  // the finished straws still to be made that hold it
 };
 
-// Vectors handed out empty and taken back cleared, keeping their room, so that
-// trying a start monad where nothing matches allocates nothing once a retrieval is
-// under way. One pool per thread.
-template <class T>
-class VectorPool {
+// The pieces of every element of a sequence in one vector, each element's after
+// those of the element before it, and for each element (level) where its pieces
+// begin.
+struct SequenceMatches {
+  struct Level {
+    BlockString2* element;
+    size_t begin;  // its first piece
+  };
+  std::vector<Piece> pieces;
+  std::vector<Level> levels;
+};
+
+// SequenceMatches handed out empty and taken back cleared, keeping their room, so
+// that trying a start monad where nothing matches allocates nothing once a
+// retrieval is under way. One pool per thread; a sequence inside a sequence takes
+// its own.
+class MatchesPool {
  public:
-  std::vector<T> take() {
+  std::unique_ptr<SequenceMatches> take() {
     if (m_free.empty()) {
-      return std::vector<T>();
+      return std::unique_ptr<SequenceMatches>(new SequenceMatches());
     }
-    std::vector<T> vector = std::move(m_free.back());
+    std::unique_ptr<SequenceMatches> matches = std::move(m_free.back());
     m_free.pop_back();
-    return vector;
+    return matches;
   }
-  void give(std::vector<T>& vector) {
-    vector.clear();
-    if (vector.capacity() > 0 && m_free.size() < kKept) {
-      m_free.push_back(std::move(vector));
+  void give(std::unique_ptr<SequenceMatches> matches) {
+    matches->pieces.clear();
+    matches->levels.clear();
+    if (m_free.size() < kKept) {
+      m_free.push_back(std::move(matches));
     }
   }
 
  private:
   static constexpr size_t kKept = 64;
-  std::vector<std::vector<T>> m_free;
+  std::vector<std::unique_ptr<SequenceMatches>> m_free;
 };
 
-thread_local VectorPool<Piece> t_piece_vectors;
+thread_local MatchesPool t_matches_pool;
 
-// The pieces of one element of a sequence.
-struct SequenceLevel {
-  explicit SequenceLevel(BlockString2* level_element)
-      : element(level_element), pieces(t_piece_vectors.take()) {}
-  SequenceLevel(SequenceLevel&& other) = default;
-  SequenceLevel& operator=(SequenceLevel&& other) = default;
-  ~SequenceLevel() { t_piece_vectors.give(pieces); }
+// SequenceMatches from the pool for as long as it lives.
+class PooledMatches {
+ public:
+  PooledMatches() : m_matches(t_matches_pool.take()) {}
+  ~PooledMatches() { t_matches_pool.give(std::move(m_matches)); }
+  PooledMatches(const PooledMatches&) = delete;
+  PooledMatches& operator=(const PooledMatches&) = delete;
 
-  BlockString2* element;
-  std::vector<Piece> pieces;
+  SequenceMatches& operator*() const { return *m_matches; }
 
-  // The object block of a plain element; null for the others.
-  ObjectBlock* objectBlock() const {
-    const Block* block = element->getElement()->getBlockString0()->getBlock();
-    return block != nullptr ? block->getObjectBlock() : nullptr;
-  }
+ private:
+  std::unique_ptr<SequenceMatches> m_matches;
 };
 
-thread_local VectorPool<SequenceLevel> t_level_vectors;
-
-// A vector of levels from the pool, given back with its levels cleared.
-struct LevelVector {
-  LevelVector() : levels(t_level_vectors.take()) {}
-  ~LevelVector() { t_level_vectors.give(levels); }
-  LevelVector(const LevelVector&) = delete;
-  LevelVector& operator=(const LevelVector&) = delete;
-
-  std::vector<SequenceLevel> levels;
-};
+// The object block of a plain element; null for the others.
+ObjectBlock* objectBlockOf(const BlockString2& element) {
+  const Block* block = element.getElement()->getBlockString0()->getBlock();
+  return block != nullptr ? block->getObjectBlock() : nullptr;
+}
 
 // The matches of element at Sm, as pieces extending the piece parent. A plain
 // element (a block without '*' that declares no object reference, which no usage
@@ -447,11 +450,11 @@ void matchPieces(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, 
 
 // Points the elements of the sequence up to level at the straws of the pieces in the
 // ancestry of piece index there (the elements whose pieces are straws).
-void setCurrentStraws(std::vector<SequenceLevel>& levels, size_t level, size_t index) {
+void setCurrentStraws(SequenceMatches& matches, size_t level, size_t index) {
   for (size_t l = level + 1; l-- > 0;) {
-    Piece& piece = levels[l].pieces[index];
+    Piece& piece = matches.pieces[index];
     if (piece.kind == Piece::kStraw) {
-      levels[l].element->setCurrentStraw(piece.straw.get());
+      matches.levels[l].element->setCurrentStraw(piece.straw.get());
     }
     index = piece.parent;
   }
@@ -497,16 +500,17 @@ void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
 // matches of the first element, then of the second, and so on.
 void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                    monad_m max_range, BlockString2* sequence, StrawList& out) {
-  SequenceLevel first(sequence);
-  matchPieces(env, U, Su, Sm, max_range, *sequence, 0, first.pieces);
-  if (first.pieces.empty()) {
+  PooledMatches pooled;
+  SequenceMatches& matches = *pooled;
+  std::vector<Piece>& pieces = matches.pieces;
+  matchPieces(env, U, Su, Sm, max_range, *sequence, 0, pieces);
+  if (pieces.empty()) {
     return;
   }
-  LevelVector pooled;
-  std::vector<SequenceLevel>& levels = pooled.levels;
-  levels.push_back(std::move(first));
+  matches.levels.push_back(SequenceMatches::Level{sequence, 0});
   BlockString2* element = sequence;
-  while (element->getRest() != nullptr && !levels.back().pieces.empty()) {
+  size_t begin = 0;  // the first piece of element
+  while (element->getRest() != nullptr && pieces.size() > begin) {
     const bool power = element->nextIsPowerBlock();
     BlockString2* next = power ? element->getRest()->getRest() : element->getRest();
     if (power && next == nullptr) {
@@ -521,13 +525,13 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
       high = std::min(limits.getHigh(), max_range);
       low = std::min(limits.getLow(), high);
     }
-    SequenceLevel extended(next);
-    const size_t current = levels.size() - 1;
-    for (size_t i = 0; i < levels[current].pieces.size(); ++i) {
-      setCurrentStraws(levels, current, i);
-      const int64_t after = static_cast<int64_t>(levels[current].pieces[i].last) + 1;
+    const size_t level = matches.levels.size() - 1;
+    const size_t end = pieces.size();
+    for (size_t i = begin; i < end; ++i) {
+      setCurrentStraws(matches, level, i);
+      const int64_t after = static_cast<int64_t>(pieces[i].last) + 1;
       if (!power) {
-        matchPieces(env, U, Su, static_cast<monad_m>(after), max_range, *next, i, extended.pieces);
+        matchPieces(env, U, Su, static_cast<monad_m>(after), max_range, *next, i, pieces);
         continue;
       }
       const int64_t from = after + low;
@@ -541,10 +545,11 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
         if (start > to) {
           break;
         }
-        matchPieces(env, U, Su, start, max_range, *next, i, extended.pieces);
+        matchPieces(env, U, Su, start, max_range, *next, i, pieces);
       }
     }
-    levels.push_back(std::move(extended));
+    matches.levels.push_back(SequenceMatches::Level{next, end});
+    begin = end;
     element = next;
   }
   if (element->getRest() != nullptr) {
@@ -552,20 +557,21 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
   }
   // Each finished straw: the last element's match, and in front of it those of its
   // ancestors; its last monad stays that of the last element's match.
-  std::vector<Piece>& finished = levels.back().pieces;
-  for (size_t i = 0; i < finished.size(); ++i) {
+  const size_t top = matches.levels.size() - 1;
+  for (size_t i = begin; i < pieces.size(); ++i) {
     size_t index = i;
-    for (size_t l = levels.size(); l-- > 0;) {
-      ++levels[l].pieces[index].uses;
-      index = levels[l].pieces[index].parent;
+    for (size_t l = top + 1; l-- > 0;) {
+      ++pieces[index].uses;
+      index = pieces[index].parent;
     }
   }
-  for (size_t i = 0; i < finished.size(); ++i) {
-    std::unique_ptr<Straw> straw = lastStrawOf(finished[i], levels.back().objectBlock());
-    size_t index = finished[i].parent;
-    for (size_t l = levels.size() - 1; l-- > 0;) {
-      prependPiece(*straw, levels[l].pieces[index], levels[l].objectBlock());
-      index = levels[l].pieces[index].parent;
+  ObjectBlock* const last_block = objectBlockOf(*matches.levels[top].element);
+  for (size_t i = begin; i < pieces.size(); ++i) {
+    std::unique_ptr<Straw> straw = lastStrawOf(pieces[i], last_block);
+    size_t index = pieces[i].parent;
+    for (size_t l = top; l-- > 0;) {
+      prependPiece(*straw, pieces[index], objectBlockOf(*matches.levels[l].element));
+      index = pieces[index].parent;
     }
     out.append(straw.release());
   }

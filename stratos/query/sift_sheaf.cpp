@@ -375,12 +375,25 @@ int32_t StrawList::appendWindowOf(StrawList* other, int32_t start, int32_t count
 int32_t StrawList::keepRetrieved(StrawList* other) {
   std::unique_ptr<StrawList> owned(other);
   int32_t appended = 0;
-  for (LListNode<Straw>* node = other->head; node != nullptr; node = node->next) {
+  // The nodes of the straws kept move over; the others go with their straws.
+  LListNode<Straw>* node = other->head;
+  other->head = other->tail = nullptr;
+  while (node != nullptr) {
+    LListNode<Straw>* next = node->next;
     if (node->item->keepRetrievedOnly()) {
-      append(node->item);
-      node->item = nullptr;
+      node->next = nullptr;
+      if (tail == nullptr) {
+        head = node;
+      } else {
+        tail->next = node;
+      }
+      tail = node;
       ++appended;
+    } else {
+      delete node->item;
+      delete node;
     }
+    node = next;
   }
   return appended;
 }

@@ -142,13 +142,6 @@ StartMonadIterator* contentSMI(SiftExecEnv* env, BlockString0& content, const Se
 // ---------------------------------------------------------------------------
 // Lookups in an Inst
 
-void skipFirstMonad(SkipListConstIterator& it) {
-  const monad_m first = it.currentFirstMonad();
-  do {
-    it.next();
-  } while (it.hasNext() && it.currentFirstMonad() == first);
-}
-
 SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m) {
   constexpr int32_t kSteps = 16;
   if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() <= m) {
