@@ -184,6 +184,8 @@ class StrawList : public LList<Straw> {
   // Appends, for each straw of other, a straw of copies of its retrieved matched
   // objects, unless none is retrieved; deletes other and returns how many it appended.
   int32_t keepRetrieved(StrawList* other);
+  // The same, leaving other empty instead of deleting it.
+  int32_t keepRetrieved(StrawList& other);
   // Puts copies of straw's matched objects in front of every straw; an empty list
   // gets a copy of straw as its only straw.
   void prependToEach(const Straw& straw);

@@ -596,21 +596,20 @@ void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                   BlockString* block_string, const UsingRange* range, monad_m max_range,
                   SiftHook* hook, bool keep, StrawList& result, bool& found) {
   std::unique_ptr<StartMonadIterator> it(block_string->getSMI(env, U, Su, Su.first()));
-  std::unique_ptr<StrawList> straws;
+  StrawList straws;  // those of one start monad; emptied before the next
   int64_t count = 0;
   while (env->m_bContinue && it->hasNext()) {
     const monad_m Sm = it->next();
-    if (!straws) {
-      straws.reset(new StrawList());
-    }
-    matchBlockString(env, U, Su, Sm, max_range, block_string, *straws);
-    if (straws->isEmpty()) {
+    matchBlockString(env, U, Su, Sm, max_range, block_string, straws);
+    if (straws.isEmpty()) {
       continue;
     }
     found = true;
+    StrawList* kept = &straws;
+    std::unique_ptr<StrawList> window;
     if (range != nullptr) {
       std::unique_ptr<StrawList> retrieved(new StrawList());
-      const int32_t n = retrieved->keepRetrieved(straws.release());
+      const int32_t n = retrieved->keepRetrieved(straws);
       if (n == 0) {
         continue;
       }
@@ -624,19 +623,20 @@ void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
       if (window_first > window_last) {
         continue;
       }
-      straws.reset(new StrawList());
-      straws->appendWindowOf(retrieved.release(),
+      window.reset(new StrawList());
+      window->appendWindowOf(retrieved.release(),
                              static_cast<int32_t>(window_first - first_position),
                              static_cast<int32_t>(window_last - window_first + 1));
+      kept = window.get();
     }
     if (hook != nullptr) {
-      env->m_bContinue = hook->mayContinue(*straws);
+      env->m_bContinue = hook->mayContinue(*kept);
       if (!keep) {
-        straws.reset();
+        kept->clear();
         continue;
       }
     }
-    result.keepRetrieved(straws.release());
+    result.keepRetrieved(*kept);
   }
 }
 

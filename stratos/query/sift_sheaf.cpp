@@ -374,10 +374,14 @@ int32_t StrawList::appendWindowOf(StrawList* other, int32_t start, int32_t count
 
 int32_t StrawList::keepRetrieved(StrawList* other) {
   std::unique_ptr<StrawList> owned(other);
+  return keepRetrieved(*other);
+}
+
+int32_t StrawList::keepRetrieved(StrawList& other) {
   int32_t appended = 0;
   // The nodes of the straws kept move over; the others go with their straws.
-  LListNode<Straw>* node = other->head;
-  other->head = other->tail = nullptr;
+  LListNode<Straw>* node = other.head;
+  other.head = other.tail = nullptr;
   while (node != nullptr) {
     LListNode<Straw>* next = node->next;
     if (node->item->keepRetrievedOnly()) {
