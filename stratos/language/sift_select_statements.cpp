@@ -32,6 +32,12 @@ QueryBase::QueryBase(eFocusSpec focus_spec, std::string* monad_set_name, MaxRang
 QueryBase::~QueryBase() = default;
 
 void QueryBase::weed(SiftExecEnv* env, bool& ok) {
+  // A reversed range in the IN set would throw when the substrate is built.
+  ok = true;
+  SiftMonadSetElement::weedMonotonic(m_pInMonadSet.get(), env, ok);
+  if (!ok) {
+    return;
+  }
   m_pMaxRange->weed(env, ok);
   if (ok) {
     m_pTopograph->weed(env, ok);

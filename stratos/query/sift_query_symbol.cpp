@@ -167,9 +167,8 @@ bool symbolRelationClause(SiftExecEnv* env, bool& ok, MonadSetRelationClause& cl
 
 bool symbolReferenceUsage(SiftExecEnv* env, bool& ok, ObjectReferenceUsage& usage,
                           int32_t constraint_node) {
-  usage.setConstraintNode(constraint_node);
-  usage.setUsingElement(
-      static_cast<FFeatures*>(env->getNodeFromNodeNumber(constraint_node))->getEnclosingElement());
+  // Looked up first: a statement without a query tree (an aggregate's constraints)
+  // declares no reference and has no node to look the usage's element up in.
   auto declaration = env->m_objectReferences.find(usage.getObjectReferenceLower());
   if (declaration == env->m_objectReferences.end()) {
     ok = false;
@@ -177,6 +176,9 @@ bool symbolReferenceUsage(SiftExecEnv* env, bool& ok, ObjectReferenceUsage& usag
                          usage.getObjectReference() + "." + usage.getFeatureName() + "'.\n");
     return true;
   }
+  usage.setConstraintNode(constraint_node);
+  usage.setUsingElement(
+      static_cast<FFeatures*>(env->getNodeFromNodeNumber(constraint_node))->getEnclosingElement());
   const ObjectBlock* declaring = objectBlockAt(env, declaration->second);
   FeatureInfo info("", "", 0, "");
   if (!lookUpFeature(env->m_pDB, usage.getFeatureName(), usage.getParameter(),
