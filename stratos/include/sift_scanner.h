@@ -87,13 +87,16 @@ class SiftScanner : public SiftScannerBase {
   size_t offset() const { return static_cast<size_t>(m_cursor - m_start); }
 
  private:
-  int32_t scanWord(Token* token);
-  int32_t scanInteger(Token* token);
-  int32_t scanMark(Token* token);
-  int32_t scanDoubleQuoted(Token* token);
-  int32_t scanSingleQuoted(Token* token);
-  // Sets the tag and steps over length bytes.
-  int32_t punctuation(Token* token, int32_t terminal, const char* tag, int32_t length);
+  // The rules that read a terminal of more than one byte, from its first byte at p
+  // on; each leaves the cursor after what it read.
+  int32_t scanWord(Token* token, const char* p);
+  int32_t scanInteger(Token* token, const char* p);
+  int32_t scanMark(Token* token, const char* p);
+  int32_t scanDoubleQuoted(Token* token, const char* p);
+  int32_t scanSingleQuoted(Token* token, const char* p);
+  // Sets the tag and puts the cursor length bytes after p.
+  int32_t punctuation(Token* token, const char* p, int32_t terminal, const char* tag,
+                      int32_t length);
 
   const char* m_start;
   const char* m_end;  // the text's terminating NUL byte

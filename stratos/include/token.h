@@ -78,12 +78,15 @@ enum eRecyclerState : unsigned char {
 };
 
 // Plain data, zero at the start of a thread, so that reaching it costs no check.
+// The counts stand first: behind the two arrays of 32 KB their addresses would
+// end in the same twelve bits as the arrays' first entries', and the processor
+// makes a load of one wait for a store to the other as if they were the same.
 struct Recycler {
-  void* records[kKeptPerThread];  // storage for a Token, as new Token had it
-  std::string* strings[kKeptPerThread];
   int32_t record_count;
   int32_t string_count;
   eRecyclerState state;
+  void* records[kKeptPerThread];  // storage for a Token, as new Token had it
+  std::string* strings[kKeptPerThread];
 };
 
 inline thread_local Recycler t_recycler;

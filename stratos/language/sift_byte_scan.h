@@ -1,6 +1,6 @@
 // Sift text looked at sixteen bytes at a time, for the statement splitter and the
-// scanner: which of the sixteen belong to a class (word bytes, digits, the bytes
-// that end a run of literal text, ...), as a mask with bit i for byte i. Both read
+// scanner: which of the sixteen belong to a class (the bytes that end a run of
+// literal text, those where the splitter stops), as a mask with bit i for byte i. Both read
 // texts that end in a NUL byte, and read sixteen bytes at once only where those lie
 // within the text and its NUL byte; their byte loops do the same work for the last
 // bytes of a text, and everywhere where SSE2 is missing (SIFT_SIXTEEN_BYTES
@@ -29,24 +29,8 @@ inline unsigned maskOf(__m128i matches) {
   return static_cast<unsigned>(_mm_movemask_epi8(matches));
 }
 
-// Bytes from low to high, as signed bytes: SSE2 compares only those, and every
-// byte from 0x80 up is negative, so below any ASCII range.
-inline __m128i inRange(__m128i bytes, char low, char high) {
-  return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
-                       _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), bytes));
-}
-
 // Setting bit 5 lower-cases a letter; no other byte becomes one.
 inline __m128i caseFolded(__m128i bytes) { return _mm_or_si128(bytes, _mm_set1_epi8(0x20)); }
-
-inline unsigned digitMask(__m128i bytes) { return maskOf(inRange(bytes, '0', '9')); }
-
-// Letters, digits and the underscore.
-inline unsigned wordByteMask(__m128i bytes) {
-  return maskOf(_mm_or_si128(_mm_or_si128(inRange(caseFolded(bytes), 'a', 'z'),
-                                          inRange(bytes, '0', '9')),
-                             _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'))));
-}
 
 // The double quote, the backslash and the NUL byte.
 inline unsigned literalStopMask(__m128i bytes) {

@@ -208,68 +208,68 @@ int32_t SiftScanner::yylex(Token* token, SiftExecEnv* env) {
   return static_cast<SiftScanner*>(env->m_pScanner.get())->scan(token);
 }
 
-int32_t SiftScanner::punctuation(Token* token, int32_t terminal, const char* tag,
+int32_t SiftScanner::punctuation(Token* token, const char* p, int32_t terminal, const char* tag,
                                  int32_t length) {
   token->m_tag = tag;
-  m_cursor += length;
+  m_cursor = p + length;
   return terminal;
 }
 
 int32_t SiftScanner::scan(Token* token) {
   const ScannerTables& t = tables();
   const char* p = m_cursor;
-  // Terminals are mostly apart by one blank or none: the first is stepped over
-  // without a branch, so that the loop below rarely runs.
-  p += t.leadOf(*p) == kLeadBlank;
+  // The position of the next terminal is found by loops over bytes, not computed
+  // from them: the loops' branches are predicted, so each terminal's reading starts
+  // without waiting for the loads that found where the last one ended.
   eLead lead;
   while ((lead = t.leadOf(*p)) == kLeadBlank) {
     ++p;
   }
-  m_cursor = p;
   const char c = *p;
   // Where c is not the NUL byte, the byte after it is at most the text's NUL byte.
   switch (lead) {
     case kLeadNul:
+      m_cursor = p;
       return kSiftEnd;  // the end of the text, or a NUL byte inside it
     case kLeadWord:
-      return scanWord(token);
+      return scanWord(token, p);
     case kLeadDigit:
-      return scanInteger(token);
+      return scanInteger(token, p);
     case kLeadPunctuation: {
       const Written& single = t.punctuation(c);
-      return punctuation(token, single.terminal, single.tag, 1);
+      return punctuation(token, p, single.terminal, single.tag, 1);
     }
     case kLeadDot:
-      return p[1] == '.' ? punctuation(token, kSift_DOTDOT, "..", 2)
-                         : punctuation(token, kSift_DOT, ".", 1);
+      return p[1] == '.' ? punctuation(token, p, kSift_DOTDOT, "..", 2)
+                         : punctuation(token, p, kSift_DOT, ".", 1);
     case kLeadColon:
-      return p[1] == '=' ? punctuation(token, kSift_COLON_EQUALS, ":=", 2)
-                         : punctuation(token, kSift_COLON, ":", 1);
+      return p[1] == '=' ? punctuation(token, p, kSift_COLON_EQUALS, ":=", 2)
+                         : punctuation(token, p, kSift_COLON, ":", 1);
     case kLeadExclamation:
-      return p[1] == '~' ? punctuation(token, kSift_NOT_TILDE, "!~", 2)
-                         : punctuation(token, kSift_EXCLAMATION, "!", 1);
+      return p[1] == '~' ? punctuation(token, p, kSift_NOT_TILDE, "!~", 2)
+                         : punctuation(token, p, kSift_EXCLAMATION, "!", 1);
     case kLeadLess:
       if (p[1] == '=') {
-        return punctuation(token, kSift_LESS_THAN_OR_EQUAL, "<=", 2);
+        return punctuation(token, p, kSift_LESS_THAN_OR_EQUAL, "<=", 2);
       }
-      return p[1] == '>' ? punctuation(token, kSift_NOT_EQUAL, "<>", 2)
-                         : punctuation(token, kSift_LESS_THAN, "<", 1);
+      return p[1] == '>' ? punctuation(token, p, kSift_NOT_EQUAL, "<>", 2)
+                         : punctuation(token, p, kSift_LESS_THAN, "<", 1);
     case kLeadEquals:
       if (p[1] == '<') {
-        return punctuation(token, kSift_LESS_THAN_OR_EQUAL, kTagLessOrEqualAlt, 2);
+        return punctuation(token, p, kSift_LESS_THAN_OR_EQUAL, kTagLessOrEqualAlt, 2);
       }
-      return p[1] == '>' ? punctuation(token, kSift_GREATER_THAN_OR_EQUAL, "=>", 2)
-                         : punctuation(token, kSift_EQUALS, "=", 1);
+      return p[1] == '>' ? punctuation(token, p, kSift_GREATER_THAN_OR_EQUAL, "=>", 2)
+                         : punctuation(token, p, kSift_EQUALS, "=", 1);
     case kLeadGreater:
-      return p[1] == '=' ? punctuation(token, kSift_GREATER_THAN_OR_EQUAL, kTagGreaterOrEqualAlt, 2)
-                         : punctuation(token, kSift_GREATER_THAN, ">", 1);
+      return p[1] == '=' ? punctuation(token, p, kSift_GREATER_THAN_OR_EQUAL, kTagGreaterOrEqualAlt, 2)
+                         : punctuation(token, p, kSift_GREATER_THAN, ">", 1);
     case kLeadDoubleQuote:
-      return scanDoubleQuoted(token);
+      return scanDoubleQuoted(token, p);
     case kLeadSingleQuote:
-      return scanSingleQuoted(token);
+      return scanSingleQuoted(token, p);
     case kLeadBackquote:
       if (isLetter(p[1])) {
-        return scanMark(token);
+        return scanMark(token, p);
       }
       break;
     case kLeadBlank:
@@ -278,20 +278,20 @@ int32_t SiftScanner::scan(Token* token) {
   }
   token->m_tag = kTokenTagChar;
   token->m_char = c;
-  ++m_cursor;
+  m_cursor = p + 1;
   return kSiftCharacter;
 }
 
-SIFT_RULE int32_t SiftScanner::scanWord(Token* token) {
+SIFT_RULE int32_t SiftScanner::scanWord(Token* token, const char* start) {
   const ScannerTables& t = tables();
-  const char* start = m_cursor;
   const char* p = start + 1;
 #if defined(SIFT_SIXTEEN_BYTES)
+  // Only the keyword's key is made of the sixteen bytes; the word's end is found
+  // by the loop below (see scan).
   __m128i bytes = _mm_setzero_si128();
   const bool sixteen = sift_bytes::hasSixteen(start, m_end);
   if (sixteen) {
     bytes = sift_bytes::load16(start);
-    p = start + sift_bytes::firstOf(~sift_bytes::wordByteMask(bytes));
   }
 #endif
   while (t.isWordByte(*p)) {
@@ -336,14 +336,8 @@ SIFT_RULE int32_t SiftScanner::scanWord(Token* token) {
   return kSift_IDENTIFIER;
 }
 
-SIFT_RULE int32_t SiftScanner::scanInteger(Token* token) {
-  const char* p = m_cursor;
+SIFT_RULE int32_t SiftScanner::scanInteger(Token* token, const char* p) {
   const char* q = p + 1;
-#if defined(SIFT_SIXTEEN_BYTES)
-  if (sift_bytes::hasSixteen(p, m_end)) {
-    q = p + sift_bytes::firstOf(~sift_bytes::digitMask(sift_bytes::load16(p)));
-  }
-#endif
   while (q - p < kMaxIntegerDigits && isDigit(*q)) {
     ++q;
   }
@@ -366,23 +360,24 @@ SIFT_RULE int32_t SiftScanner::scanInteger(Token* token) {
   return kSift_INTEGER;
 }
 
-SIFT_RULE int32_t SiftScanner::scanMark(Token* token) {
-  const char* start = m_cursor;
+SIFT_RULE int32_t SiftScanner::scanMark(Token* token, const char* start) {
+  const char* p = start;
   // Groups of a backquote, a letter, then letters, digits and underscores.
-  while (*m_cursor == '`' && isLetter(m_cursor[1])) {
-    m_cursor += 2;
-    while (tables().isWordByte(*m_cursor)) {
-      ++m_cursor;
+  while (*p == '`' && isLetter(p[1])) {
+    p += 2;
+    while (tables().isWordByte(*p)) {
+      ++p;
     }
   }
-  token->m_pString = newTokenString(start, static_cast<size_t>(m_cursor - start));
+  m_cursor = p;
+  token->m_pString = newTokenString(start, static_cast<size_t>(p - start));
   token->m_tag = kTagMark;
   return kSift_MARK;
 }
 
-SIFT_RULE int32_t SiftScanner::scanDoubleQuoted(Token* token) {
-  const char* p = sift_bytes::literalRunEnd(m_cursor + 1, m_end);
-  const char* run = m_cursor + 1;
+SIFT_RULE int32_t SiftScanner::scanDoubleQuoted(Token* token, const char* quote) {
+  const char* run = quote + 1;
+  const char* p = sift_bytes::literalRunEnd(run, m_end);
   // Most literals hold no escape: their value is made in one piece.
   std::string* value = newTokenString(run, static_cast<size_t>(p - run));
   token->m_pString = value;
@@ -409,8 +404,8 @@ SIFT_RULE int32_t SiftScanner::scanDoubleQuoted(Token* token) {
   }
 }
 
-SIFT_RULE int32_t SiftScanner::scanSingleQuoted(Token* token) {
-  const char* open = m_cursor + 1;
+SIFT_RULE int32_t SiftScanner::scanSingleQuoted(Token* token, const char* quote) {
+  const char* open = quote + 1;
   const void* close = std::memchr(open, '\'', static_cast<size_t>(m_end - open));
   const char* stop = close != nullptr ? static_cast<const char*>(close) : m_end;
   token->m_pString = newTokenString(open, static_cast<size_t>(stop - open));
