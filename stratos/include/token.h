@@ -48,7 +48,7 @@ inline void deleteToken(Token* token);
 
 // An ordinary heap string holding the length bytes at text, for a record's
 // m_pString. Caller owns the result and may keep it apart from any record.
-std::string* newTokenString(const char* text, size_t length);
+inline std::string* newTokenString(const char* text, size_t length);
 
 class SiftParser {
  public:
@@ -91,6 +91,10 @@ struct Recycler {
 
 inline thread_local Recycler t_recycler;
 
+// newTokenString for what its inline part leaves: long texts, and kept strings
+// with a buffer of their own, which is filled instead of freed.
+std::string* newString(const char* text, size_t length);
+
 // Arranges that what the thread keeps is freed when it ends. Whether it keeps.
 bool startKeeping();
 
@@ -117,6 +121,21 @@ inline Token::~Token() {
     token_recycling::releaseString(m_pString);
   }
   delete m_pValue;
+}
+
+inline std::string* newTokenString(const char* text, size_t length) {
+  token_recycling::Recycler& recycler = token_recycling::t_recycler;
+  // Most identifiers and literals fit into a string's own bytes. A kept string
+  // that holds no other buffer is made anew in place: the constructor is compiled
+  // here, where appending to it would call into the library twice.
+  const std::string short_string;
+  if (length <= short_string.capacity() && recycler.string_count > 0 &&
+      recycler.strings[recycler.string_count - 1]->capacity() <= short_string.capacity()) {
+    std::string* kept = recycler.strings[--recycler.string_count];
+    kept->~basic_string();
+    return new (kept) std::string(text, length);
+  }
+  return token_recycling::newString(text, length);
 }
 
 inline Token* newToken() {

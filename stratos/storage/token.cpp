@@ -39,10 +39,8 @@ bool startKeeping() {
   return true;
 }
 
-}  // namespace token_recycling
-
-std::string* newTokenString(const char* text, size_t length) {
-  token_recycling::Recycler& recycler = token_recycling::t_recycler;
+std::string* newString(const char* text, size_t length) {
+  Recycler& recycler = t_recycler;
   if (recycler.string_count > 0) {
     std::string* kept = recycler.strings[--recycler.string_count];
     kept->append(text, length);  // kept strings are empty
@@ -50,6 +48,8 @@ std::string* newTokenString(const char* text, size_t length) {
   }
   return new std::string(text, length);
 }
+
+}  // namespace token_recycling
 
 std::string SiftParser::describeToken(const Token* token) {
   if (token == nullptr || token->m_tag == nullptr) {
