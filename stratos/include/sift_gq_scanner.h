@@ -47,7 +47,8 @@ class SiftGQScanner {
   // QUIT, up to a byte that needs a closer look.
   void skipPlainText();
   // The first byte from p on that may end plain text: a quote, a slash, a NUL byte
-  // (the end mark among them), or a G or a Q in either case.
+  // (the end mark among them), or a G or a Q in either case that may begin a word
+  // (a G or Q right behind a letter or an underscore need not stop it).
   char* nextThatMayMatter(char* p) const;
   // Drop a comment; the cursor stands on its first byte ("//" or "/*"). Each
   // answers false when the input ended inside the comment.

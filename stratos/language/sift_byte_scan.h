@@ -41,16 +41,26 @@ inline unsigned literalStopMask(__m128i bytes) {
 
 // The bytes at which the statement splitter stops reading plain text: the slash,
 // either quote, the NUL byte, and G and Q in either case, which may begin GO or
-// QUIT.
+// QUIT, unless a letter or an underscore among the sixteen bytes stands right
+// before them and makes them part of a longer word.
 inline unsigned splitterStopMask(__m128i bytes) {
   const __m128i folded = caseFolded(bytes);
+  // Each byte's predecessor; the first byte's counts as no letter.
+  const __m128i before = _mm_slli_si128(bytes, 1);
+  const __m128i foldedBefore = caseFolded(before);
+  const __m128i letterBefore = _mm_or_si128(
+      _mm_and_si128(_mm_cmpgt_epi8(foldedBefore, _mm_set1_epi8('a' - 1)),
+                    _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), foldedBefore)),
+      _mm_cmpeq_epi8(before, _mm_set1_epi8('_')));
+  const __m128i wordStartGQ =
+      _mm_andnot_si128(letterBefore, _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('g')),
+                                                  _mm_cmpeq_epi8(folded, _mm_set1_epi8('q'))));
   return maskOf(_mm_or_si128(
       _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')),
                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\''))),
                    _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
                                 _mm_cmpeq_epi8(bytes, _mm_setzero_si128()))),
-      _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('g')),
-                   _mm_cmpeq_epi8(folded, _mm_set1_epi8('q')))));
+      wordStartGQ));
 }
 
 // The index of the lowest bit set in mask, or 16 where bits 0 to 15 are clear.
