@@ -125,12 +125,13 @@ inline Token::~Token() {
 
 inline std::string* newTokenString(const char* text, size_t length) {
   token_recycling::Recycler& recycler = token_recycling::t_recycler;
-  // Most identifiers and literals fit into a string's own bytes. A kept string
-  // that holds no other buffer is made anew in place: the constructor is compiled
-  // here, where appending to it would call into the library twice.
-  const std::string short_string;
-  if (length <= short_string.capacity() && recycler.string_count > 0 &&
-      recycler.strings[recycler.string_count - 1]->capacity() <= short_string.capacity()) {
+  // Most identifiers and literals fit into the bytes that a string holds without a
+  // buffer of its own, as an empty one does. A kept string without such a buffer is
+  // made anew in place: the constructor is compiled here, where appending to it
+  // would call into the library twice.
+  const size_t own_bytes = std::string().capacity();
+  if (length <= own_bytes && recycler.string_count > 0 &&
+      recycler.strings[recycler.string_count - 1]->capacity() <= own_bytes) {
     std::string* kept = recycler.strings[--recycler.string_count];
     kept->~basic_string();
     return new (kept) std::string(text, length);

@@ -208,8 +208,8 @@ int32_t SiftScanner::yylex(Token* token, SiftExecEnv* env) {
   return static_cast<SiftScanner*>(env->m_pScanner.get())->scan(token);
 }
 
-int32_t SiftScanner::punctuation(Token* token, const char* p, int32_t terminal, const char* tag,
-                                 int32_t length) {
+int32_t SiftScanner::punctuation(Token* token, const char* p, int32_t terminal,
+                                 const char* tag, int32_t length) {
   token->m_tag = tag;
   m_cursor = p + length;
   return terminal;
@@ -261,8 +261,9 @@ int32_t SiftScanner::scan(Token* token) {
       return p[1] == '>' ? punctuation(token, p, kSift_GREATER_THAN_OR_EQUAL, "=>", 2)
                          : punctuation(token, p, kSift_EQUALS, "=", 1);
     case kLeadGreater:
-      return p[1] == '=' ? punctuation(token, p, kSift_GREATER_THAN_OR_EQUAL, kTagGreaterOrEqualAlt, 2)
-                         : punctuation(token, p, kSift_GREATER_THAN, ">", 1);
+      return p[1] == '='
+                 ? punctuation(token, p, kSift_GREATER_THAN_OR_EQUAL, kTagGreaterOrEqualAlt, 2)
+                 : punctuation(token, p, kSift_GREATER_THAN, ">", 1);
     case kLeadDoubleQuote:
       return scanDoubleQuoted(token, p);
     case kLeadSingleQuote:
