@@ -31,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "inst.h"
@@ -210,29 +211,40 @@ const std::vector<std::pair<std::string, std::function<Topograph*()>>>& queries(
   return list;
 }
 
+// Query index's tree, built in code.
+std::unique_ptr<Topograph> builtTree(size_t index) {
+  return std::unique_ptr<Topograph>(queries()[index].second());
+}
+
 // The matches of a sheaf of the queries: per straw its container and the ids of its
 // inner straw's first two matched objects; counted, and kept when matches is not
 // null.
 int64_t countMatches(const Sheaf& sheaf, std::vector<std::tuple<id_d, id_d, id_d>>* matches);
 
 // The compile stages, the monads stage and the retrieval, as the SELECT statement
-// runs them; the matched objects (inner ones included) counted.
-int64_t runEngine(SiftExecEnv& env, Topograph& tree, double& seconds,
+// runs them; the matched objects (inner ones included) counted. The tree, which
+// holds the objects fetched for it, and the sheaf are deleted after the run, in
+// the order the statement deletes its tree and its result, and do not count: so
+// that neither way runs beside the other's objects still alive, and both leave
+// the heap alike to the run after them.
+int64_t runEngine(SiftExecEnv& env, std::unique_ptr<Topograph> tree, double& seconds,
                   std::vector<std::tuple<id_d, id_d, id_d>>* matches) {
   const double start = cpuSeconds();
   env.clean();
   bool ok = true;
-  tree.weed(&env, ok);
-  if (!ok || !tree.symbol(&env, ok) || !ok || !tree.type(&env, kMultipleRangeObjects, ok) || !ok ||
-      !env.updateAll_m_1()) {
+  tree->weed(&env, ok);
+  if (!ok || !tree->symbol(&env, ok) || !ok || !tree->type(&env, kMultipleRangeObjects, ok) ||
+      !ok || !env.updateAll_m_1()) {
     throw std::runtime_error("compiling failed:\n" + env.m_pError->getError());
   }
   const SetOfMonads substrate = env.m_all_m_1;
-  std::unique_ptr<Sheaf> sheaf(R_query(&env, &tree, substrate, MAX_MONAD, nullptr));
+  std::unique_ptr<Sheaf> sheaf(R_query(&env, tree.get(), substrate, MAX_MONAD, nullptr));
   if (!sheaf) throw std::runtime_error("fetching failed:\n" + env.m_pDB->errorMessage());
   sheaf->setOBBVec(env.releaseOBBVec());
   seconds += cpuSeconds() - start;
-  return countMatches(*sheaf, matches);
+  const int64_t count = countMatches(*sheaf, matches);
+  tree.reset();
+  return count;
 }
 
 // The same query written as a Sift SELECT and run through the front end (parse,
@@ -337,8 +349,7 @@ sqlite3* openRaw(const std::string& path) {
 void checkSameMatches(SiftExecEnv& env, sqlite3* handle) {
   std::vector<std::tuple<id_d, id_d, id_d>> engine;
   double ignored = 0;
-  std::unique_ptr<Topograph> tree(queries()[0].second());
-  runEngine(env, *tree, ignored, &engine);
+  runEngine(env, builtTree(0), ignored, &engine);
   for (bool filtered : {true, false}) {
     std::vector<std::tuple<id_d, id_d, id_d>> hand;
     runHandWritten(handle, filtered, ignored, &hand);
@@ -368,10 +379,9 @@ void BM_EngineOverHandWritten(benchmark::State& state) {
   for (auto _ : state) {
     double engine_run = 0;
     double hand_run = 0;
-    std::unique_ptr<Topograph> tree(queries()[0].second());
-    if (engine_first) matches = runEngine(env, *tree, engine_run, nullptr);
+    if (engine_first) matches = runEngine(env, builtTree(0), engine_run, nullptr);
     runHandWritten(handle, filtered, hand_run, nullptr);
-    if (!engine_first) matches = runEngine(env, *tree, engine_run, nullptr);
+    if (!engine_first) matches = runEngine(env, builtTree(0), engine_run, nullptr);
     engine += engine_run;
     hand += hand_run;
     ratios.push_back(engine_run / hand_run);
@@ -391,13 +401,13 @@ void BM_Engine(benchmark::State& state) {
   Corpus& corpus = Corpus::get();
   SQLite3StrataDB db(corpus.path, "");
   SiftExecEnv env(&db, nullptr);
-  const auto& query = queries()[static_cast<size_t>(state.range(0))];
+  const size_t index = static_cast<size_t>(state.range(0));
+  const auto& query = queries()[index];
   state.SetLabel(query.first);
   double seconds = 0;
   int64_t matches = 0;
   for (auto _ : state) {
-    std::unique_ptr<Topograph> tree(query.second());
-    matches = runEngine(env, *tree, seconds, nullptr);
+    matches = runEngine(env, builtTree(index), seconds, nullptr);
     state.SetIterationTime(seconds);
     seconds = 0;
   }
@@ -410,14 +420,14 @@ void BM_SiftTextOverTree(benchmark::State& state) {
   Corpus& corpus = Corpus::get();
   SQLite3StrataDB db(corpus.path, "");
   SiftExecEnv env(&db, nullptr);
-  const auto& query = queries()[static_cast<size_t>(state.range(0))];
+  const size_t index = static_cast<size_t>(state.range(0));
+  const auto& query = queries()[index];
   state.SetLabel(query.first);
   {
     std::vector<std::tuple<id_d, id_d, id_d>> built;
     std::vector<std::tuple<id_d, id_d, id_d>> written;
     double ignored = 0;
-    std::unique_ptr<Topograph> tree(query.second());
-    runEngine(env, *tree, ignored, &built);
+    runEngine(env, builtTree(index), ignored, &built);
     runText(env, query.first, ignored, &written);
     if (built != written || built.empty()) {
       state.SkipWithError("the text and the tree give different matches");
@@ -431,9 +441,8 @@ void BM_SiftTextOverTree(benchmark::State& state) {
   for (auto _ : state) {
     double text_run = 0;
     double tree_run = 0;
-    std::unique_ptr<Topograph> tree(query.second());
     if (text_first) runText(env, query.first, text_run, nullptr);
-    runEngine(env, *tree, tree_run, nullptr);
+    runEngine(env, builtTree(index), tree_run, nullptr);
     if (!text_first) runText(env, query.first, text_run, nullptr);
     text += text_run;
     tree_seconds += tree_run;
