@@ -20,6 +20,7 @@
 #include "sift_R.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "inst.h"
@@ -310,6 +311,9 @@ void matchElement(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
     std::unique_ptr<StrawList> extended(new StrawList());
     for (LListConstIterator<Straw> it = generation->const_iterator(); it.hasNext();) {
       const Straw& straw = *it.next();
+      if (straw.getLast() == std::numeric_limits<monad_m>::max()) {
+        continue;  // nothing can follow
+      }
       std::unique_ptr<StrawList> more(new StrawList());
       matchOnce(env, U, Su, straw.getLast() + 1, max_range, content, *more);
       if (!more->isEmpty()) {
@@ -530,6 +534,9 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
     for (size_t i = begin; i < end; ++i) {
       setCurrentStraws(matches, level, i);
       const int64_t after = static_cast<int64_t>(pieces[i].last) + 1;
+      if (after > std::numeric_limits<monad_m>::max()) {
+        continue;  // a piece that ends at the largest monad a number holds has no successor
+      }
       if (!power) {
         matchPieces(env, U, Su, static_cast<monad_m>(after), max_range, *next, i, pieces);
         continue;

@@ -285,7 +285,12 @@ void FeatureComparison::weedFeatureConstraints(SiftExecEnv* env, bool& ok,
                                                int32_t constraint_node) {
   m_constraint_node = constraint_node;
   if (m_op != kTilde && m_op != kNotTilde) {
-    ok = true;
+    // Only COUNT's comparison can put another operator before a list.
+    ok = (!m_pEnumConstList && !m_pIntegerList) || m_op == kEqual || m_op == kIn;
+    if (!ok) {
+      appendError(env, "A list on the right-hand side of a comparison can only be used with the "
+                       "= and IN operators.\n");
+    }
     return;
   }
   if (!m_pValue || m_pValue->getKind() != kValString) {
