@@ -282,6 +282,18 @@ void matchOnce(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, mo
   }
 }
 
+// The straws of from that end after last, moved into a new list; from keeps the rest.
+std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
+  std::unique_ptr<StrawList> kept(new StrawList());
+  for (LListNode<Straw>* node = from.head; node != nullptr; node = node->next) {
+    if (node->item->getLast() > last) {
+      kept->append(node->item);
+      node->item = nullptr;
+    }
+  }
+  return kept;
+}
+
 // An element, with '*' repeated as often as its set allows: no repetition first,
 // then one, two and so on, each in the order of the straws it extends.
 void matchElement(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
@@ -314,8 +326,11 @@ void matchElement(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
       if (straw.getLast() == std::numeric_limits<monad_m>::max()) {
         continue;  // nothing can follow
       }
-      std::unique_ptr<StrawList> more(new StrawList());
-      matchOnce(env, U, Su, straw.getLast() + 1, max_range, content, *more);
+      StrawList repeated;
+      matchOnce(env, U, Su, straw.getLast() + 1, max_range, content, repeated);
+      // A further repetition that takes no monad (an optional gap, a '*' that allows
+      // none) would give itself again at every later step, without end: it is dropped.
+      std::unique_ptr<StrawList> more = strawsEndingAfter(repeated, straw.getLast());
       if (!more->isEmpty()) {
         more->prependToEach(straw);
         extended->join(more.release());
