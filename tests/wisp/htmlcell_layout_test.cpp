@@ -221,6 +221,14 @@ TEST(ContainerLayoutTest, MaximumTotalWidthOfNestedContainers) {
   root.Layout(1000);
   EXPECT_EQ(inner->GetMaxTotalWidth(), 80);
   EXPECT_EQ(root.GetMaxTotalWidth(), 80 + 2 + 3);
+
+  // Right to left it is the same sum: both indents, not the right one twice.
+  WispHtmlContainerCell rtl(nullptr);
+  rtl.SetDirection(1);
+  rtl.SetIndents(2, 3, 0, 0);
+  addBox(&rtl, 50, 10);
+  rtl.Layout(1000);
+  EXPECT_EQ(rtl.GetMaxTotalWidth(), 50 + 2 + 3);
 }
 
 TEST(ContainerLayoutTest, LayoutRunsOnlyWhenSomethingChanged) {
