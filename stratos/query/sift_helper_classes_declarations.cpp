@@ -48,7 +48,9 @@ void FeatureDeclaration::weed(SiftExecEnv* env, bool& ok) {
 bool FeatureDeclaration::symbolEnumerationExists(SiftExecEnv* env, bool& ok) {
   for (FeatureDeclaration* item : chainInWrittenOrder(this, &FeatureDeclaration::m_next)) {
     SiftType& type = *item->m_pType;
-    if (type.getKind() != kEnumeration) {
+    // A list of constants needs its enumeration as much as a single constant does:
+    // without it the feature would be stored with no enumeration to read it by.
+    if (type.getKind() != kEnumeration && type.getKind() != kListOfEnumeration) {
       ok = true;
       continue;
     }

@@ -59,7 +59,9 @@ class WatchedDB : public SQLite3StrataDB {
            SQLite3StrataDB::dropFeature(object_type_name, feature_name, type, object_type_id);
   }
   bool enumExists(const std::string& name, bool& result, id_d& id) override {
-    if (fail_enum_lookups > 0) {
+    if (pass_enum_lookups > 0) {
+      --pass_enum_lookups;
+    } else if (fail_enum_lookups > 0) {
       --fail_enum_lookups;
       return false;
     }
@@ -69,7 +71,9 @@ class WatchedDB : public SQLite3StrataDB {
   std::vector<std::string> created;
   std::string throw_at;
   bool fail_drops = false;
-  // The number of enumeration lookups that fail before they work again.
+  // The number of enumeration lookups that work, then the number that fail, before
+  // they all work again.
+  int pass_enum_lookups = 0;
   int fail_enum_lookups = 0;
 };
 
@@ -197,7 +201,9 @@ TEST_F(ObjectTypeStatements, CreateWithEnumerationFeatures) {
   ASSERT_TRUE(db.featureExists("tags", id, exists, type, default_value, computed));
   EXPECT_EQ(type, pos | 12);
 
-  // The enumeration cannot be looked up when the type codes are made.
+  // The enumeration is found by the symbol stage but cannot be looked up when the
+  // type codes are made.
+  db.pass_enum_lookups = 1;
   db.fail_enum_lookups = 1;
   r = run(new CreateObjectTypeStatement(
       &env, heap("other"), kMultipleRangeObjects, kNonUniqueMonads, false,

@@ -89,6 +89,8 @@ TEST_F(Declarations, RefusedDeclarations) {
               "The offending mse was 0-2.\n"},
       {[] { return declare("mood", enumType("mood_t"), nullptr); },
        kSymbol, "Enumeration mood_t used as the type of feature mood does not exist.\n"},
+      {[] { return declare("moods", new SiftType(heap("mood_t"), true, false), new Expression()); },
+       kSymbol, "Enumeration mood_t used as the type of feature moods does not exist.\n"},
       {[] {
          return declare("pos", enumType("part_of_speech"),
                         new Expression(heap("pronoun"), kExprIdentifier));
@@ -108,18 +110,6 @@ TEST_F(Declarations, RefusedDeclarations) {
     EXPECT_EQ(check(c.chain()), c.stage) << c.text;
     EXPECT_EQ(errors(), c.text);
   }
-}
-
-TEST_F(Declarations, ListsOfEnumerationsAreLeftToTheTypeStage) {
-  // The symbol stage passes a list of a missing enumeration; the type stage makes its
-  // code from whatever the storage layer answers.
-  std::unique_ptr<FeatureDeclaration> chain(
-      declare("moods", new SiftType(heap("mood_t"), true, false), new Expression()));
-  bool ok = false;
-  ASSERT_TRUE(chain->symbolEnumerationExists(&env, ok));
-  EXPECT_TRUE(ok);
-  ASSERT_TRUE(chain->typeFeatureTypes(&env));
-  EXPECT_EQ(chain->getType()->getTypeCode(), 12);
 }
 
 TEST_F(Declarations, RecordsWithDefaults) {
