@@ -70,6 +70,12 @@ int32_t negated(int32_t value) {
   return static_cast<int32_t>(0u - static_cast<uint32_t>(value));
 }
 
+// The integer one below value, in the same 32 bits: below the literal 2147483648,
+// which reads as -2147483648, is 2147483647, instead of an overflow.
+int32_t belowInteger(int32_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value) - 1u);
+}
+
 // A feature written with a parameter, f(p), until a rule copies both names into the
 // node it builds.
 struct FeatureWithParameter {
@@ -999,7 +1005,7 @@ notexist_object_block(A) ::= notexist_keyword OPEN_SQUARE_BRACKET object_type_na
 power_block(A) ::= DOTDOT opt_power_limit(L).               { A = new Power(L); }
 power_block(A) ::= DOTDOT BETWEEN power_integer(L) AND power_integer(H).  { A = new Power(L, H); }
 opt_power_limit(A) ::= .                                    { A = MAX_MONAD; }
-opt_power_limit(A) ::= LESS_THAN power_integer(N).          { A = N - 1; }
+opt_power_limit(A) ::= LESS_THAN power_integer(N).          { A = belowInteger(N); }
 opt_power_limit(A) ::= LESS_THAN_OR_EQUAL power_integer(N). { A = N; }
 power_integer(A) ::= INTEGER(T).                            { A = takeInteger(T); }
 
