@@ -8,77 +8,20 @@
 //
 // Needs a display: run it under xvfb-run -a where there is none.
 #include <benchmark/benchmark.h>
-#include <wx/dcmemory.h>
-#include <wx/filesys.h>
+#include <wx/dc.h>
+#include <wx/font.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "htmlcell.h"
-#include "htmlparse.h"
+#include "wisp_bench_page.h"
 #include "wisp_bench_toolkit.h"
 
 namespace {
-
-const char* const kWords[] = {"amo",      "amas",     "amat",       "amavissemus", "laudaveratis",
-                              "monuerint", "rexerunt", "audiebantur", "et",          "in"};
-
-std::string words(int count, int seed) {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) text += ' ';
-    const char* word = kWords[(seed * 7 + i * 3) % 10];
-    switch ((seed + i) % 9) {
-      case 0: text += std::string("<b>") + word + "</b>"; break;
-      case 4: text += std::string("<i>") + word + "</i>"; break;
-      default: text += word;
-    }
-  }
-  return text;
-}
-
-// 300 paragraphs, a table of 200 rows and three columns, and 60 list items each
-// holding a list of three.
-std::string generatedPage() {
-  std::string page = "<?xml version='1.0' encoding='utf-8'?><html><body>";
-  for (int i = 0; i < 300; ++i) page += "<p>" + words(14, i) + "</p>";
-  page += "<table border='1'>";
-  for (int row = 0; row < 200; ++row) {
-    page += "<tr><td>" + words(2, row) + "</td><td align='right'>" + std::to_string(row * 37) +
-            "</td><td>" + words(5, row + 1) + "</td></tr>";
-  }
-  page += "</table><ol>";
-  for (int item = 0; item < 60; ++item) {
-    page += "<li>" + words(6, item) + "<ul>";
-    for (int inner = 0; inner < 3; ++inner) page += "<li>" + words(4, item + inner) + "</li>";
-    page += "</ul></li>";
-  }
-  return page + "</ol></body></html>";
-}
-
-// What the page needs of a device context.
-struct Measuring {
-  Measuring() : bitmap(1, 1, 24), dc(bitmap) {}
-  wxBitmap bitmap;
-  wxMemoryDC dc;
-  wxFileSystem fileSystem;
-};
-
-std::unique_ptr<WispHtmlContainerCell> build(Measuring& measuring, const wxString& page) {
-  WispHtmlParsingStructure context(nullptr);
-  context.SetDC(&measuring.dc, 1.0);
-  context.SetFileSystem(&measuring.fileSystem);
-  std::string error;
-  if (!context.Parse(page, 100, error)) {
-    std::fprintf(stderr, "the page does not parse: %s\n", error.c_str());
-    std::abort();
-  }
-  return std::unique_ptr<WispHtmlContainerCell>(context.ReleaseTopCell());
-}
 
 // Every word of a tree with the font it is shown in, in document order; blanks,
 // which the page handler never measures, are left out.
@@ -130,10 +73,11 @@ double secondsOf(F f) {
 
 void BM_LayoutOverMeasuring(benchmark::State& state) {
   startToolkit();
-  Measuring measuring;
-  const wxString page = wxString::FromUTF8(generatedPage());
-  const std::vector<std::pair<wxFont, wxString>> allWords = wordsOf(build(measuring, page).get());
-  std::unique_ptr<WispHtmlContainerCell> top = build(measuring, page);
+  wisp_bench::Measuring measuring;
+  const wxString page = wxString::FromUTF8(wisp_bench::generatedPage());
+  const std::vector<std::pair<wxFont, wxString>> allWords =
+      wordsOf(wisp_bench::build(measuring, page).get());
+  std::unique_ptr<WispHtmlContainerCell> top = wisp_bench::build(measuring, page);
   double built = 0;
   double firstLayout = 0;  // of a tree just built: the tables measure their columns
   double laidOut = 0;
@@ -142,7 +86,7 @@ void BM_LayoutOverMeasuring(benchmark::State& state) {
   for (auto _ : state) {
     measured += secondsOf([&] { benchmark::DoNotOptimize(measureAll(measuring.dc, allWords)); });
     std::unique_ptr<WispHtmlContainerCell> fresh;
-    built += secondsOf([&] { fresh = build(measuring, page); });
+    built += secondsOf([&] { fresh = wisp_bench::build(measuring, page); });
     firstLayout += secondsOf([&] {
       fresh->Layout(800);
       benchmark::DoNotOptimize(fresh->GetHeight());

@@ -12,6 +12,8 @@ packages=(
   libsqlite3-dev libpcre2-dev libfreetype-dev libharfbuzz-dev libwxgtk3.2-dev
   # parser generator
   lemon
+  # another HTML engine, the yardstick of a layout benchmark
+  liblitehtml-dev
   # the sqlite3 shell, used by tests to look into database files
   sqlite3
   # strict XML and JSON parsers that check the output writer's documents, and the
