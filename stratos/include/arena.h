@@ -59,6 +59,7 @@ class Arena {
 
  protected:
   // Links a new chunk of the given size after the current one and makes it current.
+  // A chunk of the arena's chunk size has its pages made present at once.
   void addChunkOfSize(int32_t size);
 
   ArenaChunk* m_current;
