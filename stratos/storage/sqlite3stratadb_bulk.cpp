@@ -45,28 +45,25 @@ class ObjectRowWriter {
         ++parameters;
       }
     }
+    m_all_integers = range_type != kMultipleRangeObjects;
     for (const FeatureInfo& feature : features) {
       Column column;
       column.feature = &feature;
       column.name = encodeFeatureName(feature.getRetrievedFeatureName());
       column.cache = nullptr;
       column.kind = columnKind(feature.getRetrievedType());
+      column.parameter = parameters;
       columns += "," + column.name;
       ++parameters;
       if (column.kind == kSetOfMonads) {
         columns += ",first_monad_" + column.name;
         ++parameters;
       }
+      m_all_integers = m_all_integers && (column.kind == kInteger || column.kind == kStringSetID);
       m_columns.push_back(column);
     }
-    m_values.resize(m_columns.size());
-    m_all_integers = range_type != kMultipleRangeObjects;
-    for (const Column& column : m_columns) {
-      m_all_integers = m_all_integers && (column.kind == kInteger || column.kind == kStringSetID);
-    }
-    if (m_all_integers) {
-      m_integers.resize(static_cast<size_t>(parameters));
-    }
+    m_texts.resize(m_columns.size());
+    m_numbers.resize(static_cast<size_t>(parameters));
     std::string placeholders = "?";
     for (int i = 1; i < parameters; ++i) {
       placeholders += ",?";
@@ -96,45 +93,41 @@ class ObjectRowWriter {
     if (!m_conn.isPrepared(m_ticket) && !m_conn.prepareCommand(m_sql, m_ticket)) {
       return false;
     }
+    m_numbers[0] = object.getID_D();
+    m_numbers[1] = first;
+    if (m_range_type != kSingleMonadObjects) {
+      m_numbers[2] = last;
+    }
     if (m_all_integers) {
       // Every parameter is an integer: bound at once.
-      int32_t* integer = m_integers.data();
-      *integer++ = object.getID_D();
-      *integer++ = first;
-      if (m_range_type != kSingleMonadObjects) {
-        *integer++ = last;
-      }
-      for (const Value& value : m_values) {
-        *integer++ = value.number;
-      }
-      return m_conn.bindInts(1, static_cast<int>(m_integers.size()), m_integers.data()) &&
+      return m_conn.bindInts(1, static_cast<int>(m_numbers.size()), m_numbers.data()) &&
              m_conn.runPrepared();
     }
-    int index = 1;
-    bool bound = m_conn.bindInt(index++, object.getID_D()) && m_conn.bindInt(index++, first);
+    bool bound = m_conn.bindInt(1, m_numbers[0]) && m_conn.bindInt(2, m_numbers[1]);
     if (m_range_type != kSingleMonadObjects) {
-      bound = bound && m_conn.bindInt(index++, last);
+      bound = bound && m_conn.bindInt(3, last);
       if (m_range_type == kMultipleRangeObjects) {
         SetOfMonads monads;
         object.getMonads(monads);
-        bound = bound && m_conn.bindText(index++, monads.toCompactString());
+        bound = bound && m_conn.bindText(4, monads.toCompactString());
       }
     }
     for (size_t i = 0; bound && i < m_columns.size(); ++i) {
-      const Value& value = m_values[i];
+      const int index = m_columns[i].parameter + 1;
+      const Text& text = m_texts[i];
       switch (m_columns[i].kind) {
         case kInteger:
         case kStringSetID:
-          bound = m_conn.bindInt(index++, value.number);
+          bound = m_conn.bindInt(index, m_numbers[index - 1]);
           break;
         case kSetOfMonads:
-          bound = m_conn.bindText(index++, value.text) && m_conn.bindInt(index++, value.number);
+          bound = m_conn.bindText(index, text.text) && m_conn.bindInt(index + 1, m_numbers[index]);
           break;
         case kText:
-          bound = m_conn.bindText(index++, *value.source_text);
+          bound = m_conn.bindText(index, *text.source);
           break;
         case kList:
-          bound = m_conn.bindText(index++, value.text);
+          bound = m_conn.bindText(index, text.text);
           break;
       }
     }
@@ -156,13 +149,13 @@ class ObjectRowWriter {
     std::string name;       // stf_<feature>
     StringSetCache* cache;  // for kStringSetID; owned by the caches
     eColumnKind kind;
+    int parameter;  // its first parameter's slot in m_numbers: the parameter's index less one
   };
 
-  // The parameters of one column for the object being written.
-  struct Value {
-    int32_t number = 0;
+  // The text parameter of one column for the object being written.
+  struct Text {
     std::string text;
-    const std::string* source_text = nullptr;  // a kText value's own string
+    const std::string* source = nullptr;  // a kText value's own string
   };
 
   static eColumnKind columnKind(FEATURE_TYPE type) {
@@ -195,7 +188,7 @@ class ObjectRowWriter {
     }
   }
 
-  // Reads the object's values into m_values; string-set lookups that go to the
+  // Reads the object's values into m_numbers and m_texts; string-set lookups that go to the
   // database happen here, before the INSERT is bound. False, with m_refusal set,
   // for a value that no column can hold.
   bool readValues(const InstObject& object) {
@@ -208,7 +201,7 @@ class ObjectRowWriter {
     for (size_t i = 0; i < m_columns.size(); ++i) {
       const Column& column = m_columns[i];
       const StrataValue& source = *object.getFeature(static_cast<int32_t>(i));
-      Value& value = m_values[i];
+      int32_t& number = m_numbers[static_cast<size_t>(column.parameter)];
       switch (column.kind) {
         case kInteger:
           if (source.getKind() != kEVInt && source.getKind() != kEVEnum &&
@@ -217,7 +210,7 @@ class ObjectRowWriter {
                 StratosException, "sqlite3stratadb",
                 "The value of feature '" + column.feature->getName() + "' is not an integer.");
           }
-          value.number = source.getInt();
+          number = source.getInt();
           break;
         case kText:
         case kStringSetID: {
@@ -227,16 +220,16 @@ class ObjectRowWriter {
             return false;
           }
           if (column.kind == kStringSetID) {
-            value.number = stringSetID(column, text);
+            number = stringSetID(column, text);
           } else {
-            value.source_text = &text;
+            m_texts[i].source = &text;
           }
           break;
         }
         case kSetOfMonads: {
           const SetOfMonads som = source.getSOM();
-          value.text = som.toCompactString();
-          value.number = som.first();
+          m_texts[i].text = som.toCompactString();
+          m_numbers[static_cast<size_t>(column.parameter) + 1] = som.first();
           break;
         }
         case kList:
@@ -244,7 +237,7 @@ class ObjectRowWriter {
             STRATOS_THROW_AT(StratosException, "sqlite3stratadb", 1595,
                              "pValue's getKind() is neither kEVListOfInteger nor kEVListOfID_D");
           }
-          value.text = source.toString();
+          m_texts[i].text = source.toString();
           break;
       }
     }
@@ -275,12 +268,13 @@ class ObjectRowWriter {
   const id_d m_type_id;
   const eObjectRangeType m_range_type;
   std::vector<Column> m_columns;
-  std::vector<Value> m_values;
+  std::vector<Text> m_texts;  // by column
+  // Every parameter's integer for the object being written, by parameter (from 0);
+  // a text parameter's slot is unused.
+  std::vector<int32_t> m_numbers;
   std::string m_sql;
   std::string m_refusal;
-  // Whether every parameter is an integer, and then their values for one object.
-  bool m_all_integers;
-  std::vector<int32_t> m_integers;
+  bool m_all_integers;  // whether every parameter is an integer
   uint64_t m_ticket;  // of the INSERT while it is prepared
 };
 

@@ -8,6 +8,7 @@
 #define STRATADB_INTERNAL_H_
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <list>
 #include <map>
@@ -209,7 +210,9 @@ class StatementFinalizer {
 
 // A zero byte ends a string wherever the engine reads one back: no stored string
 // may hold one. The text that refuses such a value of a feature.
-inline bool holdsZeroByte(const std::string& text) { return text.find('\0') != std::string::npos; }
+inline bool holdsZeroByte(const std::string& text) {
+  return std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
 std::string zeroByteRefusal(const std::string& feature_name);
 
 // A condition of one clause per range must stay far below what the engine takes
