@@ -29,6 +29,7 @@
 #include "inst.h"
 #include "sqlite3stratadb.h"
 #include "strata_value.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -50,25 +51,6 @@ double cpuSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
-
-// A folder of its own under the system's temporary directory, removed at exit.
-class Folder {
- public:
-  Folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
-    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::string file(const std::string& name) const { return (m_path / name).string(); }
-
- private:
-  std::filesystem::path m_path;
-};
 
 // The objects, built once: object i (from 1) has id_d i, monad i, frequency i % 997,
 // case i % 6 and the surface "form" + i % kStrings. Values lie in one block that
@@ -105,8 +87,9 @@ const Objects& objects() {
   return instance;
 }
 
-Folder& folder() {
-  static Folder instance;
+// A folder of the benchmark's own, removed at exit.
+TempFolder& folder() {
+  static TempFolder instance;
   return instance;
 }
 

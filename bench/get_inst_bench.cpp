@@ -30,6 +30,7 @@
 
 #include "inst.h"
 #include "sqlite3stratadb.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -77,16 +78,8 @@ class BenchDatabase {
 
  private:
   BenchDatabase() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
-    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_folder = pattern;
-    path = (m_folder / "words.db").string();
+    path = m_folder.file("words.db");
     build();
-  }
-  ~BenchDatabase() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
   }
 
   // The catalogue through the layer; the rows with one prepared INSERT each.
@@ -146,7 +139,7 @@ class BenchDatabase {
     sqlite3_close(handle);
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_folder;
 };
 
 // One object as a program without the layer would keep it.

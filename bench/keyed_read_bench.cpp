@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sqlite3conn.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -56,21 +57,13 @@ class BenchFiles {
 
  private:
   BenchFiles() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
-    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_folder = pattern;
-    plain = (m_folder / "plain.db").string();
-    keyed = (m_folder / "keyed.db").string();
+    plain = m_folder.file("plain.db");
+    keyed = m_folder.file("keyed.db");
     buildFile(plain, "");
     buildFile(keyed, kKey);
   }
-  ~BenchFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-  }
 
-  std::filesystem::path m_folder;
+  TempFolder m_folder;
 };
 
 // Opens the file and reads every column of every row; the number of bytes read.

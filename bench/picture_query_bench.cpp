@@ -28,6 +28,7 @@
 #include "sift_sheaf.h"
 #include "sqlite3stratadb.h"
 #include "stratos_environment.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -57,16 +58,8 @@ class Pictures {
 
  private:
   Pictures() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
-    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_folder = pattern;
-    path = (m_folder / "pictures.db").string();
+    path = m_folder.file("pictures.db");
     build();
-  }
-  ~Pictures() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
   }
 
   void build() {
@@ -96,7 +89,7 @@ class Pictures {
     }
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_folder;
 };
 
 // The picture of name through the front door, as the application asks for it.

@@ -35,6 +35,7 @@
 #include "inst.h"
 #include "sqlite3stratadb.h"
 #include "strata_value.h"
+#include "temp_folder.h"
 
 extern char** environ;
 
@@ -61,26 +62,9 @@ void check(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error(what);
 }
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
-    check(mkdtemp(&pattern[0]) != nullptr, "mkdtemp failed");
-    m_path = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::string file(const std::string& name) const { return (m_path / name).string(); }
-
- private:
-  std::filesystem::path m_path;
-};
-
-Folder& folder() {
-  static Folder instance;
+// A folder of the benchmark's own, removed at exit.
+TempFolder& folder() {
+  static TempFolder instance;
   return instance;
 }
 

@@ -45,6 +45,7 @@
 #include "sift_statement.h"
 #include "sqlite3stratadb.h"
 #include "strata_value.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -100,16 +101,8 @@ class Corpus {
 
  private:
   Corpus() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inflecta-bench-XXXXXX").string();
-    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_folder = pattern;
-    path = (m_folder / "corpus.db").string();
+    path = m_folder.file("corpus.db");
     build();
-  }
-  ~Corpus() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
   }
 
   void build() {
@@ -171,7 +164,7 @@ class Corpus {
     check(db.commitTransaction(), "commit", db);
   }
 
-  std::filesystem::path m_folder;
+  TempFolder m_folder;
 };
 
 // ---------------------------------------------------------------------------
