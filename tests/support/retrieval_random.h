@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
@@ -31,6 +32,12 @@
 #include "retrieval_testing.h"
 
 namespace rr {
+
+// How many random corpora a test tries: INFLECTA_RANDOM_CORPORA, else 25.
+inline int32_t corporaToTry() {
+  const char* text = std::getenv("INFLECTA_RANDOM_CORPORA");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 25;
+}
 
 enum Type { kWord, kPhrase, kSentence };
 
@@ -70,6 +77,23 @@ struct Corpus {
     }
     return ok;
   }
+};
+
+// A fresh keyed database in a folder of its own, for a corpus, with an environment
+// over it.
+struct CorpusDatabase {
+  // Creates the database and writes the corpus; empty on success, else what failed.
+  std::string store(const Corpus& corpus) {
+    if (!db.createDatabase(folder.file("random.db"), queryTestKey())) return db.errorMessage();
+    std::string error;
+    if (!schema.create(db, error) || !corpus.store(db, schema, error)) return error;
+    return "";
+  }
+
+  TempFolder folder;
+  SQLite3StrataDB db{"strata", queryTestKey()};
+  RetrievalSchema schema;
+  SiftExecEnv env{&db, nullptr};
 };
 
 inline Corpus randomCorpus(std::mt19937& random) {

@@ -4,7 +4,6 @@
 // many corpora are tried (each with 100 patterns).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,11 +15,6 @@
 #include "sift_statement.h"
 
 namespace {
-
-int32_t corporaToTry() {
-  const char* text = std::getenv("INFLECTA_RANDOM_CORPORA");
-  return text != nullptr ? std::max(1, std::atoi(text)) : 25;
-}
 
 // The sheaf text of the Sift SELECT text, or its errors.
 std::string textRun(SiftExecEnv& env, const std::string& text) {
@@ -40,16 +34,11 @@ TEST(SelectRandom, SiftTextGivesTheSheafOfTheTreeBuiltInCode) {
   std::mt19937 random(20261219);
   int32_t mismatches = 0;
   int32_t matched = 0;
-  for (int32_t c = 0; c < corporaToTry() && mismatches < 3; ++c) {
+  for (int32_t c = 0; c < rr::corporaToTry() && mismatches < 3; ++c) {
     const rr::Corpus corpus = rr::randomCorpus(random);
-    TempFolder folder;
-    SQLite3StrataDB db("strata", queryTestKey());
-    ASSERT_TRUE(db.createDatabase(folder.file("random.db"), queryTestKey())) << db.errorMessage();
-    RetrievalSchema schema;
-    std::string error;
-    ASSERT_TRUE(schema.create(db, error)) << error;
-    ASSERT_TRUE(corpus.store(db, schema, error)) << error;
-    SiftExecEnv env(&db, nullptr);
+    rr::CorpusDatabase database;
+    ASSERT_EQ(database.store(corpus), "");
+    SiftExecEnv& env = database.env;
     rr::PatternMaker maker(random);
     for (int32_t p = 0; p < kPatterns && mismatches < 3; ++p) {
       const rr::Pattern pattern = maker.make(corpus.size);
@@ -68,5 +57,5 @@ TEST(SelectRandom, SiftTextGivesTheSheafOfTheTreeBuiltInCode) {
     }
   }
   // Many patterns match something: the comparison is not one of failed sheaves.
-  EXPECT_GT(matched, corporaToTry() * kPatterns / 4) << matched;
+  EXPECT_GT(matched, rr::corporaToTry() * kPatterns / 4) << matched;
 }

@@ -4,7 +4,6 @@
 // corpora are tried (each with 100 patterns).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,11 +12,6 @@
 #include "retrieval_testing.h"
 
 namespace {
-
-int32_t corporaToTry() {
-  const char* text = std::getenv("INFLECTA_RANDOM_CORPORA");
-  return text != nullptr ? std::max(1, std::atoi(text)) : 25;
-}
 
 std::string corpusText(const rr::Corpus& corpus) {
   std::string text;
@@ -41,16 +35,11 @@ TEST(RetrievalRandom, EveryPatternGivesTheBruteForceSheaf) {
   std::mt19937 random(20261217);
   int32_t mismatches = 0;
   int32_t runs[2] = {0, 0};
-  for (int32_t c = 0; c < corporaToTry() && mismatches < 3; ++c) {
+  for (int32_t c = 0; c < rr::corporaToTry() && mismatches < 3; ++c) {
     const rr::Corpus corpus = rr::randomCorpus(random);
-    TempFolder folder;
-    SQLite3StrataDB db("strata", queryTestKey());
-    ASSERT_TRUE(db.createDatabase(folder.file("random.db"), queryTestKey())) << db.errorMessage();
-    RetrievalSchema schema;
-    std::string error;
-    ASSERT_TRUE(schema.create(db, error)) << error;
-    ASSERT_TRUE(corpus.store(db, schema, error)) << error;
-    SiftExecEnv env(&db, nullptr);
+    rr::CorpusDatabase database;
+    ASSERT_EQ(database.store(corpus), "");
+    SiftExecEnv& env = database.env;
     rr::BruteForce brute(corpus);
     rr::PatternMaker maker(random);
     for (int32_t p = 0; p < kPatterns && mismatches < 3; ++p) {
