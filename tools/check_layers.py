@@ -8,8 +8,10 @@ headers of the layers it lists. Its tests (tests/<layer folder>) belong to it. A
 header in stratos/include belongs to the layer of the source of the same name
 (stratadb.h to stratos/storage, since stratos/storage/stratadb.cpp); a header
 there without such a source belongs to the highest layer among what it includes,
-or to none when it includes no layer's header. A header that lies in a layer's own
-folder is that layer's internal header: only the layer and its tests include it.
+or to none when it includes no layer's header. A header in a layer's own
+"include" folder (app/quiz/include) is its public header, open to the layers above
+it; any other header in a layer's folder is that layer's internal header: only the
+layer and its tests include it.
 
 Every folder that holds C or C++ sources must lie in a layer or among the clients
 (CLIENTS), which may include anything; a new folder fails the check until it is
@@ -136,7 +138,13 @@ class Checker:
                             f"{path}: {layer} includes {name}, a header of {owner} above it")
                     continue
                 owner = layer_of_path(header)
-                if owner is not None and owner != layer:
+                if owner is None or owner == layer:
+                    continue
+                if under(header, owner + "/include"):
+                    if owner not in LAYERS[layer]:
+                        self.problems.append(
+                            f"{path}: {layer} includes {name}, a header of {owner} above it")
+                else:
                     self.problems.append(
                         f"{path}: {layer} includes {name}, an internal header of {owner}")
 

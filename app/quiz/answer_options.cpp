@@ -1,0 +1,281 @@
+// Question arrays, multiple-choice options and full-parse choice groups.
+#include "quiz/answer_options.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "quiz/content_document.h"
+#include "json_parser.h"
+#include "quiz/quiz_regex.h"
+#include "quiz/quiz_utils.h"
+#include "string_func.h"
+#include "quiz/tag_rules.h"
+
+const char kNoImagePlaceholder[] = "#$!NOIMG!$#";
+
+namespace {
+
+// For i from 1 to n - 1: j = randomIndex(i + 1), and elements i and j swap.
+template <class T>
+void shuffle(std::vector<T>& items) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    size_t j = static_cast<size_t>(randomIndex(static_cast<int32_t>(i + 1)));
+    if (j != i) {
+      std::swap(items[i], items[j]);
+    }
+  }
+}
+
+bool contains(const std::vector<std::string>& items, const std::string& item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// A member line: indent, "key" : "value", an optional comma, a line feed.
+void writeMember(std::string& text, size_t indent, const std::string& key,
+                 const std::string& value, bool comma) {
+  text.append(indent, ' ');
+  text += "\"" + key + "\" : \"" + jsonEscape(value) + "\"";
+  text += comma ? ",\n" : "\n";
+}
+
+std::unique_ptr<JSONValue> parseChoices(const std::string& text) {
+  JSONParser parser;
+  bool ok = false;
+  std::unique_ptr<JSONValue> value(parser.parse(text, ok));
+  return ok ? std::move(value) : nullptr;
+}
+
+// The alternatives of a pattern, each as an expression matched within a colon tag.
+std::vector<QuizRegex> alternativeExpressions(const std::list<std::string>& alternatives) {
+  std::vector<QuizRegex> expressions;
+  for (const std::string& alternative : alternatives) {
+    expressions.emplace_back(":" + alternative);
+  }
+  return expressions;
+}
+
+// What one distractor tag contributes: its normal form, and how many alternatives
+// match it (the number of places it takes in the distractor list).
+struct Distractor {
+  std::string normal;
+  int32_t weight;
+};
+
+}  // namespace
+
+std::string jsonEscape(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      escaped += '\\';
+      escaped += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      escaped += "\\u00";
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0xF];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+void getCandidateForms(const std::string& language, const std::string& pattern,
+                       const std::string& exercise, std::list<std::string>& out) {
+  RememberingRegex tag_expression("^" + pattern + "$");
+  RememberingRegex name_expression("^" + exercise + "$");
+  for (const std::string& id : getImageIds(language)) {
+    if (!name_expression.matches(getImageListEntry(language, id, "quiz_name", false))) {
+      continue;
+    }
+    for (const std::string& tag : splitTagList(getImageListEntry(language, id, "tags", false))) {
+      if (tag_expression.matches(tag)) {
+        out.push_back(id);
+        break;
+      }
+    }
+  }
+}
+
+std::list<std::string> makeQuestionArray(const std::string& language, const std::string& pattern,
+                                         const std::string& exercise) {
+  std::list<std::string> candidates;
+  getCandidateForms(language, pattern, exercise, candidates);
+  // Each form stands among five placeholders, so that a shuffle moves forms apart.
+  std::vector<std::string> padded;
+  padded.reserve(candidates.size() * 6);
+  for (std::string& candidate : candidates) {
+    padded.insert(padded.end(), 2, kNoImagePlaceholder);
+    padded.push_back(std::move(candidate));
+    padded.insert(padded.end(), 3, kNoImagePlaceholder);
+  }
+  shuffle(padded);
+  std::list<std::string> questions;
+  for (std::string& item : padded) {
+    if (item != kNoImagePlaceholder) {
+      questions.push_back(std::move(item));
+    }
+  }
+  questions.push_back(pattern);
+  return questions;
+}
+
+std::vector<std::string> pickAnswerOptions(const std::string& language, const std::string& form_id,
+                                           const std::string& pattern, int32_t n) {
+  std::list<std::string> alternatives = splitPatternAlternatives(pattern);
+  std::vector<QuizRegex> expressions = alternativeExpressions(alternatives);
+
+  std::vector<std::string> right;
+  for (const std::string& tag : getCorrectTags(language, form_id)) {
+    for (const QuizRegex& expression : expressions) {
+      if (expression.matches(tag)) {
+        std::string normal = normaliseTag(language, tag);
+        if (!contains(right, normal)) {
+          right.push_back(std::move(normal));
+        }
+        break;
+      }
+    }
+  }
+
+  RememberingRegex filter(":" + joinList(":|:", alternatives, 64) + ":");
+  std::vector<std::string> wrong;
+  std::set<std::string> in_wrong;
+  std::unordered_map<std::string, Distractor> distractors;  // by colon tag
+  for (const std::string& id : getImageIds(language)) {
+    std::string tag_list = getImageListEntry(language, id, "tags", false);
+    if (!filter.matches(tag_list)) {
+      continue;
+    }
+    for (const std::string& bare : splitTagList(tag_list)) {
+      std::string tag = ":" + bare + ":";
+      auto known = distractors.find(tag);
+      if (known == distractors.end()) {
+        Distractor distractor{normaliseTag(language, tag), 0};
+        for (const QuizRegex& expression : expressions) {
+          if (expression.matches(tag, QuizRegex::kMatchNotLineEnds)) {
+            ++distractor.weight;
+          }
+        }
+        known = distractors.emplace(tag, std::move(distractor)).first;
+      }
+      const Distractor& distractor = known->second;
+      if (distractor.weight == 0 || in_wrong.count(distractor.normal) != 0 ||
+          contains(right, distractor.normal)) {
+        continue;
+      }
+      wrong.insert(wrong.end(), distractor.weight, distractor.normal);
+      in_wrong.insert(distractor.normal);
+    }
+  }
+  shuffle(wrong);
+
+  std::vector<std::string> options;
+  size_t wanted = n > 0 ? static_cast<size_t>(n) : 0;
+  for (size_t i = 0; i < right.size() && options.size() < wanted; ++i) {
+    options.push_back(right[i]);
+  }
+  for (const std::string& tag : wrong) {
+    if (options.size() >= wanted) {
+      break;
+    }
+    if (!contains(options, tag)) {
+      options.push_back(tag);
+    }
+  }
+  shuffle(options);
+  return options;
+}
+
+std::unique_ptr<JSONValue> makeMultipleChoiceOptions(const std::string& language,
+                                                     int32_t form_id, const std::string& pattern,
+                                                     int32_t n) {
+  std::vector<std::string> options = pickAnswerOptions(language, long2string(form_id), pattern, n);
+  std::string text = "[\n";
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (i > 0) {
+      text += ",";
+    }
+    text += "  {\n";
+    writeMember(text, 4, "value", options[i], true);
+    writeMember(text, 4, "description", describeTag(language, options[i]), true);
+    writeMember(text, 4, "checked", i == 0 ? "true" : "false", false);
+    text += "   }";
+  }
+  text += "]";
+  return parseChoices(text);
+}
+
+std::unique_ptr<JSONValue> makeFullParseChoices(const std::string& language, int32_t form_id,
+                                                const std::string& pattern) {
+  std::vector<std::string> correct = getCorrectTags(language, long2string(form_id));
+  std::list<std::string> correct_list(correct.begin(), correct.end());
+  std::string code = getPosFromTags(language, ":" + joinList(":", correct_list, 64) + ":");
+  std::list<std::string> alternatives = splitPatternAlternatives(pattern);
+  std::set<std::string> patterns(alternatives.begin(), alternatives.end());
+  size_t offset = code.size();
+
+  std::list<std::string> categories = getTagStructureList(language, "tag_sequence", code);
+  std::string text = "[\n";
+  size_t category_index = 0;
+  for (const std::string& category : categories) {
+    std::list<std::string> values = getTagStructureList(language, "tag_options", category);
+    size_t width = values.empty() ? 0 : values.front().size();
+    // The values the pattern's alternatives fix this field to ("." fixes nothing).
+    std::set<std::string> fixed;
+    for (const std::string& alternative : patterns) {
+      std::string piece = alternative.substr(offset, width);
+      if (piece.find_first_not_of('.') != std::string::npos) {
+        fixed.insert(piece);
+      }
+    }
+    bool disabled = fixed.size() == 1;
+
+    text += "  {\n";
+    writeMember(text, 5, "description", getLanguageString(language, category + "-choose"), true);
+    writeMember(text, 5, "name", category, true);
+    if (disabled) {
+      writeMember(text, 5, "disabled", "true", true);
+    }
+    text += "     \"choices\" : [\n";
+    size_t value_index = 0;
+    for (const std::string& value : values) {
+      bool checked = disabled && *fixed.begin() == value;
+      text += "          {\n";
+      writeMember(text, 13, "value", value, true);
+      writeMember(text, 13, "description", getLanguageString(language, category + "-" + value),
+                  true);
+      if (checked) {
+        writeMember(text, 13, "checked", "true", false);
+      }
+      text += "          }";
+      text += ++value_index < values.size() ? ",\n" : "\n";
+    }
+    text += "         ]     }";
+    text += ++category_index < categories.size() ? ",\n" : "\n";
+    offset += width;
+  }
+  text += "]";
+  return parseChoices(text);
+}
+
+std::string assembleFullParseAnswer(const std::string& language,
+                                    const std::map<std::string, std::string>& answers,
+                                    const std::string& code) {
+  std::string answer = ":" + code;
+  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
+    auto given = answers.find(category);
+    if (given == answers.end() || given->second == "nothing") {
+      std::list<std::string> values = getTagStructureList(language, "tag_options", category);
+      answer.append(values.empty() ? 0 : values.front().size(), '-');
+    } else {
+      answer += given->second;
+    }
+  }
+  return answer;
+}

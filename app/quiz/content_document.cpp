@@ -1,0 +1,175 @@
+// The content document's lookups.
+#include "quiz/content_document.h"
+
+#include "quiz/app_seams.h"
+#include "quiz/ifxenv.h"
+#include "quiz/quiz_utils.h"
+#include "string_func.h"
+
+namespace {
+
+IFXEnv& environment() {
+  IFXEnv* env = getIFXEnv();
+  if (env == nullptr) {
+    throw TagsException("IFXEnv not initialized.");
+  }
+  return *env;
+}
+
+const JSONValue& imageList(const std::string& language) {
+  const JSONValue* list = environment().getImageList(language);
+  if (list == nullptr) {
+    throw TagsException("Image list not found for Language '" + language + "'.");
+  }
+  return *list;
+}
+
+const JSONValue& imageListSection(const std::string& language, const std::string& section) {
+  const JSONValue* found = imageList(language).getObjectValue(section);
+  if (found == nullptr) {
+    throw TagsException("imagelist for language '" + language + "' does not have entry '" +
+                        section + "'");
+  }
+  return *found;
+}
+
+std::string sectionPath(const std::string& language, const std::string& section,
+                        const std::string& id) {
+  return "imagelist['" + language + "']['" + section + "']['" + id + "']";
+}
+
+}  // namespace
+
+std::list<std::string> getImageIds(const std::string& language) {
+  return imageListSection(language, "images").getObjectKeys();
+}
+
+std::list<std::string> getLemmaIds(const std::string& language) {
+  return imageListSection(language, "lemmas").getObjectKeys();
+}
+
+std::string getImageListValue(const std::string& language, const std::string& id,
+                              const std::string& section, const std::string& key) {
+  const JSONValue* entry = imageListSection(language, section).getObjectValue(id);
+  if (entry == nullptr) {
+    throw TagsException("imagelist['" + language + "']['" + section + "'] does not have id '" +
+                        id + "'");
+  }
+  if (section == "lemmas") {
+    if (entry->getKind() != kJSONString) {
+      throw TagsException(sectionPath(language, section, id) + " is not a string");
+    }
+    return entry->getString();
+  }
+  const JSONValue* value = entry->getObjectValue(key);
+  if (value == nullptr) {
+    throw TagsException(sectionPath(language, section, id) + " does not have entry '" + key +
+                        "'");
+  }
+  return value->getString();
+}
+
+std::string getImageListEntry(const std::string& language, const std::string& id,
+                              const std::string& key, bool is_lemma) {
+  return getImageListValue(language, id, is_lemma ? "lemmas" : "images", key);
+}
+
+std::string getImageText(const std::string& language, const std::string& id) {
+  if (string2long(id) < kFirstLemmaId) {
+    return getImageListValue(language, id, "images", "form");
+  }
+  return getImageListValue(language, id, "lemma_metadata", "lemma");
+}
+
+std::string getLemmaGloss(const std::string& language, const std::string& lemma_id) {
+  try {
+    return getImageListValue(language, lemma_id, "lemma_metadata", "gloss");
+  } catch (...) {
+    return "";
+  }
+}
+
+std::string getFormTags(const std::string& language, const std::string& form_id) {
+  return getImageListValue(language, form_id, "images", "tags");
+}
+
+std::string getLemmaIdOfForm(const std::string& language, int32_t form_id) {
+  return getImageListValue(language, long2string(form_id), "images", "lemma");
+}
+
+std::string findLemmaIdByText(const std::string& language, const std::string& text) {
+  const JSONValue& lemmas = imageListSection(language, "lemmas");
+  for (const std::string& id : lemmas.getObjectKeys()) {
+    const JSONValue* lemma = lemmas.getObjectValue(id);
+    if (lemma->getKind() == kJSONString && lemma->getString() == text) {
+      return id;
+    }
+  }
+  return "";
+}
+
+void getImageListStats(const std::string& language, int32_t& forms, int32_t& lemmas) {
+  forms = 0;
+  lemmas = 0;
+  const JSONValue& stats = imageListSection(language, "stats");
+  if (const JSONValue* count = stats.getObjectValue("forms")) {
+    forms = static_cast<int32_t>(count->getInteger());
+  }
+  if (const JSONValue* count = stats.getObjectValue("lemmas")) {
+    lemmas = static_cast<int32_t>(count->getInteger());
+  }
+}
+
+std::string getLanguageString(const std::string& language, const std::string& key) {
+  const JSONValue* strings = environment().getStrings(language);
+  if (strings == nullptr) {
+    throw TagsException("String list not found for Language '" + language + "'.");
+  }
+  const JSONValue* value = strings->getObjectValue(key);
+  if (value == nullptr) {
+    throw TagsException("strings['" + language + "']['" + key + "'] not present.");
+  }
+  if (value->getKind() != kJSONString) {
+    throw TagsException("strings['" + language + "']['" + key + "'] does not point to a string.");
+  }
+  return value->getString();
+}
+
+std::list<std::string> getTagStructureList(const std::string& language, const std::string& entry,
+                                           const std::string& key) {
+  const JSONValue* structure = environment().getTagStructure(language);
+  if (structure == nullptr) {
+    throw TagsException("Tag structure not found for Language '" + language + "'.");
+  }
+  const JSONValue* section = structure->getObjectValue(entry);
+  if (section == nullptr) {
+    throw TagsException("Tag structure for language '" + language + "' does not have entry '" +
+                        entry + "'");
+  }
+  const JSONValue* list = section->getObjectValue(key);
+  if (list == nullptr) {
+    throw TagsException("tag_structure for language '" + language + "' ['" + entry +
+                        "'] does not have entry '" + key + "'");
+  }
+  std::list<std::string> texts;
+  for (const JSONValue* element : list->getList()) {
+    texts.push_back(element->getString());
+  }
+  return texts;
+}
+
+const JSONValue* getLanguageQuizzes(const std::string& language) {
+  const JSONValue* quizzes = environment().getQuizzes(language);
+  if (quizzes == nullptr) {
+    throw TagsException("Quizzes not found for Language '" + language + "'.");
+  }
+  return quizzes;
+}
+
+const JSONValue* getQuizCategories(const std::string& language) {
+  const JSONValue* categories = getLanguageQuizzes(language)->getObjectValue(language);
+  if (categories == nullptr) {
+    throw TagsException("Quizze categories list not found for Language '" + language + "'.");
+  }
+  return categories;
+}

@@ -1,0 +1,56 @@
+// The lookups through which the quiz engine reads the content document of the
+// language database: word forms and lemmas ("imagelist"), display texts ("strings"),
+// the fields of the tags ("tag_structure") and the quiz catalogue ("quizzes").
+//
+// Every lookup reads the document of the registered IFXEnv. A lookup that finds
+// something missing throws TagsException with a text that names the missing step;
+// "IFXEnv not initialized." when no IFXEnv is registered. Ids are decimal texts.
+#ifndef CONTENT_DOCUMENT_H_
+#define CONTENT_DOCUMENT_H_
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "json_value.h"
+
+// Form ids lie below this bound, lemma ids at or above it.
+constexpr int32_t kFirstLemmaId = 10000;
+
+// The keys of imagelist "images" in ascending byte-wise order; empty when "images"
+// is no object.
+std::list<std::string> getImageIds(const std::string& language);
+// The keys of imagelist "lemmas" in ascending byte-wise order.
+std::list<std::string> getLemmaIds(const std::string& language);
+
+// Section "lemmas": the text of lemmas/id (key unused). Any other section: the text
+// of section/id/key, "" when that member is not a string.
+std::string getImageListValue(const std::string& language, const std::string& id,
+                              const std::string& section, const std::string& key);
+// getImageListValue of section "lemmas" when is_lemma, else of "images".
+std::string getImageListEntry(const std::string& language, const std::string& id,
+                              const std::string& key, bool is_lemma);
+// The text drawn for a picture: a form's "form", a lemma's "lemma_metadata" "lemma".
+std::string getImageText(const std::string& language, const std::string& id);
+// The lemma's gloss; "" when any step of the lookup fails (never throws).
+std::string getLemmaGloss(const std::string& language, const std::string& lemma_id);
+// The form's tag list text (":T1:T2:").
+std::string getFormTags(const std::string& language, const std::string& form_id);
+std::string getLemmaIdOfForm(const std::string& language, int32_t form_id);
+// The first lemma id (in key order) whose text is exactly text; "" when none is.
+std::string findLemmaIdByText(const std::string& language, const std::string& text);
+// The counts of imagelist "stats"; an absent count is 0.
+void getImageListStats(const std::string& language, int32_t& forms, int32_t& lemmas);
+
+std::string getLanguageString(const std::string& language, const std::string& key);
+// tag_structure/entry/key as texts ("" for an element that is no string); empty
+// when the member is no list.
+std::list<std::string> getTagStructureList(const std::string& language, const std::string& entry,
+                                           const std::string& key);
+
+// The language's "quizzes" and its catalogue (quizzes/language); both belong to the
+// document.
+const JSONValue* getLanguageQuizzes(const std::string& language);
+const JSONValue* getQuizCategories(const std::string& language);
+
+#endif  // CONTENT_DOCUMENT_H_

@@ -1,0 +1,68 @@
+// QuizRegex: the quiz engine's one way to use regular expressions, over the
+// toolkit's engine in extended POSIX syntax, case-sensitive, with no anchors added.
+// Texts are UTF-8. A pattern that does not compile is silent (nothing is logged or
+// shown) and matches nothing; the empty pattern counts as not compiling, since an
+// empty answer is a wrong one.
+#ifndef QUIZ_REGEX_H_
+#define QUIZ_REGEX_H_
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class wxRegEx;
+
+class QuizRegex {
+ public:
+  // Matching flags.
+  enum eMatchFlags : int {
+    kMatchDefault = 0,
+    // The start and the end of the text are not taken as the start or end of a line.
+    kMatchNotLineEnds = 1,
+  };
+
+  QuizRegex();
+  // Compiles pattern; see isValid.
+  explicit QuizRegex(const std::string& pattern);
+  ~QuizRegex();
+  QuizRegex(QuizRegex&& other) noexcept;
+  QuizRegex& operator=(QuizRegex&& other) noexcept;
+  QuizRegex(const QuizRegex&) = delete;
+  QuizRegex& operator=(const QuizRegex&) = delete;
+
+  // Compiles pattern in place of what was compiled before; false (silently) when it
+  // does not compile.
+  bool compile(const std::string& pattern);
+  bool isValid() const;
+
+  // Whether the expression matches somewhere in text; false when it did not compile.
+  bool matches(const std::string& text, int flags = kMatchDefault) const;
+
+ private:
+  std::unique_ptr<wxRegEx> m_regex;  // null unless compiled
+};
+
+// A compiled expression that remembers its answer for each text it was asked
+// about: one pass over the forms asks about the same tag and name texts many times.
+class RememberingRegex {
+ public:
+  explicit RememberingRegex(const std::string& pattern, int flags = QuizRegex::kMatchDefault)
+      : m_regex(pattern), m_flags(flags) {}
+
+  bool matches(const std::string& text) {
+    auto found = m_answers.find(text);
+    if (found != m_answers.end()) {
+      return found->second;
+    }
+    bool answer = m_regex.matches(text, m_flags);
+    m_answers.emplace(text, answer);
+    return answer;
+  }
+
+ private:
+  QuizRegex m_regex;
+  int m_flags;
+  std::unordered_map<std::string, bool> m_answers;
+};
+
+#endif  // QUIZ_REGEX_H_

@@ -1,0 +1,166 @@
+// The tag rules: part-of-speech codes, tag descriptions, correct and normal tags.
+#include "quiz/tag_rules.h"
+
+#include "quiz/content_document.h"
+#include "quiz/quiz_regex.h"
+#include "quiz/quiz_utils.h"
+#include "string_func.h"
+
+namespace {
+
+// One rule: a tag whose text begins with prefix has the part-of-speech code.
+struct PosRule {
+  const char* prefix;
+  const char* code;
+};
+
+struct LanguageRules {
+  const char* language;
+  const char* name;  // in the message when no rule holds
+  std::vector<PosRule> rules;
+};
+
+const std::vector<LanguageRules>& languageRules() {
+  static const std::vector<LanguageRules> kRules = {
+      {"greek",
+       "Greek",
+       {{"V", "V"},
+        {"D-", "D-"},
+        {"NP", "NP"},
+        {"APD-", "APD-"},
+        {"APR-", "APR-"},
+        {"APX", "APX"},
+        {"N-1", "N-1.-"},
+        {"N-2", "N-2.-"},
+        {"N-3", "N-3.-"},
+        {"P-", "P-"},
+        {"ACI-", "ACI-"},
+        {"ACD-", "ACD-"},
+        {"API", "API"},
+        {"APT", "APT"},
+        {"Ap", "Ap"},
+        {"A>", "A>"}}},
+      {"hebrew",
+       "Hebrew",
+       {{"v", "v"},
+        {"n", "n"},
+        {"a", "a"},
+        {"pi", "pi"},
+        {"pd", "pd"},
+        {"c", "c"},
+        {"o", "o"},
+        {"pI", "pI"},
+        {"P", "P"}}},
+      {"spanish",
+       "Spanish",
+       {{"V", "V"}, {"PS-", "PS-"}, {"PPS", "PPS"}, {"PPA", "PPA"}, {"PO-", "PO-"}}},
+      {"italian",
+       "Italian",
+       {{"V", "V"},
+        {"PS-", "PS-"},
+        {"D-", "D-"},
+        {"DP", "DP"},
+        {"I-", "I-"},
+        {"AO-", "AO-"},
+        {"AE-", "AE-"},
+        {"AA-", "AA-"},
+        {"AI-", "AI-"},
+        {"PPU", "PPU"},
+        {"PPB", "PPB"},
+        {"PRU", "PRU"},
+        {"PRB", "PRB"},
+        {"PD-", "PD-"}}},
+      {"latin",
+       "Latin",
+       {{"V", "V"},
+        {"PP", "PP"},
+        {"PX", "PX"},
+        {"PO", "PO"},
+        {"PR", "PR"},
+        {"PD", "PD"},
+        {"PT", "PT"},
+        {"PI", "PI"},
+        {"A", "A"},
+        {"D", "D"},
+        {"N", "N"}}},
+      {"aramaic", "Aramaic", {{"v", "v"}, {"PD", "PD"}, {"PP", "PP"}, {"NC", "NC"}}},
+  };
+  return kRules;
+}
+
+// The width of a category's fields: the length of its first value.
+size_t fieldWidth(const std::string& language, const std::string& category) {
+  std::list<std::string> values = getTagStructureList(language, "tag_options", category);
+  return values.empty() ? 0 : values.front().size();
+}
+
+}  // namespace
+
+std::string getPosFromTags(const std::string& language, const std::string& text) {
+  for (const LanguageRules& entry : languageRules()) {
+    if (language != entry.language) {
+      continue;
+    }
+    for (const PosRule& rule : entry.rules) {
+      if (text.find(std::string(":") + rule.prefix) != std::string::npos) {
+        return rule.code;
+      }
+    }
+    throw TagsException(std::string("Could not get pos from tags for ") + entry.name);
+  }
+  throw TagsException("Could not recognize language " + language);
+}
+
+std::string describeTag(const std::string& language, const std::string& tag) {
+  std::string code = getPosFromTags(language, tag);
+  std::string text = getLanguageString(language, code);
+  std::string rest = tag.substr(code.size() + 1);
+  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
+    size_t width = fieldWidth(language, category);
+    std::string field = rest.substr(0, width);
+    if (field != std::string(width, '-')) {
+      text += ", " + getLanguageString(language, category + "-" + field);
+    }
+    rest = rest.substr(width);
+  }
+  return text;
+}
+
+std::vector<std::string> splitTagList(const std::string& tag_list) {
+  std::vector<std::string> tags;
+  split_string(tag_list.substr(1, tag_list.size() - 2), ":", tags);
+  return tags;
+}
+
+std::vector<std::string> getCorrectTags(const std::string& language, const std::string& form_id) {
+  std::vector<std::string> tags = splitTagList(getFormTags(language, form_id));
+  for (std::string& tag : tags) {
+    tag = ":" + tag + ":";
+  }
+  return tags;
+}
+
+std::string normaliseTag(const std::string& language, const std::string& tag) {
+  std::string code = getPosFromTags(language, tag);
+  return ":" + code + tag.substr(code.size() + 1);
+}
+
+std::list<std::string> splitPatternAlternatives(const std::string& pattern) {
+  std::list<std::string> alternatives;
+  split_string(pattern, "|", alternatives);
+  return alternatives;
+}
+
+std::list<std::string> findFormsOfLemma(const std::string& language, const std::string& expression,
+                                        int32_t lemma_id) {
+  std::string lemma = long2string(lemma_id);
+  QuizRegex regex(expression);
+  std::list<std::string> forms;
+  for (const std::string& id : getImageIds(language)) {
+    std::string tags = getImageListEntry(language, id, "tags", false);
+    if (getImageListEntry(language, id, "lemma", false) == lemma && regex.matches(tags)) {
+      forms.push_back(id);
+    }
+  }
+  return forms;
+}
