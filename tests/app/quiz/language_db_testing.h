@@ -24,7 +24,7 @@
 inline std::string testDatabaseKey() { return std::string("\x5e\x00\x91\x2c\xd7\x3a\x66", 7); }
 
 // Form ids 1 to 8 and 10; lemmas 10000 to 10004 (10003 repeats the text of 10000,
-// 10004 is no string). Verbs V + person, number, tense, mood, voice; nouns N + gender,
+// 10004 is no string). One display text holds a quote, a backslash and a tab. Verbs V + person, number, tense, mood, voice; nouns N + gender,
 // number, case; adjectives A + degree (two wide) and number.
 inline const char* testContentDocument() {
   return R"({
@@ -38,7 +38,7 @@ inline const char* testContentDocument() {
     "5": {"form": "amabam", "tags": ":V1SIIA:", "lemma": "10000", "quiz_name": "amo-imperfect"},
     "6": {"form": "rosa", "tags": ":N-SN:N-SV:", "lemma": "10001", "quiz_name": "rosa"},
     "7": {"form": "rosae", "tags": ":N-SG:N-SD:N-PN:", "lemma": "10001", "quiz_name": "rosa"},
-    "8": {"form": "rosarum", "tags": ":N-PG:", "lemma": "10001", "quiz_name": "rosa"},
+    "8": {"form": "rosarum", "tags": ":N-PG:N-SGX:", "lemma": "10001", "quiz_name": "rosa"},
     "10": {"form": "bonus", "tags": ":APOS:", "lemma": "10002", "quiz_name": "bonus", "count": 3}
    },
    "lemmas": {"10000": "amo", "10001": "rosa", "10002": "bonus", "10003": "amo", "10004": 7},
@@ -54,7 +54,7 @@ inline const char* testContentDocument() {
    "person-3": "third person",
    "number-choose": "Number?", "number-S": "singular", "number-P": "plural",
    "tense-choose": "Tense?", "tense-P": "present", "tense-I": "imperfect",
-   "mood-choose": "Mood?", "mood-I": "indicative", "mood-S": "subjunctive",
+   "mood-choose": "Mood?", "mood-I": "indicative", "mood-S": "sub\"junctive\\\t",
    "voice-choose": "Voice?", "voice-A": "active", "voice-P": "passive",
    "gender-choose": "Gender?", "gender-F": "feminine",
    "case-choose": "Case?", "case-N": "nominative", "case-G": "genitive", "case-D": "dative",

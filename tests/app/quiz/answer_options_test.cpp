@@ -1,0 +1,146 @@
+// Question arrays, multiple-choice options, full-parse choice groups and answers.
+#include "quiz/answer_options.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "language_db_testing.h"
+#include "scripted_random.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+const char kPresent[] = "V.SPIA|V.PPIA";
+
+// The string members of the objects of a JSON list, "key=value" joined by blanks.
+std::vector<std::string> describe(const JSONValue& list, const std::vector<std::string>& keys) {
+  std::vector<std::string> lines;
+  for (const JSONValue* item : list.getList()) {
+    std::string line;
+    for (const std::string& key : keys) {
+      if (const JSONValue* value = item->getObjectValue(key)) {
+        line += (line.empty() ? "" : " ") + key + "=" + value->getString();
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class AnswerOptionsTest : public ContentTest {};
+
+TEST_F(AnswerOptionsTest, CandidatesMatchTheExerciseAndThePatternAsAWhole) {
+  std::list<std::string> forms;
+  getCandidateForms("latin", kPresent, "amo-present", forms);
+  EXPECT_THAT(forms, ElementsAre("1", "2", "3", "4"));
+  forms.clear();
+  getCandidateForms("latin", "N-S.", "rosa", forms);
+  EXPECT_THAT(forms, ElementsAre("6", "7"));  // 8's N-SGX is longer
+  forms.clear();
+  getCandidateForms("latin", kPresent, "amo", forms);
+  EXPECT_TRUE(forms.empty());
+}
+
+TEST_F(AnswerOptionsTest, TheQuestionArrayIsTheShuffledFormsThenThePattern) {
+  // The forms stand among placeholders: 24 entries, 23 draws.
+  ScriptedRandom random({331, 970, 154, 404, 666, 49, 74, 840, 548, 96, 374, 596,
+                         59, 931, 519, 219, 38, 88, 444, 428, 71, 246, 92});
+  EXPECT_THAT(makeQuestionArray("latin", kPresent, "amo-present"),
+              ElementsAre("3", "4", "2", "1", kPresent));
+  EXPECT_EQ(random.used(), 23u);
+  EXPECT_THAT(makeQuestionArray("latin", kPresent, "nothing"), ElementsAre(kPresent));
+}
+
+// Form 1's right tag, then the other present forms of its lemma as distractors
+// (form 5, imperfect, is not one), both lists shuffled.
+TEST_F(AnswerOptionsTest, OptionsAreTheRightTagAndDistractorsFromTheOtherForms) {
+  ScriptedRandom random({0, 1, 2, 2, 3});
+  EXPECT_THAT(pickAnswerOptions("latin", "1", kPresent, 4),
+              ElementsAre(":V3SPIA:", ":V1SPIA:", ":V1PPIA:", ":V2SPIA:"));
+  EXPECT_EQ(random.used(), 5u);
+}
+
+// V2SPIA matches both alternatives and takes two places among the distractors (two
+// draws for three entries), yet is offered once; three tags in all are fewer than 4.
+TEST_F(AnswerOptionsTest, ADistractorThatTwoAlternativesMatchIsDrawnMoreOftenButShownOnce) {
+  {
+    ScriptedRandom random({0, 1, 0});
+    EXPECT_THAT(pickAnswerOptions("latin", "1", "V.SPIA|V2..IA", 2),
+                ElementsAre(":V2SPIA:", ":V1SPIA:"));
+    EXPECT_EQ(random.used(), 3u);
+  }
+  ScriptedRandom random({1, 2, 1, 2});
+  std::vector<std::string> options = pickAnswerOptions("latin", "1", "V.SPIA|V2..IA", 4);
+  EXPECT_THAT(options, ::testing::UnorderedElementsAre(":V1SPIA:", ":V2SPIA:", ":V3SPIA:"));
+}
+
+TEST_F(AnswerOptionsTest, MultipleChoiceListsTheOptionsWithTheFirstChecked) {
+  ScriptedRandom random({0, 1, 2, 2, 3});
+  std::unique_ptr<JSONValue> options = makeMultipleChoiceOptions("latin", 1, kPresent, 4);
+  ASSERT_NE(options, nullptr);
+  EXPECT_THAT(
+      describe(*options, {"value", "description", "checked"}),
+      ElementsAre(
+          "value=:V3SPIA: description=verb, third person, singular, present, indicative, "
+          "active checked=true",
+          "value=:V1SPIA: description=verb, first person, singular, present, indicative, "
+          "active checked=false",
+          "value=:V1PPIA: description=verb, first person, plural, present, indicative, "
+          "active checked=false",
+          "value=:V2SPIA: description=verb, second person, singular, present, indicative, "
+          "active checked=false"));
+}
+
+// Person is left open ("."), number has two values, tense, mood and voice are fixed.
+// The texts of the document hold a quote, a backslash and a tab: they come back
+// unchanged.
+TEST_F(AnswerOptionsTest, FullParseGroupsFollowTheTagSequence) {
+  std::unique_ptr<JSONValue> groups = makeFullParseChoices("latin", 1, kPresent);
+  ASSERT_NE(groups, nullptr);
+  EXPECT_THAT(describe(*groups, {"name", "description", "disabled"}),
+              ElementsAre("name=person description=Person?", "name=number description=Number?",
+                          "name=tense description=Tense? disabled=true",
+                          "name=mood description=Mood? disabled=true",
+                          "name=voice description=Voice? disabled=true"));
+  std::vector<std::vector<std::string>> choices;
+  for (const JSONValue* group : groups->getList()) {
+    choices.push_back(
+        describe(*group->getObjectValue("choices"), {"value", "description", "checked"}));
+  }
+  EXPECT_THAT(choices[0], ElementsAre("value=1 description=first person",
+                                      "value=2 description=second person",
+                                      "value=3 description=third person"));
+  EXPECT_THAT(choices[1], ElementsAre("value=S description=singular",
+                                      "value=P description=plural"));
+  EXPECT_THAT(choices[2], ElementsAre("value=P description=present checked=true",
+                                      "value=I description=imperfect"));
+  EXPECT_THAT(choices[3], ElementsAre("value=I description=indicative checked=true",
+                                      "value=S description=sub\"junctive\\\t"));
+}
+
+// Both fix the gender field to "-" (no value), and differ in number and case.
+TEST_F(AnswerOptionsTest, TwoAlternativesFixingDifferentValuesLeaveTheGroupOpen) {
+  std::unique_ptr<JSONValue> groups = makeFullParseChoices("latin", 6, "N-SN|N-PG");
+  ASSERT_NE(groups, nullptr);
+  EXPECT_THAT(describe(*groups, {"name", "disabled"}),
+              ElementsAre("name=gender disabled=true", "name=number", "name=case"));
+}
+
+TEST_F(AnswerOptionsTest, AFullParseAnswerIsTheCodeAndTheChosenFields) {
+  EXPECT_EQ(assembleFullParseAnswer("latin",
+                                    {{"person", "1"}, {"number", "S"}, {"tense", "P"},
+                                     {"mood", "I"}, {"voice", "A"}},
+                                    "V"),
+            ":V1SPIA");
+  EXPECT_EQ(assembleFullParseAnswer("latin", {{"degree", "nothing"}, {"number", "S"}}, "A"),
+            ":A--S");
+  EXPECT_EQ(assembleFullParseAnswer("latin", {{"degree", "CO"}}, "A"), ":ACO-");
+}
+
+TEST(JsonEscape, EscapesQuotesBackslashesAndControlBytes) {
+  EXPECT_EQ(jsonEscape("a\"b\\c\td\x01\x7F" "\xC3\xA4"), "a\\\"b\\\\c\\u0009d\\u0001\\u007f\xC3\xA4");
+}
+
+}  // namespace
