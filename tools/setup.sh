@@ -19,6 +19,8 @@ packages=(
   # strict XML and JSON parsers that check the output writer's documents, and the
   # layer check run by the tests
   python3
+  # expat, the strict XML parser that checks the quiz pages in the tests
+  libexpat1-dev
   # window tests and fonts (Liberation gives the Arial metric)
   xvfb xauth fonts-dejavu-core fonts-liberation fonts-sil-gentiumplus fonts-sil-ezra
 )

@@ -1,0 +1,249 @@
+// The pieces shared by the quiz pages: escaping, the score table, descents and the
+// expansion of lemma markup.
+#include "quiz/page_fragments.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <vector>
+
+#include "quiz/app_seams.h"
+#include "quiz/content_document.h"
+
+const char kQuizPageHead[] =
+    "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"0\" font-face=\"Open Sans\">";
+const char kQuizPaddingBlock[] = "<div padding=\"10\"><p><font size=\"-5\">&#160;</font></p>";
+const char kQuizPageFoot[] = "</div></body></html>";
+
+namespace {
+
+const char kLemmaMarker[] = "<lemmaimg ";
+const char kLemmaEnd[] = ">";
+// The picture shown for a lemma that the content does not know.
+const char kUnknownLemmaId[] = "10000";
+
+struct BarColours {
+  const char* background;
+  const char* text;
+};
+const BarColours kBarColours[] = {
+    {"#40a033", "#ffffff"}, {"#ffffa0", "#24356a"}, {"#f07033", "#24356a"}, {"#a04033", "#ffffff"}};
+
+std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string printed(const char* format, ...) {
+  char buffer[128];
+  va_list arguments;
+  va_start(arguments, format);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+  va_end(arguments);
+  return std::string(buffer, length < 0 ? 0 : std::min<size_t>(length, sizeof buffer - 1));
+}
+
+std::string scoreCell(const std::string& label, const std::string& value, int colourIndex) {
+  return "<td valign=\"top\">" + makeColourBar(label, value, colourIndex) + "</td>";
+}
+
+int percentColour(int32_t answers, double percent) {
+  if (answers == 0 || percent >= 90.0) return 0;
+  if (percent >= 75.0) return 1;
+  if (percent >= 50.0) return 2;
+  return 3;
+}
+
+// The lemma markup of text walked piece by piece: plain pieces go to plain, each
+// well-formed markup to lemma with its lemma text, and broken markup is reported.
+template <class Plain, class Lemma>
+void walkLemmaMarkup(const std::string& text, Plain plain, Lemma lemma, bool report) {
+  std::list<std::string> pieceList;
+  splitAtMarkers(text, {kLemmaMarker, kLemmaEnd}, pieceList);
+  const std::vector<std::string> pieces(pieceList.begin(), pieceList.end());
+  for (size_t i = 0; i < pieces.size();) {
+    if (pieces[i] != kLemmaMarker) {
+      plain(pieces[i++]);
+      continue;
+    }
+    const std::string lemmaText = i + 1 < pieces.size() ? pieces[i + 1] : std::string();
+    const std::string bracket = i + 2 < pieces.size() ? pieces[i + 2] : std::string();
+    if (bracket == kLemmaEnd) {
+      lemma(lemmaText);
+    } else if (report) {
+      std::cerr << "QX300: For the instring below, could not find lemma!\n"
+                << text << "\n"
+                << "QX302: lemma = '" << lemmaText << "', end_bracket = '" << bracket << "'"
+                << std::endl;
+    }
+    i += 3;
+  }
+}
+
+}  // namespace
+
+QuizPageText& QuizPageText::append(const std::string& utf8) {
+  // The toolkit's converter lets surrogates, overlong forms and code points above
+  // U+10FFFF through; none of them may reach a page.
+  if (isValidUtf8(utf8)) m_text += wxString::FromUTF8(utf8.data(), utf8.size());
+  return *this;
+}
+
+QuizPageText& QuizPageText::appendText(const std::string& utf8) { return append(xmlEscape(utf8)); }
+
+bool isValidUtf8(const std::string& text) {
+  const size_t size = text.size();
+  for (size_t i = 0; i < size;) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length;
+    uint32_t code;
+    uint32_t lowest;
+    if ((lead & 0xE0) == 0xC0) {
+      length = 2, code = lead & 0x1F, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3, code = lead & 0x0F, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4, code = lead & 0x07, lowest = 0x10000;
+    } else {
+      return false;
+    }
+    if (size - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string xmlEscape(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '&': escaped += "&amp;"; continue;
+      case '<': escaped += "&lt;"; continue;
+      case '>': escaped += "&gt;"; continue;
+      case '"': escaped += "&quot;"; continue;
+      case '\t': case '\n': case '\r': escaped += static_cast<char>(c); continue;
+      default: break;
+    }
+    if (c < 0x20) continue;
+    // U+FFFE and U+FFFF are valid UTF-8 but no XML character.
+    if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
+      i += 2;
+      continue;
+    }
+    escaped += static_cast<char>(c);
+  }
+  return escaped;
+}
+
+std::string sanitizeQuizName(const std::string& text) {
+  std::string name = text;
+  for (char& c : name) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (!((byte >= '0' && byte <= '9') || byte >= 'A')) c = '_';
+  }
+  return name;
+}
+
+std::string getDescent(const std::string& language, bool large) {
+  static const std::map<std::string, std::pair<const char*, const char*>> kDescents = {
+      {"hebrew", {"26", "11"}},  {"greek", {"18", "7"}},   {"spanish", {"23", "8"}},
+      {"italian", {"23", "8"}},  {"latin", {"23", "8"}},  {"aramaic", {"26", "11"}}};
+  const auto found = kDescents.find(language);
+  if (found == kDescents.end()) return "10";
+  return large ? found->second.first : found->second.second;
+}
+
+std::string makeColourBar(const std::string& label, const std::string& value, int colourIndex) {
+  std::string background;
+  std::string foreground;
+  if (colourIndex >= 0 && colourIndex < 4) {
+    background = kBarColours[colourIndex].background;
+    foreground = kBarColours[colourIndex].text;
+  }
+  const std::string edge = "<td width=\"10\" bgcolor=\"" + background +
+                           "\" cellspacing=\"0\" cellpadding=\"0\"><font color=\"" + foreground +
+                           "\" size=\"-2\">&#160;</font></td>";
+  return "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" align=\"center\"><tr>" + edge +
+         "<td bgcolor=\"" + background + "\" cellspacing=\"0\" cellpadding=\"0\"><font color=\"" +
+         foreground + "\" size=\"-2\">" + label + "</font>&#160;<font color=\"" + foreground +
+         "\" size=\"-2\">" + value + "</font></td>" + edge + "</tr></table>";
+}
+
+std::string makeScoreTable(bool good, int32_t remaining) {
+  const ScoreKeeper& board = getScoreKeeper();
+  const int32_t score = board.GetScore();
+  const double percent = board.GetPercentRight();
+  const int32_t answers = board.GetNoOfAnswers();
+  const int32_t right = board.GetNoOfRightAnswers();
+  const int32_t wrong = static_cast<int32_t>(static_cast<uint32_t>(answers) -
+                                             static_cast<uint32_t>(right));
+  return "<p margin_top=\"0\" padding_bottom=\"10px\" margin_bottom=\"10px\" align=\"right\">"
+         "<table border=\"0\" cellspacing=\"5px\" cellpadding=\"10px\" inline=\"true\">"
+         "<tr border_left=\"1px solid #24356a\" border_bottom=\"1px solid #24356a\" >" +
+         scoreCell("Score", printed("%d", score), good ? 0 : 3) +
+         scoreCell("Correct",
+                   printed("%.1f%%&#160;(%d&#160;of&#160;%d)", percent, right, answers),
+                   percentColour(answers, percent)) +
+         scoreCell("Remaining", printed("%d", remaining), 0) +
+         scoreCell("Incorrect", printed("%d", wrong), 0) + "</tr></table></p>";
+}
+
+void splitAtMarkers(const std::string& text, const std::set<std::string>& markers,
+                    std::list<std::string>& out) {
+  std::map<size_t, const std::string*> occurrences;
+  for (const std::string& marker : markers) {
+    if (marker.empty()) continue;
+    for (size_t at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + marker.size())) {
+      occurrences.emplace(at, &marker);  // a marker recorded earlier at the same place wins
+    }
+  }
+  if (occurrences.empty()) {
+    out.push_back(text);
+    return;
+  }
+  size_t cursor = 0;
+  for (const auto& [at, marker] : occurrences) {
+    if (at < cursor) continue;  // overlaps the one before
+    if (at > cursor) out.push_back(text.substr(cursor, at - cursor));
+    out.push_back(*marker);
+    cursor = at + marker->size();
+  }
+  if (cursor < text.size()) out.push_back(text.substr(cursor));
+}
+
+std::string expandLemmaImages(const std::string& language, const std::string& text) {
+  std::string expanded;
+  walkLemmaMarkup(
+      text, [&](const std::string& piece) { expanded += xmlEscape(piece); },
+      [&](const std::string& lemma) {
+        std::string id = findLemmaIdByText(language, lemma);
+        if (id.empty()) {
+          std::cerr << "QX301: Could not find lemma '" << lemma << "'" << std::endl;
+          id = kUnknownLemmaId;
+        }
+        expanded += "<img src=\"imgfs:" + xmlEscape(language + "/" + id) + "/small\" descent=\"" +
+                    getDescent(language, false) + "\"/>";
+      },
+      true);
+  return expanded;
+}
+
+std::string lemmaMarkupAsText(const std::string& text) {
+  std::string plain;
+  walkLemmaMarkup(
+      text, [&](const std::string& piece) { plain += piece; },
+      [&](const std::string& lemma) { plain += lemma; }, false);
+  return xmlEscape(plain);
+}

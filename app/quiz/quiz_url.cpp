@@ -1,0 +1,164 @@
+// Quiz URLs: splitting, percent coding, dispatch to the page builders and the
+// failure pages.
+#include "quiz/quiz_url.h"
+
+#include <list>
+#include <vector>
+
+#include "quiz/page_fragments.h"
+#include "quiz/quiz_pages.h"
+#include "stratos_exception.h"
+#include "string_func.h"
+
+namespace {
+
+constexpr size_t kSchemeLength = 7;  // "quiz://", skipped without a test
+
+const char kFailurePageHead[] =
+    "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"10\" "
+    "font-face=\"Open Sans\">";
+const char kFailurePageFoot[] = "</body></html>";
+
+// The first piece of text split at delimiter, and the second in *second when there is one.
+std::string firstPiece(const std::string& text, const char* delimiter,
+                       std::string* second = nullptr) {
+  std::vector<std::string> pieces;
+  split_string(text, delimiter, pieces);
+  if (second != nullptr && pieces.size() >= 2) *second = pieces[1];
+  return pieces.front();
+}
+
+void addQueryPairs(const std::string& query, QuizParams& params) {
+  std::list<std::string> pairs;
+  split_string(query, "&", pairs);
+  for (const std::string& pair : pairs) {
+    std::string value;
+    const std::string key = percentDecode(firstPiece(pair, "=", &value));
+    params.emplace(key, percentDecode(value));  // keeps the first occurrence
+  }
+}
+
+}  // namespace
+
+QuizRequest parseQuizUrl(const std::string& url) {
+  QuizRequest request;
+  const std::string rest = url.size() > kSchemeLength
+                               ? url.substr(kSchemeLength)
+                               : std::string();
+  std::string query;
+  bool hasQuery = false;
+  {
+    std::vector<std::string> pieces;
+    split_string(firstPiece(rest, "#"), "?", pieces);
+    std::string path = pieces.front();
+    if (pieces.size() >= 2) {
+      hasQuery = true;
+      query = pieces[1];
+    }
+    if (!path.empty() && path.back() == '/') path.pop_back();
+    request.language = firstPiece(path, "/", &request.action);
+  }
+  if (hasQuery) addQueryPairs(query, request.params);
+  return request;
+}
+
+wxString handleQuizUrl(const std::string& url) {
+  const QuizRequest request = parseQuizUrl(url);
+  return dispatchQuizAction(request.language, request.action, request.params);
+}
+
+bool isQuizLanguageName(const std::string& language) {
+  if (language.empty()) return false;
+  for (char c : language) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  return true;
+}
+
+wxString dispatchQuizAction(const std::string& language, const std::string& action,
+                            const QuizParams& params) {
+  typedef wxString (*Builder)(const std::string&, const QuizParams&);
+  static const struct {
+    const char* action;
+    Builder builder;
+  } kActions[] = {{"choose", makeChoosePage},
+                  {"start", makeStartPage},
+                  {"question", makeQuestionPage},
+                  {"answer", makeAnswerPage},
+                  {"evaluate", makeEvaluationPage}};
+  if (!isQuizLanguageName(language)) return quizErrorPage();
+  for (const auto& entry : kActions) {
+    if (action != entry.action) continue;
+    try {
+      return entry.builder(language, params);
+    } catch (const StratosException& e) {
+      return quizExceptionPage(e.what());
+    } catch (...) {
+      return quizSystemExceptionPage();
+    }
+  }
+  return quizErrorPage();
+}
+
+std::string percentDecode(const std::string& text) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] != '%') {
+      decoded += text[i++];
+      continue;
+    }
+    decoded += static_cast<char>(hex2long(text.substr(i + 1, 2)) & 0xFF);
+    i += 3;
+  }
+  return decoded;
+}
+
+std::string percentEncode(const std::string& text) {
+  static const char kHexDigits[] = "0123456789abcdef";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= '0' && byte <= '~') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHexDigits[byte >> 4];
+      encoded += kHexDigits[byte & 0x0F];
+    }
+  }
+  return encoded;
+}
+
+wxString getUrlAnchor(const std::string& url) {
+  std::vector<std::string> pieces;
+  split_string(url, "#", pieces);
+  if (pieces.size() == 1) return wxString();
+  const std::string anchor = percentDecode(pieces[1]);
+  if (!isValidUtf8(anchor)) return wxString();
+  return wxString::FromUTF8(anchor.data(), anchor.size());
+}
+
+std::string getQueryParam(const QuizParams& params, const std::string& key) {
+  const auto found = params.find(key);
+  return found == params.end() ? std::string() : found->second;
+}
+
+wxString quizErrorPage() {
+  return wxString::FromUTF8(std::string(kFailurePageHead) + "An error occurred." +
+                            kFailurePageFoot);
+}
+
+wxString quizExceptionPage(const std::string& exceptionText) {
+  QuizPageText page;
+  page.append(std::string(kFailurePageHead) + "An exception occurred.<br/>");
+  page.appendText(exceptionText);
+  page.append(kFailurePageFoot);
+  return page.text();
+}
+
+wxString quizSystemExceptionPage() {
+  return wxString::FromUTF8(std::string(kFailurePageHead) + "A system exception occurred." +
+                            kFailurePageFoot);
+}
