@@ -409,6 +409,11 @@ void LatinBuilder::applyRow(LatinLemma& lemma, const ParadigmRow& row, const std
     return;
   }
   size_t length = m_vocabulary.tagLength(*part);
+  if (row.tag.size() > length) {
+    error(row.where, "the tag " + row.tag + " has " + std::to_string(row.tag.size()) +
+                         " characters, not " + std::to_string(length));
+    return;
+  }
   if (row.declined) {
     // The prefix stands before number, gender and case (verbs) or gender, number
     // and case (the rest).

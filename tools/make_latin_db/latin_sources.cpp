@@ -132,9 +132,9 @@ std::vector<SourceLine> splitSourceLines(const std::string& file, const std::str
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
-    size_t hash = raw.find('#');
-    std::string content = hash == std::string::npos ? raw : raw.substr(0, hash);
-    if (trim(content).empty()) continue;
+    // A comment is a whole line whose first character that is not a blank is "#".
+    std::string content = raw;
+    if (trim(content).empty() || trim(content)[0] == '#') continue;
     SourceLine line;
     line.file = file;
     line.number = number;

@@ -1,0 +1,183 @@
+// quizpage: looks at the quiz engine from the command line, with the language
+// database opened the way the program opens it (the database of the installation
+// folder above the program's own folder, with the build's key).
+//
+//   quizpage --check
+//
+// Each mode is one entry of kModes: its option, its usage line and the function
+// that runs it with the remaining arguments.
+//
+// --check prints the counts of the database (forms, lemmas, quizzes, quizzable
+// forms, pictures), checks that every tag of every form can be described and that
+// every exercise of the catalogue asks at least one form, and exits 0 only when
+// all of that holds.
+#include <iostream>
+#include <list>
+#include <string>
+#include <vector>
+
+#include <wx/init.h>
+
+#include "json_value.h"
+#include "quiz/answer_options.h"
+#include "quiz/app_seams.h"
+#include "quiz/content_document.h"
+#include "quiz/ifxenv.h"
+#include "quiz/quiz_catalogue.h"
+#include "quiz/tag_rules.h"
+#include "shell/app_folders.h"
+#include "stratos_exception.h"
+
+namespace {
+
+const char kLanguage[] = "latin";
+
+// The stored pictures that the program's pages, toolbar and About box show.
+const char* const kProgramPictures[] = {
+    "trophy.png",  "Button-Latin.png",          "toolbar_background.png", "left_arrow.png",
+    "right_arrow.png", "home.png",              "latin.png",              "toolbar_program_icon.png",
+    "about_author.png", "about_editor.png"};
+
+// Every exercise of the catalogue (quizzes lie below grouping nodes), in order.
+std::vector<const JSONValue*> collectExercises(const JSONValue* categories) {
+  std::vector<const JSONValue*> exercises;
+  std::vector<const JSONValue*> pending;
+  if (categories != nullptr && categories->getKind() == kJSONList) {
+    for (auto it = categories->getList().rbegin(); it != categories->getList().rend(); ++it) pending.push_back(*it);
+  }
+  while (!pending.empty()) {
+    const JSONValue* node = pending.back();
+    pending.pop_back();
+    const JSONValue* type = node->getObjectValue("type");
+    const JSONValue* content = node->getObjectValue("content");
+    if (content == nullptr || content->getKind() != kJSONList) continue;
+    bool quiz = type != nullptr && type->getString() == "exercise_container";
+    if (quiz) {
+      for (const JSONValue* exercise : content->getList()) exercises.push_back(exercise);
+    } else {
+      for (auto it = content->getList().rbegin(); it != content->getList().rend(); ++it) pending.push_back(*it);
+    }
+  }
+  return exercises;
+}
+
+std::string memberText(const JSONValue* object, const char* key) {
+  const JSONValue* value = object->getObjectValue(key);
+  return value != nullptr ? value->getString() : "";
+}
+
+int runCheck(const std::vector<std::string>& arguments) {
+  if (!arguments.empty()) {
+    std::cerr << "quizpage: --check takes no arguments\n";
+    return 2;
+  }
+  IFXEnv env;
+  setIFXEnv(&env);
+  bool ok = true;
+  try {
+    if (!env.hasEdition(kLanguage)) {
+      std::cerr << "quizpage: cannot load " << makeDatabasePath(kLanguage) << "\n";
+      setIFXEnv(nullptr);
+      return 1;
+    }
+    int32_t forms = 0;
+    int32_t lemmas = 0;
+    getImageListStats(kLanguage, forms, lemmas);
+    int32_t quizzes = 0;
+    int32_t quizzable = 0;
+    computeQuizStats(kLanguage, quizzes, quizzable);
+    int pictures = 0;
+    for (const char* name : kProgramPictures) {
+      if (!env.getImageData(name).empty()) {
+        ++pictures;
+      } else {
+        std::cerr << "quizpage: the picture " << name << " is missing\n";
+        ok = false;
+      }
+    }
+    std::list<std::string> ids = getImageIds(kLanguage);
+    if (static_cast<int32_t>(ids.size()) != forms) {
+      std::cerr << "quizpage: the document counts " << forms << " forms but holds " << ids.size()
+                << "\n";
+      ok = false;
+    }
+    int tags = 0;
+    int described = 0;
+    for (const std::string& id : ids) {
+      for (const std::string& tag : getCorrectTags(kLanguage, id)) {
+        ++tags;
+        try {
+          describeTag(kLanguage, tag);
+          ++described;
+        } catch (const std::exception& e) {
+          std::cerr << "quizpage: the tag " << tag << " of form " << id << " cannot be described: "
+                    << e.what() << "\n";
+          ok = false;
+        }
+      }
+    }
+    std::vector<const JSONValue*> exercises = collectExercises(getQuizCategories(kLanguage));
+    int asking = 0;
+    for (const JSONValue* exercise : exercises) {
+      std::list<std::string> candidates;
+      getCandidateForms(kLanguage, memberText(exercise, "pattern"), memberText(exercise, "exercise"),
+                        candidates);
+      if (!candidates.empty()) {
+        ++asking;
+      } else {
+        std::cerr << "quizpage: the exercise '" << memberText(exercise, "description")
+                  << "' (" << memberText(exercise, "exercise") << ", "
+                  << memberText(exercise, "pattern") << ") asks no form\n";
+        ok = false;
+      }
+    }
+    std::cout << "forms: " << forms << "\n"
+              << "lemmas: " << lemmas << "\n"
+              << "quizzes: " << quizzes << "\n"
+              << "quizzable forms: " << quizzable << "\n"
+              << "pictures: " << pictures << "\n"
+              << "tags described: " << described << " of " << tags << "\n"
+              << "exercises asking forms: " << asking << " of " << exercises.size() << "\n"
+              << "check: " << (ok ? "passed" : "FAILED") << "\n";
+  } catch (const StratosException& e) {
+    std::cerr << "quizpage: " << e.what() << "\n";
+    ok = false;
+  }
+  setIFXEnv(nullptr);
+  return ok ? 0 : 1;
+}
+
+struct Mode {
+  const char* option;
+  const char* usage;
+  int (*run)(const std::vector<std::string>& arguments);
+};
+
+const Mode kModes[] = {
+    {"--check", "quizpage --check", runCheck},
+};
+
+int usage() {
+  std::cerr << "usage:\n";
+  for (const Mode& mode : kModes) std::cerr << "  " << mode.usage << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  std::string option = argv[1];
+  std::vector<std::string> arguments(argv + 2, argv + argc);
+  for (const Mode& mode : kModes) {
+    if (option != mode.option) continue;
+    wxInitializer toolkit;
+    if (!toolkit.IsOk()) {
+      std::cerr << "quizpage: the toolkit cannot be initialised\n";
+      return 1;
+    }
+    setInstallationFolder(installationFolderOf(findProgramFolder()));
+    return mode.run(arguments);
+  }
+  return usage();
+}
