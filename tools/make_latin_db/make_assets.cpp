@@ -201,18 +201,17 @@ bool drawStep(Canvas& canvas, FT_Face face, const SourceLine& line, std::string&
     if (f.size() != 2 || !parseColour(f[1], colour)) return bad("fill needs a colour");
     canvas.paint([](double, double) { return true; }, colour);
   } else if (kind == "gradient") {
-    if (f.size() != 4 || !parseNumbers(f[1], 4, v) || !parseColour(f[2], colour) ||
-        !parseColour(f[3], second)) {
-      return bad("gradient needs x y width height and two colours");
+    if (f.size() != 4 || !(parseNumbers(f[1], 4, v) || parseNumbers(f[1], 5, v)) ||
+        !parseColour(f[2], colour) || !parseColour(f[3], second)) {
+      return bad("gradient needs x y width height, maybe a corner radius, and two colours");
     }
+    if (v.size() == 4) v.push_back(0);
     for (int y = 0; y < canvas.height(); ++y) {
       double t = v[3] > 1 ? std::fmin(1.0, std::fmax(0.0, (y + 0.5 - v[1]) / v[3])) : 0;
       Colour c{colour.r + (second.r - colour.r) * t, colour.g + (second.g - colour.g) * t,
                colour.b + (second.b - colour.b) * t, colour.a + (second.a - colour.a) * t};
       for (int x = 0; x < canvas.width(); ++x) {
-        if (x + 0.5 >= v[0] && x + 0.5 < v[0] + v[2] && y + 0.5 >= v[1] && y + 0.5 < v[1] + v[3]) {
-          canvas.blend(x, y, c, 1.0);
-        }
+        if (insideRoundRect(x + 0.5, y + 0.5, v)) canvas.blend(x, y, c, 1.0);
       }
     }
   } else if (kind == "rect") {
