@@ -25,6 +25,8 @@ packages=(
   libexpat1-dev
   # window tests and fonts (Liberation gives the Arial metric)
   xvfb xauth fonts-dejavu-core fonts-liberation fonts-sil-gentiumplus fonts-sil-ezra
+  # a font collection (two faces in one file) for the word renderer's tests
+  fonts-wqy-microhei
 )
 
 # The fuzz build (by hand, not in CI) needs clang with its libFuzzer runtime.

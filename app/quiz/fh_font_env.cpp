@@ -1,0 +1,275 @@
+// The FreeType and HarfBuzz word renderer. A picture is the text's ink box plus a
+// margin: HarfBuzz places the glyphs, FreeType's anti-aliasing rasteriser gives the
+// ink as spans of coverage, and the spans are blended in the text colour onto the
+// background. Faces stay open between pictures, keyed by file, index and size,
+// since opening a face and building HarfBuzz's tables for it cost more than
+// drawing a word.
+#include "fh_font_env.h"
+
+#include <hb-ft.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// Rasteriser flags: anti-aliased spans handed straight to a callback.
+constexpr int kDirectAntiAliased = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT;
+
+// A box that any point widens; empty until the first one.
+struct InkBox {
+  int32_t minX = INT_MAX;
+  int32_t maxX = INT_MIN;
+  int32_t minY = INT_MAX;
+  int32_t maxY = INT_MIN;
+
+  bool empty() const { return minX > maxX; }
+  void addX(int32_t x) {
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+  }
+  void addY(int32_t y) {
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+};
+
+struct SpanRecorder {
+  std::vector<InkSpan>* spans;
+  InkBox box;
+};
+
+void recordSpans(int y, int count, const FT_Span* spans, void* user) {
+  auto* recorder = static_cast<SpanRecorder*>(user);
+  recorder->box.addY(y);
+  for (int i = 0; i < count; ++i) {
+    recorder->box.addX(spans[i].x);
+    recorder->box.addX(spans[i].x + spans[i].len);
+    recorder->spans->push_back(InkSpan{y, spans[i].x, spans[i].len, spans[i].coverage});
+  }
+}
+
+// The glyph-load diagnostics go to standard output, as the renderer always did.
+void reportLoad(const ShapedText::Glyph& glyph) {
+  if (glyph.loadError != 0) {
+    std::printf("load %08x failed fterr=%d.\n", glyph.index, glyph.loadError);
+  } else if (glyph.format != FT_GLYPH_FORMAT_OUTLINE) {
+    const unsigned f = static_cast<unsigned>(glyph.format);
+    const char tag[5] = {static_cast<char>(f >> 24), static_cast<char>(f >> 16),
+                         static_cast<char>(f >> 8), static_cast<char>(f), 0};
+    std::printf("glyph->format = %4s\n", tag);
+  }
+}
+
+void reportRender(const ShapedText::Glyph& glyph) {
+  if (glyph.renderError != 0) std::printf("FT_Outline_Render() failed err=%d\n", glyph.renderError);
+}
+
+struct LanguageSetting {
+  const char* code;
+  const char* language;
+  hb_script_t script;
+  int32_t rightToLeft;
+};
+
+const LanguageSetting kLanguages[] = {
+    {"heb", "he", HB_SCRIPT_HEBREW, 1},
+    {"ara", "ar", HB_SCRIPT_ARABIC, 1},
+    {"grc", "grc", HB_SCRIPT_GREEK, 0},
+};
+
+}  // namespace
+
+bool selectUnicodeCharmap(FT_Face face) {
+  for (FT_Int i = 0; i < face->num_charmaps; ++i) {
+    const FT_CharMap map = face->charmaps[i];
+    if ((map->platform_id == 0 && map->encoding_id == 3) ||
+        (map->platform_id == 3 && map->encoding_id == 1)) {
+      return FT_Set_Charmap(face, map) == 0;
+    }
+  }
+  return false;
+}
+
+FHFontEnv::FHFontEnv(int32_t dpi_x, int32_t dpi_y, double scale) : FontEnv(dpi_x, dpi_y, scale) {
+  if (FT_Init_FreeType(&m_library) != 0) m_library = nullptr;
+}
+
+FHFontEnv::~FHFontEnv() {
+  for (auto& entry : m_openFaces) {
+    hb_font_destroy(entry.second.font);
+    FT_Done_Face(entry.second.face);
+  }
+  if (m_library != nullptr) FT_Done_FreeType(m_library);
+}
+
+std::unique_ptr<FontEnv> newFHFontEnv(int dpi_x, int dpi_y, double scale) {
+  return std::make_unique<FHFontEnv>(dpi_x, dpi_y, scale);
+}
+
+bool FHFontEnv::loadFontFile(const std::string& path) {
+  if (m_library == nullptr) return false;
+  FT_Face probe = nullptr;
+  if (FT_New_Face(m_library, path.c_str(), -1, &probe) != 0) return false;
+  const FT_Long faces = probe->num_faces;
+  FT_Done_Face(probe);
+  for (FT_Long index = 0; index < faces; ++index) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(m_library, path.c_str(), index, &face) != 0) continue;
+    if (selectUnicodeCharmap(face)) {
+      const char* name = FT_Get_Postscript_Name(face);
+      if (name != nullptr) addFont(FontInfo{path, name, static_cast<int32_t>(index)});
+    }
+    FT_Done_Face(face);
+  }
+  return true;
+}
+
+void FHFontEnv::addFont(const FontInfo& info) { m_fonts.emplace(info.postscriptName, info); }
+
+FontInfo FHFontEnv::getFontInfo(const std::string& postscript_name) const {
+  auto found = m_fonts.find(postscript_name);
+  return found == m_fonts.end() ? FontInfo() : found->second;
+}
+
+bool FHFontEnv::setFont(const std::string& postscript_name, double size, const std::string& code) {
+  m_language = code;
+  m_script = HB_SCRIPT_LATIN;
+  m_rightToLeft = 0;
+  for (const LanguageSetting& setting : kLanguages) {
+    if (code == setting.code) {
+      m_language = setting.language;
+      m_script = setting.script;
+      m_rightToLeft = setting.rightToLeft;
+      break;
+    }
+  }
+  if (m_fonts.count(postscript_name) == 0) return false;
+  m_fontName = postscript_name;
+  m_size = size;
+  return true;
+}
+
+FHFontEnv::OpenFace* FHFontEnv::openCurrentFace() {
+  if (m_library == nullptr) return nullptr;
+  const FontInfo info = getFontInfo(m_fontName);
+  if (info.index < 0) return nullptr;
+  // 26.6 fixed point, truncated toward zero.
+  const FT_F26Dot6 height = static_cast<FT_F26Dot6>(m_size * 64 * m_scale);
+  const FaceKey key(info.path, info.index, height);
+  auto found = m_openFaces.find(key);
+  if (found != m_openFaces.end()) return &found->second;
+
+  FT_Face face = nullptr;
+  if (FT_New_Face(m_library, info.path.c_str(), info.index, &face) != 0) return nullptr;
+  if (FT_Set_Char_Size(face, height, height, static_cast<FT_UInt>(m_dpiX),
+                       static_cast<FT_UInt>(m_dpiY)) != 0 ||
+      !selectUnicodeCharmap(face)) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  OpenFace open{face, hb_ft_font_create(face, nullptr)};
+  return &m_openFaces.emplace(key, open).first->second;
+}
+
+FT_Face FHFontEnv::getFace() {
+  OpenFace* open = openCurrentFace();
+  return open == nullptr ? nullptr : open->face;
+}
+
+void FHFontEnv::shape(const std::string& text, ShapedText& shaped) {
+  shaped.rightToLeft = m_rightToLeft != 0;
+  OpenFace* open = openCurrentFace();
+  if (open == nullptr) return;
+  FT_Face face = open->face;
+
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_set_direction(buffer, shaped.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, getScript());
+  hb_buffer_set_language(buffer, hb_language_from_string(m_language.data(),
+                                                         static_cast<int>(m_language.size())));
+  const int length = static_cast<int>(text.size());
+  hb_buffer_add_utf8(buffer, text.data(), length, 0, length);
+  hb_shape(open->font, buffer, nullptr, 0);
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+
+  // Pen and offsets are HarfBuzz's 26.6 values divided by 64 each on its own.
+  InkBox text_box;
+  int32_t pen_x = 0;
+  int32_t pen_y = 0;
+  shaped.glyphs.resize(count);
+  for (unsigned i = 0; i < count; ++i) {
+    ShapedText::Glyph& glyph = shaped.glyphs[i];
+    glyph.index = infos[i].codepoint;
+    glyph.x = pen_x + positions[i].x_offset / 64;
+    glyph.y = pen_y + positions[i].y_offset / 64;
+    glyph.firstSpan = glyph.endSpan = shaped.spans.size();
+    glyph.loadError = FT_Load_Glyph(face, glyph.index, FT_LOAD_DEFAULT);
+    if (glyph.loadError == 0) glyph.format = face->glyph->format;
+    reportLoad(glyph);
+    if (glyph.loadError == 0 && glyph.format == FT_GLYPH_FORMAT_OUTLINE) {
+      SpanRecorder recorder{&shaped.spans, InkBox()};
+      FT_Raster_Params params = {};
+      params.flags = kDirectAntiAliased;
+      params.gray_spans = recordSpans;
+      params.user = &recorder;
+      glyph.renderError = FT_Outline_Render(m_library, &face->glyph->outline, &params);
+      reportRender(glyph);
+      glyph.endSpan = shaped.spans.size();
+      if (recorder.box.empty()) {
+        text_box.addX(glyph.x);
+        text_box.addY(glyph.y);
+      } else {
+        text_box.addX(glyph.x + recorder.box.minX);
+        text_box.addX(glyph.x + recorder.box.maxX);
+        text_box.addY(glyph.y + recorder.box.minY);
+        text_box.addY(glyph.y + recorder.box.maxY);
+      }
+    }
+    pen_x += positions[i].x_advance / 64;
+    pen_y += positions[i].y_advance / 64;
+  }
+  hb_buffer_destroy(buffer);
+
+  text_box.addX(pen_x);
+  text_box.addY(pen_y);
+  shaped.width = text_box.maxX - text_box.minX;
+  shaped.height = text_box.maxY - text_box.minY;
+  shaped.ascent = text_box.maxY;
+  shaped.descent = shaped.height - shaped.ascent;
+}
+
+std::unique_ptr<IFXBitmap> FHFontEnv::makeImage(const std::string& text, int32_t byte_order,
+                                                int32_t margin, bool) {
+  ShapedText shaped;
+  shape(text, shaped);
+  auto bitmap = std::make_unique<IFXBitmap>(shaped.width + 2 * margin, shaped.height + 2 * margin,
+                                            byte_order, getDPIx(), getDPIy());
+  bitmap->fill(m_backgroundColour);
+  draw(shaped, *bitmap, margin);
+  return bitmap;
+}
+
+// Pen x starts at the margin and pen y at the ascent below it; each span's coverage
+// becomes the alpha of the text colour. Ink that falls outside the bitmap is dropped
+// rather than smeared onto its edge.
+void FHFontEnv::draw(const ShapedText& shaped, IFXBitmap& bitmap, int32_t margin) const {
+  RGBAColour brush = m_textColour;
+  const int32_t origin_y = shaped.ascent + margin;
+  for (const ShapedText::Glyph& glyph : shaped.glyphs) {
+    reportLoad(glyph);
+    if (glyph.loadError != 0 || glyph.format != FT_GLYPH_FORMAT_OUTLINE) continue;
+    reportRender(glyph);
+    const int32_t offset_x = margin + glyph.x;
+    const int32_t offset_y = origin_y - glyph.y;
+    for (size_t i = glyph.firstSpan; i < glyph.endSpan; ++i) {
+      const InkSpan& span = shaped.spans[i];
+      brush.alpha = span.coverage;
+      bitmap.blendSpan(offset_x + span.x, offset_y - span.y, span.length, brush);
+    }
+  }
+}
