@@ -1,0 +1,59 @@
+// The "imgfs:" file system handler: every picture of a quiz page is named by an
+// "imgfs:" location, either a picture stored in the language database or a word form
+// or lemma that the word renderer draws. The handler makes each picture once, keeps
+// it as a file of the toolkit's memory file system ("memory:") for the whole run,
+// and answers every request by opening that memory file.
+//
+//   "imgfs:" name                     the stored picture of that name, memory file
+//                                     name unchanged (PNG, or JPEG/BMP by ending)
+//   "imgfs:" language "/" id          the word drawn at 46 points, memory file
+//                                     language_00id.bmp
+//   "imgfs:" language "/" id "/" any  the word drawn at 20 points, memory file
+//                                     language_small_00id.bmp
+//
+// "@2x" anywhere after "imgfs:" asks for the hi-DPI variant of a drawn word, whose
+// memory file name ends in "@2x". The text after "imgfs:" is split at "/" into its
+// non-empty runs.
+#ifndef QUIZ_IFXFS_HANDLER_H_
+#define QUIZ_IFXFS_HANDLER_H_
+
+#include <wx/bitmap.h>
+#include <wx/filesys.h>
+
+#include <cstdint>
+#include <string>
+
+class IFXFSHandler : public wxFileSystemHandler {
+ public:
+  // True when the location's protocol is exactly "imgfs".
+  bool CanOpen(const wxString& location) override;
+  // The memory file of the location, made on its first request; null when there is
+  // no such stored picture or its data could not be read as a picture. Caller owns
+  // the result. Throws StratosException for a location of more than three parts.
+  wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override;
+  // Searching "imgfs:" is not supported: both throw StratosException.
+  wxString FindFirst(const wxString& spec, int flags) override;
+  wxString FindNext() override;
+};
+
+// What an "imgfs:" location asks for; right is the text after "imgfs:".
+struct ImgfsRequest {
+  bool drawn = false;  // a drawn word rather than a stored picture
+  std::string language;
+  int32_t id = 0;
+  bool small = false;
+  bool hiDPI = false;
+  std::string memoryName;  // the "memory:" file that holds the picture
+};
+
+// Throws StratosException when right has more than three parts.
+ImgfsRequest parseImgfsLocation(const std::string& right);
+
+// The picture type of a stored picture by its name's last three characters.
+wxBitmapType storedPictureType(const std::string& name);
+
+// The base64 text of the BMP file image of picture id of language, drawn by the
+// registered word renderer in the language's font at 46 points, or 20 when small.
+std::string makeLemmaImage(const std::string& language, int32_t id, bool small, bool hi_dpi);
+
+#endif  // QUIZ_IFXFS_HANDLER_H_

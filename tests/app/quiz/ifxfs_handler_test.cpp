@@ -1,0 +1,312 @@
+// The "imgfs:" handler: locations to memory file names, stored pictures by type,
+// words drawn once per memory file, and the word pictures as they look (PNG
+// artifacts beside the test program).
+#include "quiz/ifxfs_handler.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <wx/fs_mem.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "language_db_testing.h"
+#include "quiz/app_seams.h"
+#include "quiz/font_env.h"
+#include "quiz/quiz_utils.h"
+#include "thrown_text.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(ImgfsLocationTest, PartsGiveTheMemoryFileName) {
+  struct Case {
+    const char* right;
+    bool drawn;
+    const char* language;
+    int32_t id;
+    bool small;
+    bool hi_dpi;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"latin/2322", true, "latin", 2322, false, false, "latin_02322.bmp"},
+      {"latin/10001/small", true, "latin", 10001, true, false, "latin_small_10001.bmp"},
+      {"latin/2322@2x", true, "latin", 2322, false, true, "latin_02322.bmp@2x"},
+      {"latin/10001/small@2x", true, "latin", 10001, true, true, "latin_small_10001.bmp@2x"},
+      {"latin//7", true, "latin", 7, false, false, "latin_00007.bmp"},
+      {"/greek/123456/", true, "greek", 123456, false, false, "greek_123456.bmp"},
+      {"latin/x/y", true, "latin", 0, true, false, "latin_small_00000.bmp"},
+      {"latin/-5", true, "latin", -5, false, false, "latin_-0005.bmp"},
+      {"title.png", false, "", 0, false, false, "title.png"},
+      {"title@2x.png", false, "", 0, false, false, "title@2x.png"},
+      {"", false, "", 0, false, false, ""},
+      {"//", false, "", 0, false, false, "//"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.right);
+    const ImgfsRequest request = parseImgfsLocation(c.right);
+    EXPECT_EQ(request.drawn, c.drawn);
+    EXPECT_EQ(request.memoryName, c.name);
+    if (!c.drawn) continue;
+    EXPECT_EQ(request.language, c.language);
+    EXPECT_EQ(request.id, c.id);
+    EXPECT_EQ(request.small, c.small);
+    EXPECT_EQ(request.hiDPI, c.hi_dpi);
+  }
+  EXPECT_EQ(thrownText([] { parseImgfsLocation("latin/1/small/x"); }),
+            "StratosException:ifxfs:90:url did not have one, two, or three parts: latin/1/small/x");
+}
+
+TEST(ImgfsLocationTest, StoredPictureTypeByTheNamesEnding) {
+  EXPECT_EQ(storedPictureType("title.png"), wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(storedPictureType("photo.jpg"), wxBITMAP_TYPE_JPEG);
+  EXPECT_EQ(storedPictureType("word.bmp"), wxBITMAP_TYPE_BMP);
+  EXPECT_EQ(storedPictureType("abmp"), wxBITMAP_TYPE_BMP);
+  EXPECT_EQ(storedPictureType("bmp"), wxBITMAP_TYPE_PNG);  // shorter than four
+  EXPECT_EQ(storedPictureType("photo.JPG"), wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(storedPictureType("title.PNG"), wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(storedPictureType("anim.gif"), wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(storedPictureType("photo.jpeg"), wxBITMAP_TYPE_PNG);
+}
+
+// A word renderer that counts its drawings and gives a 3 by 2 white picture.
+class CountingRenderer : public FontEnv {
+ public:
+  CountingRenderer() : FontEnv(96, 96, 1.0) {}
+  bool setFont(const std::string& name, double size, const std::string& code) override {
+    fonts.push_back(name + " " + std::to_string(static_cast<int>(size)) + " " + code);
+    return true;
+  }
+  std::unique_ptr<IFXBitmap> makeImage(const std::string& text, int32_t byte_order,
+                                       int32_t margin, bool hi_dpi) override {
+    drawings.push_back(text + (hi_dpi ? " hi" : "") + " margin " + std::to_string(margin) +
+                       " order " + std::to_string(byte_order));
+    auto bitmap = std::make_unique<IFXBitmap>(3, 2, byte_order, 96, 96);
+    bitmap->fill(RGBAColour(255, 255, 255, 255));
+    return bitmap;
+  }
+
+  std::vector<std::string> fonts;
+  std::vector<std::string> drawings;
+};
+
+std::string picture(const wxImage& image, wxBitmapType type) {
+  wxMemoryOutputStream out;
+  EXPECT_TRUE(image.SaveFile(out, type));
+  std::vector<unsigned char> bytes(out.GetLength());
+  out.CopyTo(bytes.data(), bytes.size());
+  return base64Encode(bytes);
+}
+
+std::string readAll(wxFSFile& file) {
+  wxInputStream* stream = file.GetStream();
+  std::string bytes;
+  char buffer[4096];
+  while (stream->Read(buffer, sizeof buffer).LastRead() > 0) bytes.append(buffer, stream->LastRead());
+  return bytes;
+}
+
+wxImage imageOf(const std::string& bytes, wxBitmapType type) {
+  wxMemoryInputStream stream(bytes.data(), bytes.size());
+  wxImage image;
+  EXPECT_TRUE(image.LoadFile(stream, type));
+  return image;
+}
+
+// Words of several languages and pictures of several kinds in a language database;
+// the memory file system and the handler in the toolkit's file system. Memory file
+// names stay taken for the whole run, so every test asks for its own.
+class ImgfsHandlerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    wxInitAllImageHandlers();
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    wxFileSystem::AddHandler(new IFXFSHandler);
+    wxImage red(5, 4);
+    red.SetRGB(wxRect(0, 0, 5, 4), 200, 0, 0);
+    s_folder = new TempFolder();
+    buildLanguageDatabase(
+        s_folder->file("db/latin"), testDatabaseKey(), "latin", R"({
+ "latin": {"imagelist": {
+  "images": {"1": {"form": "amō"}, "2": {"form": "mīlitibus"}, "3": {"form": "amō"},
+             "4": {"form": "audīvissēmus"}, "5": {"form": "es"}, "6": {"form": "est"}},
+  "lemma_metadata": {"10000": {"lemma": "amō, amāre"}, "10001": {"lemma": "sum, esse"}}}},
+ "hebrew": {"imagelist": {"images": {"1": {"form": "שָׁלוֹם"}, "2": {"form": "בְּרֵאשִׁית"}}}},
+ "aramaic": {"imagelist": {"images": {"1": {"form": "מַלְכָּא"}}}},
+ "greek": {"imagelist": {"images": {"1": {"form": "λόγος"}}}},
+ "gothic": {"imagelist": {"images": {"1": {"form": "guþ"}}}}
+})",
+        {{"red.png", picture(red, wxBITMAP_TYPE_PNG)},
+         {"red.jpg", picture(red, wxBITMAP_TYPE_JPEG)},
+         {"red2.PNG", picture(red, wxBITMAP_TYPE_PNG)},
+         {"notpng.png", base64Encode(std::vector<unsigned char>{'n', 'o', 'p', 'e'})},
+         {"bad64.png", "iVBO-w0KGgo=\n"}});
+  }
+  static void TearDownTestSuite() {
+    delete s_folder;
+    s_folder = nullptr;
+  }
+  void SetUp() override {
+    setInstallationFolder(s_folder->path().string() + "/");
+    m_env = std::make_unique<IFXEnv>(testDatabaseKey());
+    setIFXEnv(m_env.get());
+    setFontEnv(&m_renderer);
+  }
+  void TearDown() override {
+    setFontEnv(nullptr);
+    setIFXEnv(nullptr);
+    m_env.reset();
+    setInstallationFolder("../");
+  }
+
+  std::unique_ptr<wxFSFile> open(const std::string& location) {
+    return std::unique_ptr<wxFSFile>(m_fs.OpenFile(wxString::FromUTF8(location)));
+  }
+
+  static inline TempFolder* s_folder = nullptr;
+  std::unique_ptr<IFXEnv> m_env;
+  CountingRenderer m_renderer;
+  wxFileSystem m_fs;
+};
+
+TEST_F(ImgfsHandlerTest, OpensOnlyItsOwnProtocol) {
+  IFXFSHandler handler;
+  EXPECT_TRUE(handler.CanOpen("imgfs:latin/1"));
+  EXPECT_TRUE(handler.CanOpen("imgfs:"));
+  EXPECT_FALSE(handler.CanOpen("memory:latin_00001.bmp"));
+  EXPECT_FALSE(handler.CanOpen("IMGFS:latin/1"));
+  EXPECT_FALSE(handler.CanOpen("latin/1"));
+  EXPECT_EQ(thrownText([&] { handler.FindFirst("imgfs:*", 0); }),
+            "IFXFSHandler::FindFirst: Not implemented");
+  EXPECT_EQ(thrownText([&] { handler.FindNext(); }), "IFXFSHandler::FindNext: Not implemented");
+}
+
+TEST_F(ImgfsHandlerTest, StoredPicturesByTheirNames) {
+  for (const char* name : {"red.png", "red2.PNG", "red.jpg"}) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<wxFSFile> file = open(std::string("imgfs:") + name);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->GetLocation(), wxString("memory:") + name);
+    const std::string bytes = readAll(*file);
+    const bool jpeg = std::string(name) == "red.jpg";
+    EXPECT_EQ(bytes.substr(0, 4), jpeg ? "\xFF\xD8\xFF\xE0" : "\x89PNG");
+    const wxImage image = imageOf(bytes, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(image.GetWidth(), 5);
+    EXPECT_EQ(image.GetHeight(), 4);
+    EXPECT_NEAR(image.GetRed(2, 2), 200, jpeg ? 8 : 0);
+  }
+  // Asked again, the same memory file.
+  EXPECT_TRUE(open("imgfs:red.png"));
+}
+
+TEST_F(ImgfsHandlerTest, MissingAndBrokenPicturesGiveNoFile) {
+  EXPECT_FALSE(open("imgfs:missing.png"));
+  EXPECT_FALSE(open("imgfs:"));
+  EXPECT_FALSE(open("imgfs:it's.png"));
+  EXPECT_FALSE(open("imgfs:notpng.png"));
+  EXPECT_FALSE(open("imgfs:notpng.png"));
+  EXPECT_EQ(thrownText([&] { open("imgfs:bad64.png"); }),
+            "StratosException:base64:337:Illegal character '-' in input file.\n");
+  EXPECT_EQ(thrownText([&] { open("imgfs:latin/1/small/x"); }),
+            "StratosException:ifxfs:90:url did not have one, two, or three parts: latin/1/small/x");
+}
+
+TEST_F(ImgfsHandlerTest, EachWordIsDrawnOncePerMemoryFile) {
+  std::unique_ptr<wxFSFile> first = open("imgfs:latin/5");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetLocation(), "memory:latin_00005.bmp");
+  const wxImage word = imageOf(readAll(*first), wxBITMAP_TYPE_BMP);
+  EXPECT_EQ(word.GetWidth(), 3);
+  EXPECT_EQ(word.GetHeight(), 2);
+  EXPECT_TRUE(open("imgfs:latin/5"));
+  EXPECT_TRUE(open("imgfs:latin//5"));
+  EXPECT_TRUE(open("imgfs:latin/00005"));
+  std::unique_ptr<wxFSFile> hi_dpi = open("imgfs:latin/5@2x");
+  ASSERT_TRUE(hi_dpi);
+  EXPECT_EQ(hi_dpi->GetLocation(), "memory:latin_00005.bmp@2x");
+  std::unique_ptr<wxFSFile> small = open("imgfs:latin/10001/small");
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->GetLocation(), "memory:latin_small_10001.bmp");
+  EXPECT_TRUE(open("imgfs:latin/10001/other"));
+  EXPECT_THAT(m_renderer.drawings, ElementsAre("es margin 6 order 0", "es hi margin 6 order 0",
+                                               "sum, esse margin 6 order 0"));
+  EXPECT_THAT(m_renderer.fonts,
+              ElementsAre("GentiumPlus 46 lat", "GentiumPlus 46 lat", "GentiumPlus 20 lat"));
+}
+
+TEST_F(ImgfsHandlerTest, EachLanguageHasItsFont) {
+  for (const char* language : {"latin", "greek", "hebrew", "aramaic", "gothic"}) {
+    const std::string text = makeLemmaImage(language, 1, false, false);
+    std::vector<unsigned char> bytes;
+    base64Decode(text, bytes);
+    EXPECT_EQ(bytes.size(), 122u + 4 * 3 * 2);
+  }
+  EXPECT_THAT(m_renderer.fonts, ElementsAre("GentiumPlus 46 lat", "GentiumPlus 46 grc",
+                                            "EzraSIL 46 heb", "EzraSIL 46 heb",
+                                            "GentiumPlus 46 eng"));
+  EXPECT_THAT(thrownText([] { makeLemmaImage("latin", 99, false, false); }),
+              ::testing::HasSubstr("does not have id '99'"));
+}
+
+// The word pictures as the quiz pages show them, drawn with the installation's
+// fonts; each is kept as a PNG beside the test program.
+TEST_F(ImgfsHandlerTest, WordPicturesOnTheInstallationsFonts) {
+  auto renderer = newFHFontEnv(96, 96, 1.0);
+  auto doubled = newFHFontEnv(96, 96, 2.0);
+  for (FontEnv* each : {renderer.get(), doubled.get()}) {
+    ASSERT_TRUE(each->loadFontFile(std::string(FONT_DIR) + "/GentiumPlus-R.ttf"));
+    ASSERT_TRUE(each->loadFontFile(std::string(FONT_DIR) + "/SILEOT.ttf"));
+    each->setTextColour(RGBAColour(0, 0, 0, 255));
+    each->setBackgroundColour(RGBAColour(255, 255, 255, 255));
+  }
+  struct Word {
+    const char* location;
+    FontEnv* renderer;
+    const char* artifact;
+  };
+  const Word words[] = {
+      {"imgfs:latin/2", renderer.get(), "word_latin_macrons.png"},
+      {"imgfs:latin/4", renderer.get(), "word_latin_long.png"},
+      {"imgfs:latin/10000/small", renderer.get(), "word_lemma_small.png"},
+      {"imgfs:hebrew/2", renderer.get(), "word_hebrew.png"},
+      {"imgfs:latin/3@2x", doubled.get(), "word_latin_2x.png"},
+      {"imgfs:latin/1", renderer.get(), nullptr},  // the same word at scale 1
+  };
+  const std::filesystem::path artifacts = ARTIFACT_DIR;
+  std::filesystem::create_directories(artifacts);
+  int heights[6] = {};
+  int i = 0;
+  for (const Word& word : words) {
+    SCOPED_TRACE(word.location);
+    setFontEnv(word.renderer);
+    std::unique_ptr<wxFSFile> file = open(word.location);
+    ASSERT_TRUE(file);
+    const std::string bytes = readAll(*file);
+    ASSERT_EQ(bytes.substr(0, 2), "BM");
+    const wxImage image = imageOf(bytes, wxBITMAP_TYPE_BMP);
+    ASSERT_TRUE(image.IsOk());
+    if (word.artifact != nullptr) {
+      EXPECT_TRUE(image.SaveFile((artifacts / word.artifact).string(), wxBITMAP_TYPE_PNG));
+    }
+    int dark = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+      for (int x = 0; x < image.GetWidth(); ++x) dark += image.GetRed(x, y) < 64;
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(image.GetRed(0, 0), 255);
+    EXPECT_EQ(image.GetRed(image.GetWidth() - 1, image.GetHeight() - 1), 255);
+    heights[i++] = image.GetHeight();
+  }
+  EXPECT_LT(heights[2], heights[1]);      // 20 points against 46
+  // Twice the ink at scale 2, within the rounding of each picture; the same margins.
+  EXPECT_NEAR(heights[4] - 12, 2 * (heights[5] - 12), 3);
+  setFontEnv(&m_renderer);
+}
+
+}  // namespace
