@@ -171,4 +171,36 @@ class ContentTest : public ::testing::Test {
   std::unique_ptr<IFXEnv> m_env;
 };
 
+// A language database of its own with the given document, in a temporary
+// installation folder, loaded and registered while the object lives.
+class OwnContent {
+ public:
+  explicit OwnContent(const std::string& document) {
+    buildLanguageDatabase(m_folder.file("db/latin"), testDatabaseKey(), "latin", document, {});
+    setInstallationFolder(m_folder.path().string() + "/");
+    m_env = std::make_unique<IFXEnv>(testDatabaseKey());
+    setIFXEnv(m_env.get());
+  }
+  ~OwnContent() {
+    setIFXEnv(nullptr);
+    setInstallationFolder("../");
+  }
+  OwnContent(const OwnContent&) = delete;
+  OwnContent& operator=(const OwnContent&) = delete;
+
+ private:
+  TempFolder m_folder;
+  std::unique_ptr<IFXEnv> m_env;
+};
+
+// The test document with every occurrence of what replaced by with.
+inline std::string testContentDocumentWith(const std::string& what, const std::string& with) {
+  std::string document = testContentDocument();
+  for (size_t at = document.find(what); at != std::string::npos;
+       at = document.find(what, at + with.size())) {
+    document.replace(at, what.size(), with);
+  }
+  return document;
+}
+
 #endif  // LANGUAGE_DB_TESTING_H_

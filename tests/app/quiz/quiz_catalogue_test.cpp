@@ -35,4 +35,41 @@ TEST_F(QuizCatalogueTest, CountsTheQuizzesAndEachQuizzableFormOnce) {
   EXPECT_EQ(quizzable, 0);
 }
 
+TEST(QuizCatalogueOfItsOwn, WithoutStatsCountsNoQuizzesButStillTheForms) {
+  OwnContent content(testContentDocumentWith("\"stats\": {\"total_quizzes\": 2},", ""));
+  int32_t total = -1;
+  int32_t quizzable = -1;
+  computeQuizStats("latin", total, quizzable);
+  EXPECT_EQ(total, 0);
+  EXPECT_EQ(quizzable, 6);
+}
+
+// An exercise that stands in a category, not in a quiz, is walked as a node: it asks
+// nothing.
+TEST(QuizCatalogueOfItsOwn, AnExerciseOutsideAQuizAsksNothing) {
+  OwnContent content(testContentDocumentWith(
+      "\"anchor\": \"nouns\", \"content\": [",
+      "\"anchor\": \"nouns\", \"content\": [{\"pattern\": \"V1SIIA\", "
+      "\"exercise\": \"amo-imperfect\"},"));
+  int32_t total = -1;
+  int32_t quizzable = -1;
+  computeQuizStats("latin", total, quizzable);
+  EXPECT_EQ(quizzable, 6);
+  OwnContent in_a_quiz(testContentDocumentWith(
+      "\"anchor\": \"rosa\", \"content\": [",
+      "\"anchor\": \"rosa\", \"content\": [{\"pattern\": \"V1SIIA\", "
+      "\"exercise\": \"amo-imperfect\"},"));
+  computeQuizStats("latin", total, quizzable);
+  EXPECT_EQ(quizzable, 7);
+}
+
+TEST(QuizCatalogueOfItsOwn, WithoutTheLanguagesListTheCategoriesAreMissing) {
+  OwnContent content(testContentDocumentWith("\"latin\": [", "\"roma\": ["));
+  int32_t total = -1;
+  int32_t quizzable = -1;
+  EXPECT_EQ(thrownText([&] { computeQuizStats("latin", total, quizzable); }),
+            "Quizze categories list not found for Language 'latin'.");
+  EXPECT_EQ(total, 2);
+}
+
 }  // namespace
