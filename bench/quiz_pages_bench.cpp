@@ -1,12 +1,14 @@
 // The quiz pages over the Latin database of the build, beside the floor of their
-// work: one pass that matches the quiz's compiled pattern (the filter a form's tag
-// list passes when one of its tags fits an alternative) against every form's tag
-// list, the tag lists read beforehand. A question page, whose answer options scan
-// every form, is set against one pass; a start page, which finds the candidate
-// forms of every exercise of the quiz, against one pass per exercise. The quiz is
-// the catalogue's quiz with the most exercises; the question asks the first form of
-// its first exercise. "ratio" is the page's time over the floor's, "ratio_median"
-// the median of the iterations' ratios. Times are the thread's CPU time.
+// work: one pass that reads every form's tag list text from the content document
+// and matches the quiz's compiled pattern (the filter a tag list passes when one of
+// its tags fits an alternative) against it, as quiz_question_bench does. A question
+// page, whose answer options scan every form, is set against one pass; a start
+// page, which finds the candidate forms of every exercise of the quiz, against one
+// pass per exercise. The quiz is the catalogue's quiz with the most exercises; the
+// question asks the first form of its first exercise. "ratio" is the page's time
+// over the floor's, "ratio_median" the median of the iterations' ratios;
+// "match_only_ratio" sets the page against the matching alone, over tag lists read
+// beforehand. Times are the thread's CPU time.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <wx/init.h>
@@ -105,40 +107,52 @@ std::string tagListFilter(const std::string& pattern) {
   return filter + ":";
 }
 
-size_t floorPass(const QuizRegex& filter, const std::vector<std::string>& tagLists) {
+// The floor: every form's tag list text read and matched once.
+size_t floorPass(const QuizRegex& filter) {
+  size_t matches = 0;
+  for (const std::string& id : getImageIds(kLanguage)) {
+    matches += filter.matches(getImageListEntry(kLanguage, id, "tags", false)) ? 1 : 0;
+  }
+  return matches;
+}
+
+// The matching alone, over tag list texts read beforehand.
+size_t matchOnly(const QuizRegex& filter, const std::vector<std::string>& tagLists) {
   size_t matches = 0;
   for (const std::string& tags : tagLists) matches += filter.matches(tags) ? 1 : 0;
   return matches;
 }
 
-// Runs page and floor back to back, alternating which goes first, and reports both.
+double timed(const std::function<size_t()>& work, size_t& sink) {
+  const double start = cpuSeconds();
+  sink += work();
+  return cpuSeconds() - start;
+}
+
+// Runs page, floor and matching back to back, rotating which goes first, and
+// reports them.
 void compare(benchmark::State& state, const std::function<size_t()>& page,
-             const std::function<size_t()>& floor) {
+             const std::function<size_t()>& floor, const std::function<size_t()>& match) {
   double pageTime = 0;
   double floorTime = 0;
+  double matchTime = 0;
   std::vector<double> ratios;
-  bool pageFirst = false;
   size_t sink = 0;
+  int turn = 0;
   for (auto _ : state) {
     double pageRun = 0;
     double floorRun = 0;
-    auto runPage = [&] {
-      const double start = cpuSeconds();
-      sink += page();
-      pageRun = cpuSeconds() - start;
-    };
-    auto runFloor = [&] {
-      const double start = cpuSeconds();
-      sink += floor();
-      floorRun = cpuSeconds() - start;
-    };
-    if (pageFirst) runPage();
-    runFloor();
-    if (!pageFirst) runPage();
+    for (int k = 0; k < 3; ++k) {
+      switch ((turn + k) % 3) {
+        case 0: pageRun = timed(page, sink); break;
+        case 1: floorRun = timed(floor, sink); break;
+        default: matchTime += timed(match, sink); break;
+      }
+    }
     pageTime += pageRun;
     floorTime += floorRun;
     ratios.push_back(pageRun / floorRun);
-    pageFirst = !pageFirst;
+    turn = (turn + 1) % 3;
   }
   benchmark::DoNotOptimize(sink);
   std::sort(ratios.begin(), ratios.end());
@@ -147,6 +161,7 @@ void compare(benchmark::State& state, const std::function<size_t()>& page,
   state.counters["floor_ms"] = 1e3 * floorTime / runs;
   state.counters["ratio"] = pageTime / floorTime;
   state.counters["ratio_median"] = ratios[ratios.size() / 2];
+  state.counters["match_only_ratio"] = pageTime / matchTime;
 }
 
 void BM_QuestionPageOverOnePass(benchmark::State& state) {
@@ -159,8 +174,8 @@ void BM_QuestionPageOverOnePass(benchmark::State& state) {
   }
   state.SetLabel(quiz.slug + (state.range(0) == 0 ? ", multiple choice" : ", full parse"));
   compare(
-      state, [&] { return handleQuizUrl(url).length(); },
-      [&] { return floorPass(filter, quiz.tagLists); });
+      state, [&] { return handleQuizUrl(url).length(); }, [&] { return floorPass(filter); },
+      [&] { return matchOnly(filter, quiz.tagLists); });
 }
 
 void BM_StartPageOverOnePassPerExercise(benchmark::State& state) {
@@ -179,7 +194,12 @@ void BM_StartPageOverOnePassPerExercise(benchmark::State& state) {
       state, [&] { return handleQuizUrl(url).length(); },
       [&] {
         size_t matches = 0;
-        for (const auto& filter : filters) matches += floorPass(*filter, quiz.tagLists);
+        for (const auto& filter : filters) matches += floorPass(*filter);
+        return matches;
+      },
+      [&] {
+        size_t matches = 0;
+        for (const auto& filter : filters) matches += matchOnly(*filter, quiz.tagLists);
         return matches;
       });
 }
