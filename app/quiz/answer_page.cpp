@@ -24,16 +24,12 @@ int32_t nextCount(int32_t count) {
   return static_cast<int32_t>(static_cast<uint32_t>(count) + 1U);
 }
 
-// The learner's answer: the "choice", or the tag that the full-parse groups build.
-// A group missing from the parameters counts as left at its first entry.
+// The learner's answer: the "choice", or the tag that the full-parse groups build
+// (a group missing from the parameters counts as left at its first entry).
 std::string submittedAnswer(const std::string& language, const QuizParams& params,
                             const std::string& code) {
   if (getQueryParam(params, "quiz_kind") != "fullparse") return getQueryParam(params, "choice");
-  QuizParams answers = params;
-  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
-    answers.emplace(category, kNothing);
-  }
-  return assembleFullParseAnswer(language, answers, code);
+  return assembleFullParseAnswer(language, params, code);
 }
 
 // True at the first correct tag in which answer matches, searched anywhere in it
