@@ -60,7 +60,7 @@ class LatinQuiz {
 
  private:
   LatinQuiz() {
-    setInstallationFolder(INFLECTA_INSTALL_DIR);
+    setInstallationFolder(INSTALLATION_DIR);
     m_env = std::make_unique<IFXEnv>();
     setIFXEnv(m_env.get());
     if (!m_env->hasEdition(kLanguage)) throw std::runtime_error("no db/latin in the build");

@@ -85,7 +85,7 @@ std::string expectedGrade(int32_t right, int32_t answers) {
 class QuizRunsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setInstallationFolder(INFLECTA_INSTALL_DIR);
+    setInstallationFolder(INSTALLATION_DIR);
     s_env = new IFXEnv();
     setIFXEnv(s_env);
   }

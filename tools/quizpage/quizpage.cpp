@@ -3,6 +3,7 @@
 // folder above the program's own folder, with the build's key).
 //
 //   quizpage --check
+//   quizpage [--seed N] [--db PATH] URL
 //
 // Each mode is one entry of kModes: its option, its usage line and the function
 // that runs it with the remaining arguments.
@@ -11,8 +12,18 @@
 // forms, pictures), checks that every tag of every form can be described and that
 // every exercise of the catalogue asks at least one form, and exits 0 only when
 // all of that holds.
+//
+// A URL prints the page of that "quiz://" URL as UTF-8, built as the program builds
+// it, with a score keeper that counts in memory and plays nothing. --seed N seeds
+// the random source, so that the questions and options of a run come out the same
+// each time; --db PATH reads the language database at PATH instead of the
+// installation's.
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +35,7 @@
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_catalogue.h"
+#include "quiz/quiz_url.h"
 #include "quiz/tag_rules.h"
 #include "shell/app_folders.h"
 #include "stratos_exception.h"
@@ -147,6 +159,76 @@ int runCheck(const std::vector<std::string>& arguments) {
   return ok ? 0 : 1;
 }
 
+// The running score of one page: counted here, shown by the page, never kept.
+class CountingScoreKeeper : public ScoreKeeper {
+ public:
+  void AddScore(bool right) override {
+    ++m_answers;
+    m_right += right ? 1 : 0;
+    m_score += right ? 3 : -1;
+  }
+  int32_t GetScore() const override { return m_score; }
+  int32_t GetNoOfAnswers() const override { return m_answers; }
+  int32_t GetNoOfRightAnswers() const override { return m_right; }
+  double GetPercentRight() const override {
+    return m_answers == 0 ? 0.0 : m_right * 100.0 / m_answers;
+  }
+  void PlaySound(const std::string&) override {}
+
+ private:
+  int32_t m_score = 0;
+  int32_t m_answers = 0;
+  int32_t m_right = 0;
+};
+
+// True with the value when text is a decimal number that fits an unsigned int.
+bool readSeed(const std::string& text, unsigned& seed) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  seed = static_cast<unsigned>(std::stoul(text));
+  return true;
+}
+
+int usage();
+
+int runUrl(const std::vector<std::string>& arguments) {
+  std::string url;
+  std::string database;
+  unsigned seed = static_cast<unsigned>(std::time(nullptr));
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const bool valued = i + 1 < arguments.size();
+    if (arguments[i] == "--seed" && valued) {
+      if (!readSeed(arguments[++i], seed)) return usage();
+    } else if (arguments[i] == "--db" && valued) {
+      database = arguments[++i];
+    } else if (url.empty() && arguments[i].compare(0, 2, "--") != 0) {
+      url = arguments[i];
+    } else {
+      return usage();
+    }
+  }
+  if (url.empty()) return usage();
+  if (!database.empty()) {
+    if (!std::filesystem::is_regular_file(database)) {
+      std::cerr << "quizpage: no database at " << database << "\n";
+      return 1;
+    }
+    // No installation beside it: only the database at PATH is read.
+    setInstallationFolder(database + ".none/");
+  }
+  std::srand(seed);
+  std::unique_ptr<IFXEnv> env = std::make_unique<IFXEnv>();
+  if (!database.empty()) env->loadDatabase(database);
+  CountingScoreKeeper keeper;
+  setIFXEnv(env.get());
+  setScoreKeeper(&keeper);
+  std::cout << handleQuizUrl(url).utf8_string() << "\n";
+  setScoreKeeper(nullptr);
+  setIFXEnv(nullptr);
+  return 0;
+}
+
 struct Mode {
   const char* option;
   const char* usage;
@@ -160,6 +242,7 @@ const Mode kModes[] = {
 int usage() {
   std::cerr << "usage:\n";
   for (const Mode& mode : kModes) std::cerr << "  " << mode.usage << "\n";
+  std::cerr << "  quizpage [--seed N] [--db PATH] URL\n";
   return 2;
 }
 
@@ -168,16 +251,18 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   std::string option = argv[1];
-  std::vector<std::string> arguments(argv + 2, argv + argc);
+  int (*run)(const std::vector<std::string>&) = runUrl;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
   for (const Mode& mode : kModes) {
     if (option != mode.option) continue;
-    wxInitializer toolkit;
-    if (!toolkit.IsOk()) {
-      std::cerr << "quizpage: the toolkit cannot be initialised\n";
-      return 1;
-    }
-    setInstallationFolder(installationFolderOf(findProgramFolder()));
-    return mode.run(arguments);
+    run = mode.run;
+    arguments.erase(arguments.begin());
   }
-  return usage();
+  wxInitializer toolkit;
+  if (!toolkit.IsOk()) {
+    std::cerr << "quizpage: the toolkit cannot be initialised\n";
+    return 1;
+  }
+  setInstallationFolder(installationFolderOf(findProgramFolder()));
+  return run(arguments);
 }

@@ -1,0 +1,95 @@
+// quizpage's URL mode: the page of a URL printed as the program builds it, the
+// seed that makes a run reproducible, another database given by --db, and the
+// usage errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "language_db_testing.h"
+#include "quiz/app_seams.h"
+#include "quiz/database_key.h"
+#include "quiz/ifxenv.h"
+#include "quiz/quiz_url.h"
+#include "quiz/quiz_utils.h"
+#include "temp_folder.h"
+#include "xml_checking.h"
+
+namespace {
+
+// The standard output of quizpage with arguments (each quoted for the shell), and
+// its exit status.
+std::string quizpage(const std::string& arguments, int& status) {
+  const std::string command = std::string(QUIZPAGE) + " " + arguments + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  char buffer[4096];
+  size_t read = 0;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) output.append(buffer, read);
+  status = WEXITSTATUS(pclose(pipe.release()));
+  return output;
+}
+
+class QuizPageUrl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setInstallationFolder(INSTALLATION_DIR);
+    m_env = std::make_unique<IFXEnv>();
+    setIFXEnv(m_env.get());
+    ASSERT_TRUE(m_env->hasEdition("latin"));
+  }
+  void TearDown() override {
+    setIFXEnv(nullptr);
+    m_env.reset();
+    setRandomSource({});
+  }
+
+  std::unique_ptr<IFXEnv> m_env;
+};
+
+TEST_F(QuizPageUrl, PrintsThePageAsTheProgramBuildsIt) {
+  int status = -1;
+  const std::string choose = quizpage("--seed 7 'quiz://latin/choose'", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(choose, handleQuizUrl("quiz://latin/choose").utf8_string() + "\n");
+  EXPECT_NE(choose.find("Overview</font></h2>\n<ul>\n<li><a href=\"quiz://latin/choose?slug="),
+            std::string::npos);
+  EXPECT_EQ(xmlWellFormedError(choose), "");
+
+  // The seed scripts the shuffles: the same seed, the same run.
+  const std::string start = "'quiz://latin/start?slug=first-conjugation'";
+  const std::string seven = quizpage("--seed 7 " + start, status);
+  EXPECT_EQ(quizpage(start + " --seed 7", status), seven);
+  EXPECT_NE(quizpage("--seed 8 " + start, status), seven);
+  std::srand(7);
+  EXPECT_EQ(seven, handleQuizUrl("quiz://latin/start?slug=first-conjugation").utf8_string() + "\n");
+}
+
+TEST(QuizPageDatabase, ReadsTheDatabaseGivenInsteadOfTheInstallations) {
+  TempFolder folder;
+  const std::string path = folder.file("other");
+  buildLanguageDatabase(path, databaseKey(), "latin", testContentDocument(), {});
+  int status = -1;
+  const std::string choose = quizpage("--db '" + path + "' quiz://latin/choose", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(choose.find("<li><a href=\"quiz://latin/choose?slug=verbs\">Verbs</a>\n</li>\n"
+                        "<li><a href=\"quiz://latin/choose?slug=nouns\">Nouns</a>\n</li>\n</ul>"),
+            std::string::npos)
+      << choose;
+  quizpage("--db '" + folder.file("missing") + "' quiz://latin/choose", status);
+  EXPECT_EQ(status, 1);
+}
+
+TEST(QuizPageUsage, RefusesWhatItCannotRead) {
+  for (const char* arguments : {"", "--seed x quiz://latin/choose", "--seed 7",
+                                "quiz://latin/choose extra"}) {
+    int status = -1;
+    EXPECT_EQ(quizpage(arguments, status), "") << arguments;
+    EXPECT_EQ(status, 2) << arguments;
+  }
+}
+
+}  // namespace
