@@ -7,8 +7,13 @@
 // Runs SCRIPT (or standard input) on the SQLite 3 database DBPATH, opened with the
 // key given in hexadecimal, with the results printed in the output kind (console
 // text by default) and failing statements reported. --create first creates the
-// database with the key. Exits 0 only when every statement compiled and ran, 1 when
-// one did not, 2 for a bad command line. The key never appears in the output.
+// database with the key. Before the script runs the database is opened, so that a
+// file that is missing, a folder, not a database, or keyed with another key is
+// reported in a line of its own. Exits 0 only when every statement compiled and
+// ran, 1 when one did not or the database or script cannot be opened, 2 for a bad
+// command line. The key never appears in the output.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -16,7 +21,10 @@
 #include <sstream>
 #include <string>
 
+#include "conn.h"
+#include "page_transform.h"
 #include "sift_scanner.h"
+#include "sqlite3stratadb.h"
 #include "stratadb.h"
 #include "stratos_environment.h"
 #include "stratos_exception.h"
@@ -27,10 +35,23 @@ const char kUsage[] =
     "usage: stratos_run [--output xml|console|cxml|json|cjson] [--key-hex HEX] [--create] "
     "DBPATH [SCRIPT]\n";
 
+const char kHelp[] =
+    "Runs a Sift script (or standard input) against the database file DBPATH and\n"
+    "prints the results; errors go to standard error.\n"
+    "\n"
+    "  --output KIND   console (the default), xml, cxml (compact), json, cjson (compact)\n"
+    "  --key-hex HEX   the key of a keyed database, in hexadecimal (7 bytes)\n"
+    "  --create        create the database (with the key, if given) first\n"
+    "  --help          print this text\n"
+    "\n"
+    "Exit status: 0 when every statement compiled and ran, 1 when one did not or the\n"
+    "database or the script cannot be opened, 2 for a bad command line.\n";
+
 struct Options {
   eOutputKind output = kOKConsole;
   std::string key;
   bool create = false;
+  bool help = false;
   std::string database;
   std::string script;  // empty: standard input
 };
@@ -66,16 +87,29 @@ bool parseArguments(int argc, char** argv, Options& options) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
-    if (argument == "--output" && i + 1 < argc) {
+    if ((argument == "--output" || argument == "--key-hex") && i + 1 == argc) {
+      std::cerr << "stratos_run: " << argument << " needs a value\n";
+      return false;
+    }
+    if (argument == "--help") {
+      options.help = true;
+      return true;
+    } else if (argument == "--output") {
       auto kind = kKinds.find(argv[++i]);
       if (kind == kKinds.end()) {
         std::cerr << "stratos_run: unknown output kind " << argv[i] << "\n";
         return false;
       }
       options.output = kind->second;
-    } else if (argument == "--key-hex" && i + 1 < argc) {
+    } else if (argument == "--key-hex") {
       if (!decodeHex(argv[++i], options.key)) {
         std::cerr << "stratos_run: the key is not hexadecimal\n";
+        return false;
+      }
+      const int length = static_cast<int>(options.key.size());
+      if (length != pagecodec::kRawKeyLength && length != pagecodec::kShortKeyTextLength &&
+          length != pagecodec::kScheduleTextLength) {
+        std::cerr << "stratos_run: a key is 7 bytes (14 hexadecimal digits)\n";
         return false;
       }
     } else if (argument == "--create") {
@@ -97,19 +131,74 @@ bool parseArguments(int argc, char** argv, Options& options) {
   return positional >= 1;
 }
 
-bool readScript(const std::string& path, std::string& text) {
+bool isFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What is wrong with the script's path, or "" when it reads.
+std::string readScript(const std::string& path, std::string& text) {
   if (path.empty()) {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
+    return "";
+  }
+  if (isFolder(path)) {
+    return path + " is a folder, not a script";
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return false;
+    return "cannot read " + path;
   }
   std::ostringstream content;
   content << in.rdbuf();
   text = content.str();
-  return true;
+  return "";
+}
+
+// The database backend with its connection's own error text in reach: the texts of
+// SQLite and of the keyed file layer, without the layers' report around them.
+class OpeningDB : public SQLite3StrataDB {
+ public:
+  using SQLite3StrataDB::SQLite3StrataDB;
+  std::string connectionError() const {
+    const std::string text = m_pConn ? m_pConn->getErrorMessage() : std::string();
+    return text.substr(0, text.find('\n'));
+  }
+};
+
+// Opens the database as the script will; what stands in the way, or "" when
+// nothing does.
+std::string openProblem(const Options& options) {
+  const std::string& path = options.database;
+  if (isFolder(path)) {
+    return path + " is a folder, not a database file";
+  }
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    return "there is no database file " + path + " (--create creates one)";
+  }
+  if (info.st_size == 0) {
+    return path + " is empty, not a database file (--create creates one in it)";
+  }
+  // "strata" stands for no database file: the one open is the one below.
+  OpeningDB db("strata", options.key);
+  std::string cause;
+  if (!db.useDatabase(path, options.key, false)) {
+    cause = db.connectionError();
+    if (cause.empty()) cause = "it cannot be opened";
+  }
+  bool initialized = false;
+  if (cause.empty() && !db.dbIsInitialized(initialized)) {
+    cause = db.connectionError();
+    if (cause.empty()) cause = "it cannot be read";
+  }
+  if (!cause.empty()) {
+    return "cannot open " + path + ": " + cause;
+  }
+  if (!initialized) {
+    return path + " is not a Stratos database (it has no catalogue)";
+  }
+  return "";
 }
 
 // Creates the database with the key through a front door of its own, which reports
@@ -125,11 +214,16 @@ bool createDatabase(const Options& options) {
 
 int run(const Options& options) {
   std::string script;
-  if (!readScript(options.script, script)) {
-    std::cerr << "stratos_run: cannot read " << options.script << "\n";
+  std::string problem = readScript(options.script, script);
+  if (problem.empty() && options.create && !isFolder(options.database) &&
+      !createDatabase(options)) {
     return 1;
   }
-  if (options.create && !createDatabase(options)) {
+  if (problem.empty()) {
+    problem = openProblem(options);
+  }
+  if (!problem.empty()) {
+    std::cerr << "stratos_run: " << problem << "\n";
     return 1;
   }
   StratosEnv env(options.output, kCSUTF8, "", "", options.key, options.database, kSQLite3);
@@ -145,6 +239,10 @@ int main(int argc, char** argv) {
   if (!parseArguments(argc, argv, options)) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage << "\n" << kHelp;
+    return 0;
   }
   try {
     return run(options);

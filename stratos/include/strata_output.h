@@ -5,7 +5,8 @@
 // rules for indentation, new lines, XML escaping, JSON separators and escaping.
 // Whatever bytes the texts hold, the XML and JSON it writes are well-formed: what
 // the document cannot carry (ill-formed UTF-8, control bytes XML forbids) is
-// written as U+FFFD.
+// written as U+FFFD. Console text shows control bytes escaped (consoleText), so
+// that what a database holds cannot drive the terminal.
 #ifndef STRATA_OUTPUT_H_
 #define STRATA_OUTPUT_H_
 
@@ -27,6 +28,12 @@ enum eOutputKind : int32_t {
 
 // XML attributes, name then value, in order.
 typedef LVlist<std::pair<std::string, std::string>> XMLAttributeList;
+
+// The text as the console shows it: every control byte (below 0x20, and 0x7F) as
+// "\xHH", as the console sheaf shows string features; with keep_lines set, tabs and
+// line feeds stay as they are (multi-line texts such as a statement or an error
+// message). Every other byte is unchanged.
+std::string consoleText(const std::string& text, bool keep_lines = false);
 
 class StrataOutput {
  public:

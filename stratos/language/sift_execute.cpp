@@ -92,12 +92,12 @@ void writeErrorBlock(const char* heading, const std::string& text, const std::st
                      const std::string& compiler_error) {
   std::cerr << heading << std::endl;
   std::cerr << kErrorRule << std::endl;
-  std::cerr << withKeyHidden(text) << std::endl;
+  std::cerr << consoleText(withKeyHidden(text), true) << std::endl;
   std::cerr << kErrorRule << std::endl;
   if (db_error != nullptr) {
-    std::cerr << *db_error << std::endl;
+    std::cerr << consoleText(*db_error, true) << std::endl;
   }
-  std::cerr << compiler_error << std::endl;
+  std::cerr << consoleText(compiler_error, true) << std::endl;
 }
 
 void openEnvelope(StrataOutput* out) {

@@ -80,6 +80,23 @@ bool isoUnassigned(eCharset charset, unsigned char byte) {
 
 }  // namespace
 
+std::string consoleText(const std::string& text, bool keep_lines) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x20 && byte != 0x7F) || (keep_lines && (byte == '\n' || byte == '\t'))) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
+}
+
 StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind kind,
                            int32_t indent_step)
     : m_charset(charset), m_kind(kind), m_stream(stream), m_indent_level(0),

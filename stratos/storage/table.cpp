@@ -228,16 +228,25 @@ void Table::printConsole(StrataOutput* out) const {
     if (isEnumKind(*type)) {
       text += "(" + *enum_name + ")";
     }
-    header_texts.push_back(text);
+    header_texts.push_back(consoleText(text));
     ++type;
     ++enum_name;
+  }
+
+  // Cells as the console shows them: control bytes escaped.
+  std::list<std::list<std::string>> rows;
+  for (const TableRow& row : m_rows) {
+    rows.emplace_back();
+    for (const std::string& cell : row) {
+      rows.back().push_back(consoleText(cell));
+    }
   }
 
   std::vector<size_t> widths;
   for (const std::string& text : header_texts) {
     widths.push_back(text.size());
   }
-  for (const TableRow& row : m_rows) {
+  for (const std::list<std::string>& row : rows) {
     size_t column = 0;
     for (const std::string& cell : row) {
       if (column == widths.size()) {
@@ -252,7 +261,7 @@ void Table::printConsole(StrataOutput* out) const {
   outRuleLine(out, widths);
   outCellLine(out, header_texts, widths);
   outRuleLine(out, widths);
-  for (const TableRow& row : m_rows) {
+  for (const std::list<std::string>& row : rows) {
     outCellLine(out, row, widths);
   }
   outRuleLine(out, widths);

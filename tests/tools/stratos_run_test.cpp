@@ -1,10 +1,12 @@
 // stratos_run as a command: its output kinds, its exit status, its command line,
-// and that the database key never appears in what it writes.
+// the databases it cannot open, and that the database key never appears in what it
+// writes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -41,7 +43,8 @@ size_t count(const std::string& text, const std::string& what) {
 
 TEST(StratosRun, QuitEndsTheScript) {
   TempFolder folder;
-  Outcome r = runTool(folder, "--output xml '" + folder.file("db") + "'", "quit go select x go");
+  Outcome r = runTool(folder, "--create --output xml '" + folder.file("db") + "'",
+                      "quit go select x go");
   EXPECT_EQ(r.status, 0);
   EXPECT_THAT(r.out, testing::StartsWith("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>"));
   EXPECT_THAT(r.out, testing::EndsWith("\n</sift_results>\n"));
@@ -51,7 +54,7 @@ TEST(StratosRun, QuitEndsTheScript) {
 
 TEST(StratosRun, ConsoleReportsErrorsAndFails) {
   TempFolder folder;
-  Outcome r = runTool(folder, "'" + folder.file("db") + "'", "bogus go quit go");
+  Outcome r = runTool(folder, "--create '" + folder.file("db") + "'", "bogus go quit go");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
@@ -66,7 +69,7 @@ TEST(StratosRun, ConsoleReportsErrorsAndFails) {
 
 TEST(StratosRun, EmptyScriptInJSON) {
   TempFolder folder;
-  Outcome r = runTool(folder, "--output json '" + folder.file("db") + "'", "");
+  Outcome r = runTool(folder, "--create --output json '" + folder.file("db") + "'", "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "{\n   \"sift_results\": [\n      \n   ]\n}\n");
 }
@@ -74,24 +77,108 @@ TEST(StratosRun, EmptyScriptInJSON) {
 TEST(StratosRun, ScriptFromAFile) {
   TempFolder folder;
   std::ofstream(folder.file("script.sift")) << "// a script\nquit go\n";
-  EXPECT_EQ(runTool(folder, "--output cjson '" + folder.file("db") + "' '" +
+  EXPECT_EQ(runTool(folder, "--create --output cjson '" + folder.file("db") + "' '" +
                                 folder.file("script.sift") + "'",
                     "bogus go")
                 .out,
             "{\"sift_results\":[{\"status_success\":true}]}\n");
-  Outcome missing = runTool(folder, "db '" + folder.file("none.sift") + "'", "");
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_THAT(missing.err, testing::HasSubstr("cannot read"));
+  // A script that cannot be read runs nothing, not even --create.
+  for (const std::string& script : {folder.file("none.sift"), folder.path().string()}) {
+    Outcome r = runTool(folder, "--create '" + folder.file("new.db") + "' '" + script + "'", "");
+    EXPECT_EQ(r.status, 1) << script;
+    EXPECT_EQ(r.out, "") << script;
+    EXPECT_EQ(r.err, script == folder.path().string()
+                         ? "stratos_run: " + script + " is a folder, not a script\n"
+                         : "stratos_run: cannot read " + script + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("new.db")));
+  }
 }
 
-// "736563726574" is "secret".
+// What stands in the way of opening the database is said in a line of its own, and
+// no statement runs.
+TEST(StratosRun, DatabasesThatCannotBeOpened) {
+  TempFolder folder;
+  std::ofstream(folder.file("empty.db"));
+  std::ofstream(folder.file("text.db")) << std::string(200, 'x');
+  ASSERT_EQ(runTool(folder, "--create --key-hex 4b657973313233 '" + folder.file("keyed.db") + "'",
+                    "")
+                .status,
+            0);
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"'" + folder.file("none.db") + "'",
+       "there is no database file " + folder.file("none.db") + " (--create creates one)"},
+      {"'" + folder.path().string() + "'", folder.path().string() + " is a folder, not a database file"},
+      {"--create '" + folder.path().string() + "'", folder.path().string() + " is a folder, not a database file"},
+      {"'" + folder.file("empty.db") + "'",
+       folder.file("empty.db") + " is empty, not a database file (--create creates one in it)"},
+      {"'" + folder.file("text.db") + "'",
+       "cannot open " + folder.file("text.db") + ": file is not a database"},
+      {"'" + folder.file("keyed.db") + "'",
+       "cannot open " + folder.file("keyed.db") +
+           ": the database file is keyed and no key was given"},
+      {"--key-hex 4b657973313234 '" + folder.file("keyed.db") + "'",
+       "cannot open " + folder.file("keyed.db") + ": the key does not match the database file"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = runTool(folder, c.arguments, "GET MONAD SETS ALL GO");
+    EXPECT_EQ(r.status, 1) << c.arguments;
+    EXPECT_EQ(r.out, "") << c.arguments;
+    EXPECT_EQ(r.err, "stratos_run: " + c.message + "\n") << c.arguments;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.file("none.db")));
+  Outcome r = runTool(folder, "--key-hex 4b657973313233 '" + folder.file("keyed.db") + "'",
+                      "GET MONAD SETS ALL GO");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Control bytes of what the database holds and of a failing statement reach the
+// terminal escaped; line breaks of the error block stay.
+TEST(StratosRun, ConsoleShowsControlBytesEscaped) {
+  TempFolder folder;
+  const std::string database = "'" + folder.file("db") + "'";
+  Outcome built = runTool(folder, "--create " + database,
+                          "CREATE OBJECT TYPE [note text : string;] GO\n"
+                          "CREATE OBJECT FROM MONADS = {1} [note text := \"a\\x1b[2Jb\\tc\";] GO");
+  ASSERT_EQ(built.status, 0) << built.err;
+  Outcome r = runTool(folder, database,
+                      "GET FEATURES text FROM OBJECTS WITH ID_DS = 1 [note] GO\n"
+                      "SELECT ALL OBJECTS WHERE [note GET text] GO\n"
+                      "bogus \x1b]0;title\x07 GO");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "+-------------+----------------+\n"
+            "| id_d : id_d | text : string  |\n"
+            "+-------------+----------------+\n"
+            "| 1           | a\\x1b[2Jb\\x09c |\n"
+            "+-------------+----------------+\n"
+            " //  <  < [ note 1 { 1 } false (text=\"a\\x1b[2Jb\\x09c\") //  <  > \n"
+            " ]\n"
+            " > \n"
+            " > \n");
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  EXPECT_THAT(r.err, testing::HasSubstr("\nbogus \\x1b]0;title\\x07  GO\n"));
+}
+
+TEST(StratosRun, Help) {
+  TempFolder folder;
+  Outcome r = runTool(folder, "--help", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, testing::StartsWith("usage: stratos_run "));
+  EXPECT_THAT(r.out, testing::HasSubstr("--key-hex HEX"));
+  EXPECT_EQ(r.err, "");
+}
+
+// "73656372657421" is "secret!".
 TEST(StratosRun, KeyNeverAppears) {
   TempFolder folder;
   std::string database = folder.file("we\"ird db");
   for (const char* output : {"console", "xml", "json"}) {
     Outcome r = runTool(folder,
                         std::string("--output ") + output +
-                            " --key-hex 736563726574 --create '" + database + "'",
+                            " --key-hex 73656372657421 --create '" + database + "'",
                         "bogus go");
     EXPECT_EQ(r.status, 1) << output;
     EXPECT_THAT(r.out + r.err, testing::Not(testing::HasSubstr("secret"))) << output;
@@ -101,12 +188,27 @@ TEST(StratosRun, KeyNeverAppears) {
 
 TEST(StratosRun, BadCommandLines) {
   TempFolder folder;
-  for (const char* arguments :
-       {"", "--output", "--output yaml db", "--key-hex 7 db", "--key-hex zz db", "--bogus db",
-        "db script extra"}) {
-    Outcome r = runTool(folder, arguments, "");
-    EXPECT_EQ(r.status, 2) << arguments;
-    EXPECT_THAT(r.err, testing::HasSubstr("usage: stratos_run")) << arguments;
+  const struct {
+    const char* arguments;
+    const char* message;  // the line before the usage
+  } cases[] = {
+      {"", ""},
+      {"--output", "stratos_run: --output needs a value\n"},
+      {"db --key-hex", "stratos_run: --key-hex needs a value\n"},
+      {"--output yaml db", "stratos_run: unknown output kind yaml\n"},
+      {"--key-hex 7 db", "stratos_run: the key is not hexadecimal\n"},
+      {"--key-hex zz db", "stratos_run: the key is not hexadecimal\n"},
+      {"--key-hex 736563726574 db", "stratos_run: a key is 7 bytes (14 hexadecimal digits)\n"},
+      {"--bogus db", "stratos_run: unknown option --bogus\n"},
+      {"db script extra", "stratos_run: too many arguments\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome r = runTool(folder, c.arguments, "");
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_EQ(r.err, std::string(c.message) +
+                         "usage: stratos_run [--output xml|console|cxml|json|cjson] [--key-hex HEX] "
+                         "[--create] DBPATH [SCRIPT]\n")
+        << c.arguments;
   }
 }
 
