@@ -29,10 +29,20 @@ packages=(
   fonts-wqy-microhei
 )
 
-# The fuzz build (by hand, not in CI) needs clang with its libFuzzer runtime.
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+  -h|--help)
+    echo "usage: tools/setup.sh [--fuzz]"
+    echo "Installs the Debian packages that building, testing and running need and are"
+    echo "missing (with apt-get, through sudo when not root); --fuzz adds clang and libFuzzer."
+    exit 0 ;;
+  # The fuzz build (by hand, not in CI) needs clang with its libFuzzer runtime.
+  --fuzz)
+    packages+=(clang libclang-rt-14-dev) ;;
+  "") ;;
+  *)
+    echo "usage: tools/setup.sh [--fuzz]" >&2
+    exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

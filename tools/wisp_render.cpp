@@ -1,24 +1,37 @@
 // wisp_render: lays a page file out at a given width and writes a PNG of it, the
 // way the HTML window shows a page (border and background from the page's body,
-// the page centred in the border); with --dump it also prints the cell tree.
-// Pictures are opened relative to the page's folder; --memory puts a file into the
-// toolkit's memory file system for "memory:" locations. Needs a display (Xvfb).
+// the page centred in the border, form widgets as the toolkit draws them); with
+// --dump it also prints the cell tree. Pictures are opened relative to the page's
+// folder; --memory puts a file into the toolkit's memory file system for
+// "memory:" locations. Needs a display (Xvfb).
+//
+// A command-line tool: the toolkit's messages and failed assertions go to the
+// standard error stream, never into a dialog. Pages are drawn in bands, since a
+// toolkit bitmap is at most 32767 pixels high; a page taller than kMaxHeight is cut
+// there, with a message.
 //
 // Usage: wisp_render [--dump] [--font-scale PERCENT] [--pixel-scale SCALE]
 //                    [--memory NAME=FILE]... PAGE WIDTH OUTPUT.png
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
+#include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
+#include <wx/scrolwin.h>
+#include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -35,7 +48,37 @@ const char kUsage[] =
     "Usage: wisp_render [--dump] [--font-scale PERCENT] [--pixel-scale SCALE]\n"
     "                   [--memory NAME=FILE]... PAGE WIDTH OUTPUT.png\n";
 
+const char kHelp[] =
+    "Lays the page file PAGE out at WIDTH pixels and writes a PNG of it as the HTML\n"
+    "window shows it. Needs a display: run it under xvfb-run -a where there is none.\n"
+    "\n"
+    "  --dump                print the cell tree, one line per cell\n"
+    "  --font-scale PERCENT  scale the fonts (100 by default)\n"
+    "  --pixel-scale SCALE   the screen's pixel scale, for \"@2x\" pictures (1 by default)\n"
+    "  --memory NAME=FILE    put FILE into the memory file system as \"memory:NAME\"\n"
+    "  --help                print this text\n"
+    "\n"
+    "Exit status: 0 when the picture was written, 1 when it could not be, 2 for a bad\n"
+    "command line.\n";
+
+// The page is drawn in bands of this height: a toolkit bitmap is at most 32767
+// pixels high.
+constexpr int kBandHeight = 4096;
+// The tallest picture written; a longer page is cut here.
+constexpr int kMaxHeight = 100000;
+
+// Failed toolkit assertions are reported and the run goes on, as in a release
+// build of the toolkit.
+void reportAssert(const wxString& file, int line, const wxString&, const wxString& condition,
+                  const wxString& message) {
+  std::cerr << "wisp_render: toolkit assertion failed at " << file.utf8_string() << ':' << line
+            << ": " << condition.utf8_string();
+  if (!message.empty()) std::cerr << ": " << message.utf8_string();
+  std::cerr << '\n';
+}
+
 struct Options {
+  bool help = false;
   bool dump = false;
   int fontScale = 100;
   double pixelScale = 1.0;
@@ -58,7 +101,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--dump") {
+    if (arg == "--help") {
+      options.help = true;
+      return true;
+    } else if (arg == "--dump") {
       options.dump = true;
     } else if (arg == "--font-scale" && hasValue) {
       if (!toInt(argv[++i], options.fontScale)) return false;
@@ -97,7 +143,7 @@ class OffscreenWindow : public WispHtmlWindowInterface {
   void OnHTMLLinkClicked(const WispHtmlLinkInfo&) override {}
   int OnHTMLOpeningURL(int, const wxString&, wxString*) const override { return 0; }
   wxPoint HTMLCoordsToWindow(WispHtmlCell*, const wxPoint& pos) const override { return pos; }
-  wxWindow* GetHTMLWindow() override { return nullptr; }
+  wxWindow* GetHTMLWindow() override { return m_page; }
   wxColour GetHTMLBackgroundColour() const override { return m_background; }
   void SetHTMLBackgroundColour(const wxColour& colour) override { m_background = colour; }
   void SetHTMLBackgroundImage(const wxBitmap& bitmap, int repeat) override {
@@ -108,21 +154,26 @@ class OffscreenWindow : public WispHtmlWindowInterface {
   wxCursor GetHTMLCursor(int) const override { return wxCursor(); }
   void SetHTMLBorders(int pixels) override { m_border = pixels; }
 
-  // The window's background: its colour, and its picture tiled from the top-left
-  // corner by the repeat mode.
-  void PaintBackground(wxDC& dc, int width, int height) const {
+  // The window's background in the band of the page from top, height rows high:
+  // its colour, and its picture tiled from the page's top-left corner by the
+  // repeat mode.
+  void PaintBackground(wxDC& dc, int width, int top, int height) const {
     dc.SetBackground(wxBrush(m_background.IsOk() ? m_background : *wxWHITE));
     dc.Clear();
     if (!m_picture.IsOk()) return;
     const int tileWidth = m_picture.GetWidth();
     const int tileHeight = m_picture.GetHeight();
     const int across = m_repeat == 1 || m_repeat == 3 ? width : 1;
-    const int down = m_repeat == 2 || m_repeat == 3 ? height : 1;
+    const int down = m_repeat == 2 || m_repeat == 3 ? top + height : 1;
+    const int first = m_repeat == 2 || m_repeat == 3 ? top / tileHeight * tileHeight : 0;
     for (int x = 0; x < across; x += tileWidth) {
-      for (int y = 0; y < down; y += tileHeight) dc.DrawBitmap(m_picture, x, y, true);
+      for (int y = first; y < down; y += tileHeight) dc.DrawBitmap(m_picture, x, y, true);
     }
   }
 
+  // The parent of the form widgets, in a frame that is shown only while they are
+  // photographed.
+  wxScrolledWindow* m_page = nullptr;
   int m_border = 0;
   wxColour m_background;
   wxBitmap m_picture;
@@ -203,6 +254,47 @@ void dumpTree(const WispHtmlCell* top, std::ostream& out) {
   }
 }
 
+// The form widgets on the page, photographed one at a time where the toolkit draws
+// them (the frame shown at the screen's top-left corner) and pasted into the page's
+// picture at the places their cells gave them.
+void pasteWidgets(wxScrolledWindow* page, wxImage& picture) {
+  std::vector<std::pair<wxWindow*, wxRect>> widgets;
+  for (wxWindow* child : page->GetChildren()) widgets.emplace_back(child, child->GetRect());
+  if (widgets.empty()) return;
+  wxSize largest(1, 1);
+  for (const auto& widget : widgets) {
+    widget.first->Hide();
+    largest.IncTo(widget.second.GetSize());
+  }
+  wxWindow* frame = page->GetParent();
+  frame->SetClientSize(largest);
+  frame->Move(0, 0);
+  frame->Show();
+  for (const auto& widget : widgets) {
+    const wxRect& place = widget.second;
+    if (place.GetBottom() >= picture.GetHeight() || place.GetRight() >= picture.GetWidth()) {
+      continue;  // on a part of the page that was cut
+    }
+    widget.first->SetSize(wxRect(wxPoint(0, 0), place.GetSize()));
+    widget.first->Show();
+    page->Refresh();
+    page->Update();
+    for (int round = 0; round < 5; ++round) {
+      wxMilliSleep(20);
+      wxYield();
+    }
+    wxBitmap shot(place.GetWidth(), place.GetHeight(), 24);
+    {
+      wxMemoryDC memory(shot);
+      wxClientDC shown(page);
+      memory.Blit(0, 0, place.GetWidth(), place.GetHeight(), &shown, 0, 0);
+    }
+    picture.Paste(shot.ConvertToImage(), place.GetX(), place.GetY());
+    widget.first->Hide();
+  }
+  frame->Hide();
+}
+
 int render(const Options& options) {
   std::string source;
   if (!readFile(options.page, source)) {
@@ -226,6 +318,10 @@ int render(const Options& options) {
   wxBitmap measure(1, 1, 24);
   wxMemoryDC measureDC(measure);
   OffscreenWindow window;
+  // The form widgets are made on its page; it goes after the page's cells.
+  std::unique_ptr<wxFrame, void (*)(wxFrame*)> frame(
+      new wxFrame(nullptr, wxID_ANY, "wisp_render"), [](wxFrame* f) { f->Destroy(); });
+  window.m_page = new wxScrolledWindow(frame.get());
   WispHtmlParsingStructure context(&window);
   context.SetDC(&measureDC, options.pixelScale);
   context.SetFileSystem(&fileSystem);
@@ -240,18 +336,36 @@ int render(const Options& options) {
   top->Layout(options.width);
   if (options.dump) dumpTree(top, std::cout);
 
-  const int height = std::max(top->GetHeight(), 1);
-  wxBitmap picture(options.width, height, 24);
-  {
-    wxMemoryDC dc(picture);
-    window.PaintBackground(dc, options.width, height);
-    dc.SetMapMode(wxMM_TEXT);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    WispHtmlRenderingInfo info;
-    info.m_windowBackground = window.m_background;
-    top->Draw(dc, 0, 0, 0, height - 1, info);
+  int height = std::max(top->GetHeight(), 1);
+  if (height > kMaxHeight) {
+    std::cerr << "wisp_render: the page is " << height << " pixels high; the picture is cut at "
+              << kMaxHeight << '\n';
+    height = kMaxHeight;
   }
-  if (!picture.ConvertToImage().SaveFile(wxString::FromUTF8(options.output), wxBITMAP_TYPE_PNG)) {
+  wxImage picture(options.width, height, false);
+  WispHtmlRenderingInfo info;
+  info.m_windowBackground = window.m_background;
+  for (int bandTop = 0; bandTop < height; bandTop += kBandHeight) {
+    const int bandHeight = std::min(kBandHeight, height - bandTop);
+    wxBitmap band(options.width, bandHeight, 24);
+    {
+      wxMemoryDC dc(band);
+      dc.SetDeviceOrigin(0, -bandTop);
+      window.PaintBackground(dc, options.width, bandTop, bandHeight);
+      dc.SetMapMode(wxMM_TEXT);
+      dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+      top->Draw(dc, 0, 0, bandTop, bandTop + bandHeight - 1, info);
+    }
+    picture.Paste(band.ConvertToImage(), 0, bandTop);
+  }
+  pasteWidgets(window.m_page, picture);
+
+  bool written = false;
+  {
+    wxLogNull quiet;  // the toolkit's own words for it are not needed
+    written = picture.SaveFile(wxString::FromUTF8(options.output), wxBITMAP_TYPE_PNG);
+  }
+  if (!written) {
     std::cerr << "wisp_render: cannot write " << options.output << '\n';
     return 1;
   }
@@ -260,17 +374,30 @@ int render(const Options& options) {
 
 }  // namespace
 
+// A sanitizer build's leak check knows the toolkit's system libraries, which keep
+// allocations until the process ends: the tool exits 0 there as well.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return TOOLKIT_LEAK_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) {
     std::cerr << kUsage;
     return 2;
   }
+  if (options.help) {
+    std::cout << kUsage << '\n' << kHelp;
+    return 0;
+  }
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv)) {
     std::cerr << "wisp_render: the toolkit could not start: is there a display (DISPLAY)?\n";
     return 1;
   }
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  wxSetAssertHandler(reportAssert);
   wxInitAllImageHandlers();
   const int result = render(options);
   wxEntryCleanup();

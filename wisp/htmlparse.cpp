@@ -2,6 +2,7 @@
 // source and keeps the tree it builds.
 #include "htmlparse.h"
 
+#include <exception>
 #include <sstream>
 
 #include "htmlcell.h"
@@ -31,8 +32,10 @@ bool WispHtmlParsingStructure::Parse(const wxString& source, int fontScale, std:
     WispQDParser parser;
     parser.parse(handler, input);
     return true;
-  } catch (const WispQDException& e) {
+  } catch (const WispException& e) {
     error = e.getMessage();
+  } catch (const std::exception& e) {
+    error = e.what();
   } catch (...) {
     error = "An unknown exception occurred while parsing HTML.";
   }

@@ -44,9 +44,9 @@ class WispHtmlParsingStructure {
   virtual void SetTopCell(WispHtmlContainerCell* cell);
 
   // Parses source and builds its cell tree, font sizes scaled by fontScale percent.
-  // True with the top cell here; false with error set to the reason (the parser's
-  // and the handler's texts, or "An unknown exception occurred while parsing
-  // HTML."), and no top cell. A top cell held before is deleted. REQUIRES: a
+  // True with the top cell here; false with error set to the reason (the text of
+  // the exception that ended the parse, or "An unknown exception occurred while
+  // parsing HTML." for one without a text), and no top cell. A top cell held before is deleted. REQUIRES: a
   // device context is set.
   virtual bool Parse(const wxString& source, int fontScale, std::string& error);
 

@@ -4,7 +4,7 @@ find_program(XVFB_RUN xvfb-run REQUIRED)
 
 # The toolkit's own libraries keep allocations until the process ends; they are not
 # our leaks.
-set(GUI_TEST_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/gui_lsan.supp)
+set(GUI_TEST_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tools/toolkit_lsan.supp)
 
 function(add_gui_test name)
   add_executable(${name} ${ARGN} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wx_test_main.cpp)

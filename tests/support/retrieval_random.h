@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <random>
@@ -38,6 +39,31 @@ inline int32_t corporaToTry() {
   const char* text = std::getenv("INFLECTA_RANDOM_CORPORA");
   return text != nullptr ? std::max(1, std::atoi(text)) : 25;
 }
+
+// The seed of a randomized test: INFLECTA_RANDOM_SEED, else the test's own.
+inline uint32_t seedToUse(uint32_t own) {
+  const char* text = std::getenv("INFLECTA_RANDOM_SEED");
+  return text != nullptr ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : own;
+}
+
+// Prints, when the test ends however it ends, its seed and the number of corpora it
+// ran, as the settings that run it again.
+class RunReport {
+ public:
+  explicit RunReport(uint32_t seed) : m_seed(seed) {}
+  ~RunReport() {
+    std::cout << "random corpora: seed " << m_seed << ", " << corpora
+              << " corpora run (INFLECTA_RANDOM_SEED=" << m_seed
+              << " INFLECTA_RANDOM_CORPORA=" << corpora << " runs them again)" << std::endl;
+  }
+  RunReport(const RunReport&) = delete;
+  RunReport& operator=(const RunReport&) = delete;
+
+  int32_t corpora = 0;
+
+ private:
+  uint32_t m_seed;
+};
 
 enum Type { kWord, kPhrase, kSentence };
 

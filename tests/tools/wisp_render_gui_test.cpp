@@ -28,9 +28,12 @@ struct Outcome {
   std::string err;
 };
 
+// Runs wisp_render with the arguments (shell words); a run that hangs is ended after
+// two minutes, with the status of timeout(1), 124.
 Outcome runRender(const TempFolder& folder, const std::string& arguments) {
-  const std::string command = std::string("'") + WISP_RENDER + "' " + arguments + " > '" +
-                              folder.file("stdout") + "' 2> '" + folder.file("stderr") + "'";
+  const std::string command = std::string("timeout 120 '") + WISP_RENDER + "' " + arguments +
+                              " > '" + folder.file("stdout") + "' 2> '" + folder.file("stderr") +
+                              "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(folder.file("stdout")),
           readFileBytes(folder.file("stderr"))};
@@ -297,6 +300,101 @@ TEST(WispRenderTest, Failures) {
   outcome = runRender(folder, "page.html wide out.png");
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err.rfind("Usage: wisp_render", 0), 0u);
+
+  // Pictures that cannot be written: said on the standard error stream, no dialog
+  // waits for an answer.
+  std::ofstream(folder.file("good.html"))
+      << "<?xml version='1.0' encoding='utf-8'?><html><body><p>x</p></body></html>";
+  for (const std::string& output : {folder.file("none/x.png"), folder.path().string()}) {
+    outcome = runRender(folder, "'" + folder.file("good.html") + "' 300 '" + output + "'");
+    EXPECT_EQ(outcome.status, 1) << output;
+    EXPECT_EQ(outcome.err, "wisp_render: cannot write " + output + "\n");
+  }
+
+  outcome = runRender(folder, "--help");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out.rfind("Usage: wisp_render", 0), 0u);
+  EXPECT_EQ(outcome.err, "");
+}
+
+// A page far taller than a toolkit bitmap can be is drawn whole, in bands; one
+// taller than the largest picture is cut there, with a message.
+TEST(WispRenderTest, TallPages) {
+  TempFolder folder;
+  const auto page = [](int height) {
+    return "<?xml version='1.0' encoding='utf-8'?><html><body><p>top</p><p height='" +
+           std::to_string(height) + "'>tall</p><p bgcolor='#ff0000'>bottom</p></body></html>";
+  };
+  std::ofstream(folder.file("tall.html")) << page(40000);
+  Outcome outcome = runRender(folder, "--dump '" + folder.file("tall.html") + "' 200 '" +
+                                          folder.file("tall.png") + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  const std::vector<DumpedCell> cells = readDump(outcome.out);
+  ASSERT_FALSE(cells.empty());
+  const wxImage tall(folder.file("tall.png"), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(tall.IsOk());
+  EXPECT_EQ(tall.GetHeight(), cells.front().rect.GetHeight());
+  EXPECT_GT(tall.GetHeight(), 40000);
+  const DumpedCell* red = nullptr;
+  for (const DumpedCell& c : cells) {
+    if (c.rest.find("#FF0000 background") != std::string::npos) red = &c;
+  }
+  ASSERT_NE(red, nullptr);
+  const DumpedCell* word = nullptr;  // the word "bottom", on the red ground
+  for (const DumpedCell& c : cells) {
+    if (c.rest.find(" \"bottom\" ") == 0) word = &c;
+  }
+  ASSERT_NE(word, nullptr);
+  const DumpedCell& bottom = *word;
+  EXPECT_GT(bottom.rect.GetTop(), 40000);
+  int redPixels = 0;
+  for (int x = bottom.rect.GetLeft(); x <= bottom.rect.GetRight(); ++x) {
+    const int y = bottom.rect.GetTop() + 1;
+    redPixels += tall.GetRed(x, y) == 255 && tall.GetGreen(x, y) == 0 && tall.GetBlue(x, y) == 0;
+  }
+  EXPECT_GT(redPixels, 0);
+
+  std::ofstream(folder.file("taller.html")) << page(120000);
+  outcome = runRender(folder, "'" + folder.file("taller.html") + "' 50 '" +
+                                  folder.file("taller.png") + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(std::regex_match(
+      outcome.err,
+      std::regex("wisp_render: the page is [0-9]+ pixels high; the picture is cut at 100000\n")))
+      << outcome.err;
+  EXPECT_EQ(wxImage(folder.file("taller.png"), wxBITMAP_TYPE_PNG).GetHeight(), 100000);
+}
+
+// Form widgets are drawn where their cells place them, as the toolkit draws them.
+TEST(WispRenderTest, PagesWithForms) {
+  TempFolder folder;
+  std::ofstream(folder.file("form.html"))
+      << "<?xml version='1.0' encoding='utf-8'?><html><body bgcolor='#ffffff'>"
+         "<form method='GET' action='quiz://latin/answer'><p>answer "
+         "<input type='text' name='answer' value='' size='10'/> "
+         "<input type='submit' value='Check'/></p></form></body></html>";
+  const Outcome outcome = runRender(folder, "--dump '" + folder.file("form.html") + "' 400 '" +
+                                                folder.file("form.png") + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const wxImage picture(folder.file("form.png"), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(picture.IsOk());
+  int widgets = 0;
+  for (const DumpedCell& c : readDump(outcome.out)) {
+    if (c.kind != "WispHtmlWidgetCell") continue;
+    ++widgets;
+    EXPECT_GT(c.rect.GetWidth(), 10);
+    // Not the page's white: the toolkit drew the widget there.
+    int drawn = 0;
+    for (int y = c.rect.GetTop(); y <= c.rect.GetBottom(); ++y) {
+      for (int x = c.rect.GetLeft(); x <= c.rect.GetRight(); ++x) {
+        drawn += picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) < 3 * 250;
+      }
+    }
+    EXPECT_GT(drawn, c.rect.GetWidth()) << c.rest;
+  }
+  EXPECT_EQ(widgets, 2);
+  picture.SaveFile(testArtifactFolder() + "/wisp_render_form.png", wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace

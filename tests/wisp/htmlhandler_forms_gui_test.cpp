@@ -89,11 +89,11 @@ TEST_F(HtmlHandlerFormsTest, FormsAndTheirControls) {
 }
 
 TEST_F(HtmlHandlerFormsTest, AChoiceThatCannotGetItsWidgetFailsThePage) {
-  const char* unknown = "An unknown exception occurred while parsing HTML.";
-  EXPECT_EQ(failure("<select name='s'><option value='a'/></select>"), unknown);
-  EXPECT_EQ(failure("<radiobox name='r'></radiobox>"), unknown);
+  const char* noWidget = "pWidgetCell == 0";
+  EXPECT_EQ(failure("<select name='s'><option value='a'/></select>"), noWidget);
+  EXPECT_EQ(failure("<radiobox name='r'></radiobox>"), noWidget);
   // A list whose name a hidden value took has no widget either.
-  EXPECT_EQ(failure("<form><input name='n'/><select name='n'></select></form>"), unknown);
+  EXPECT_EQ(failure("<form><input name='n'/><select name='n'></select></form>"), noWidget);
   EXPECT_EQ(m_window->GetChildren().size(), 0U);
 }
 
@@ -101,7 +101,7 @@ class HtmlHandlerFormsWithoutWindowTest : public PageTest {};
 
 TEST_F(HtmlHandlerFormsWithoutWindowTest, ShownControlsNeedAWindow) {
   EXPECT_EQ(failure(pageWithBody("<form><input type='text' name='t'/></form>")),
-            "An unknown exception occurred while parsing HTML.");
+            "realizeCell(0)");
   // Hidden values show nothing and need none.
   parse(pageWithBody("<form><input name='h' value='1'/></form>"));
 }

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -310,20 +311,33 @@ TEST_F(HandlerTest, BlocksNestOnlySoDeep) {
   EXPECT_EQ(failure(pageWithBody(divs)), "Blocks nested more than 256 deep: the page cannot be shown.");
 }
 
-// A window that fails while the page is read.
+// A window that fails while the page is read, with what it is given to throw.
+template <typename Thrown>
 class FailingWindow : public PageWindow {
  public:
-  void SetHTMLBorders(int) override { throw WispException("no borders here"); }
+  explicit FailingWindow(Thrown thrown) : m_thrown(thrown) {}
+  void SetHTMLBorders(int) override { throw m_thrown; }
+
+ private:
+  Thrown m_thrown;
 };
 
-TEST_F(HandlerTest, OtherExceptionsAreUnknownOnes) {
-  FailingWindow window;
-  WispHtmlParsingStructure context(&window);
-  context.SetDC(&m_dc);
-  std::string error;
-  EXPECT_FALSE(context.Parse(wxString::FromUTF8(pageWithBody("x")), 100, error));
-  EXPECT_EQ(error, "An unknown exception occurred while parsing HTML.");
-  EXPECT_EQ(context.GetTopCell(), nullptr);
+// Any exception ends the parse; its text is kept when it has one.
+TEST_F(HandlerTest, OtherExceptionsKeepTheirText) {
+  const auto failureWith = [this](PageWindow& window) {
+    WispHtmlParsingStructure context(&window);
+    context.SetDC(&m_dc);
+    std::string error;
+    EXPECT_FALSE(context.Parse(wxString::FromUTF8(pageWithBody("x")), 100, error));
+    EXPECT_EQ(context.GetTopCell(), nullptr);
+    return error;
+  };
+  FailingWindow<WispException> wisp(WispException("no borders here"));
+  EXPECT_EQ(failureWith(wisp), "no borders here");
+  FailingWindow<std::runtime_error> standard(std::runtime_error("out of borders"));
+  EXPECT_EQ(failureWith(standard), "out of borders");
+  FailingWindow<int> textless(42);
+  EXPECT_EQ(failureWith(textless), "An unknown exception occurred while parsing HTML.");
 }
 
 TEST_F(HandlerTest, TheBodySetsUpThePage) {

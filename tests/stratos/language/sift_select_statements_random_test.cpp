@@ -1,7 +1,8 @@
 // The randomized retrieval test again, with each pattern written as a Sift SELECT and
 // run through the front end: every sheaf must equal that of the same pattern built
 // in code and run through the engine's stages. INFLECTA_RANDOM_CORPORA sets how
-// many corpora are tried (each with 100 patterns).
+// many corpora are tried (each with 100 patterns), INFLECTA_RANDOM_SEED their seed;
+// the test prints both.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,11 +32,14 @@ std::string textRun(SiftExecEnv& env, const std::string& text) {
 TEST(SelectRandom, SiftTextGivesTheSheafOfTheTreeBuiltInCode) {
   constexpr int32_t kPatterns = 100;
   // Another seed than the engine's randomized test, for other corpora.
-  std::mt19937 random(20261219);
+  const uint32_t seed = rr::seedToUse(20261219);
+  std::mt19937 random(seed);
+  rr::RunReport report(seed);
   int32_t mismatches = 0;
   int32_t matched = 0;
   for (int32_t c = 0; c < rr::corporaToTry() && mismatches < 3; ++c) {
     const rr::Corpus corpus = rr::randomCorpus(random);
+    ++report.corpora;
     rr::CorpusDatabase database;
     ASSERT_EQ(database.store(corpus), "");
     SiftExecEnv& env = database.env;

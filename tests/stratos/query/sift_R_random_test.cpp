@@ -1,7 +1,8 @@
 // The retrieval against a brute-force matcher: random small corpora stored through
 // the storage layer, random patterns run through every stage of the engine, each
 // sheaf compared with the matcher's answer. INFLECTA_RANDOM_CORPORA sets how many
-// corpora are tried (each with 100 patterns).
+// corpora are tried (each with 100 patterns), INFLECTA_RANDOM_SEED their seed; the
+// test prints both.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,11 +33,14 @@ std::string corpusText(const rr::Corpus& corpus) {
 
 TEST(RetrievalRandom, EveryPatternGivesTheBruteForceSheaf) {
   constexpr int32_t kPatterns = 100;
-  std::mt19937 random(20261217);
+  const uint32_t seed = rr::seedToUse(20261217);
+  std::mt19937 random(seed);
+  rr::RunReport report(seed);
   int32_t mismatches = 0;
   int32_t runs[2] = {0, 0};
   for (int32_t c = 0; c < rr::corporaToTry() && mismatches < 3; ++c) {
     const rr::Corpus corpus = rr::randomCorpus(random);
+    ++report.corpora;
     rr::CorpusDatabase database;
     ASSERT_EQ(database.store(corpus), "");
     SiftExecEnv& env = database.env;
