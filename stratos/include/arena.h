@@ -99,7 +99,9 @@ class ArenaConstIterator {
 
   const ArenaChunk* m_chunk;
   int32_t m_offset;
-  const Arena* m_arena;
+  // The arena walked: part of the iterator's state, though walking needs only
+  // the chunks.
+  [[maybe_unused]] const Arena* m_arena;
   int32_t m_stride;
 };
 

@@ -95,6 +95,13 @@ class SelectStatement : public Statement, public QueryBase {
                   MaxRange* max_range, ReturningClause* returning, Topograph* topograph);
   ~SelectStatement() override;
 
+  // The stages of the statement; QueryBase's stages of the query, which these
+  // call, stay in view beside them.
+  using QueryBase::exec;
+  using QueryBase::monads;
+  using QueryBase::symbol;
+  using QueryBase::type;
+  using QueryBase::weed;
   void weed(bool& bResult) override;
   bool symbol(bool& bResult) override;
   bool type(bool& bResult) override;

@@ -74,8 +74,8 @@ void SiftResult::out(StrataOutput* out) const {
 void SiftResult::printDTD(StrataOutput* out) {
   static const char* const kLines[] = {
       "  <!ELEMENT sift_results (sift_result)* >",
-      "  <!ELEMENT sift_result ((sift_progress)?, status, (error)?, (warning)?, "
-      "(table|sheaf|flatsheaf)?) >",
+      ("  <!ELEMENT sift_result ((sift_progress)?, status, (error)?, (warning)?, "
+       "(table|sheaf|flatsheaf)?) >"),
       "  <!ELEMENT sift_progress (#PCDATA)* >",
       "  <!ELEMENT status EMPTY >",
       "  <!ELEMENT error (error_source, error_stage, ",

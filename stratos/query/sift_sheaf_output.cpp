@@ -329,8 +329,8 @@ void Sheaf::printDTD(StrataOutput* out) {
       "  >",
       "  <!ATTLIST feature",
       "            feature_name CDATA #REQUIRED",
-      "            feature_type (string|integer|id_d|enum|list_of_integer|list_of_id_d|"
-      "list_of_enum) #REQUIRED",
+      ("            feature_type (string|integer|id_d|enum|list_of_integer|list_of_id_d|"
+       "list_of_enum) #REQUIRED"),
       "            enum_type CDATA #IMPLIED ",
       "  >",
   };
