@@ -3,6 +3,7 @@
 // folder above the program's own folder, with the build's key).
 //
 //   quizpage --check
+//   quizpage --image LOCATION OUT
 //   quizpage [--seed N] [--db PATH] URL
 //
 // Each mode is one entry of kModes: its option, its usage line and the function
@@ -12,6 +13,9 @@
 // forms, pictures), checks that every tag of every form can be described and that
 // every exercise of the catalogue asks at least one form, and exits 0 only when
 // all of that holds.
+//
+// --image writes the memory file that an "imgfs:" location makes (a BMP for a drawn
+// word, the stored picture for a picture) to OUT.
 //
 // A URL prints the page of that "quiz://" URL as UTF-8, built as the program builds
 // it, with a score keeper that counts in memory and plays nothing. --seed N seeds
@@ -37,6 +41,7 @@
 #include "quiz/quiz_catalogue.h"
 #include "quiz/quiz_url.h"
 #include "quiz/tag_rules.h"
+#include "quizpage_image.h"
 #include "shell/app_folders.h"
 #include "stratos_exception.h"
 
@@ -237,6 +242,7 @@ struct Mode {
 
 const Mode kModes[] = {
     {"--check", "quizpage --check", runCheck},
+    {"--image", "quizpage --image LOCATION OUT", runImage},
 };
 
 int usage() {
