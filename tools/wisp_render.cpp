@@ -41,6 +41,7 @@
 #include "htmlparse.h"
 #include "htmlrendering.h"
 #include "minidom.h"
+#include "qdparser.h"
 
 namespace {
 
@@ -325,8 +326,9 @@ int render(const Options& options) {
   WispHtmlParsingStructure context(&window);
   context.SetDC(&measureDC, options.pixelScale);
   context.SetFileSystem(&fileSystem);
-  std::string error;
-  if (!context.Parse(wxString::FromUTF8(source.data(), source.size()), options.fontScale, error)) {
+  std::string error = WispQDParser::FindInvalidUTF8(source);
+  if (!error.empty() ||
+      !context.Parse(wxString::FromUTF8(source.data(), source.size()), options.fontScale, error)) {
     std::cerr << "wisp_render: " << error << '\n';
     return 1;
   }

@@ -66,12 +66,13 @@ void WispHtmlCell::SetLink(const WispHtmlLinkInfo* link) {
 }
 
 wxPoint WispHtmlCell::GetAbsPos(const WispHtmlCell* root) const {
-  wxPoint pos(m_posX, m_posY);
+  int64_t x = m_posX;
+  int64_t y = m_posY;
   for (const WispHtmlCell* cell = m_parent; cell && cell != root; cell = cell->m_parent) {
-    pos.x += cell->m_posX;
-    pos.y += cell->m_posY;
+    x = WispClampToInt(x + cell->m_posX);
+    y = WispClampToInt(y + cell->m_posY);
   }
-  return pos;
+  return wxPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
 // ---- Leaf cells ----

@@ -22,6 +22,9 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -50,6 +53,14 @@ enum : int {
   kWispAlignTop = 4,
   kWispAlignBottom = 8,  // cells sit on the line's baseline
 };
+
+// value kept within the range of int. Layout and drawing add positions and sizes in
+// 64 bits and keep the results with this, so that no page overflows them.
+inline int WispClampToInt(int64_t value) {
+  const int64_t low = std::numeric_limits<int>::min();
+  const int64_t high = std::numeric_limits<int>::max();
+  return static_cast<int>(std::max(low, std::min(high, value)));
+}
 
 // Units of a container's requested width.
 enum : int {
@@ -358,6 +369,8 @@ class WispHtmlListcontentCell : public WispHtmlContainerCell {
 };
 
 // A run of non-blank characters or a single blank, measured in the font in force.
+// A U+0000 in the word is kept as U+FFFD: drawing would end the text at it while
+// measuring counts all of it.
 class WispHtmlWordCell : public WispHtmlCell {
  public:
   // Measured with the DC's current font.

@@ -119,16 +119,17 @@ void tilePicture(wxDC& dc, const wxBitmap& picture, int repeat, int x, int y, in
 
 void WispHtmlContainerCell::Draw(wxDC& dc, int x, int y, int viewTop, int viewBottom,
                                  WispHtmlRenderingInfo& info) {
-  const int X = x + m_posX;
-  const int Y = y + m_posY;
+  const int X = WispClampToInt(int64_t{x} + m_posX);
+  const int Y = WispClampToInt(int64_t{y} + m_posY);
   const bool picture = m_backgroundImage.IsOk();
   const int top = std::max(Y, viewTop);
-  const int bottom = static_cast<int>(std::min<int64_t>(int64_t{Y} + m_height - 1, viewBottom));
+  const int bottom = WispClampToInt(std::min<int64_t>(int64_t{Y} + m_height - 1, viewBottom));
+  const int visibleHeight = WispClampToInt(int64_t{bottom} - top + 1);
   if ((m_useBackgroundColour || picture) && bottom >= top && m_width > 0) {
     const wxColour colour = m_useBackgroundColour ? m_backgroundColour : *wxWHITE;
     dc.SetBrush(wxBrush(colour, wxBRUSHSTYLE_SOLID));
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(X, top, m_width, bottom - top + 1);
+    dc.DrawRectangle(X, top, m_width, visibleHeight);
 
     // The picture's tiles over the part of the container that can be seen,
     // composed off screen and copied in one piece.
@@ -136,15 +137,17 @@ void WispHtmlContainerCell::Draw(wxDC& dc, int x, int y, int viewTop, int viewBo
     int right = 0;
     visibleColumns(dc, left, right);
     left = std::max(left, X);
-    right = static_cast<int>(std::min<int64_t>(right, int64_t{X} + m_width));
+    right = WispClampToInt(std::min<int64_t>(right, int64_t{X} + m_width));
     if (picture && right > left) {
-      wxBitmap area(right - left, bottom - top + 1);
+      const int areaWidth = WispClampToInt(int64_t{right} - left);
+      wxBitmap area(areaWidth, visibleHeight);
       {
         wxMemoryDC areaDC(area);
         areaDC.SetBackground(wxBrush(colour, wxBRUSHSTYLE_SOLID));
         areaDC.Clear();
-        tilePicture(areaDC, m_backgroundImage, m_backgroundRepeat, X - left, Y - top, 0, 0,
-                    right - left, bottom - top + 1);
+        tilePicture(areaDC, m_backgroundImage, m_backgroundRepeat,
+                    WispClampToInt(int64_t{X} - left), WispClampToInt(int64_t{Y} - top), 0, 0,
+                    areaWidth, visibleHeight);
       }
       dc.DrawBitmap(area, left, top, false);
     }
@@ -156,12 +159,13 @@ void WispHtmlContainerCell::Draw(wxDC& dc, int x, int y, int viewTop, int viewBo
       if (style != 1 && style != 2) continue;
       dc.SetPen(wxPen(m_borderColour[side * 2 + (style == 2 ? 1 : 0)], m_borderWidth[side],
                       wxPENSTYLE_SOLID));
-      const int right = X + m_width - 1;
-      const int lowest = Y + m_height - 1;
+      const int end = WispClampToInt(int64_t{X} + m_width);
+      const int right = WispClampToInt(int64_t{X} + m_width - 1);
+      const int lowest = WispClampToInt(int64_t{Y} + m_height - 1);
       switch (side) {
-        case 0: dc.DrawLine(X, Y, X + m_width, Y); break;
+        case 0: dc.DrawLine(X, Y, end, Y); break;
         case 1: dc.DrawLine(right, Y, right, lowest); break;
-        case 2: dc.DrawLine(X, lowest, X + m_width, lowest); break;
+        case 2: dc.DrawLine(X, lowest, end, lowest); break;
         default: dc.DrawLine(X, Y, X, lowest); break;
       }
     }
@@ -183,7 +187,8 @@ void WispHtmlContainerCell::Draw(wxDC& dc, int x, int y, int viewTop, int viewBo
 void WispHtmlContainerCell::DrawInvisible(wxDC& dc, int x, int y, WispHtmlRenderingInfo& info) {
   for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) {
     SelectionBookkeeping bookkeeping(cell, info);
-    cell->DrawInvisible(dc, x + m_posX, y + m_posY, info);
+    cell->DrawInvisible(dc, WispClampToInt(int64_t{x} + m_posX),
+                        WispClampToInt(int64_t{y} + m_posY), info);
   }
 }
 
@@ -259,8 +264,8 @@ void WispHtmlWordCell::SplitSelection(const wxDC& dc, const wxPoint& fromPoint,
 
 void WispHtmlWordCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingInfo& info) {
   if (!m_visible) return;
-  const int X = x + m_posX;
-  const int Y = y + m_posY;
+  const int X = WispClampToInt(int64_t{x} + m_posX);
+  const int Y = WispClampToInt(int64_t{y} + m_posY);
   bool endsInside = false;
   WispHtmlSelection* selection = info.m_selection;
   if (info.m_selectionState == kWispSelectionEdge && selection) {
@@ -289,11 +294,11 @@ void WispHtmlWordCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingI
     }
     SwitchSelectionColours(dc, info, true);
     const wxString selected = m_word.Mid(start, end - start);
-    dc.DrawText(selected, X + offset, Y);
+    dc.DrawText(selected, WispClampToInt(int64_t{X} + offset), Y);
     if (end < length) {
-      offset += dc.GetTextExtent(selected).GetWidth();
+      offset = WispClampToInt(int64_t{offset} + dc.GetTextExtent(selected).GetWidth());
       SwitchSelectionColours(dc, info, false);
-      dc.DrawText(m_word.Mid(end), X + offset, Y);
+      dc.DrawText(m_word.Mid(end), WispClampToInt(int64_t{X} + offset), Y);
     } else {
       endsInside = true;
     }
@@ -308,8 +313,8 @@ void WispHtmlWordCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingI
 
   if (info.m_underline) {
     dc.SetPen(wxPen(info.m_textColour.IsOk() ? info.m_textColour : *wxBLACK, 1, wxPENSTYLE_SOLID));
-    const int baseline = Y + m_height - m_descent;
-    dc.DrawLine(X, baseline, X + m_width + 1, baseline);
+    const int baseline = WispClampToInt(int64_t{Y} + m_height - m_descent);
+    dc.DrawLine(X, baseline, WispClampToInt(int64_t{X} + m_width + 1), baseline);
     dc.SetPen(wxNullPen);
   }
 
@@ -317,10 +322,12 @@ void WispHtmlWordCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingI
   if (endsInside && m_parent && m_parent->GetAlignHor() == kWispAlignJustify) {
     const WispHtmlCell* next = m_next;
     while (next && next->GetWidth() == 0 && next->GetHeight() == 0) next = next->GetNext();
-    if (next && next->GetPosX() > m_posX + m_width) {
+    const int64_t right = int64_t{m_posX} + m_width;
+    if (next && next->GetPosX() > right) {
       dc.SetBrush(wxBrush(dc.GetTextBackground(), wxBRUSHSTYLE_SOLID));
       dc.SetPen(*wxTRANSPARENT_PEN);
-      dc.DrawRectangle(X + m_width, Y, next->GetPosX() - m_posX - m_width, m_height);
+      dc.DrawRectangle(WispClampToInt(int64_t{X} + m_width), Y,
+                       WispClampToInt(next->GetPosX() - right), m_height);
     }
   }
 }
@@ -331,5 +338,6 @@ void WispHtmlLineCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingI
   const wxColour grey("GREY");
   dc.SetPen(wxPen(grey, 1, wxPENSTYLE_SOLID));
   dc.SetBrush(wxBrush(grey, m_shaded ? wxBRUSHSTYLE_TRANSPARENT : wxBRUSHSTYLE_SOLID));
-  dc.DrawRectangle(x + m_posX, y + m_posY, m_width, m_height);
+  dc.DrawRectangle(WispClampToInt(int64_t{x} + m_posX), WispClampToInt(int64_t{y} + m_posY),
+                   m_width, m_height);
 }

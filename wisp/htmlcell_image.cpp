@@ -121,14 +121,14 @@ const WispHtmlLinkInfo* WispHtmlImageCell::GetLink(int x, int y) const {
 }
 
 void WispHtmlImageCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingInfo&) {
-  int X = x + m_posX;
-  int Y = y + m_posY;
+  int X = WispClampToInt(int64_t{x} + m_posX);
+  int Y = WispClampToInt(int64_t{y} + m_posY);
   if (m_showFrame) {
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(X, Y, m_width, m_height);
-    ++X;
-    ++Y;
+    X = WispClampToInt(int64_t{X} + 1);
+    Y = WispClampToInt(int64_t{Y} + 1);
   }
   if (!m_bitmap || !m_bitmap->IsOk() || m_width <= 0 || m_height <= 0) return;
 
@@ -153,6 +153,9 @@ void WispHtmlImageCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRendering
   double userY = 1.0;
   dc.GetUserScale(&userX, &userY);
   dc.SetUserScale(userX * xFactor, userY * yFactor);
-  dc.DrawBitmap(*m_bitmap, static_cast<int>(X / xFactor), static_cast<int>(Y / yFactor), true);
+  const auto scaled = [](double value) {
+    return WispClampToInt(static_cast<int64_t>(std::max(-4.0e18, std::min(4.0e18, value))));
+  };
+  dc.DrawBitmap(*m_bitmap, scaled(X / xFactor), scaled(Y / yFactor), true);
   dc.SetUserScale(userX, userY);
 }

@@ -12,14 +12,8 @@
 
 namespace {
 
-int clampToInt(int64_t value) {
-  const int64_t low = std::numeric_limits<int>::min();
-  const int64_t high = std::numeric_limits<int>::max();
-  return static_cast<int>(std::max(low, std::min(high, value)));
-}
-
 // value * percent / 100, truncated toward zero.
-int percentOf(int value, int64_t percent) { return clampToInt(value * percent / 100); }
+int percentOf(int value, int64_t percent) { return WispClampToInt(value * percent / 100); }
 
 // An indent in pixels: a negative indent -p is p percent of width.
 int indentPixels(int indent, int width) {
@@ -27,7 +21,7 @@ int indentPixels(int indent, int width) {
 }
 
 void moveBy(WispHtmlCell* cell, int64_t dx, int64_t dy) {
-  cell->SetPos(clampToInt(cell->GetPosX() + dx), clampToInt(cell->GetPosY() + dy));
+  cell->SetPos(WispClampToInt(cell->GetPosX() + dx), WispClampToInt(cell->GetPosY() + dy));
 }
 
 // The width of the run that starts at a cell: its own width and the widths of the
@@ -83,7 +77,7 @@ void WispHtmlContainerCell::Layout(int w) {
     m_width = m_widthValue >= 0 ? percentOf(w, m_widthValue)
                                 : percentOf(w, 100 + int64_t{m_widthValue});
   } else {
-    m_width = m_widthValue >= 0 ? m_widthValue : clampToInt(int64_t{w} + m_widthValue);
+    m_width = m_widthValue >= 0 ? m_widthValue : WispClampToInt(int64_t{w} + m_widthValue);
   }
   m_maxTotalWidth = 0;
 
@@ -91,7 +85,7 @@ void WispHtmlContainerCell::Layout(int w) {
   const int left = indentPixels(m_indentLeft, m_width);
   const int right = indentPixels(m_indentRight, m_width);
   const int startIndent = rtl ? right : left;
-  const int available = clampToInt(int64_t{m_width} - left - right);
+  const int available = WispClampToInt(int64_t{m_width} - left - right);
   for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) cell->Layout(available);
 
   // Sums of sizes are kept in 64 bits, so that no page can overflow them.
@@ -125,14 +119,14 @@ void WispHtmlContainerCell::Layout(int w) {
       case kWispAlignTop: offset = 0; break;
       default: offset = -int64_t{cell->m_height}; break;
     }
-    const int y = clampToInt(cell->m_descent + offset);
+    const int y = WispClampToInt(cell->m_descent + offset);
     lineDescent = std::max(lineDescent, offset + cell->m_height + cell->m_descent);
     lineAscent = std::max(lineAscent, -(cell->m_descent + offset));
     if (rtl) {
       cursor -= cell->m_width;
-      cell->SetPos(clampToInt(cursor), y);
+      cell->SetPos(WispClampToInt(cursor), y);
     } else {
-      cell->SetPos(clampToInt(cursor), y);
+      cell->SetPos(WispClampToInt(cursor), y);
       cursor += cell->m_width;
     }
     used += cell->m_width;
@@ -141,7 +135,7 @@ void WispHtmlContainerCell::Layout(int w) {
     if (cell->IsTerminalCell()) {
       unbroken += cell->GetMaxTotalWidth();
     } else {
-      if (unbroken > m_maxTotalWidth) m_maxTotalWidth = clampToInt(unbroken);
+      if (unbroken > m_maxTotalWidth) m_maxTotalWidth = WispClampToInt(unbroken);
       if (std::max(cell->m_width, cell->GetMaxTotalWidth()) > m_maxTotalWidth) {
         m_maxTotalWidth = cell->GetMaxTotalWidth();
         unbroken = 0;
@@ -211,7 +205,7 @@ void WispHtmlContainerCell::Layout(int w) {
     line.clear();
   }
 
-  m_height = m_fixedHeight >= 0 ? m_fixedHeight : clampToInt(top + m_indentBottom);
+  m_height = m_fixedHeight >= 0 ? m_fixedHeight : WispClampToInt(top + m_indentBottom);
   m_descent = 0;
   if (m_height < m_minHeight) {
     if (m_minHeightAlign != kWispAlignTop) {
@@ -221,8 +215,8 @@ void WispHtmlContainerCell::Layout(int w) {
     }
     m_height = m_minHeight;
   }
-  m_maxTotalWidth = clampToInt(std::max<int64_t>(m_maxTotalWidth, unbroken) + left + right);
-  m_width = std::max(m_width, clampToInt(widest + left + right));
+  m_maxTotalWidth = WispClampToInt(std::max<int64_t>(m_maxTotalWidth, unbroken) + left + right);
+  m_width = std::max(m_width, WispClampToInt(widest + left + right));
 }
 
 void WispHtmlContainerCell::InvalidateLayout(bool clearTop, bool clearBottom) {

@@ -4,6 +4,8 @@
 #include <wx/dc.h>
 #include <wx/event.h>
 
+#include <cstdint>
+
 #include "htmlcell.h"
 #include "htmlselection.h"
 
@@ -12,18 +14,31 @@ wxIMPLEMENT_CLASS(WispHtmlNegativeSpaceCell, WispHtmlWordCell);
 
 // ---- Word cells ----
 
-WispHtmlWordCell::WispHtmlWordCell(const wxString& word, const wxDC& dc) : m_word(word) {
+namespace {
+
+wxString withoutNul(const wxString& word) {
+  if (word.find(wxUniChar(0)) == wxString::npos) return word;
+  wxString shown;
+  shown.reserve(word.length());
+  for (const wxUniChar c : word) shown += c.GetValue() == 0 ? wxUniChar(0xFFFD) : c;
+  return shown;
+}
+
+}  // namespace
+
+WispHtmlWordCell::WispHtmlWordCell(const wxString& word, const wxDC& dc)
+    : m_word(withoutNul(word)) {
   wxCoord width = 0;
   wxCoord height = 0;
   wxCoord descent = 0;
-  dc.GetTextExtent(word, &width, &height, &descent);
+  dc.GetTextExtent(m_word, &width, &height, &descent);
   m_width = width;
   m_height = height;
   m_descent = descent;
 }
 
 WispHtmlWordCell::WispHtmlWordCell(const wxString& word, int width, int height, int descent)
-    : m_word(word) {
+    : m_word(withoutNul(word)) {
   m_width = width;
   m_height = height;
   m_descent = descent;
@@ -83,11 +98,17 @@ WispHtmlCell* WispHtmlCell::FindCellByPos(int x, int y, unsigned flags) const {
 }
 
 WispHtmlCell* WispHtmlContainerCell::FindCellByPos(int x, int y, unsigned flags) const {
+  // Edges in 64 bits: a cell may reach to the end of int.
+  const auto right = [](const WispHtmlCell* cell) { return int64_t{cell->m_posX} + cell->m_width; };
+  const auto bottom = [](const WispHtmlCell* cell) { return int64_t{cell->m_posY} + cell->m_height; };
+  const auto inside = [x, y](const WispHtmlCell* cell, unsigned how) {
+    return cell->FindCellByPos(WispClampToInt(int64_t{x} - cell->m_posX),
+                               WispClampToInt(int64_t{y} - cell->m_posY), how);
+  };
   if (flags & kWispFindExact) {
     for (const WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) {
-      if (x >= cell->m_posX && x < cell->m_posX + cell->m_width && y >= cell->m_posY &&
-          y < cell->m_posY + cell->m_height) {
-        return cell->FindCellByPos(x - cell->m_posX, y - cell->m_posY, flags);
+      if (x >= cell->m_posX && x < right(cell) && y >= cell->m_posY && y < bottom(cell)) {
+        return inside(cell, flags);
       }
     }
     return nullptr;
@@ -95,10 +116,9 @@ WispHtmlCell* WispHtmlContainerCell::FindCellByPos(int x, int y, unsigned flags)
   if (flags & kWispFindNearestAfter) {
     for (const WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) {
       if (cell->m_width == 0 && cell->m_height == 0) continue;
-      const bool before = cell->m_posY <= y && (y >= cell->m_posY + cell->m_height ||
-                                                x >= cell->m_posX + cell->m_width);
+      const bool before = cell->m_posY <= y && (y >= bottom(cell) || x >= right(cell));
       if (before) continue;
-      if (WispHtmlCell* found = cell->FindCellByPos(x - cell->m_posX, y - cell->m_posY, flags)) {
+      if (WispHtmlCell* found = inside(cell, flags)) {
         return found;
       }
     }
@@ -108,10 +128,9 @@ WispHtmlCell* WispHtmlContainerCell::FindCellByPos(int x, int y, unsigned flags)
     WispHtmlCell* last = nullptr;
     for (const WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) {
       if (cell->m_width == 0 && cell->m_height == 0) continue;
-      const bool after =
-          y < cell->m_posY + cell->m_height && (y < cell->m_posY || x < cell->m_posX);
+      const bool after = y < bottom(cell) && (y < cell->m_posY || x < cell->m_posX);
       if (after) break;
-      if (WispHtmlCell* found = cell->FindCellByPos(x - cell->m_posX, y - cell->m_posY, flags)) {
+      if (WispHtmlCell* found = inside(cell, flags)) {
         last = found;
       }
     }

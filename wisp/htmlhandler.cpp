@@ -6,6 +6,8 @@
 #include "htmlhandler.h"
 
 #include <wx/dc.h>
+#include <wx/wxcrt.h>
+#include <wx/xlocale.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -52,8 +54,29 @@ std::wstring rewriteWhiteSpace(const std::wstring& in, int mode) {
   return out;
 }
 
-bool isAsciiLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-bool isAsciiUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+// Letter case by Unicode, whatever locale the program runs in: the toolkit's case
+// functions under a UTF-8 locale of their own (the current locale when the system
+// has none).
+const wxXLocale& caseLocale() {
+  static const wxXLocale locale("C.UTF-8");
+  return locale;
+}
+
+bool isCapital(wchar_t c) {
+  return caseLocale().IsOk() ? wxIsupper_l(c, caseLocale()) != 0 : wxIsupper(c) != 0;
+}
+
+bool isSmallLetter(wchar_t c) {
+  return caseLocale().IsOk() ? wxIslower_l(c, caseLocale()) != 0 : wxIslower(c) != 0;
+}
+
+wchar_t toCapital(wchar_t c) {
+  return caseLocale().IsOk() ? wxToupper_l(c, caseLocale()) : static_cast<wchar_t>(wxToupper(c));
+}
+
+// The combining diacritical marks (a macron written apart from its vowel among
+// them): they stay with the character before them.
+bool isCombiningMark(wchar_t c) { return c >= 0x300 && c <= 0x36F; }
 
 }  // namespace
 
@@ -192,6 +215,11 @@ void WispQDHTMLHandler::endElement(const std::string& name) {
   if (actions->end) (this->*actions->end)(name);
 }
 
+void WispQDHTMLHandler::surplusEndElement(const std::string& name) {
+  if (!FindElement(name)) throw WispQDException("Unknown end-tag: </" + name + ">");
+  if (name == "a" && m_anchorKindStack.empty()) EndAnchor(name);  // throws
+}
+
 // ---- Text to cells ----
 
 void WispQDHTMLHandler::flushText() {
@@ -206,24 +234,30 @@ void WispQDHTMLHandler::flushText() {
     return;
   }
 
-  // Small capitals: capitals at full size; everything else upper-cased (letters)
-  // and at 0.75 of the size, with a font cell at every switch.
-  std::string run;
+  // Small capitals: capitals at full size; everything else upper-cased (small
+  // letters) and at 0.75 of the size, with a font cell at every switch. Letters of
+  // every script count.
+  std::wstring run;
   bool small = false;
   const auto flushRun = [&]() {
-    if (!run.empty()) AddText(run);
+    if (!run.empty()) AddText(wxString(run).utf8_string());
     run.clear();
   };
-  for (const char byte : m_textBuffer) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (isAsciiUpper(c)) {
+  const wxString text = WispFromUTF8(m_textBuffer);
+  for (const wxUniChar character : text) {
+    const auto c = static_cast<wchar_t>(character.GetValue());
+    if (isCombiningMark(c) && !run.empty()) {
+      run += c;
+      continue;
+    }
+    if (isCapital(c)) {
       if (small) {
         flushRun();
         PopStyle();
         AddFontCell();
         small = false;
       }
-      run += byte;
+      run += c;
       continue;
     }
     if (!small) {
@@ -232,7 +266,7 @@ void WispQDHTMLHandler::flushText() {
       AddFontCell();
       small = true;
     }
-    run += isAsciiLower(c) ? static_cast<char>(c - 'a' + 'A') : byte;
+    run += isSmallLetter(c) ? toCapital(c) : c;
   }
   flushRun();
   if (small) {

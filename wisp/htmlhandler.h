@@ -96,6 +96,9 @@ class WispQDHTMLHandler : public WispQDDocHandler {
   // breaks the dialect's rules, throw WispQDException with the reason.
   void startElement(const std::string& name, const WispAttributes& attributes) override;
   void endElement(const std::string& name) override;
+  // Changes nothing, but an unknown name and "</a>" without an open "a" are still
+  // the dialect's errors.
+  void surplusEndElement(const std::string& name) override;
   void startDocument() override;
   // Hands the tree to the context.
   void endDocument() override;

@@ -10,16 +10,6 @@
 
 wxIMPLEMENT_CLASS(WispHtmlListCell, WispHtmlContainerCell);
 
-namespace {
-
-int clampToInt(int64_t value) {
-  const int64_t low = std::numeric_limits<int>::min();
-  const int64_t high = std::numeric_limits<int>::max();
-  return static_cast<int>(std::max(low, std::min(high, value)));
-}
-
-}  // namespace
-
 WispHtmlListCell::WispHtmlListCell(WispHtmlContainerCell* parent) : WispHtmlContainerCell(parent) {}
 
 void WispHtmlListCell::AddRow(WispHtmlContainerCell* mark, WispHtmlContainerCell* content) {
@@ -43,7 +33,7 @@ int WispHtmlListCell::ComputeFirstBaseline(const WispHtmlCell* cell) {
       if (found > 0) {
         found += frame.child->GetPosY();
         stack.pop_back();
-        if (stack.empty()) return clampToInt(found);
+        if (stack.empty()) return WispClampToInt(found);
         answered = true;
         continue;
       }
@@ -56,7 +46,7 @@ int WispHtmlListCell::ComputeFirstBaseline(const WispHtmlCell* cell) {
     // No child has a baseline: the cell's own.
     found = int64_t{frame.cell->GetHeight()} - frame.cell->GetDescent();
     stack.pop_back();
-    if (stack.empty()) return clampToInt(found);
+    if (stack.empty()) return WispClampToInt(found);
     answered = true;
   }
 }
@@ -79,9 +69,9 @@ void WispHtmlListCell::Layout(int w) {
     width = int64_t{m_indentLeft} + m_markWidth + contentWidth;
     maxTotal = int64_t{m_indentLeft} + m_markWidth + contentMaxTotal;
   }
-  m_maxTotalWidth = clampToInt(maxTotal);
+  m_maxTotalWidth = WispClampToInt(maxTotal);
   width = std::max(std::min<int64_t>(maxTotal, w), width);
-  const int contentWidth = clampToInt(width - m_indentLeft - m_markWidth);
+  const int contentWidth = WispClampToInt(width - m_indentLeft - m_markWidth);
 
   int64_t y = 0;
   for (const Row& row : m_rows) {
@@ -91,19 +81,20 @@ void WispHtmlListCell::Layout(int w) {
     const int contentBaseline = ComputeFirstBaseline(row.content);
     const int64_t markShift = std::max<int64_t>(int64_t{contentBaseline} - markBaseline, 0);
     const int64_t contentShift = std::max<int64_t>(int64_t{markBaseline} - contentBaseline, 0);
-    row.mark->SetPos(m_indentLeft, clampToInt(y + markShift));
-    row.content->SetPos(clampToInt(int64_t{m_indentLeft} + m_markWidth),
-                        clampToInt(y + contentShift));
+    row.mark->SetPos(m_indentLeft, WispClampToInt(y + markShift));
+    row.content->SetPos(WispClampToInt(int64_t{m_indentLeft} + m_markWidth),
+                        WispClampToInt(y + contentShift));
     y = std::max(y + markShift + row.mark->GetHeight(),
                  y + contentShift + row.content->GetHeight());
   }
-  m_width = clampToInt(width);
-  m_height = clampToInt(y);
+  m_width = WispClampToInt(width);
+  m_height = WispClampToInt(y);
   m_descent = 0;
 }
 
 void WispHtmlListmarkCell::Draw(wxDC& dc, int x, int y, int, int, WispHtmlRenderingInfo&) {
   // A dot in the middle third of the mark.
   dc.SetBrush(m_brush);
-  dc.DrawEllipse(x + m_posX + m_width / 3, y + m_posY + m_height / 3, m_width / 3, m_width / 3);
+  dc.DrawEllipse(WispClampToInt(int64_t{x} + m_posX + m_width / 3),
+                 WispClampToInt(int64_t{y} + m_posY + m_height / 3), m_width / 3, m_width / 3);
 }

@@ -13,12 +13,6 @@ wxIMPLEMENT_CLASS(WispHtmlTableCell, WispHtmlContainerCell);
 
 namespace {
 
-int clampToInt(int64_t value) {
-  const int64_t low = std::numeric_limits<int>::min();
-  const int64_t high = std::numeric_limits<int>::max();
-  return static_cast<int>(std::max(low, std::min(high, value)));
-}
-
 // A double truncated toward zero, kept within the range of int64_t (NaN gives 0).
 int64_t truncate(double value) {
   if (!(value == value)) return 0;
@@ -34,7 +28,7 @@ const int kBorderSides[] = {0, 3, 2, 1};  // top, left, bottom, right
 WispHtmlTableCell::WispHtmlTableCell(WispHtmlContainerCell* parent, const WispHtmlTag& tag,
                                      double pixelScale)
     : WispHtmlContainerCell(parent), m_pixelScale(pixelScale) {
-  const auto scaled = [pixelScale](int value) { return clampToInt(truncate(value * pixelScale)); };
+  const auto scaled = [pixelScale](int value) { return WispClampToInt(truncate(value * pixelScale)); };
   int value = 0;
   if (tag.GetParamAsInt("BORDER", &value)) {
     m_borderWidth = value;
@@ -86,7 +80,7 @@ void WispHtmlTableCell::AddCell(WispHtmlContainerCell* cell, const WispHtmlTag& 
       col.units = kWispUnitsPercent;
       cell->SetWidthFloat(100, kWispUnitsPercent);
     } else {
-      col.width = clampToInt(truncate(value * m_pixelScale));
+      col.width = WispClampToInt(truncate(value * m_pixelScale));
       col.units = kWispUnitsPixels;
       cell->SetWidthFloat(col.width, kWispUnitsPixels);
     }
@@ -153,11 +147,11 @@ void WispHtmlTableCell::GrowRows(int count) {
 int WispHtmlTableCell::SpannedWidth(int column, int span) const {
   int64_t width = int64_t{span - 1} * m_spacing;
   for (int c = column; c < column + span; ++c) width += m_columns[c].pixelWidth;
-  return clampToInt(width);
+  return WispClampToInt(width);
 }
 
 void WispHtmlTableCell::Measure() {
-  const int narrowest = clampToInt(2 * int64_t{m_padding} + 1);
+  const int narrowest = WispClampToInt(2 * int64_t{m_padding} + 1);
   int64_t total = 0;
   int64_t percentSum = 0;
   for (int column = 0; column < GetColumnCount(); ++column) {
@@ -165,13 +159,17 @@ void WispHtmlTableCell::Measure() {
       const Cell& cell = row[column];
       if (cell.state != kStarts) continue;
       cell.container->Layout(narrowest);
-      const int64_t widest = cell.container->GetMaxTotalWidth();
-      const int64_t least = cell.noWrap ? widest : cell.container->GetWidth();
+      // A container is at least as wide as the width it is laid out at, so a cell
+      // narrower than that (an empty one) counts that width as its widest too: a
+      // column's narrowest never exceeds its widest.
+      const int64_t least = cell.noWrap ? cell.container->GetMaxTotalWidth()
+                                        : cell.container->GetWidth();
+      const int64_t widest = std::max<int64_t>(cell.container->GetMaxTotalWidth(), least);
       const int64_t gaps = int64_t{cell.colSpan - 1} * m_spacing;
       for (int c = column; c < column + cell.colSpan; ++c) {
         Column& spanned = m_columns[c];
-        spanned.minWidth = std::max(spanned.minWidth, clampToInt((least - gaps) / cell.colSpan));
-        spanned.maxWidth = std::max(spanned.maxWidth, clampToInt((widest - gaps) / cell.colSpan));
+        spanned.minWidth = std::max(spanned.minWidth, WispClampToInt((least - gaps) / cell.colSpan));
+        spanned.maxWidth = std::max(spanned.maxWidth, WispClampToInt((widest - gaps) / cell.colSpan));
       }
     }
     const Column& col = m_columns[column];
@@ -184,7 +182,7 @@ void WispHtmlTableCell::Measure() {
     }
   }
   total = percentSum < 100 ? total * 100 / (100 - percentSum) : 16777215;
-  m_maxTotalWidth = clampToInt((GetColumnCount() + int64_t{1}) * m_spacing + total);
+  m_maxTotalWidth = WispClampToInt((GetColumnCount() + int64_t{1}) * m_spacing + total);
 }
 
 void WispHtmlTableCell::Layout(int w) {
@@ -254,7 +252,7 @@ void WispHtmlTableCell::Layout(int w) {
     if (!isPercentage(col)) continue;
     const int64_t room = remaining - minimumFrom(c + 1, isPercentage) - minimumFrom(0, isAutomatic);
     const int64_t pixels = std::min(col.width, 100) * available / 100;
-    col.pixelWidth = clampToInt(std::max<int64_t>(std::min(pixels, room), col.minWidth));
+    col.pixelWidth = WispClampToInt(std::max<int64_t>(std::min(pixels, room), col.minWidth));
     remaining -= col.pixelWidth;
   }
 
@@ -273,7 +271,7 @@ void WispHtmlTableCell::Layout(int w) {
         sum != 0 ? truncate(static_cast<double>(proportional) + 0.5) : remaining / automaticCount;
     int64_t pixels = std::min(share, remaining - minimumFrom(c + 1, isAutomatic));
     pixels = std::max<int64_t>(pixels, col.minWidth);
-    col.pixelWidth = clampToInt(pixels);
+    col.pixelWidth = WispClampToInt(pixels);
     if (sum != 0) {
       const double expected = static_cast<double>(proportional) + 0.5;
       if (static_cast<double>(pixels) > expected) {
@@ -287,11 +285,11 @@ void WispHtmlTableCell::Layout(int w) {
 
   int64_t x = m_spacing;
   for (Column& col : m_columns) {
-    col.left = clampToInt(x);
+    col.left = WispClampToInt(x);
     x += int64_t{col.pixelWidth} + m_spacing;
   }
   if (columns > 0 && x < width) {
-    m_columns.back().pixelWidth = clampToInt(m_columns.back().pixelWidth + (width - x));
+    m_columns.back().pixelWidth = WispClampToInt(m_columns.back().pixelWidth + (width - x));
   }
 
   // Row tops: each cell pushes down the top of the row after its span.
@@ -318,18 +316,18 @@ void WispHtmlTableCell::Layout(int w) {
     for (int c = 0; c < columns; ++c) {
       const Cell& cell = m_rows[r][c];
       if (cell.state != kStarts) continue;
-      cell.container->SetMinHeight(clampToInt(tops[r + cell.rowSpan] - tops[r] - m_spacing),
+      cell.container->SetMinHeight(WispClampToInt(tops[r + cell.rowSpan] - tops[r] - m_spacing),
                                    cell.alignVer);
       cell.container->ForceLayout();
       cell.container->Layout(SpannedWidth(c, cell.colSpan));
-      cell.container->SetPos(m_columns[c].left, clampToInt(tops[r]));
+      cell.container->SetPos(m_columns[c].left, WispClampToInt(tops[r]));
     }
   }
 
-  m_height = clampToInt(tops[rows]);
+  m_height = WispClampToInt(tops[rows]);
   if (columns > 0) {
     const Column& last = m_columns.back();
     width = std::max(width, int64_t{last.left} + last.pixelWidth + m_spacing);
   }
-  m_width = clampToInt(width);
+  m_width = WispClampToInt(width);
 }

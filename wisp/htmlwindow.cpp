@@ -16,6 +16,7 @@
 
 #include "htmlparse.h"
 #include "htmlrendering.h"
+#include "qdparser.h"
 #include "wisp_text.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WispHtmlWindow, wxScrolledWindow);
@@ -356,7 +357,7 @@ void WispHtmlWindow::PaintBackground(wxDC& dc) {
 
 // ---- Loading locations ----
 
-bool ReadStreamText(wxString& text, wxInputStream& stream) {
+bool ReadStreamText(wxString& text, wxInputStream& stream, std::string* error) {
   std::string bytes;
   char block[4096];
   while (stream.CanRead()) {
@@ -366,7 +367,9 @@ bool ReadStreamText(wxString& text, wxInputStream& stream) {
     bytes.append(block, read);
   }
   text = WispFromUTF8(bytes);
-  return true;
+  if (!text.empty() || bytes.empty()) return true;
+  if (error) *error = WispQDParser::FindInvalidUTF8(bytes);
+  return false;
 }
 
 bool WispHtmlWindow::LoadPage(const wxString& location, std::string& error) {
@@ -395,8 +398,10 @@ bool WispHtmlWindow::LoadPage(const wxString& location, std::string& error) {
         error = ("Could not open file with URL:" + location).utf8_string();
         return false;
       }
+      // A page that is not UTF-8 is not shown: the page shown stays.
       wxString text;
-      if (wxInputStream* stream = file->GetStream()) ReadStreamText(text, *stream);
+      wxInputStream* stream = file->GetStream();
+      if (stream && !ReadStreamText(text, *stream, &error)) return false;
       // Some handlers report the location with the anchor asked for: the page is
       // the part before it.
       const wxString page = file->GetLocation().BeforeFirst('#');

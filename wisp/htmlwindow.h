@@ -199,7 +199,9 @@ class WispHtmlWindow : public wxScrolledWindow,
   wxDECLARE_EVENT_TABLE();
 };
 
-// Reads what is left of stream as UTF-8 text into text. True.
-bool ReadStreamText(wxString& text, wxInputStream& stream);
+// Reads what is left of stream as UTF-8 text into text. False, with text empty and
+// error (when given) naming the first byte that is not UTF-8 with its line and
+// column, when the bytes are not UTF-8.
+bool ReadStreamText(wxString& text, wxInputStream& stream, std::string* error = nullptr);
 
 #endif  // WISP_HTMLWINDOW_H

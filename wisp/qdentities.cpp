@@ -41,8 +41,14 @@ int hexValue(char c) {
   return (c | 0x20) - 'a' + 10;
 }
 
-// Writes v in UTF-8 by its bits, without refusing surrogates or values past U+10FFFF
-// (of those only bits 0 to 20 are written); a negative v counts as below 128.
+// What a reference to a character that cannot be shown gives: U+FFFD.
+constexpr int32_t kReplacementCharacter = 0xFFFD;
+
+// True for the characters a page can show: U+0001 to U+10FFFF without the
+// surrogates. U+0000 would end the text where it is drawn.
+bool isShowable(int32_t v) { return v > 0 && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF); }
+
+// Writes v (a character isShowable accepts) in UTF-8.
 void appendUtf8(int32_t v, std::string& out) {
   const uint32_t u = static_cast<uint32_t>(v);
   if (v < 0x80) {
@@ -126,14 +132,13 @@ void WispQDParser::decodeEntity(int state) {
     } else {
       value = stringToLong(name.substr(1));
     }
-    if (m_encoding == kEncodingUtf8) {
-      appendUtf8(value, bytes);
-    } else if (value > 255) {
+    // The page's text is UTF-8 whatever its declaration names, so a reference
+    // is always written as the UTF-8 of the character it names.
+    if (m_encoding != kEncodingUtf8 && value > 255) {
       error("Entity &" + name +
             "; out of range; document is non-UTF8, and so we can handle only single-byte data.");
-    } else {
-      bytes += static_cast<char>(static_cast<uint32_t>(value) & 0xFF);
     }
+    appendUtf8(isShowable(value) ? value : kReplacementCharacter, bytes);
   } else {
     for (const NamedEntity& entity : kNamedEntities) {
       if (name == entity.name) bytes += entity.character;

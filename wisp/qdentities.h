@@ -6,8 +6,8 @@
 
 #include <string>
 
-// Encoding codes. Only kEncodingUtf8 changes anything: numeric references are then
-// written as UTF-8; under every other code they are written as single bytes.
+// Encoding codes. Only kEncodingUtf8 changes anything: under every other code a
+// numeric reference above 255 is an error.
 enum WispEncoding : int {
   kEncodingAscii = 0,
   kEncodingIso8859_1 = 1,

@@ -3,7 +3,9 @@
 // qdentities.cpp.
 #include "qdparser.h"
 
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "qdentities.h"
 #include "wisp_exception.h"
@@ -30,10 +32,31 @@ bool endsWith(const std::string& text, const char* tail) {
   return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
 }
 
+// The bytes a reference may be made of between "&" and ";": those of the five
+// names, of decimal and hexadecimal numbers, and the other name characters of XML
+// that are ASCII. Any other byte shows that the "&" began no reference.
+bool isReferenceByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '#' || c == '-' || c == '+' || c == '.' || c == '_' || c == ':';
+}
+
+const char kBareAmpersand[] = "A bare & begins no reference (write it as &amp;)";
+
+std::string positionSuffix(int line, int column) {
+  return " near line " + std::to_string(line) + ", column " + std::to_string(column) + "!\n";
+}
+
+std::string invalidUTF8Message(unsigned char byte) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", byte);
+  return std::string("Invalid UTF-8 byte ") + hex + " (a page is read as UTF-8)";
+}
+
 }  // namespace
 
 void WispQDDocHandler::startElement(const std::string&, const WispAttributes&) {}
 void WispQDDocHandler::endElement(const std::string&) {}
+void WispQDDocHandler::surplusEndElement(const std::string&) {}
 void WispQDDocHandler::startDocument() {}
 void WispQDDocHandler::endDocument() {}
 void WispQDDocHandler::text(const std::string&) {}
@@ -43,13 +66,17 @@ WispQDParser::WispQDParser()
     : m_encoding(kEncodingUtf8),
       m_line(1),
       m_column(0),
-      m_depth(0),
       m_input(nullptr),
       m_handler(nullptr),
       m_afterCR(false),
       m_quote('"'),
       m_state(kStateBeforeXmlDeclaration),
       m_doctypeSubset(false),
+      m_entityLine(1),
+      m_entityColumn(0),
+      m_characterByte(0),
+      m_characterLine(1),
+      m_characterColumn(0),
       m_readPos(0),
       m_dataEnd(0),
       m_atEnd(false) {}
@@ -73,15 +100,50 @@ int WispQDParser::popState() {
 }
 
 void WispQDParser::error(const std::string& message) const {
-  throw WispQDException(message + " near line " + std::to_string(m_line) + ", column " +
-                        std::to_string(m_column) + "!\n");
+  errorAt(message, m_line, m_column);
+}
+
+void WispQDParser::errorAt(const std::string& message, int line, int column) const {
+  throw WispQDException(message + positionSuffix(line, column));
+}
+
+// Counts lines and columns as readByte does.
+std::string WispQDParser::FindInvalidUTF8(const std::string& bytes) {
+  WispUTF8Checker checker;
+  int line = 1;
+  int column = 0;
+  bool afterCR = false;
+  unsigned char first = 0;
+  int firstLine = 1;
+  int firstColumn = 0;
+  for (const char c : bytes) {
+    if (c == '\r' || (c == '\n' && !afterCR)) {
+      ++line;
+      column = 0;
+    } else if (c != '\n') {
+      ++column;
+    }
+    afterCR = c == '\r';
+    if (!checker.InCharacter()) {
+      first = static_cast<unsigned char>(c);
+      firstLine = line;
+      firstColumn = column;
+    }
+    if (!checker.Accept(static_cast<unsigned char>(c))) {
+      return invalidUTF8Message(first) + positionSuffix(firstLine, firstColumn);
+    }
+  }
+  if (checker.InCharacter()) return invalidUTF8Message(first) + positionSuffix(firstLine, firstColumn);
+  return std::string();
 }
 
 void WispQDParser::parse(WispQDDocHandler& handler, std::istream& input) {
   releaseInput();
   m_input = &input;
   m_handler = &handler;
-  m_depth = 0;
+  m_openElements.clear();
+  m_openCounts.clear();
+  m_utf8 = WispUTF8Checker();
   m_encoding = kEncodingUtf8;
   m_line = 1;
   m_column = 0;
@@ -100,10 +162,17 @@ void WispQDParser::parse(WispQDDocHandler& handler, std::istream& input) {
   char c = readByte();
   // In DONE any further byte ends the parse without being read.
   while (inputRemains() && m_state != kStateDone) {
+    checkUTF8(c);
     handleByte(c);
     c = readByte();
   }
-  if (m_state != kStateDone) error("missing end tag");
+  if (m_state != kStateDone) {
+    if (m_utf8.InCharacter()) {
+      errorAt(invalidUTF8Message(m_characterByte), m_characterLine, m_characterColumn);
+    }
+    if (m_state == kStateEntity) errorAt(kBareAmpersand, m_entityLine, m_entityColumn);
+    error("missing end tag");
+  }
   m_attributes.clear();
   handler.endDocument();
   releaseInput();
@@ -159,6 +228,20 @@ char WispQDParser::readByte() {
     ++m_column;
     m_afterCR = false;
     return c;
+  }
+}
+
+// A byte that is not UTF-8 where it stands ends the parse with its line and column;
+// a character broken off is reported at its first byte.
+void WispQDParser::checkUTF8(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (!m_utf8.InCharacter()) {
+    m_characterByte = byte;
+    m_characterLine = m_line;
+    m_characterColumn = m_column;
+  }
+  if (!m_utf8.Accept(byte)) {
+    errorAt(invalidUTF8Message(m_characterByte), m_characterLine, m_characterColumn);
   }
 }
 
@@ -221,6 +304,8 @@ void WispQDParser::inText(char c) {
   if (c == '&') {
     pushState(kStateText);
     m_entityName.clear();
+    m_entityLine = m_line;
+    m_entityColumn = m_column;
     m_state = kStateEntity;
   } else if (c == '<') {
     if (!m_textBuffer.empty()) {
@@ -240,8 +325,10 @@ void WispQDParser::inEntity(char c) {
     const int state = popState();
     decodeEntity(state);
     m_state = state;
-  } else {
+  } else if (isReferenceByte(c)) {
     m_entityName += c;
+  } else {
+    errorAt(kBareAmpersand, m_entityLine, m_entityColumn);
   }
 }
 
@@ -249,8 +336,8 @@ void WispQDParser::inStartTag(char c) {
   if (c == '/') {
     m_state = kStateCloseTag;
   } else if (c == '?') {
-    m_attributes.clear();
-    m_state = kStateOpenXmlDeclaration;
+    error("A second XML declaration or a processing instruction: only the declaration at the "
+          "start of a page may begin with <?");
   } else {
     m_elementName.assign(1, c);
     m_attributes.clear();
@@ -259,7 +346,8 @@ void WispQDParser::inStartTag(char c) {
 }
 
 void WispQDParser::reportStartTag() {
-  ++m_depth;
+  m_openElements.push_back(m_elementName);
+  ++m_openCounts[m_elementName];
   m_handler->startElement(m_elementName, m_attributes);
   m_attributes.clear();
   m_elementName.clear();
@@ -338,6 +426,8 @@ void WispQDParser::inQuote(char c) {
   } else if (c == '&') {
     pushState(kStateQuote);
     m_entityName.clear();
+    m_entityLine = m_line;
+    m_entityColumn = m_column;
     m_state = kStateEntity;
   } else if (c == m_quote) {
     m_attributes.emplace(m_attributeName, m_attributeValue);  // a repeated name keeps its first value
@@ -353,7 +443,7 @@ void WispQDParser::inSingleTag(char c) {
   }
   m_handler->startElement(m_elementName, m_attributes);
   m_handler->endElement(m_elementName);
-  if (m_depth == 0) {
+  if (m_openElements.empty()) {
     m_state = kStateDone;
   } else {
     m_elementName.clear();
@@ -362,16 +452,29 @@ void WispQDParser::inSingleTag(char c) {
   }
 }
 
+// An end tag closes the innermost open element of its name and, before it, every
+// element opened inside it, each reported as ended, so that the handler always sees
+// elements nested. An end tag that names no open element closes nothing and is
+// reported as surplus: it never ends the page early.
 void WispQDParser::inCloseTag(char c) {
   if (c != '>') {
-    m_elementName += c;  // not compared with the open element's name
+    m_elementName += c;
     return;
   }
-  m_handler->endElement(m_elementName);
   const int state = popState();
-  --m_depth;
+  const auto open = m_openCounts.find(m_elementName);
+  const bool closes = open != m_openCounts.end();
+  while (closes) {
+    std::string name = std::move(m_openElements.back());
+    m_openElements.pop_back();
+    const auto count = m_openCounts.find(name);
+    if (--count->second == 0) m_openCounts.erase(count);
+    m_handler->endElement(name);
+    if (name == m_elementName) break;
+  }
+  if (!closes) m_handler->surplusEndElement(m_elementName);
   m_elementName.clear();
-  m_state = m_depth == 0 ? kStateDone : state;
+  m_state = closes && m_openElements.empty() ? kStateDone : state;
 }
 
 void WispQDParser::inComment(char c) {

@@ -12,6 +12,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "wisp_text.h"
 
 // Attribute names and values as the page wrote them (UTF-8), in byte order of the names.
 using WispAttributes = std::map<std::string, std::string>;
@@ -22,6 +26,8 @@ class WispQDDocHandler {
   virtual ~WispQDDocHandler() = default;
   virtual void startElement(const std::string& name, const WispAttributes& attributes);
   virtual void endElement(const std::string& name);
+  // An end tag that names no open element: it closes nothing.
+  virtual void surplusEndElement(const std::string& name);
   virtual void startDocument();
   virtual void endDocument();
   virtual void text(const std::string& data);
@@ -73,6 +79,11 @@ class WispQDParser {
   // Throws WispQDException with message and the current line and column.
   [[noreturn]] void error(const std::string& message) const;
 
+  // The error text the parser gives for the first byte of bytes that is not UTF-8,
+  // with its line and column; empty when all of bytes is UTF-8. For callers that
+  // hold a page's bytes before they become text.
+  static std::string FindInvalidUTF8(const std::string& bytes);
+
  private:
   // Reads the next byte with the line-end rules (CR LF and lone CR both deliver one
   // line feed and count one line).
@@ -100,6 +111,8 @@ class WispQDParser {
   void inCdata(char c);
   void inDoctype(char c);
   void reportStartTag();
+  void checkUTF8(char c);
+  [[noreturn]] void errorAt(const std::string& message, int line, int column) const;
 
   // Decodes the entity name collected after "&" and appends the bytes to the
   // attribute value when the reference was read in a quoted value, else to the text
@@ -109,7 +122,6 @@ class WispQDParser {
   int m_encoding;
   int m_line;
   int m_column;
-  int m_depth;
   WispAttributes m_attributes;
   std::istream* m_input;
   WispQDDocHandler* m_handler;
@@ -123,6 +135,20 @@ class WispQDParser {
   std::deque<int> m_stateStack;
   int m_state;
   bool m_doctypeSubset;  // a "[" was seen in the document type declaration
+
+  // The elements opened by a start tag and not yet closed, outermost first (their
+  // number is the depth), and how many of each name are open.
+  std::vector<std::string> m_openElements;
+  std::unordered_map<std::string, int> m_openCounts;
+
+  int m_entityLine;  // where the "&" of the reference being read stands
+  int m_entityColumn;
+
+  // The character being read, and where its first byte stands.
+  WispUTF8Checker m_utf8;
+  unsigned char m_characterByte;
+  int m_characterLine;
+  int m_characterColumn;
 
   // One block of input at a time: bytes [m_readPos, m_dataEnd) are still unread. At
   // the end of the stream a 0 byte is written after the data; m_atEnd is then set and

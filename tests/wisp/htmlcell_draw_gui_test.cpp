@@ -13,6 +13,7 @@
 #include "htmlcell.h"
 #include "htmlrendering.h"
 #include "htmlselection.h"
+#include "htmltable.h"
 #include "page_testing.h"
 #include "wx_test_support.h"
 
@@ -183,6 +184,50 @@ TEST_F(DrawTest, UnderlinesWithoutATextColourAreBlack) {
   const int baseline = word->GetHeight() - word->GetDescent();
   EXPECT_TRUE(all(image, wxRect(1, baseline, word->GetWidth(), 1), *wxBLACK));
   EXPECT_FALSE(has(image, wxRect(0, baseline + 1, word->GetWidth(), 1), *wxBLACK));
+}
+
+// A NUL in a word would end the text where it is drawn while measuring counts all
+// of it: the word shows U+FFFD in its place, drawn as wide as it was measured.
+TEST_F(DrawTest, AWordWithANulIsDrawnAsWideAsItIsMeasured) {
+  WispHtmlContainerCell* top =
+      parse(pageWithBody("<p>mm" + std::string(1, '\0') + "mmmmmmmmmmmm</p>"));
+  top->Layout(400);
+  const auto words = cellsOf<WispHtmlWordCell>(top);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->GetText(), wxString::FromUTF8("mm\xEF\xBF\xBDmmmmmmmmmmmm"));
+  m_dc.SetFont(wxFont(13, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                      "Arial"));
+  EXPECT_GT(words[0]->GetWidth(), m_dc.GetTextExtent("mmmmmmmmmmmmmm").GetWidth());
+  const wxImage image = paint(top, 0, top->GetHeight(), "word_with_nul");
+  const wxRect word = pageRect(words[0]);
+  EXPECT_TRUE(has(image, wxRect(word.GetLeft() + word.GetWidth() * 3 / 4, word.GetTop(),
+                                word.GetWidth() / 4, word.GetHeight()),
+                  *wxBLACK));
+}
+
+// Layout keeps every position and size within int; drawing adds them without
+// overflowing either.
+TEST_F(DrawTest, CellsReachingTheEndOfIntAreDrawn) {
+  WispHtmlContainerCell* top = parse(pageWithBody(
+      "<table border=\"1\"><tr><td width=\"2147483647\">x</td></tr></table>"
+      "<p><img src=\"memory:draw_test_100x50.png\" width=\"2147483647\" height=\"20\"/></p>"));
+  top->Layout(400);
+  wxBitmap canvas(400, 100, 24);
+  {
+    wxMemoryDC dc(canvas);
+    dc.SetBackground(wxBrush(kUntouched));
+    dc.Clear();
+    WispHtmlRenderingInfo info;
+    top->Draw(dc, 0, 0, 0, 99, info);
+    top->Draw(dc, 2147483000, 2147483000, 0, 99, info);
+  }
+  const wxImage image = canvas.ConvertToImage();
+  image.SaveFile(testArtifactFolder() + "/end_of_int.png", wxBITMAP_TYPE_PNG);
+  const auto cells = cellsOf<WispHtmlTableCell>(top);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->GetWidth(), 2147483647);
+  EXPECT_TRUE(has(image, wxRect(0, 0, 30, 30), *wxBLACK));           // the cell's text
+  EXPECT_TRUE(has(image, wxRect(0, 30, 400, 70), wxColour(200, 0, 0)));  // the picture
 }
 
 TEST_F(DrawTest, Pictures) {

@@ -77,6 +77,27 @@ TEST_F(HandlerTest, SmallCapitals) {
   EXPECT_EQ(describe(body("<sc>Ab1c</sc> d")), "{'A' font9 'B1C' font13 ' ' 'd'}");
   EXPECT_EQ(describe(body("<sc>ab<b>C</b></sc>")),
             "{font9 'AB' font13 font13b 'C' font13}");
+  // Letters of every script, and combining marks with the letter before them.
+  EXPECT_EQ(describe(body("<sc>T\xC5\xABllius Cicer\xC5\x8D</sc>")),
+            "{'T' font9 '\xC5\xAALLIUS' ' ' font13 'C' font9 'ICER\xC5\x8C' font13}");
+  EXPECT_EQ(describe(body("<sc>\xC3\x89t\xC3\xA9 \xCE\xB1\xCE\x92</sc>")),
+            "{'\xC3\x89' font9 'T\xC3\x89' ' ' '\xCE\x91' font13 '\xCE\x92'}");
+  EXPECT_EQ(describe(body("<sc>U\xCC\x84su\xCC\x84s</sc>")),
+            "{'U\xCC\x84' font9 'SU\xCC\x84S' font13}");
+}
+
+// A reference to a character that cannot be shown is U+FFFD; the text around it is
+// shown as written.
+TEST_F(HandlerTest, ReferencesThatCannotBeShownKeepTheTextAroundThem) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(wordsOf(body("<p>a b&#xD800; c</p><p>d &#-5;e &#x110000;</p>")),
+            (Words{"a", " ", "b" + replacement, " ", "c", "d", " ", replacement + "e", " ",
+                   replacement}));
+  const WispHtmlContainerCell* top =
+      parse("<?xml version='1.0' encoding='iso-8859-1'?><html><body>"
+            "<p>caf&#233; cr&#xE8;me</p></body></html>");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(wordsOf(top), (Words{"caf\xC3\xA9", " ", "cr\xC3\xA8me"}));
 }
 
 TEST_F(HandlerTest, FontSizes) {
@@ -260,20 +281,30 @@ TEST_F(HandlerTest, LinksAndAnchors) {
 }
 
 TEST_F(HandlerTest, EndTagsBeyondTheOpenOnesCloseNothing) {
-  // The parser ends the document when its elements are closed: fifteen line
-  // breaks without end tags leave room for fifteen end tags too many.
-  std::string breaks;
-  for (int i = 0; i < 15; ++i) breaks += "<br>";
-  const WispHtmlContainerCell* top = parse(pageWithBody(
-      breaks + "<p>x</p></p></p></p></font></font></b></sup></sc></div></div></div></pre>"
-               "<sc>y</sc></h1></i></u>"));
+  // Surplus end tags of every element the dialect knows: the rest of the page is
+  // still shown, in the styles and blocks it had.
+  const WispHtmlContainerCell* box =
+      body("<p>one</p></b></i><p>two</p><p>th</b></font></sup></sc></div></pre></h1></u>"
+           "</table></td></ul></li></tr>ree</p></p><sc>four</sc>");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(wordsOf(box), (Words{"one", "two", "three", "FOUR"}));
+
+  // Driven without the parser, the handler keeps the bottom of its stacks.
+  WispQDHTMLHandler handler(&m_context, 100);
+  handler.startDocument();
+  handler.startElement("body", {});
+  for (const char* name : {"p", "p", "font", "b", "sup", "sc", "div", "pre", "h1", "i", "u"}) {
+    handler.endElement(name);
+  }
+  handler.text("y");
+  handler.endElement("body");
+  handler.endDocument();
+  const WispHtmlContainerCell* top = m_context.GetTopCell();
   ASSERT_NE(top, nullptr);
-  const auto words = cellsOf<WispHtmlWordCell>(top);
-  ASSERT_EQ(words.size(), 2u) << describe(top);
-  EXPECT_EQ(words[1]->GetText(), "Y");  // small capitals end only at their own end tag
-  EXPECT_EQ(words[1]->GetParent(), top);  // the top of the tree stays open
-  const auto fonts = cellsOf<WispHtmlFontCell>(top);
-  EXPECT_EQ(termOf(fonts.back()), "font13");
+  const auto alone = cellsOf<WispHtmlWordCell>(top);
+  ASSERT_EQ(alone.size(), 1u) << describe(top);
+  EXPECT_EQ(alone[0]->GetParent(), top);  // the top of the tree stays open
+  EXPECT_EQ(termOf(cellsOf<WispHtmlFontCell>(top).back()), "font13");
 }
 
 TEST_F(HandlerTest, ErrorsOfTheDialect) {
@@ -286,8 +317,15 @@ TEST_F(HandlerTest, ErrorsOfTheDialect) {
        "</a> encountered without start-tag <a>. Please inform the publisher of this software."},
       {pageWithBody("<a name=\"n\">x</a></a>"),
        "</a> encountered without start-tag <a>. Please inform the publisher of this software."},
+      {pageWithBody("<p>x</p></a>"),
+       "</a> encountered without start-tag <a>. Please inform the publisher of this software."},
       {pageWithBody("<p BACKGROUND_IMAGE=\"x.png\">x</p>"),
        "Could not find attribute with name 'background_image'"},
+      {pageWithBody("<p>fish & chips</p><p>a;</p>"),
+       "A bare & begins no reference (write it as &amp;) near line 1, column 59!\n"},
+      {pageWithBody("<?xml version='1.0'?>"),
+       "A second XML declaration or a processing instruction: only the declaration at the "
+       "start of a page may begin with <? near line 1, column 52!\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(failure(c.first), c.second);
 }

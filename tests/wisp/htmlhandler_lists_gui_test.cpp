@@ -112,12 +112,27 @@ TEST_F(HtmlHandlerListsTest, CellAlignmentFromCellRowTableAndKind) {
   }
 }
 
+// An empty cell is as narrow as its padding: the column beside it keeps all the
+// width its widest content asks for.
+TEST_F(HtmlHandlerListsTest, AnEmptyCellTakesNothingFromItsNeighbour) {
+  WispHtmlContainerCell* top =
+      parse(pageWithBody("<table><tr><td>one two</td><td></td></tr></table>"));
+  ASSERT_NE(top, nullptr);
+  top->Layout(600);
+  const auto tables = cellsOf<WispHtmlTableCell>(top);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_LE(tables[0]->GetColumnMinWidth(1), tables[0]->GetColumnMaxWidth(1));
+  EXPECT_EQ(tables[0]->GetColumnPixelWidth(0), tables[0]->GetColumnMaxWidth(0));
+  const auto words = cellsOf<WispHtmlWordCell>(top);
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_EQ(words[2]->GetText(), "two");
+  EXPECT_EQ(words[2]->GetPosY(), words[0]->GetPosY());  // on the line of "one"
+}
+
 TEST_F(HtmlHandlerListsTest, StrayAndSurplusTagsChangeNothing) {
-  // The parser does not match end tags to start tags, so the surplus end tags are
-  // balanced by starts of "tbody", which does nothing.
   const WispHtmlContainerCell* top =
       parse(pageWithBody("<li>loose</li><tr><td>no table</td></tr>"
-                         "<tbody><tbody><tbody><tbody></ul></ol></table></tr><p>last</p>"));
+                         "</ul></ol></table></tr><p>last</p>"));
   EXPECT_TRUE(cellsOf<WispHtmlListCell>(top).empty());
   EXPECT_TRUE(cellsOf<WispHtmlTableCell>(top).empty());
   EXPECT_EQ(wordsOf(top), (std::vector<std::string>{"loose", "no", " ", "table", "last"}));

@@ -479,6 +479,19 @@ TEST_F(HtmlWindowTest, AnchorsAndLoadedLocations) {
   EXPECT_EQ(m_window->GetTopCell(), loaded);  // the page shown stays
 }
 
+TEST_F(HtmlWindowTest, ALoadedPageThatIsNotUtf8IsNotShown) {
+  ASSERT_TRUE(show(pageWithBody("<p>shown</p>")));
+  const WispHtmlContainerCell* shown = m_window->GetTopCell();
+  if (!wxFileSystem::HasHandlerForPath("memory:x")) wxFileSystem::AddHandler(new wxMemoryFSHandler);
+  const std::string latin1 = pageWithBody("<p>\ncaf\xE9 cr\xE8me</p>");
+  wxMemoryFSHandler::AddFile("latin1_page.html", latin1.data(), latin1.size());
+  std::string error;
+  EXPECT_FALSE(m_window->LoadPage("memory:latin1_page.html", error));
+  EXPECT_EQ(error, "Invalid UTF-8 byte 0xE9 (a page is read as UTF-8) near line 2, column 4!\n");
+  EXPECT_EQ(m_window->GetTopCell(), shown);
+  wxMemoryFSHandler::RemoveFile("latin1_page.html");
+}
+
 TEST_F(HtmlWindowTest, FontScaleRebuildsThePage) {
   ASSERT_TRUE(show(pageWithBody("word")));
   const int height = wordCell(m_window->GetTopCell(), "word")->GetHeight();

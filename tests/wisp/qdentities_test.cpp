@@ -60,21 +60,18 @@ TEST(QDEntitiesTest, CharacterAndNamedReferences) {
   const DecodeCase cases[] = {
       {"utf-8", "&#160;", "\xC2\xA0"},
       {"utf-8", "&#xA0;", "\xC2\xA0"},
-      {"iso-8859-1", "&#160;", "\xA0"},
-      {"iso-8859-1", "&#xa0;", "\xA0"},
-      {"ascii", "&#233;", "\xE9"},
+      // The page's text is UTF-8 whatever the declaration says.
+      {"iso-8859-1", "&#160;", "\xC2\xA0"},
+      {"iso-8859-1", "&#xe9;", "\xC3\xA9"},
+      {"ascii", "&#65;&#255;", "A\xC3\xBF"},
       {"utf-8", "&#65;", "A"},
       {"utf-8", "&#x7FF;", "\xDF\xBF"},
       {"utf-8", "&#x20AC;", "\xE2\x82\xAC"},
       {"utf-8", "&#X1F600;", "\xF0\x9F\x98\x80"},
       {"utf-8", "&#x0000041;", "A"},
-      // Past U+10FFFF only bits 0 to 20 are written; a surrogate is written as it is.
-      {"utf-8", "&#x110000;", "\xF4\x90\x80\x80"},
-      {"utf-8", "&#xD800;", "\xED\xA0\x80"},
-      // A decimal reference reads as strtol does and is never refused.
-      {"utf-8", "&#;", std::string(1, '\0')},
-      {"utf-8", "&#abc;", std::string(1, '\0')},
-      {"utf-8", "&# +66x;", "B"},
+      {"utf-8", "&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+      // A decimal reference reads its leading number as strtol does.
+      {"utf-8", "&#+66x;", "B"},
       {"utf-8", "&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
   };
   for (const DecodeCase& c : cases) {
@@ -105,25 +102,30 @@ TEST(QDEntitiesTest, ReferencesInAttributeValues) {
       "<?xml version='1.0' encoding='iso-8859-1'?><p v='&#xE9;&amp;&#x20;x'/>");
   WispQDParser parser;
   parser.parse(handler, input);
-  EXPECT_EQ(handler.value, "\xE9& x");
+  EXPECT_EQ(handler.value, "\xC3\xA9& x");
 }
 
-// The page's text reaches the toolkit through the strict UTF-8 conversion, so bytes
-// of references that are not valid UTF-8 make the whole text disappear.
-TEST(QDEntitiesTest, ReferencesThatAreNotValidUtf8Disappear) {
+// A reference to a character that cannot be shown (none, a surrogate, past
+// U+10FFFF) gives U+FFFD, and the text around it reaches the toolkit whole.
+TEST(QDEntitiesTest, ReferencesThatCannotBeShownBecomeReplacementCharacters) {
+  const std::string replacement = "\xEF\xBF\xBD";
   const struct {
     const char* encoding;
     const char* text;
-    const char* shown;
-  } cases[] = {{"utf-8", "a&#xD800;b", ""},
-               {"utf-8", "a&#x110000;b", ""},
-               {"iso-8859-1", "a&#233;b", ""},
-               {"utf-8", "a&#233;b", "a\xC3\xA9" "b"},
-               // Single bytes that happen to form UTF-8 read as that character.
-               {"iso-8859-1", "&#xC3;&#xA9;", "\xC3\xA9"}};
+    std::string shown;
+  } cases[] = {{"utf-8", "a&#xD800;b", "a" + replacement + "b"},
+               {"utf-8", "a&#xDFFF;b", "a" + replacement + "b"},
+               {"utf-8", "a&#x110000;b", "a" + replacement + "b"},
+               {"utf-8", "a&#xFFFFFFFF;b", "a" + replacement + "b"},
+               {"utf-8", "a&#-5;b", "a" + replacement + "b"},
+               {"utf-8", "a&#0;&#;&#abc;b", "a" + replacement + replacement + replacement + "b"},
+               {"iso-8859-1", "a&#-5;b", "a" + replacement + "b"},
+               {"iso-8859-1", "a&#233;b", "a\xC3\xA9" "b"},
+               {"iso-8859-1", "&#xC3;&#xA9;", "\xC3\x83\xC2\xA9"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(WispFromUTF8(decode(c.encoding, c.text)), wxString::FromUTF8(c.shown))
-        << c.encoding << " " << c.text;
+    const std::string decoded = decode(c.encoding, c.text);
+    EXPECT_EQ(decoded, c.shown) << c.encoding << " " << c.text;
+    EXPECT_EQ(WispFromUTF8(decoded), wxString::FromUTF8(c.shown)) << c.encoding << " " << c.text;
   }
 }
 

@@ -1,6 +1,7 @@
-// The page parser: the events of well-formed pages in order, the exact error texts
-// with line and column, line ends, comments, CDATA sections, document type
-// declarations, and input of any size and depth.
+// The page parser: the events of well-formed pages in order, end tags matched to
+// the open elements, the exact error texts with line and column, UTF-8, line ends,
+// comments, CDATA sections, document type declarations, and input of any size and
+// depth.
 #include "qdparser.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +77,6 @@ TEST(QDParserTest, ReportsEventsInDocumentOrder) {
        {"startDocument", "<a href=\"x<A'\">", "</a>", "endDocument"}},
       {"self-closing tag inside an element", kDecl + "<p>a<br/>b</p>",
        {"startDocument", "<p>", "text:a", "<br>", "</br>", "text:b", "</p>", "endDocument"}},
-      {"end tags are not checked", kDecl + "<b>x</b >",
-       {"startDocument", "<b>", "text:x", "</b >", "endDocument"}},
       {"anything after the outermost element is ignored", kDecl + "<a/>trailing <junk &bad;",
        {"startDocument", "<a>", "</a>", "endDocument"}},
       {"a second top-level element is never read", kDecl + "<a></a><b></b>",
@@ -94,6 +93,31 @@ TEST(QDParserTest, ReportsEventsInDocumentOrder) {
       {"document type declaration without a subset ends at its first >",
        kDecl + "<!DOCTYPE html>\n<html></html>",
        {"startDocument", "text:\n", "<html>", "</html>", "endDocument"}},
+  };
+  for (const EventCase& c : cases) {
+    const Outcome outcome = parse(c.page);
+    EXPECT_EQ(outcome.error, "") << c.name;
+    EXPECT_EQ(outcome.events, c.events) << c.name;
+  }
+}
+
+TEST(QDParserTest, EndTagsCloseTheOpenElementOfTheirName) {
+  const EventCase cases[] = {
+      {"surplus end tags close nothing", kDecl + "<a><p>one</p></b></i><p>two</p></p></a>",
+       {"startDocument", "<a>", "<p>", "text:one", "</p>", "<p>", "text:two", "</p>", "</a>",
+        "endDocument"}},
+      {"an end tag before the first element closes nothing", kDecl + "</x><a/>",
+       {"startDocument", "<a>", "</a>", "endDocument"}},
+      {"an end tag closes the elements opened inside its element",
+       kDecl + "<a><b><i>x</b>y</i></a>",
+       {"startDocument", "<a>", "<b>", "<i>", "text:x", "</i>", "</b>", "text:y", "</a>",
+        "endDocument"}},
+      {"the innermost of two open elements of one name",
+       kDecl + "<a><b><b>x</b>y</b></a>",
+       {"startDocument", "<a>", "<b>", "<b>", "text:x", "</b>", "text:y", "</b>", "</a>",
+        "endDocument"}},
+      {"names are compared as written", kDecl + "<a><b>x</b ></B></a>",
+       {"startDocument", "<a>", "<b>", "text:x", "</b>", "</a>", "endDocument"}},
   };
   for (const EventCase& c : cases) {
     const Outcome outcome = parse(c.page);
@@ -128,13 +152,60 @@ TEST(QDParserTest, ErrorsCarryLineAndColumn) {
       {kDecl + "<a/ >",
        "While processing single tag: Expected > for tag: <a/> near line 1, column 25!\n"},
       {kDecl + "<a><?pi?></a>",
-       "Error: Unknown state: OPEN_XMLDECLARATION near line 1, column 27!\n"},
+       "A second XML declaration or a processing instruction: only the declaration at the "
+       "start of a page may begin with <? near line 1, column 26!\n"},
+      {kDecl + "\n<html>\n<?xml version='1.0'?></html>",
+       "A second XML declaration or a processing instruction: only the declaration at the "
+       "start of a page may begin with <? near line 3, column 2!\n"},
       // An attribute without a value swallows the rest of the tag as its name.
       {kDecl + "<p><input disabled></p>", "missing end tag near line 1, column 45!\n"},
   };
   for (const ErrorCase& c : cases) {
     EXPECT_EQ(parse(c.page).error, c.error) << c.page;
   }
+}
+
+// An "&" must begin a reference: one that does not is an error at the "&" itself,
+// wherever the next ";" stands.
+TEST(QDParserTest, ABareAmpersandIsAnErrorWhereItStands) {
+  const std::string bare = "A bare & begins no reference (write it as &amp;)";
+  const ErrorCase cases[] = {
+      {kDecl + "<p>fish & chips;</p>", bare + " near line 1, column 30!\n"},
+      {kDecl + "<p>\n  a&b</p><p>c;</p>", bare + " near line 2, column 4!\n"},
+      {kDecl + "<a href='x?a=1&display=fallback'>l</a>", bare + " near line 1, column 36!\n"},
+      {kDecl + "<p>&amp", bare + " near line 1, column 25!\n"},
+      {kDecl + "<p>&#x41 </p>", bare + " near line 1, column 25!\n"},
+  };
+  for (const ErrorCase& c : cases) EXPECT_EQ(parse(c.page).error, c.error) << c.page;
+}
+
+// A page is UTF-8: a byte that is not fails the page at its line and column, and a
+// character broken off at the byte it began with.
+TEST(QDParserTest, BytesThatAreNotUtf8FailThePageWhereTheyStand) {
+  const auto invalid = [](const char* byte, int line, int column) {
+    return std::string("Invalid UTF-8 byte ") + byte + " (a page is read as UTF-8) near line " +
+           std::to_string(line) + ", column " + std::to_string(column) + "!\n";
+  };
+  const ErrorCase cases[] = {
+      {kDecl + "<p>caf\xE9</p>", invalid("0xE9", 1, 28)},
+      {kDecl + "\r\n<p>\n  caf\xE9 au lait</p>", invalid("0xE9", 3, 6)},
+      {kDecl + "<p>\x80</p>", invalid("0x80", 1, 25)},
+      {kDecl + "<p>\xC0\xAF</p>", invalid("0xC0", 1, 25)},          // overlong
+      {kDecl + "<p>\xED\xA0\x80</p>", invalid("0xED", 1, 25)},    // a surrogate
+      {kDecl + "<p>\xF4\x90\x80\x80</p>", invalid("0xF4", 1, 25)},  // past U+10FFFF
+      {kDecl + "<p v='\xFF'/>", invalid("0xFF", 1, 28)},
+      {kDecl + "<p>\xE2\x82", invalid("0xE2", 1, 25)},  // broken off by the end
+      {"\xFE" + kDecl + "<p/>", invalid("0xFE", 1, 1)},
+  };
+  for (const ErrorCase& c : cases) {
+    EXPECT_EQ(parse(c.page).error, c.error) << c.page;
+    EXPECT_EQ(WispQDParser::FindInvalidUTF8(c.page), c.error) << c.page;
+  }
+  const std::string valid = kDecl + "<p a='\xC3\xA9'>\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF</p>";
+  EXPECT_EQ(parse(valid).error, "");
+  EXPECT_EQ(WispQDParser::FindInvalidUTF8(valid), "");
+  // What follows the end of the page is never read.
+  EXPECT_EQ(parse(kDecl + "<p/>\xFF").error, "");
 }
 
 TEST(QDParserTest, LineEndsCountOneLineEachAndArriveAsLineFeeds) {
