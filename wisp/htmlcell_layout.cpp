@@ -101,6 +101,10 @@ void WispHtmlContainerCell::Layout(int w) {
   bool firstLine = true;
   std::vector<WispHtmlCell*> line;  // the cells placed on the current line
   RunWidth runWidth;
+  // Centred cells are centred in the container's fixed height, else on the
+  // baseline: the height a layout before left behind would make every line of a
+  // container taller at each new width, without end.
+  const int64_t centreHeight = std::max(m_fixedHeight, 0);
 
   for (WispHtmlCell* cell = m_firstChild; cell; cell = cell->m_next) {
     // A blank that would start a line after a break takes no place.
@@ -114,7 +118,7 @@ void WispHtmlContainerCell::Layout(int w) {
     int64_t offset;
     switch (m_alignVer) {
       case kWispAlignMiddle:
-        offset = (int64_t{m_height} - cell->m_height) / 2 - cell->m_descent;
+        offset = (centreHeight - cell->m_height) / 2 - cell->m_descent;
         break;
       case kWispAlignTop: offset = 0; break;
       default: offset = -int64_t{cell->m_height}; break;

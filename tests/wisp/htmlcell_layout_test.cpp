@@ -150,7 +150,7 @@ TEST(ContainerLayoutTest, VerticalAlignmentWithinALine) {
   } cases[] = {
       {kWispAlignBottom, -1, 0, 17, 30},  // baselines lined up
       {kWispAlignTop, -1, 5, 2, 35},
-      {kWispAlignMiddle, -1, 0, 10, 30},  // centred in the height of the layout before
+      {kWispAlignMiddle, -1, 0, 10, 30},  // centred on the baseline
       {kWispAlignMiddle, 50, 10, 20, 50},
   };
   for (const auto& c : cases) {
@@ -167,6 +167,22 @@ TEST(ContainerLayoutTest, VerticalAlignmentWithinALine) {
     EXPECT_EQ(container.GetHeight(), c.height) << c.align << " " << c.fixedHeight;
     EXPECT_EQ(container.GetDescent(), 0);
   }
+}
+
+// Centred lines depend on nothing a layout before left behind: laid out again at
+// a width it had, a container of centred lines is as high as it was.
+TEST(ContainerLayoutTest, CentredLinesKeepTheirHeightFromLayoutToLayout) {
+  WispHtmlContainerCell container(nullptr);
+  container.SetAlignVer(kWispAlignMiddle);
+  for (int i = 0; i < 4; ++i) addBox(&container, 40, 20, 4);
+  container.Layout(200);
+  const int height = container.GetHeight();
+  for (int round = 0; round < 3; ++round) {
+    container.Layout(50);
+    container.Layout(200);
+    EXPECT_EQ(container.GetHeight(), height) << round;
+  }
+  EXPECT_EQ(height, 20);
 }
 
 TEST(ContainerLayoutTest, HeightsFixedAndMinimum) {
