@@ -3,7 +3,8 @@
 // width, and drawn into a memory bitmap after each layout, the way the window
 // shows it. Pictures named "memory:..." or by a bare name find a few small ones.
 //
-// It needs the toolkit started, so a display: run it under xvfb-run. Besides what
+// It needs the toolkit started, so a display: run it under xvfb-run (the leak
+// check knows the toolkit's own allocations). Besides what
 // the sanitizers catch, it checks that a page either gives a tree or an error text
 // (never both, never neither), and that laying a tree out again at a width it had
 // before gives the same size.
@@ -105,6 +106,17 @@ wxSize layOutAndDraw(WispHtmlContainerCell* top, const QuietWindow& window, int 
 }
 
 }  // namespace
+
+// The toolkit's system libraries keep allocations until the process ends: they are
+// not leaks of the engine.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAGE_FUZZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PAGE_FUZZ_ADDRESS_SANITIZER)
+extern "C" const char* __lsan_default_suppressions() { return TOOLKIT_LEAK_SUPPRESSIONS; }
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   startToolkit();
