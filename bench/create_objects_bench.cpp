@@ -26,9 +26,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "inst.h"
-#include "sqlite3stratadb.h"
-#include "strata_value.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_value.h"
 #include "temp_folder.h"
 
 namespace {

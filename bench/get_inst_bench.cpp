@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "inst.h"
-#include "sqlite3stratadb.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sqlite3conn.h"
+#include "stratos/storage/sqlite3conn.h"
 #include "temp_folder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "monads.h"
+#include "stratos/storage/monads.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "page_transform.h"
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "sift_scanner.h"
-#include "sift_sheaf.h"
-#include "sqlite3stratadb.h"
-#include "stratos_environment.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/language/stratos_environment.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/page_transform.h"
+#include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
 
 namespace {

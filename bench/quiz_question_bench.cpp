@@ -24,9 +24,9 @@
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_regex.h"
-#include "sift_scanner.h"
-#include "stratadb.h"
-#include "stratos_environment.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/language/stratos_environment.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

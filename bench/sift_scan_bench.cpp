@@ -22,9 +22,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "bigstring.h"
-#include "sift_gq_scanner.h"
-#include "sift_scanner.h"
+#include "stratos/language/sift_gq_scanner.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/storage/bigstring.h"
 
 namespace {
 

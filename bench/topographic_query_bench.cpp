@@ -34,17 +34,17 @@
 #include <utility>
 #include <vector>
 
-#include "inst.h"
 #include "query_tree_builder.h"
-#include "sift_R.h"
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "sift_query.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
-#include "sift_statement.h"
-#include "sqlite3stratadb.h"
-#include "strata_value.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_R.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_value.h"
 #include "temp_folder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "quiz/ifxfs_handler.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
 namespace {
 

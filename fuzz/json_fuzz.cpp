@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "json_parser.h"
-#include "json_value.h"
-#include "strata_output.h"
+#include "stratos/storage/json_parser.h"
+#include "stratos/storage/json_value.h"
+#include "stratos/storage/strata_output.h"
 
 namespace {
 

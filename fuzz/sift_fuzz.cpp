@@ -14,13 +14,13 @@
 #include <sstream>
 #include <string>
 
-#include "bigstring.h"
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "sift_gq_scanner.h"
-#include "sift_scanner.h"
-#include "sift_statement.h"
-#include "token.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/language/sift_gq_scanner.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/bigstring.h"
+#include "stratos/storage/token.h"
 
 namespace {
 

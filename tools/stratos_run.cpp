@@ -21,13 +21,13 @@
 #include <sstream>
 #include <string>
 
-#include "conn.h"
-#include "page_transform.h"
-#include "sift_scanner.h"
-#include "sqlite3stratadb.h"
-#include "stratadb.h"
-#include "stratos_environment.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/language/stratos_environment.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/page_transform.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

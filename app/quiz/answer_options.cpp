@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "quiz/content_document.h"
-#include "json_parser.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
-#include "string_func.h"
 #include "quiz/tag_rules.h"
+#include "stratos/storage/json_parser.h"
+#include "stratos/storage/string_func.h"
 
 const char kNoImagePlaceholder[] = "#$!NOIMG!$#";
 

@@ -13,7 +13,7 @@
 #include "quiz/quiz_pages.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/tag_rules.h"
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

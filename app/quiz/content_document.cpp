@@ -4,7 +4,7 @@
 #include "quiz/app_seams.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_utils.h"
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "quiz/font_env.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_utils.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

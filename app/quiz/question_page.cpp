@@ -8,7 +8,7 @@
 #include "quiz/answer_options.h"
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_pages.h"
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

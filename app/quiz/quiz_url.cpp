@@ -7,8 +7,8 @@
 
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_pages.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "quiz/content_document.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

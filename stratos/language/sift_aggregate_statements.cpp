@@ -8,15 +8,15 @@
 #include <set>
 #include <vector>
 
-#include "inst.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "sift_result.h"
 #include "sift_statement_support.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 GetAggregateFeaturesStatement::GetAggregateFeaturesStatement(
     SiftExecEnv* pEnv, AggregateFeature* aggregates, SiftMonadSetElement* in_monad_set,

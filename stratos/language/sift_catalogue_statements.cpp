@@ -5,13 +5,13 @@
 
 #include <list>
 
-#include "infos.h"
-#include "sift_execution_environment.h"
-#include "sift_result.h"
 #include "sift_statement_support.h"
-#include "strata_output.h"
-#include "stratadb.h"
-#include "string_func.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

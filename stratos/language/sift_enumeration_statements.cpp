@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
-#include "sift_chain.h"
-#include "sift_execution_environment.h"
 #include "sift_statement_support.h"
-#include "stratadb.h"
-#include "string_func.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The execution pipeline: the loop over the splitter's pieces, the token pump, the
 // stages of one statement, the result envelope with each statement's status and
 // error, and the console error block.
-#include "sift_execute.h"
+#include "stratos/language/sift_execute.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -10,18 +10,18 @@
 #include <streambuf>
 #include <utility>
 
-#include "bigstring.h"
-#include "sift_execution_environment.h"
-#include "sift_gq_scanner.h"
 #include "sift_parser_engine.h"
-#include "sift_result.h"
-#include "sift_scanner.h"
-#include "sift_sheaf.h"
 #include "sift_statement_transaction.h"
-#include "strata_output.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "table.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/language/sift_gq_scanner.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/bigstring.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/table.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // feature by its type code.
 #include "sift_feature_statements.h"
 
-#include "monads.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "sift_result.h"
 #include "sift_statement_support.h"
-#include "stratadb.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

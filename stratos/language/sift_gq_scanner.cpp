@@ -2,7 +2,7 @@
 // a Bigstring in runs, so that a literal or comment of any length passes through a
 // fixed window. Only the first bytes of a word stay in the window until it is known
 // whether the word is GO or QUIT.
-#include "sift_gq_scanner.h"
+#include "stratos/language/sift_gq_scanner.h"
 
 #include <cstring>
 

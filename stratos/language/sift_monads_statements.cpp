@@ -4,13 +4,13 @@
 // tables.
 #include "sift_monads_statements.h"
 
-#include "sift_execution_environment.h"
-#include "sift_result.h"
 #include "sift_statement_support.h"
 #include "sift_statement_transaction.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

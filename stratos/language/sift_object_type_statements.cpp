@@ -6,12 +6,12 @@
 
 #include <utility>
 
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
 #include "sift_statement_support.h"
 #include "sift_statement_transaction.h"
-#include "stratadb.h"
-#include "string_func.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

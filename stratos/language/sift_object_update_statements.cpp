@@ -3,13 +3,13 @@
 
 #include <iostream>
 
-#include "sift_execution_environment.h"
 #include "sift_object_statements.h"
-#include "sift_result.h"
 #include "sift_statement_support.h"
 #include "sift_statement_transaction.h"
-#include "stratadb.h"
-#include "string_func.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <list>
 #include <vector>
 
-#include "inst.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
 #include "sift_statement_support.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 bool checkMonadFeature(SiftExecEnv* env, const std::string& feature_name,
                        const std::string& object_type_name, id_d object_type_id) {

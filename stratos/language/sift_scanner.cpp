@@ -3,7 +3,7 @@
 // keywords by one probe of a table that holds each keyword under its length and
 // first letter, compared eight bytes at a time; literals are decoded in runs
 // between their quotes and escapes.
-#include "sift_scanner.h"
+#include "stratos/language/sift_scanner.h"
 
 #include <algorithm>
 #include <cstring>

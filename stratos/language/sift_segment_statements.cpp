@@ -1,10 +1,10 @@
 // CREATE SEGMENT.
 #include "sift_segment_statements.h"
 
-#include "monads.h"
-#include "sift_execution_environment.h"
 #include "sift_statement_support.h"
-#include "stratadb.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/stratadb.h"
 
 SegmentStatement::SegmentStatement(SiftExecEnv* pEnv, std::string* segment_name)
     : Statement(pEnv), m_pSegmentName(segment_name) {}

@@ -6,16 +6,16 @@
 #include <set>
 #include <utility>
 
-#include "sift_R.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
 #include "sift_statement_support.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_R.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 // ---- QueryBase ----
 

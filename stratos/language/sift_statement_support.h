@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "sift_execution_environment.h"
-#include "sift_result.h"
-#include "stratos_types.h"
-#include "table.h"
+#include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/storage/table.h"
 
 inline void appendError(SiftExecEnv* env, const std::string& text) {
   env->m_pError->appendError(text);

@@ -11,7 +11,7 @@
 #ifndef SIFT_STATEMENT_TRANSACTION_H_
 #define SIFT_STATEMENT_TRANSACTION_H_
 
-#include "stratadb.h"
+#include "stratos/storage/stratadb.h"
 
 class StatementTransaction {
  public:

@@ -1,18 +1,18 @@
 // The front door: the backend by kind, the writer and the environment, and the runs
 // of Sift texts.
-#include "stratos_environment.h"
+#include "stratos/language/stratos_environment.h"
 
 #include <iostream>
 #include <utility>
 
-#include "pktstratadb.h"
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "sift_result.h"
-#include "sift_statement.h"
-#include "sqlite3stratadb.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/pktstratadb.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

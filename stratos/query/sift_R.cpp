@@ -17,21 +17,21 @@
 //
 // The vectors of pieces come from a pool per thread, so that trying a start monad
 // allocates nothing for them once a retrieval is under way.
-#include "sift_R.h"
+#include "stratos/query/sift_R.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "inst.h"
-#include "sift_execution_environment.h"
 #include "sift_ffeatures_eval.h"
 #include "sift_object.h"
-#include "sift_sheaf.h"
 #include "sift_start_monads.h"
-#include "strata_value.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

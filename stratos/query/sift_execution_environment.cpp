@@ -1,11 +1,11 @@
 // The execution environment: construction, the clean between statements, the node
 // table and the refresh of the all-monads set.
-#include "sift_execution_environment.h"
+#include "stratos/query/sift_execution_environment.h"
 
-#include "sift_query.h"
-#include "sift_statement.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

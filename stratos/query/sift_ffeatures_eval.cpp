@@ -11,14 +11,15 @@
 // as written order since comparisons do not change anything the others read.
 #include "sift_ffeatures_eval.h"
 
-#include "enum_const_cache.h"
-#include "inst.h"
 #include "sift_object.h"
-#include "sift_sheaf.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
-#include "string_func.h"
-#include "string_list.h"
+#include "sift_regex.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_func.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

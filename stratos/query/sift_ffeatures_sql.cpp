@@ -3,11 +3,11 @@
 // and the pre-query constraints (its SQL text) that narrow what is fetched for the
 // block. The form selects a superset of the objects that satisfy the whole tree,
 // also under negation, and retrieval still tests every comparison in memory.
-#include "sift_query.h"
-#include "strata_ffeatures.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/strata_ffeatures.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

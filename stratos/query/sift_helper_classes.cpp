@@ -1,9 +1,9 @@
 // The statement clause classes: construction, ownership and accessors.
-#include "sift_helper_classes.h"
+#include "stratos/query/sift_helper_classes.h"
 
-#include "sift_chain.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <limits>
 #include <string>
 
-#include "inst.h"
-#include "sift_chain.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
 
 namespace {
 

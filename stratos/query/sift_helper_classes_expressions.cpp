@@ -2,13 +2,13 @@
 // weed and type checks of a value expression, its text for the catalogue and the
 // storage layer, the expression of a stored default, and the feature values of a
 // new object made from its assignments.
-#include "sift_chain.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "strata_value.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

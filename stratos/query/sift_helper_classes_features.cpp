@@ -1,15 +1,15 @@
 // The feature tables of statements: FeatureEnv with its name table for object
 // statements, and the chains of requested features of queries with their symbol
 // and type stages.
-#include "sift_chain.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
 #include "sift_object.h"
-#include "sift_sheaf.h"
-#include "strata_value.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // of id_ds) and WITH MAX RANGE.
 #include <vector>
 
-#include "sift_chain.h"
-#include "sift_execution_environment.h"
-#include "sift_helper_classes.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

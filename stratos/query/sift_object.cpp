@@ -1,10 +1,10 @@
 // The retrieved-feature map of an object block.
 #include "sift_object.h"
 
-#include "inst.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_func.h"
 
 SiftObject::SiftObject() = default;
 

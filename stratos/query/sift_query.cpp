@@ -1,15 +1,16 @@
 // The query tree: construction and ownership of its classes, the walk over its
 // blocks, and the small operations on sequences, object blocks and their requested
 // features that the compile stages and the retrieval share.
-#include "sift_query.h"
+#include "stratos/query/sift_query.h"
 
-#include "enum_const_cache.h"
-#include "inst.h"
-#include "sift_chain.h"
 #include "sift_object.h"
-#include "strata_ffeatures.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "sift_regex.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_chain.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_ffeatures.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

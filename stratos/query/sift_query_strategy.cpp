@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "inst.h"
-#include "sift_R.h"
-#include "sift_execution_environment.h"
 #include "sift_object.h"
-#include "sift_query.h"
-#include "strata_ffeatures.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_R.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_ffeatures.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

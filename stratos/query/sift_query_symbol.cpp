@@ -17,13 +17,13 @@
 // descend only as deep as the query's blocks and brackets are nested.
 #include <algorithm>
 
-#include "enum_const_cache.h"
-#include "sift_execution_environment.h"
 #include "sift_object.h"
-#include "sift_query.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

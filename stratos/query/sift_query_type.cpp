@@ -9,12 +9,12 @@
 // The context range type says whether the monads of a context can have gaps: the
 // top level is kMultipleRangeObjects, the inside of a gap block single-range, and
 // the inside of an object block that of the block's object type.
-#include "sift_execution_environment.h"
 #include "sift_object.h"
-#include "sift_query.h"
-#include "sift_sheaf.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 // alternative of an OR, and a bracketed block string (which inherits first and last
 // from the element it stands in). Sequences and alternatives are walked with loops;
 // the walk descends only as deep as the query's blocks and brackets are nested.
-#include "sift_execution_environment.h"
-#include "sift_query.h"
 #include "sift_regex.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

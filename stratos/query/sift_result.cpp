@@ -1,9 +1,9 @@
 // The statement result: its printers by output kind and the envelope's DTD.
-#include "sift_result.h"
+#include "stratos/query/sift_result.h"
 
-#include "sift_execution_environment.h"
-#include "strata_output.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/strata_output.h"
 
 SiftResult::SiftResult() : m_pSheaf(nullptr), m_bOwnsSheaf(true) {}
 

@@ -1,16 +1,16 @@
 // Sheaves, straws and matched objects: construction, deep copies, the straw-list
 // operations of the retrieval, and feature values as text.
-#include "sift_sheaf.h"
+#include "stratos/query/sift_sheaf.h"
 
 #include <algorithm>
 
-#include "inst.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
-#include "string_func.h"
-#include "string_list.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_func.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

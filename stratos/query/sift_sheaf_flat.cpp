@@ -2,10 +2,10 @@
 // the matched objects of a sheaf, inner sheaves included, into one.
 #include <memory>
 
-#include "inst.h"
-#include "sift_query.h"
-#include "sift_sheaf.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
 
 namespace {
 

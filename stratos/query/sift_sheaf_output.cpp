@@ -4,15 +4,15 @@
 #include <map>
 #include <string>
 
-#include "inst.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "sift_sheaf.h"
-#include "strata_output.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
-#include "string_func.h"
-#include "string_list.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_func.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

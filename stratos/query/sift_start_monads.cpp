@@ -13,10 +13,10 @@
 
 #include <algorithm>
 
-#include "sift_R.h"
-#include "sift_execution_environment.h"
-#include "sift_query.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_R.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
 
 namespace {
 

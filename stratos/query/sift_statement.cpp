@@ -1,7 +1,7 @@
 // The Statement base: the stages that find nothing to do and the result it owns.
-#include "sift_statement.h"
+#include "stratos/query/sift_statement.h"
 
-#include "sift_result.h"
+#include "stratos/query/sift_result.h"
 
 Statement::Statement(SiftExecEnv* pEnv) : m_bOwnsResult(true), m_pResult(nullptr), m_pEnv(pEnv) {}
 

@@ -1,5 +1,5 @@
 // The arena's chunk chain, its allocation rules and the record iterator.
-#include "arena.h"
+#include "stratos/storage/arena.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Bigstring's appends and its single copy out.
-#include "bigstring.h"
+#include "stratos/storage/bigstring.h"
 
 #include <algorithm>
 #include <cstring>

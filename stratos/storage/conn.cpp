@@ -1,6 +1,6 @@
 // The abstract connection's construction and destruction, and the answers of the
 // operations that only a connection to a real database can give.
-#include "conn.h"
+#include "stratos/storage/conn.h"
 
 StrataConnection::StrataConnection() = default;
 

@@ -1,8 +1,8 @@
 // The enumeration-constant cache: its two views of the constants and the changes
 // that keep them in step with the database.
-#include "enum_const_cache.h"
+#include "stratos/storage/enum_const_cache.h"
 
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
 EnumConstCache::EnumConstCache() {}
 

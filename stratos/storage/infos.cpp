@@ -1,10 +1,10 @@
 // Catalogue records: the computed-feature rules of FeatureInfo.
-#include "infos.h"
+#include "stratos/storage/infos.h"
 
-#include "monads.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Retrieved objects: InstObject, the skip list with its level generator and
 // iterator, the shared Inst body and the window rules of Inst.
-#include "inst.h"
+#include "stratos/storage/inst.h"
 
 #include <cstdint>
 #include <new>
 
-#include "infos.h"
-#include "strata_value.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <utility>
 
-#include "json_parser.h"
-#include "json_scanner.h"
-#include "json_value.h"
-#include "token.h"
+#include "stratos/storage/json_parser.h"
+#include "stratos/storage/json_scanner.h"
+#include "stratos/storage/json_value.h"
+#include "stratos/storage/token.h"
 
 // Takes the text out of a string token and frees the token.
 static std::string* takeText(Token* token) {

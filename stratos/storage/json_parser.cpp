@@ -1,6 +1,6 @@
 // The JSON reader: feeds the scanner's tokens to the generated parse engine and
 // turns its callbacks into a result or a failure text.
-#include "json_parser.h"
+#include "stratos/storage/json_parser.h"
 
 #include <cstdlib>
 #include <new>

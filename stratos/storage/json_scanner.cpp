@@ -1,8 +1,8 @@
 // The JSON scanner: white space, punctuation, literals in any letter case,
 // integers of up to ten digits and strings with their escapes.
-#include "json_scanner.h"
+#include "stratos/storage/json_scanner.h"
 
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

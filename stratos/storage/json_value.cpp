@@ -1,5 +1,5 @@
 // The JSON value tree: construction, reading and the destruction of a subtree.
-#include "json_value.h"
+#include "stratos/storage/json_value.h"
 
 #include <memory>
 #include <utility>

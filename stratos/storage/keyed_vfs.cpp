@@ -26,8 +26,8 @@
 #include <new>
 #include <string>
 
-#include "page_transform.h"
 #include "page_transform_internal.h"
+#include "stratos/storage/page_transform.h"
 
 namespace pagecodec {
 

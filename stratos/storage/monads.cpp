@@ -1,11 +1,11 @@
 // Sets of monads: range merging and removal, the set algebra, the map-keyed fast
 // form, the monad and range iterators, the text forms and the output forms.
-#include "monads.h"
+#include "stratos/storage/monads.h"
 
 #include <algorithm>
 
-#include "strata_output.h"
-#include "string_func.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

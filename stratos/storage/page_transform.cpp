@@ -1,7 +1,7 @@
 // The page transform: key forms, the derivation of a key schedule, the page
 // callback and the check records of keyed files. The file-system layer that
 // applies them to files is keyed_vfs.cpp.
-#include "page_transform.h"
+#include "stratos/storage/page_transform.h"
 
 #include <cstdio>
 #include <cstring>

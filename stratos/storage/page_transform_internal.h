@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "page_transform.h"
+#include "stratos/storage/page_transform.h"
 
 namespace pagecodec {
 

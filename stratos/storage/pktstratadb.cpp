@@ -1,6 +1,6 @@
 // The packed-table backends: every operation that would need the backend says
 // that it is not present; the rest give fixed answers.
-#include "pktstratadb.h"
+#include "stratos/storage/pktstratadb.h"
 
 PKTStrataDB::PKTStrataDB(std::string, std::string) : PackedTableStrataDB(kPKT) {}
 

@@ -1,5 +1,5 @@
 // The SQLite 3 connection: opening files, statements, column reads, transactions.
-#include "sqlite3conn.h"
+#include "stratos/storage/sqlite3conn.h"
 
 #include <sqlite3.h>
 
@@ -7,10 +7,10 @@
 #include <chrono>
 #include <thread>
 
-#include "page_transform.h"
-#include "strata_utils.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/page_transform.h"
+#include "stratos/storage/strata_utils.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

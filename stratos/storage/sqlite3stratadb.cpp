@@ -1,12 +1,12 @@
 // The SQLite 3 backend: construction, opening, creating and dropping database
 // files, string quoting, the character set and compaction.
-#include "sqlite3stratadb.h"
+#include "stratos/storage/sqlite3stratadb.h"
 
 #include <cstdio>
 
-#include "conn.h"
-#include "sqlite3conn.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/sqlite3conn.h"
 
 namespace {
 

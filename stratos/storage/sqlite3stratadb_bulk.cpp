@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "conn.h"
-#include "inst.h"
-#include "sqlite3stratadb.h"
-#include "strata_value.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
-#include "string_set_cache.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_set_cache.h"
 
 namespace {
 

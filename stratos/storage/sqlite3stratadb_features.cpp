@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "conn.h"
-#include "monads.h"
-#include "sqlite3stratadb.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/sqlite3stratadb.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "sqlite3stratadb.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/sqlite3stratadb.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Database-side feature restrictions: construction, the SQL text of each node, and
 // the loops that render and destroy a tree without recursion.
-#include "strata_ffeatures.h"
+#include "stratos/storage/strata_ffeatures.h"
 
 #include <cstddef>
 #include <set>
 #include <vector>
 
-#include "stratadb.h"
 #include "stratadb_sql.h"
-#include "stratos_exception.h"
-#include "string_func.h"
-#include "string_list.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The output writer's XML, JSON and console rules.
-#include "strata_output.h"
+#include "stratos/storage/strata_output.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
 // Checksum, boolean characters and database-name normalisation.
-#include "strata_utils.h"
+#include "stratos/storage/strata_utils.h"
 
 #include <array>
 
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Feature values: construction and deep copies, accessors, text forms and the
 // comparison of two values under an operator.
-#include "strata_value.h"
+#include "stratos/storage/strata_value.h"
 
-#include "enum_const_cache.h"
-#include "infos.h"
-#include "monads.h"
-#include "stratos_exception.h"
-#include "string_func.h"
-#include "string_list.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/string_func.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The storage layer's frame: construction, the error texts and their fixed forms,
 // transactions, the caches, and the values that differ by backend.
-#include "stratadb.h"
+#include "stratos/storage/stratadb.h"
 
 #include <utility>
 
-#include "conn.h"
-#include "enum_const_cache.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
-#include "string_set_cache.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/string_set_cache.h"
 
 StrataDB::StrataDB(eBackendKind backend_kind)
     : m_pEnumCache(new Table()),

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <list>
 
-#include "conn.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
 
 namespace {
 

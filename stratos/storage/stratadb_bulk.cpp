@@ -7,9 +7,9 @@
 #include <list>
 #include <string>
 
-#include "inst.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/inst.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "conn.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
 
 bool forEachPiece(const SetOfMonads& monads, const std::function<bool(const SetOfMonads&)>& visit) {
   SetOfMonads piece;

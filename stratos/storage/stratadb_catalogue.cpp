@@ -6,10 +6,10 @@
 // file format and must not change by a single byte.
 #include <iostream>
 
-#include "conn.h"
-#include "strata_utils.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/strata_utils.h"
 
 namespace {
 

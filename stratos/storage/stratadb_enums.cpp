@@ -8,10 +8,10 @@
 #include <list>
 #include <string>
 
-#include "conn.h"
-#include "enum_const_cache.h"
-#include "strata_utils.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/strata_utils.h"
 
 namespace {
 

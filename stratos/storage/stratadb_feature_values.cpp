@@ -2,11 +2,11 @@
 // with enumeration constants by name, fetched in batches of twenty id_ds.
 #include <memory>
 
-#include "enum_const_cache.h"
-#include "inst.h"
-#include "strata_ffeatures.h"
 #include "stratadb_internal.h"
-#include "string_list.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_ffeatures.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

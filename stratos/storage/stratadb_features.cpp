@@ -2,9 +2,9 @@
 // the feature cache that answers most lookups without SQL, the built-in feature
 // monads and the computed monad features, and declaring, adding and dropping
 // features (the column changes themselves are the backend's).
-#include "strata_utils.h"
 #include "stratadb_internal.h"
-#include "string_set_cache.h"
+#include "stratos/storage/strata_utils.h"
+#include "stratos/storage/string_set_cache.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // carry the index names made here, and dropping finds the indices by them.
 #include <iostream>
 
-#include "conn.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/conn.h"
 
 namespace {
 

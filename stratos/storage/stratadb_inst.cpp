@@ -12,12 +12,12 @@
 #include <new>
 #include <unordered_map>
 
-#include "conn.h"
-#include "inst.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
-#include "string_list.h"
-#include "string_set_cache.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/string_list.h"
+#include "stratos/storage/string_set_cache.h"
 
 namespace {
 

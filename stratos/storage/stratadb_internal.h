@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "conn.h"
-#include "stratadb.h"
 #include "stratadb_sql.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/stratadb.h"
 
 // An object type's flags: the range type in bits 0 to 2, the monad uniqueness in
 // bits 3 to 6 as 8 (unique first monads), 16 (unique first and last) or 0.

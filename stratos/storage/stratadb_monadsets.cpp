@@ -4,8 +4,8 @@
 #include <list>
 #include <string>
 
-#include "conn.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/conn.h"
 
 namespace {
 

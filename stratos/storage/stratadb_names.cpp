@@ -2,9 +2,9 @@
 // index names are shortened to the backend's limit; feature names become column
 // names; a FEATURE_TYPE maps to its text, to a result table's column type and to a
 // value kind; object type flags decode into range type and monad uniqueness.
-#include "strata_utils.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/strata_utils.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <list>
 #include <string>
 
-#include "conn.h"
 #include "stratadb_internal.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
 
 std::string idRangeCondition(const SetOfMonads& ids) {
   std::string condition;

@@ -1,8 +1,8 @@
 // The storage layer: object types. Their catalogue rows in object_types, the
 // per-type objects table <type>_objects, the object-type cache, and the largest
 // object length that retrieval uses to bound its searches.
-#include "conn.h"
 #include "stratadb_internal.h"
+#include "stratos/storage/conn.h"
 
 namespace {
 

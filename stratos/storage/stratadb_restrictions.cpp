@@ -1,8 +1,8 @@
 // The storage layer: the factories of database-side feature restrictions, the SQL
 // form of each comparison operator and which comparisons SQL can answer.
-#include "strata_ffeatures.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/strata_ffeatures.h"
+#include "stratos/storage/stratadb.h"
 
 StrataComparison* StrataDB::newStrataComparison(const std::string& feature_name,
                                                 const std::string& parameter_name,

@@ -1,9 +1,9 @@
 // SQL pieces shared by the object-type, feature and string-set operations.
 #include "stratadb_sql.h"
 
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/string_func.h"
 
 std::string featureSQLType(FEATURE_TYPE type) {
   switch (featureKind(type)) {

@@ -9,8 +9,8 @@
 #include <list>
 #include <string>
 
-#include "infos.h"
-#include "stratos_types.h"
+#include "stratos/common/stratos_types.h"
+#include "stratos/storage/infos.h"
 
 // The SQL type of a feature's column in <type>_objects. Throws StratosException
 // "Unknown FEATURE_TYPE" for a kind outside the list.

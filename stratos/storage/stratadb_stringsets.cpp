@@ -2,10 +2,10 @@
 // each distinct string once, under an id_d, in its table <type>_stf_<feature>_set;
 // the objects table holds the id_d. The layer caches every set it touches, keyed by
 // (object type id, feature column name).
-#include "monads.h"
 #include "stratadb_internal.h"
-#include "string_list.h"
-#include "string_set_cache.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/string_list.h"
+#include "stratos/storage/string_set_cache.h"
 
 void StrataDB::addStringToStringSetCache(id_d object_type_id, const std::string& column_name,
                                          id_d id, const std::string& text) {

@@ -1,7 +1,7 @@
 // The text form shared by every exception the library throws.
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 StratosException::~StratosException() = default;
 

@@ -1,9 +1,9 @@
 // String functions of the library; see string_func.h.
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 #include <type_traits>
 
-#include "bigstring.h"
+#include "stratos/storage/bigstring.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The parser lists of integers and strings; see string_list.h.
-#include "string_list.h"
+#include "stratos/storage/string_list.h"
 
 #include <sstream>
 #include <utility>
 #include <vector>
 
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

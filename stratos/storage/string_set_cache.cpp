@@ -1,9 +1,9 @@
 // String-set caches: pairs by id_d, the reverse map built on demand, and the map
 // of caches by object type and feature.
-#include "string_set_cache.h"
+#include "stratos/storage/string_set_cache.h"
 
-#include "monads.h"
-#include "string_list.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/string_list.h"
 
 StringSetCache::StringSetCache(int32_t object_type_id, const std::string& feature_name)
     : m_object_type_id(object_type_id),

@@ -1,13 +1,13 @@
 // Result tables: building, iterating, lookup and the four printed forms.
-#include "table.h"
+#include "stratos/storage/table.h"
 
 #include <iostream>
 #include <utility>
 #include <vector>
 
-#include "strata_output.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 

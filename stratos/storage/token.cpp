@@ -1,10 +1,10 @@
 // The token record: its description in syntax errors and the reuse of records
 // and strings per thread.
-#include "token.h"
+#include "stratos/storage/token.h"
 
 #include <cstring>
 
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 const char kTokenTagString[] = "*&$STRING$&*";
 const char kTokenTagInteger[] = "*&$INTEGER$&*";

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "conn.h"
+#include "stratos/storage/conn.h"
 
 class CheckedConnection : public StrataConnection {
  public:

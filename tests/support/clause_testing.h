@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "infos.h"
-#include "sift_helper_classes.h"
-#include "string_list.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/string_list.h"
 
 // A heap copy of text, as the parser hands names over.
 inline std::string* heap(const std::string& text) { return new std::string(text); }

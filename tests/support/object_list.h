@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "inst.h"
-#include "monads.h"
-#include "strata_value.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/strata_value.h"
 
 // Objects as retrieval hands them over: each object's values lie in storage that
 // the object does not own and destroys in place.

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "query_testing.h"
-#include "sift_query.h"
+#include "stratos/query/sift_query.h"
 
 // DB is SQLite3StrataDB or a class derived from it.
 template <class DB>

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "arena.h"
-#include "infos.h"
-#include "inst.h"
-#include "monads.h"
-#include "sift_execution_environment.h"
-#include "sqlite3stratadb.h"
-#include "strata_value.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/arena.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_value.h"
 #include "temp_folder.h"
 
 // The page key of the query tests' files: seven raw bytes.

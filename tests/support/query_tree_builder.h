@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "stratos_types.h"
+#include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
 
 namespace qtb {
 

@@ -20,12 +20,12 @@
 
 #include "query_testing.h"
 #include "query_tree_builder.h"
-#include "sift_R.h"
-#include "sift_execution_environment.h"
-#include "sift_query.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
-#include "stratadb.h"
+#include "stratos/query/sift_R.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/stratadb.h"
 
 // What a run of a query tree gave.
 struct QueryRun {

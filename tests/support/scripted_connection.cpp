@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "strata_utils.h"
-#include "stratos_exception.h"
-#include "string_func.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/strata_utils.h"
+#include "stratos/storage/string_func.h"
 
 void ScriptedConnection::refuse(const std::string& fragment, const std::string& error,
                                 int uses) {

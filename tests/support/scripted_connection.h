@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "conn.h"
+#include "stratos/storage/conn.h"
 
 class ScriptedConnection : public StrataConnection {
  public:

@@ -12,10 +12,10 @@
 
 #include "query_testing.h"
 #include "query_tree_builder.h"
-#include "sift_query.h"
-#include "sift_sheaf.h"
-#include "strata_value.h"
-#include "string_list.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_list.h"
 
 inline IntegerList* integerList(const std::vector<int32_t>& integers) {
   IntegerList* list = new IntegerList();

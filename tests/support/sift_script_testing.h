@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "strata_output.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/strata_output.h"
 
 namespace sift_script {
 

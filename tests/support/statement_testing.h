@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "query_testing.h"
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "sift_result.h"
-#include "sift_statement.h"
-#include "sqlite3stratadb.h"
-#include "strata_output.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_output.h"
 
 // The rows of a result table, cell by cell.
 typedef std::vector<std::vector<std::string>> Rows;

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "checked_connection.h"
-#include "conn.h"
-#include "enum_const_cache.h"
-#include "monads.h"
 #include "scripted_connection.h"
-#include "sqlite3conn.h"
-#include "sqlite3stratadb.h"
-#include "stratadb.h"
-#include "stratos_exception.h"
-#include "table.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/conn.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/sqlite3conn.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/stratadb.h"
+#include "stratos/storage/table.h"
 #include "temp_folder.h"
 
 // The page key of the storage tests' files: seven raw bytes.

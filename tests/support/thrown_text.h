@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
 // The text of the StratosException (or derived) that f throws; a marker when none.
 template <class F>

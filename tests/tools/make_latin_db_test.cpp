@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "json_value.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
@@ -17,6 +16,7 @@
 #include "quiz/quiz_catalogue.h"
 #include "quiz/quiz_utils.h"
 #include "quiz/tag_rules.h"
+#include "stratos/storage/json_value.h"
 #include "temp_folder.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "quiz/quiz_utils.h"
 #include "quiz/tag_rules.h"
 #include "quiz_page_testing.h"
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 #include "wx_test_support.h"
 #include "xml_checking.h"
 

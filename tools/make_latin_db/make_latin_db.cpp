@@ -27,11 +27,11 @@
 #include "quiz/database_key.h"
 #include "quiz/quiz_utils.h"
 #include "quiz_regex_engine.h"
-#include "sift_scanner.h"
-#include "sift_sheaf.h"
-#include "stratadb.h"
-#include "stratos_environment.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/language/stratos_environment.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/stratadb.h"
 
 namespace {
 

@@ -33,7 +33,6 @@
 
 #include <wx/init.h>
 
-#include "json_value.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
@@ -43,7 +42,8 @@
 #include "quiz/tag_rules.h"
 #include "quizpage_image.h"
 #include "shell/app_folders.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/json_value.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "quiz/font_env.h"
 #include "quiz/ifxenv.h"
 #include "quiz/ifxfs_handler.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
 namespace {
 

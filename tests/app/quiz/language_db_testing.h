@@ -15,9 +15,9 @@
 
 #include "quiz/app_seams.h"
 #include "quiz/ifxenv.h"
-#include "sift_scanner.h"
-#include "stratadb.h"
-#include "stratos_environment.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/language/stratos_environment.h"
+#include "stratos/storage/stratadb.h"
 #include "temp_folder.h"
 
 // The tests' own key, with a zero byte in it.

@@ -17,7 +17,7 @@
 #include "quiz/quiz_url.h"
 #include "quiz/quiz_utils.h"
 #include "quiz_page_testing.h"
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 #include "xml_checking.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "query_testing.h"
-#include "sift_execute.h"
-#include "sift_result.h"
-#include "sift_statement.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_statement.h"
 
 namespace {
 

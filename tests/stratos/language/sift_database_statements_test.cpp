@@ -15,7 +15,7 @@
 #include "clause_testing.h"
 #include "sift_catalogue_statements.h"
 #include "statement_testing.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 #include "thrown_text.h"
 
 using ::testing::ElementsAre;

@@ -1,6 +1,6 @@
 // The execution pipeline: the result envelope in every output kind, statement
 // status and errors, the console error block, QUIT, and the stages of a statement.
-#include "sift_execute.h"
+#include "stratos/language/sift_execute.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "sift_execution_environment.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
-#include "sift_statement.h"
-#include "strata_output.h"
-#include "table.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/table.h"
 #include "thrown_text.h"
 
 namespace {

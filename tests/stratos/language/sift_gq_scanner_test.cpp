@@ -1,6 +1,6 @@
 // The statement splitter: where pieces end, what comments and literals leave in
 // them, and that block boundaries of the input change nothing.
-#include "sift_gq_scanner.h"
+#include "stratos/language/sift_gq_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bigstring.h"
+#include "stratos/storage/bigstring.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "clause_testing.h"
 #include "query_tree_builder.h"
 #include "statement_testing.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 #include "thrown_text.h"
 
 using qtb::Ranges;

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "clause_testing.h"
-#include "inst.h"
 #include "query_tree_builder.h"
 #include "sift_feature_statements.h"
-#include "sqlite3conn.h"
 #include "statement_testing.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/sqlite3conn.h"
 
 using ::testing::HasSubstr;
 using qtb::Ranges;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "clause_testing.h"
-#include "sift_helper_classes.h"
-#include "sqlite3conn.h"
 #include "statement_testing.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/sqlite3conn.h"
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;

@@ -15,7 +15,7 @@
 #include "query_tree_builder.h"
 #include "sift_feature_statements.h"
 #include "statement_testing.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
 using qtb::Ranges;
 using qtb::writtenSet;

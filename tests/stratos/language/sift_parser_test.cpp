@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "bigstring.h"
 #include "query_testing.h"
 #include "sift_enumeration_statements.h"
-#include "sift_helper_classes.h"
 #include "sift_monads_statements.h"
 #include "sift_object_statements.h"
 #include "sift_object_type_statements.h"
-#include "sift_execute.h"
-#include "sift_execution_environment.h"
-#include "sift_gq_scanner.h"
-#include "sift_scanner.h"
 #include "sift_script_testing.h"
-#include "sqlite3stratadb.h"
-#include "strata_output.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/language/sift_gq_scanner.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/bigstring.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/token.h"
 #include "temp_folder.h"
-#include "token.h"
 
 namespace {
 

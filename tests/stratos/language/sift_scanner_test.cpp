@@ -1,6 +1,6 @@
 // The Sift scanner: terminal numbers and tags, literals and their escapes, marks,
 // every byte value outside quotes, and siftQuoteString read back by the scanner.
-#include "sift_scanner.h"
+#include "stratos/language/sift_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "bigstring.h"
-#include "sift_gq_scanner.h"
+#include "stratos/language/sift_gq_scanner.h"
+#include "stratos/storage/bigstring.h"
 
 namespace {
 

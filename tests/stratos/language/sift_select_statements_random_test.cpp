@@ -11,9 +11,9 @@
 
 #include "retrieval_random.h"
 #include "retrieval_testing.h"
-#include "sift_execute.h"
-#include "sift_result.h"
-#include "sift_statement.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_statement.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "retrieval_testing.h"
-#include "sift_execute.h"
 #include "sift_script_testing.h"
-#include "sqlite3stratadb.h"
+#include "stratos/language/sift_execute.h"
+#include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
 
 namespace {

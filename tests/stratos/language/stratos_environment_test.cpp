@@ -1,7 +1,7 @@
 // The front door: the backend kinds it builds or refuses, Sift texts run through it
 // with results on the standard output stream, and the application's queries on a
 // keyed database of the application's shape, their sheaves taken over.
-#include "stratos_environment.h"
+#include "stratos/language/stratos_environment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 #include <string>
 
 #include "query_testing.h"
-#include "sift_scanner.h"
 #include "sift_script_testing.h"
-#include "sift_sheaf.h"
-#include "sqlite3stratadb.h"
-#include "stratadb.h"
+#include "stratos/language/sift_scanner.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/stratadb.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
 

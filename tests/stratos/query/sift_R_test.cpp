@@ -18,7 +18,7 @@
 
 #include "query_tree_builder.h"
 #include "retrieval_testing.h"
-#include "sift_sheaf.h"
+#include "stratos/query/sift_sheaf.h"
 
 using namespace qtb;
 

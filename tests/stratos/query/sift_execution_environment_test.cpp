@@ -1,6 +1,6 @@
 // The execution environment: the node table, the clean between statements, the
 // hook's clean, the all-monads set and the error text.
-#include "sift_execution_environment.h"
+#include "stratos/query/sift_execution_environment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "sift_query.h"
-#include "sift_statement.h"
-#include "sqlite3stratadb.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
 

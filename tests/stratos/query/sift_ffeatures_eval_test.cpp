@@ -16,8 +16,8 @@
 #include "query_stages_testing.h"
 #include "query_tree_builder.h"
 #include "sift_object.h"
-#include "sift_sheaf.h"
-#include "string_list.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/string_list.h"
 #include "thrown_text.h"
 
 using namespace qtb;

@@ -12,7 +12,7 @@
 
 #include "query_stages_testing.h"
 #include "query_tree_builder.h"
-#include "strata_ffeatures.h"
+#include "stratos/storage/strata_ffeatures.h"
 
 using namespace qtb;
 

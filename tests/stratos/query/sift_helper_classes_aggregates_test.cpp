@@ -10,9 +10,9 @@
 
 #include "query_testing.h"
 #include "query_tree_builder.h"
-#include "sift_helper_classes.h"
-#include "sift_query.h"
-#include "strata_value.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/strata_value.h"
 #include "thrown_text.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "clause_testing.h"
 #include "query_testing.h"
-#include "sift_helper_classes.h"
+#include "stratos/query/sift_helper_classes.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "clause_testing.h"
 #include "query_testing.h"
-#include "sift_helper_classes.h"
-#include "strata_value.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/strata_value.h"
 #include "thrown_text.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "query_testing.h"
-#include "sift_helper_classes.h"
 #include "sift_object.h"
-#include "strata_output.h"
-#include "string_func.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/string_func.h"
 #include "thrown_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "query_testing.h"
-#include "sift_helper_classes.h"
+#include "stratos/query/sift_helper_classes.h"
 #include "thrown_text.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "clause_testing.h"
-#include "inst.h"
 #include "query_testing.h"
-#include "sift_helper_classes.h"
-#include "strata_value.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The statement clause classes: construction, accessors with their refusals, and
 // ownership of chains of any length.
-#include "sift_helper_classes.h"
+#include "stratos/query/sift_helper_classes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

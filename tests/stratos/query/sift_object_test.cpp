@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "query_testing.h"
-#include "strata_value.h"
+#include "stratos/storage/strata_value.h"
 #include "thrown_text.h"
 
 TEST(SiftObject, AFeatureIsListedOnceWhateverItsCase) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "enum_const_cache.h"
 #include "query_stages_testing.h"
 #include "query_tree_builder.h"
 #include "sift_object.h"
+#include "stratos/storage/enum_const_cache.h"
 
 using namespace qtb;
 

@@ -1,7 +1,7 @@
 // The query tree: trees built in code are walked in written order and freed whole,
 // the constructors keep what the parser hands them, and the small operations on
 // sequences, object blocks and their requested features give the exact texts.
-#include "sift_query.h"
+#include "stratos/query/sift_query.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "enum_const_cache.h"
 #include "query_testing.h"
 #include "query_tree_builder.h"
 #include "sift_object.h"
+#include "stratos/storage/enum_const_cache.h"
 #include "thrown_text.h"
 
 using namespace qtb;

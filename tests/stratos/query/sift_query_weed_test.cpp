@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "query_tree_builder.h"
-#include "sift_execution_environment.h"
-#include "sift_query.h"
+#include "sift_regex.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query.h"
 
 using namespace qtb;
 

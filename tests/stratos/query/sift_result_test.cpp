@@ -1,5 +1,5 @@
 // The statement result: printed by output kind, and the envelope's DTD.
-#include "sift_result.h"
+#include "stratos/query/sift_result.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "strata_output.h"
+#include "stratos/storage/strata_output.h"
 #include "thrown_text.h"
 
 namespace {

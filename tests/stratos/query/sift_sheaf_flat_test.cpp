@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "inst.h"
 #include "sheaf_testing.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
 #include "thrown_text.h"
 
 namespace {

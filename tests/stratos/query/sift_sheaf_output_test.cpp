@@ -15,10 +15,10 @@
 
 #include "document_checker.h"
 #include "sheaf_testing.h"
-#include "sift_result.h"
-#include "sift_sheaf.h"
-#include "strata_output.h"
-#include "table.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/strata_output.h"
+#include "stratos/storage/table.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
 

@@ -1,7 +1,7 @@
 // Sheaves, straws and matched objects: failed and empty sheaves, monads and codes,
 // values as text, the straw-list operations of the retrieval, and the way the
 // application reads a released sheaf.
-#include "sift_sheaf.h"
+#include "stratos/query/sift_sheaf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

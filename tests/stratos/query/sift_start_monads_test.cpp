@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "inst.h"
 #include "query_tree_builder.h"
 #include "retrieval_testing.h"
+#include "stratos/storage/inst.h"
 
 using namespace qtb;
 

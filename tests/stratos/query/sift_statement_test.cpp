@@ -1,10 +1,10 @@
 // The Statement base: its stages succeed, and it owns its result until told not to.
-#include "sift_statement.h"
+#include "stratos/query/sift_statement.h"
 
 #include <gtest/gtest.h>
 
-#include "sift_execution_environment.h"
-#include "sift_result.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
 
 namespace {
 

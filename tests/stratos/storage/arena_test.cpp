@@ -1,5 +1,5 @@
 // The arena's chunk rules and its record iterator.
-#include "arena.h"
+#include "stratos/storage/arena.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Bigstring: text collected in the chunks of an arena and copied out once.
-#include "bigstring.h"
+#include "stratos/storage/bigstring.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The enumeration-constant cache: adding, finding, defaults, changes and drops.
-#include "enum_const_cache.h"
+#include "stratos/storage/enum_const_cache.h"
 
 #include <gtest/gtest.h>
 

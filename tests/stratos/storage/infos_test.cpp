@@ -1,12 +1,12 @@
 // Catalogue records: stored and computed features and their computed values.
-#include "infos.h"
+#include "stratos/storage/infos.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "monads.h"
-#include "strata_value.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/strata_value.h"
 #include "thrown_text.h"
 
 TEST(FeatureInfo, ComputedKindFollowsTheNameWithoutRegardToCase) {

@@ -1,6 +1,6 @@
 // Retrieved objects: InstObject forms and ownership, the skip list's order and
 // levels, the shared body and the window rules of Inst.
-#include "inst.h"
+#include "stratos/storage/inst.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "infos.h"
-#include "strata_value.h"
-#include "string_list.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_list.h"
 #include "thrown_text.h"
 
 namespace {

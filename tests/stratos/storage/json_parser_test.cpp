@@ -1,5 +1,5 @@
 // The JSON reader: the text it accepts, the tree it builds and its failure texts.
-#include "json_parser.h"
+#include "stratos/storage/json_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "strata_output.h"
+#include "stratos/storage/strata_output.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The JSON scanner: its terminals, the shared records of punctuation and
 // literals, and the record of an unterminated string.
-#include "json_scanner.h"
+#include "stratos/storage/json_scanner.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "token.h"
+#include "stratos/storage/token.h"
 
 TEST(JSONScanner, TerminalsAndSharedRecords) {
   JSONScanner scanner("{}[],:true FALSE Null \"s\" -7 12345678901 #");

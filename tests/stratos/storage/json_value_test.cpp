@@ -1,6 +1,6 @@
 // The JSON value tree: its kinds, the accessors' neutral answers on other kinds,
 // and the destruction of deep trees.
-#include "json_value.h"
+#include "stratos/storage/json_value.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "recording_vfs.h"
-#include "sqlite3conn.h"
+#include "stratos/storage/sqlite3conn.h"
 #include "temp_folder.h"
 
 namespace {

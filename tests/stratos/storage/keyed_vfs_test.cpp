@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "page_transform.h"
 #include "recording_vfs.h"
-#include "sqlite3conn.h"
+#include "stratos/storage/page_transform.h"
+#include "stratos/storage/sqlite3conn.h"
 #include "temp_folder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The owning pointer list LList, the value list LVlist and their iterators.
-#include "llist.h"
+#include "stratos/storage/llist.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

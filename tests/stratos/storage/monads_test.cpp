@@ -1,6 +1,6 @@
 // Sets of monads: merging and removal, set algebra, the fast map form, iterators,
 // the compact and readable text forms and the XML and JSON output.
-#include "monads.h"
+#include "stratos/storage/monads.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "strata_output.h"
+#include "stratos/storage/strata_output.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The page transform: key forms and derivation (locked by golden values) and the
 // page callback. Keyed files on disk are tested with the file-system layer
 // (keyed_vfs_test.cpp).
-#include "page_transform.h"
+#include "stratos/storage/page_transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The packed-table backends: every operation that needs the backend says that it
 // is not present and fails; the others give their fixed answers; nothing touches
 // a file.
-#include "pktstratadb.h"
+#include "stratos/storage/pktstratadb.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "infos.h"
 #include "stratadb_testing.h"
-#include "string_list.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/string_list.h"
 
 namespace {
 

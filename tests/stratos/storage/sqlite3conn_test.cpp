@@ -1,6 +1,6 @@
 // The SQLite 3 connection: opening, statements and rows, column reads,
 // transactions, error texts and the wait for a locked database.
-#include "sqlite3conn.h"
+#include "stratos/storage/sqlite3conn.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 #include "temp_folder.h"
 
 namespace {

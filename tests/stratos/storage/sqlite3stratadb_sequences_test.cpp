@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "sqlite3stratadb.h"
 #include "stratadb_testing.h"
+#include "stratos/storage/sqlite3stratadb.h"
 
 namespace {
 

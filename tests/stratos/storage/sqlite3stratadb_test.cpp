@@ -1,6 +1,6 @@
 // The SQLite 3 backend: opening, creating and dropping files, the key handed
 // through, string quoting and the backend's values and compaction.
-#include "sqlite3stratadb.h"
+#include "stratos/storage/sqlite3stratadb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Database-side feature restrictions built by the layer's factories: the rendered
 // text of trees, their ownership, and trees too deep or too long for recursion.
-#include "strata_ffeatures.h"
+#include "stratos/storage/strata_ffeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sqlite3stratadb.h"
-#include "string_list.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/string_list.h"
 #include "thrown_text.h"
 
 namespace {

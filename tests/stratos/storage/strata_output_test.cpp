@@ -1,6 +1,6 @@
 // The output writer: indentation and new lines, XML and its escaping, JSON
 // separators and escaping, in every output kind.
-#include "strata_output.h"
+#include "stratos/storage/strata_output.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "document_checker.h"
-#include "table.h"
+#include "stratos/storage/table.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
 

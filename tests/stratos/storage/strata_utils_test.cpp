@@ -1,5 +1,5 @@
 // The checksum, the boolean characters and database-name normalisation.
-#include "strata_utils.h"
+#include "stratos/storage/strata_utils.h"
 
 #include <gtest/gtest.h>
 

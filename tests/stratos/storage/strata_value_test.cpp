@@ -1,5 +1,5 @@
 // Feature values: ownership and copies, text forms and comparisons.
-#include "strata_value.h"
+#include "stratos/storage/strata_value.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "enum_const_cache.h"
-#include "infos.h"
-#include "monads.h"
-#include "string_list.h"
+#include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/string_list.h"
 #include "thrown_text.h"
 
 namespace {

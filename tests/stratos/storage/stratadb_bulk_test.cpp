@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "inst.h"
 #include "object_list.h"
 #include "objecttypes_testing.h"
-#include "strata_value.h"
-#include "string_list.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_list.h"
 #include "thrown_text.h"
 
 namespace {

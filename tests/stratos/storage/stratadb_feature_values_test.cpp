@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "checked_connection.h"
-#include "sqlite3conn.h"
 #include "stratadb_testing.h"
+#include "stratos/storage/sqlite3conn.h"
 
 namespace {
 

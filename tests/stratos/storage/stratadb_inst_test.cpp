@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "checked_connection.h"
-#include "inst.h"
-#include "sqlite3conn.h"
-#include "strata_ffeatures.h"
-#include "strata_value.h"
 #include "stratadb_testing.h"
-#include "string_set_cache.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/sqlite3conn.h"
+#include "stratos/storage/strata_ffeatures.h"
+#include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_set_cache.h"
 #include "thrown_text.h"
 
 namespace {

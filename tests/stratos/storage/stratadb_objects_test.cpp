@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "objecttypes_testing.h"
-#include "sqlite3conn.h"
+#include "stratos/storage/sqlite3conn.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "sqlite3stratadb.h"
+#include "stratos/storage/sqlite3stratadb.h"
 #include "thrown_text.h"
 
 namespace {

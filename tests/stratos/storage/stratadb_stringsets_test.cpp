@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "monads.h"
 #include "objecttypes_testing.h"
+#include "stratos/storage/monads.h"
 #include "thrown_text.h"
 
 namespace {

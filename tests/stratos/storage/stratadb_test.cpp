@@ -2,7 +2,7 @@
 // error texts, the enumeration cache rows, transactions that the layer's own
 // operations begin and the caller's rollbacks, which empty every cache, and the
 // caches of a layer whose file another connection changes.
-#include "stratadb.h"
+#include "stratos/storage/stratadb.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "inst.h"
 #include "stratadb_internal.h"
 #include "stratadb_testing.h"
+#include "stratos/storage/inst.h"
 #include "thrown_text.h"
 
 namespace {

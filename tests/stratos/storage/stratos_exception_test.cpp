@@ -1,5 +1,5 @@
 // The exception text form and the fixed texts.
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The library's string functions.
-#include "string_func.h"
+#include "stratos/storage/string_func.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bigstring.h"
+#include "stratos/storage/bigstring.h"
 
 TEST(StringFunc, NumbersToText) {
   EXPECT_EQ(long2string(0), "0");

@@ -1,5 +1,5 @@
 // The parser lists IntegerList and StringList, their node chains and iterator.
-#include "string_list.h"
+#include "stratos/storage/string_list.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

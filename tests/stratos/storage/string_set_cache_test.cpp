@@ -1,12 +1,12 @@
 // String-set caches: pairs, the reverse lookup, the loaded flag and the map of caches.
-#include "string_set_cache.h"
+#include "stratos/storage/string_set_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "monads.h"
-#include "string_list.h"
+#include "stratos/storage/monads.h"
+#include "stratos/storage/string_list.h"
 
 TEST(StringSetCache, LooksUpBothWays) {
   StringSetCache cache(0x10000, "stf_gloss");

@@ -1,5 +1,5 @@
 // Result tables: building, iterators, lookup, pruning and the printed forms.
-#include "table.h"
+#include "stratos/storage/table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "strata_output.h"
-#include "stratos_exception.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/storage/strata_output.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The token record and the descriptions of tokens in syntax errors.
-#include "token.h"
+#include "stratos/storage/token.h"
 
 #include <gtest/gtest.h>
 

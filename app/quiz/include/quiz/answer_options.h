@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "json_value.h"
+#include "stratos/storage/json_value.h"
 
 // Stands for no form in the padded list that makeQuestionArray shuffles.
 extern const char kNoImagePlaceholder[];

@@ -12,7 +12,7 @@
 #include <list>
 #include <string>
 
-#include "json_value.h"
+#include "stratos/storage/json_value.h"
 
 // Form ids lie below this bound, lemma ids at or above it.
 constexpr int32_t kFirstLemmaId = 10000;

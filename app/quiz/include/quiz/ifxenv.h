@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "json_value.h"
+#include "stratos/storage/json_value.h"
 
 class StratosEnv;
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "json_value.h"
 #include "quiz/quiz_url.h"
+#include "stratos/storage/json_value.h"
 
 wxString makeChoosePage(const std::string& language, const QuizParams& params);
 wxString makeStartPage(const std::string& language, const QuizParams& params);

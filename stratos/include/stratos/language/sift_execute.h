@@ -1,0 +1,52 @@
+// The execution pipeline: runs a Sift text statement by statement through the
+// splitter, the scanner and parser, and the stages weed, symbol, type, monads and
+// exec; collects each statement's compiler and database outcome; and, when asked,
+// prints the result envelope around the results and reports a failing statement
+// on the standard error stream. Also QUIT, the statement that ends a run.
+#ifndef SIFT_EXECUTE_H_
+#define SIFT_EXECUTE_H_
+
+#include <istream>
+#include <string>
+
+#include "stratos/query/sift_statement.h"
+
+class SiftExecEnv;
+class SiftHook;
+
+// QUIT: runs with success and no result, and ends the run.
+class QuitStatement : public Statement {
+ public:
+  explicit QuitStatement(SiftExecEnv* pEnv) : Statement(pEnv) {}
+  bool exec() override;
+};
+
+// Runs every statement of input. Answers true when no statement had a database
+// error; bCompilerOK becomes true when none had a compiler error. bPrintResult
+// prints the envelope with every statement's status, error and result through the
+// environment's writer; bReportError writes a failing statement's error block to
+// the standard error stream when the writer's kind is console text. The hook, when
+// not null, is asked after each statement whether its result may be shown. An
+// exception thrown by a statement leaves at once, the envelope left open.
+bool siftExecuteStream(SiftExecEnv* pEnv, std::istream& input, bool& bCompilerOK,
+                       bool bPrintResult, bool bReportError, SiftHook* pHook);
+
+// siftExecuteStream over a copy of text.
+bool siftExecuteString(SiftExecEnv* pEnv, const std::string& text, bool& bCompilerOK,
+                       bool bPrintResult, bool bReportError, SiftHook* pHook);
+
+// Runs one statement text (ending in GO) after cleaning the environment: parse, then
+// the stages. bDBOK and bCompilerOK receive its outcome. bPrintResult is not used
+// here; the caller prints.
+void siftExecuteStatement(SiftExecEnv* pEnv, std::string text, bool& bDBOK, bool& bCompilerOK,
+                          bool bPrintResult, bool bReportError);
+
+// Runs the five stages of the parsed statement and answers the database flag.
+// Throws StratosException when the environment holds no statement.
+bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK);
+
+// The token pump between the environment's scanner and the parser: 0 when the
+// statement text parsed into a statement, 1 when it did not.
+int siftParse(SiftExecEnv* pEnv);
+
+#endif  // SIFT_EXECUTE_H_

@@ -1,0 +1,73 @@
+// SiftGQScanner: cuts a Sift text, read from a stream, into statement pieces at the
+// word GO, before any statement is scanned or parsed.
+//
+// The splitter understands no statement. It drops comments (keeping their line
+// feeds), copies quoted literals whole so that nothing inside them ends a piece,
+// ends a piece at the word GO (which it drops) and directly after the word QUIT
+// (which it keeps), and copies every other byte unchanged.
+#ifndef SIFT_GQ_SCANNER_H_
+#define SIFT_GQ_SCANNER_H_
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+
+#include "stratos/storage/bigstring.h"
+
+class SiftGQScanner {
+ public:
+  // The stream is the caller's and must outlive the splitter; nothing is read yet.
+  explicit SiftGQScanner(std::istream* input);
+  virtual ~SiftGQScanner();
+  SiftGQScanner(const SiftGQScanner&) = delete;
+  SiftGQScanner& operator=(const SiftGQScanner&) = delete;
+
+  // The next piece, possibly empty or blank. Caller owns the result. Once the
+  // whole input has been consumed, every further piece is empty.
+  Bigstring* scan();
+
+  // True when the stream has delivered its last block and every byte of it has
+  // been consumed.
+  bool isAtEnd() const { return m_bInputEnded && m_cursor == m_limit; }
+
+ private:
+  // Makes sure that n bytes (n <= kMaxLookahead) lie ahead of the cursor, unless the
+  // input ends first. Copies the pending bytes before the cursor into the piece.
+  void ensure(int32_t n);
+  // Moves the bytes from the cursor on to the front of the buffer and reads one
+  // block behind them. Copies the pending bytes before the cursor into the piece.
+  void refill();
+  // Copies the pending bytes [m_pending, m_cursor) into the piece.
+  void flushPending();
+  // Whether the cursor stands on the end mark behind the last byte of the input;
+  // reads on when it stands at the end of the data read so far.
+  bool atEnd();
+
+  // Moves the cursor over ordinary bytes and over words that are neither GO nor
+  // QUIT, up to a byte that needs a closer look.
+  void skipPlainText();
+  // The first byte from p on that may end plain text: a quote, a slash, a NUL byte
+  // (the end mark among them), or a G or a Q in either case that may begin a word
+  // (a G or Q right behind a letter or an underscore need not stop it).
+  char* nextThatMayMatter(char* p) const;
+  // Drop a comment; the cursor stands on its first byte ("//" or "/*"). Each
+  // answers false when the input ended inside the comment.
+  bool skipLineComment();
+  bool skipBlockComment();
+  // Copy a literal; the cursor stands on its opening quote. Each answers false
+  // when the input ended inside the literal.
+  bool copySingleQuoted();
+  bool copyDoubleQuoted();
+
+  std::istream* m_input;
+  std::unique_ptr<char[]> m_buffer;
+  std::unique_ptr<Bigstring> m_piece;  // the piece being collected
+  // The data read lies in [buffer, m_limit) with a NUL byte at m_limit. Bytes in
+  // [m_pending, m_cursor) belong to the piece but have not been copied into it.
+  char* m_cursor;
+  char* m_limit;
+  char* m_pending;
+  bool m_bInputEnded;  // the stream has delivered its last block
+};
+
+#endif  // SIFT_GQ_SCANNER_H_

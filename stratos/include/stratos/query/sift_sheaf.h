@@ -1,0 +1,349 @@
+// The result of a topographic query. A Sheaf is a list of straws; a Straw is one way
+// of matching a block string, the sequence of its MatchedObjects; a matched object is
+// one object (or gap) that a block matched, with its own inner sheaf of the matches
+// of the blocks inside that block. A FlatSheaf regroups matched objects by object
+// type into FlatStraws. Both print as XML, JSON or console text.
+//
+// Ownership runs down: a sheaf owns its straws, a straw its matched objects, a
+// matched object its inner sheaf, its monad set and its values. The top sheaf also
+// owns the copies of the query's object blocks that every matched object below it
+// points to, and frees them after the straws. None of these classes is polymorphic.
+#ifndef SIFT_SHEAF_H_
+#define SIFT_SHEAF_H_
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/arena.h"
+#include "stratos/storage/llist.h"
+#include "stratos/storage/monads.h"
+
+class FlatSheaf;
+class Inst;
+class InstObject;
+class ObjectBlockBase;
+class Sheaf;
+class SkipListConstIterator;
+class StrataOutput;
+class StrataValue;
+
+// Whether a feature type is of a list kind (list of integer, of id_d, of enumeration
+// constants).
+bool isListKind(FEATURE_TYPE type);
+
+// The codes a matched object carries in place of an id_d.
+enum eMatchedObjectCode : int32_t {
+  kMOEmpty = -1,          // an empty match (optional gap, NOTEXIST, a star taken 0 times)
+  kMOGap = -2,            // a gap block, not retrieved
+  kMOGapRetrieved = -3,   // a gap block, retrieved
+  kMOGapFocus = -4,       // a gap block, retrieved as focus
+  kMOFromInstObject = -5  // -5 - id_d: an object read from an InstObject
+};
+
+class MatchedObject {
+ public:
+  // An object matched by block, with its inner sheaf (taken over; may be null).
+  // The monad set must not be empty.
+  MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner, ObjectBlockBase* block);
+  // The same for an object whose monads are the one range first..last.
+  MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner, ObjectBlockBase* block);
+  // A gap matched by the block made for it.
+  MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block, bool retrieved, bool focus,
+                Sheaf* inner);
+  // An empty match standing at monad m.
+  explicit MatchedObject(monad_m m);
+  // An object of a flat result read on the fly: its values stay in object, which
+  // must outlive the matched object.
+  MatchedObject(const InstObject& object, ObjectBlockBase* block);
+  // Copies the inner sheaf, the monads and every value; shares the block and an
+  // InstObject.
+  MatchedObject(const MatchedObject& other);
+  MatchedObject& operator=(const MatchedObject&) = delete;
+  ~MatchedObject();
+
+  // The id_d of an object (NIL for gaps and empty matches).
+  id_d getID_D() const;
+  // The id_d, or an eMatchedObjectCode (kMOFromInstObject - id_d for an object read
+  // from an InstObject).
+  int64_t getCode() const { return m_code; }
+  monad_m getFirst() const { return m_first; }
+  monad_m getLast() const { return m_last < 0 ? -m_last : m_last; }
+  // Whether the monads are kept as one range.
+  bool isOneRange() const { return m_last >= 0; }
+  SetOfMonads getMonads() const;
+  bool getRetrieved() const;
+  bool getFocus() const;
+  // "pow_m" for gaps and empty matches.
+  std::string getObjectTypeName() const;
+  std::string getMarks() const;
+  ObjectBlockBase* getObjectBlock() const { return m_pObjectBlock; }
+  bool isGapOrEmpty() const { return m_code <= kMOEmpty && m_code >= kMOGapFocus; }
+
+  Sheaf* getSheaf() const { return m_pSheaf; }
+  // No inner sheaf, a failed one, or one without straws.
+  bool sheafIsEmpty() const;
+  // Hands the inner sheaf over to the caller; the matched object then has none.
+  Sheaf* releaseSheaf();
+
+  // Takes over value and stores it in slot index, making the slots (one per feature
+  // the block asks for) first. Throws StratosException (and frees value) for an
+  // object read from an InstObject, for a matched object without a block, and for an
+  // index outside the slots.
+  void addStrataValue(int32_t index, StrataValue* value);
+  // The value in slot index; null when there is none or index is out of range.
+  StrataValue* getStrataValue(int32_t index) const;
+  // Value index as text. Throws StratosException for a missing value.
+  std::string getFeatureAsString(int32_t index) const;
+
+  void printXML(StrataOutput* out, bool print_inner_sheaf) const;
+  void printJSON(StrataOutput* out, bool print_inner_sheaf) const;
+  void printConsole(StrataOutput* out, bool print_inner_sheaf) const;
+
+ private:
+  // An object with values (a slot vector or an InstObject), not a gap.
+  bool hasValues() const;
+  bool isFromInstObject() const { return m_code <= kMOFromInstObject; }
+  // The inner sheaf printed for it: its own when it has straws, else the empty sheaf.
+  const Sheaf& sheafToPrint(bool print_inner_sheaf) const;
+  int32_t featureCount() const;
+
+  Sheaf* m_pSheaf;                  // owned; may be null
+  ObjectBlockBase* m_pObjectBlock;  // not owned; null for an empty match
+  monad_m m_first;
+  // The last monad, or minus the last monad when the monads are in m_pMonads.
+  monad_m m_last;
+  std::unique_ptr<SetOfMonads> m_pMonads;
+  // The id_d (>= 0) or an eMatchedObjectCode; 64 bits, so that kMOFromInstObject -
+  // id_d holds for every id_d.
+  int64_t m_code;
+  // Codes above kMOFromInstObject: the owned value slots, or null.
+  std::unique_ptr<std::vector<std::unique_ptr<StrataValue>>> m_pValues;
+  // Codes kMOFromInstObject and below: the object holding the values; not owned.
+  const InstObject* m_pInstObject;
+};
+
+// The matched objects of a straw; owned unless the list is cleared without them.
+class MatchedObjectList : public LList<MatchedObject> {
+ public:
+  // Frees the list nodes, and the matched objects when delete_objects.
+  void clear(bool delete_objects);
+};
+
+class Straw {
+ public:
+  Straw();
+  // Deep: a copy of every matched object.
+  Straw(const Straw& other);
+  Straw& operator=(const Straw&) = delete;
+  ~Straw();
+
+  // Adds mo (taken over) at the end.
+  void append(MatchedObject* mo);
+  // Puts copies of other's matched objects in front, in other's order.
+  void prepend(const Straw& other);
+  // Puts mo (taken over) in front. The last monad stays.
+  void prepend(MatchedObject* mo);
+  // Moves other's matched objects in front, in other's order; other is left empty.
+  // The last monad stays.
+  void prependTaking(Straw& other);
+  // The largest last monad of the matched objects appended; 0 for a new straw.
+  monad_m getLast() const { return m_last; }
+  bool isEmpty() const { return m_list.isEmpty(); }
+  LListConstIterator<MatchedObject> const_iterator() const { return m_list.const_iterator(); }
+
+  // Deletes the matched objects that are not retrieved; the last monad becomes the
+  // largest of those kept. False when none is kept.
+  bool keepRetrievedOnly();
+  // Moves every matched object into flat (deleting those it does not take) and
+  // flattens their inner sheaves (one that failed adds nothing); the straw is left
+  // empty.
+  void flattenInto(FlatSheaf* flat);
+
+ private:
+  monad_m m_last;
+  MatchedObjectList m_list;
+};
+
+// A list of straws that owns them.
+class StrawList : public LList<Straw> {
+ public:
+  // Appends a deep copy of every straw of source, in order.
+  void appendCopiesOf(const StrawList& source);
+  // Moves every straw of other to the end of this list and deletes other.
+  void join(StrawList* other);
+  // Appends copies of the straws of other at positions start to start + count - 1
+  // (fewer when other ends sooner), deletes other, and returns how many it appended.
+  int32_t appendWindowOf(StrawList* other, int32_t start, int32_t count);
+  // Appends, for each straw of other, a straw of copies of its retrieved matched
+  // objects, unless none is retrieved; deletes other and returns how many it appended.
+  int32_t keepRetrieved(StrawList* other);
+  // The same, leaving other empty instead of deleting it.
+  int32_t keepRetrieved(StrawList& other);
+  // Puts copies of straw's matched objects in front of every straw; an empty list
+  // gets a copy of straw as its only straw.
+  void prependToEach(const Straw& straw);
+};
+
+class Sheaf {
+ public:
+  // A new empty straw list, or none when failed.
+  explicit Sheaf(bool failed);
+  // A sheaf of straws (taken over); a failed one for null.
+  explicit Sheaf(StrawList* straws) : m_plist(straws) {}
+  // Copies the straws (a failed sheaf copies as failed). Throws StratosException
+  // when other holds an object-block vector.
+  Sheaf(const Sheaf& other);
+  Sheaf& operator=(const Sheaf&) = delete;
+  // The straws first, then the object blocks they refer to.
+  ~Sheaf();
+
+  // No straw list: the query failed (as opposed to matching nothing).
+  bool isFail() const { return m_plist == nullptr; }
+  bool hasStraws() const { return m_plist != nullptr && !m_plist->isEmpty(); }
+  LListConstIterator<Straw> const_iterator() const;
+  // Null for a failed sheaf.
+  StrawList* getStrawList() const { return m_plist; }
+
+  // The copies of the query's object blocks; only a top sheaf holds them.
+  ObjectBlockVector* getOBBVec() const { return m_OBBVec.get(); }
+  // Takes ownership of vec; one held already is deleted first.
+  void setOBBVec(ObjectBlockVector* vec) { m_OBBVec.reset(vec); }
+  ObjectBlockVector* releaseOBBVec() { return m_OBBVec.release(); }
+
+  // Moves every matched object into flat; a failed sheaf marks flat failed. The
+  // straw list stays, empty.
+  void flattenInto(FlatSheaf* flat);
+
+  // A failed sheaf prints nothing in XML and JSON; an empty one nothing in JSON.
+  void printXML(StrataOutput* out) const;
+  void printJSON(StrataOutput* out) const;
+  void printConsole(StrataOutput* out) const;
+  // The declaration lines of the sheaf's XML form.
+  static void printDTD(StrataOutput* out);
+
+ private:
+  StrawList* m_plist;  // owned; null when failed
+  OwnedObjectBlocks m_OBBVec;
+};
+
+// The empty sheaf that is printed in place of a missing or empty inner sheaf.
+const Sheaf& emptySheaf();
+
+class FlatStrawConstIterator;
+
+// The matched objects of one object type. Arena-based: it owns matched objects moved
+// out of a sheaf. Inst-based: it reads them on the fly from an Inst it owns and
+// can take no more.
+class FlatStraw {
+ public:
+  explicit FlatStraw(const std::string& object_type_name);
+  // Takes over inst; block describes its objects and is not owned.
+  FlatStraw(const std::string& object_type_name, Inst* inst, ObjectBlockBase* block);
+  ~FlatStraw();
+  FlatStraw(const FlatStraw&) = delete;
+  FlatStraw& operator=(const FlatStraw&) = delete;
+
+  const std::string& getObjectTypeName() const { return m_objectTypeName; }
+  // Takes over mo. Throws StratosException for an Inst-based flat straw.
+  void addMO(MatchedObject* mo);
+  FlatStrawConstIterator const_iterator() const;
+
+ private:
+  friend class FlatStrawConstIterator;
+
+  std::unique_ptr<Arena> m_pArena;  // MatchedObject pointers, owned
+  std::unique_ptr<Inst> m_pInst;
+  ObjectBlockBase* m_pObjectBlock;  // not owned
+  std::string m_objectTypeName;
+};
+
+// Walks the matched objects of a flat straw. For an Inst-based flat straw it makes
+// each one as it goes and keeps the last two it made: a matched object handed out
+// stays valid until the iterator has moved two steps further.
+class FlatStrawConstIterator {
+ public:
+  explicit FlatStrawConstIterator(const FlatStraw* straw);
+  ~FlatStrawConstIterator();
+  FlatStrawConstIterator(const FlatStrawConstIterator&) = delete;
+  FlatStrawConstIterator& operator=(const FlatStrawConstIterator&) = delete;
+
+  bool hasNext() const;
+  // Throws StratosException when !hasNext().
+  const MatchedObject* next();
+
+ private:
+  const FlatStraw* m_straw;
+  std::unique_ptr<ArenaConstIterator> m_arena_it;
+  std::unique_ptr<SkipListConstIterator> m_inst_it;
+  std::unique_ptr<MatchedObject> m_made[2];  // the newer in m_made[1]
+};
+
+// The object types of a restricted flat sheaf: (object type id, name).
+typedef std::list<std::pair<id_d, std::string>> FlatObjectTypes;
+
+class FlatSheafConstIterator;
+
+class FlatSheaf {
+ public:
+  // Restricted to the listed object types, one flat straw each.
+  explicit FlatSheaf(const FlatObjectTypes& object_types);
+  // For every object type: a flat straw is made for each type that comes.
+  FlatSheaf();
+  // The flat straws first, then the object blocks they refer to.
+  ~FlatSheaf();
+  FlatSheaf(const FlatSheaf&) = delete;
+  FlatSheaf& operator=(const FlatSheaf&) = delete;
+
+  // A new arena-based flat straw filed under id, in place of one filed there before.
+  FlatStraw* addFlatStraw(id_d id, const std::string& object_type_name);
+  // Files straw (taken over) under id, deleting one filed there before.
+  void replaceFlatStraw(id_d id, FlatStraw* straw);
+  // Files mo (taken over) under its object type id (-1 for gaps and empty matches);
+  // false, mo staying the caller's, when a restricted flat sheaf has no flat straw
+  // for it.
+  bool addMO(MatchedObject* mo);
+
+  bool isFail() const { return m_bFailed; }
+  void setFailed() { m_bFailed = true; }
+  ObjectBlockVector* getOBBVec() const { return m_OBBVec.get(); }
+  // Takes ownership of vec; one held already is deleted first.
+  void setOBBVec(ObjectBlockVector* vec) { m_OBBVec.reset(vec); }
+  // The flat straws in ascending object type id.
+  FlatSheafConstIterator const_iterator() const;
+
+  void printXML(StrataOutput* out) const;
+  void printJSON(StrataOutput* out) const;
+  void printConsole(StrataOutput* out) const;
+  static void printDTD(StrataOutput* out);
+
+ private:
+  friend class FlatSheafConstIterator;
+
+  OwnedObjectBlocks m_OBBVec;  // destroyed after the flat straws
+  std::map<id_d, std::unique_ptr<FlatStraw>> m_straws;
+  bool m_bAllObjectTypes;
+  bool m_bFailed;
+};
+
+class FlatSheafConstIterator {
+ public:
+  explicit FlatSheafConstIterator(const FlatSheaf* sheaf)
+      : m_sheaf(sheaf), m_it(sheaf->m_straws.begin()) {}
+
+  bool hasNext() const { return m_it != m_sheaf->m_straws.end(); }
+  // Throws StratosException when !hasNext().
+  const FlatStraw* next();
+
+ private:
+  const FlatSheaf* m_sheaf;
+  std::map<id_d, std::unique_ptr<FlatStraw>>::const_iterator m_it;
+};
+
+#endif  // SIFT_SHEAF_H_

@@ -1,0 +1,122 @@
+// The statements that add objects: CREATE OBJECT FROM MONADS and FROM ID_DS, one
+// object each, and CREATE OBJECTS WITH OBJECT TYPE, many objects of one type in one
+// storage call inside a transaction of its own (unless one runs already). Also
+// buildFeatureEnv, which fills a statement's FeatureEnv from the features of an
+// object type; the update statements use it too.
+//
+// The parser builds each statement and hands it the heap objects it made (written
+// monad sets, id_d chains, object specifications), which the statement owns. Each
+// makes a one-row result table: the new id_d, or the number of objects created.
+#ifndef SIFT_OBJECT_STATEMENTS_H_
+#define SIFT_OBJECT_STATEMENTS_H_
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/infos.h"
+#include "stratos/storage/monads.h"
+
+// Resets feature_env to the non-computed features of features, numbered in list
+// order, each with its declared type resolved; then lets spec (an object or, for
+// CREATE OBJECTS, the whole chain) find the index of each feature it assigns. False
+// on a database failure. Throws StratosException for a FEATURE_TYPE of no kind.
+bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
+                     FeatureEnv& feature_env, ObjectSpecBase* spec);
+
+// The two CREATE OBJECT forms.
+class CreateObjectStatement : public Statement {
+ public:
+  // Takes over spec (not null); object_id_d is NIL when none was written.
+  CreateObjectStatement(SiftExecEnv* pEnv, id_d object_id_d, ObjectSpec* spec);
+  ~CreateObjectStatement() override;
+
+  // The assignments, and the object type, which must not be an implicit one.
+  void weed(bool& bResult) override;
+  // A written id_d must be free and the object type must exist; every assigned
+  // feature must exist on it, and the others get their defaults.
+  bool symbol(bool& bResult) override;
+  bool type(bool& bResult) override;
+  // The object's monads must suit the object type's range type.
+  bool monads(bool& bResult) override;
+  // Draws the id_d unless one was written, stores the object and refreshes the
+  // environment's all-monads set.
+  bool exec() override;
+
+  virtual bool buildFeatureValues();
+
+ protected:
+  // The range type's rule over the new object's monads, which are complete.
+  void checkRangeType(bool& bResult);
+
+  id_d m_object_id_d;
+  std::unique_ptr<ObjectSpec> m_pSpec;
+  std::list<FeatureInfo> m_features;
+  FeatureEnv m_feature_env;
+  SetOfMonads m_monads;
+};
+
+class CreateObjectFromMonadsStatement : public CreateObjectStatement {
+ public:
+  // Takes over the written set (not null) and spec.
+  CreateObjectFromMonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+                                  id_d object_id_d, ObjectSpec* spec);
+  ~CreateObjectFromMonadsStatement() override;
+
+  // The written set must be positive and monotonic.
+  void weed(bool& bResult) override;
+  bool monads(bool& bResult) override;
+
+ private:
+  std::unique_ptr<SiftMonadSetElement> m_pMonads;
+};
+
+// The new object has the monads of the objects listed together.
+class CreateObjectFromID_DsStatement : public CreateObjectStatement {
+ public:
+  // Takes over the id_ds (not null) and spec.
+  CreateObjectFromID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds, id_d object_id_d,
+                                 ObjectSpec* spec);
+  ~CreateObjectFromID_DsStatement() override;
+
+  // No NIL among the id_ds.
+  void weed(bool& bResult) override;
+  // Every id_d must name an object.
+  bool symbol(bool& bResult) override;
+  bool monads(bool& bResult) override;
+
+ private:
+  std::unique_ptr<ID_D> m_pID_Ds;
+};
+
+// CREATE OBJECTS WITH OBJECT TYPE [name] and its objects.
+class CreateObjectsStatement : public Statement {
+ public:
+  // Takes over the name and the chain of objects (the object written last first;
+  // not null).
+  CreateObjectsStatement(SiftExecEnv* pEnv, std::string* object_type_name,
+                         ObjectSpecNoOT* objects);
+  ~CreateObjectsStatement() override;
+
+  void weed(bool& bResult) override;
+  bool symbol(bool& bResult) override;
+  bool type(bool& bResult) override;
+  // Each object's monads must suit the object type's range type.
+  bool monads(bool& bResult) override;
+  // Draws one id_d per object written without one, in written order, and stores
+  // the objects all together, in a transaction of its own unless one runs already.
+  bool exec() override;
+
+ private:
+  ObjectSpecNoOT* m_pObjects;  // owned chain
+  std::unique_ptr<std::string> m_pObjectTypeName;
+  std::list<FeatureInfo> m_features;  // without the computed ones
+  id_d m_object_type_id;
+  eObjectRangeType m_range_type;
+  FeatureEnv m_feature_env;
+};
+
+#endif  // SIFT_OBJECT_STATEMENTS_H_

@@ -1,0 +1,153 @@
+// Start-monad iterators: the monads, in ascending order and each once, at which the
+// topographic retrieval tries a sub-pattern. The getSMI operations of the query
+// tree (sift_query.h) choose one for a sub-pattern: the first monads of the objects
+// an object block has fetched, the monads of a set (the universe for an optional
+// gap, the substrate for a '*' that may match nothing), the first monads of the
+// substrate's gaps, or the union of several of these.
+//
+// Where the candidates are known objects the iterator jumps from one object's first
+// monad to the next in the skip list of the block's Inst; it never walks a range
+// monad by monad.
+//
+// Iterators are made with new by getSMI and deleted by the caller after use.
+#ifndef SIFT_START_MONADS_H_
+#define SIFT_START_MONADS_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/monads.h"
+
+class FFeatures;
+class SiftExecEnv;
+
+// The first object of data whose first monad is not below m (the end when none):
+// walked to from hint when that stands a few first monads before m, else found by a
+// search of the skip list. hint is moved there.
+SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m);
+// findObjectsFrom where the hint usually stands at m already: the start-monad
+// iterator that found m leaves it there.
+inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& hint, monad_m m) {
+  if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() == m) {
+    return hint.position;
+  }
+  return findObjectsFrom(data, hint, m);
+}
+
+// Moves it past every object with its current first monad. REQUIRES: it.hasNext().
+inline void skipFirstMonad(SkipListConstIterator& it) {
+  const monad_m first = it.currentFirstMonad();
+  do {
+    it.next();
+  } while (it.hasNext() && it.currentFirstMonad() == first);
+}
+
+class StartMonadIterator {
+ public:
+  StartMonadIterator() = default;
+  virtual ~StartMonadIterator();
+  StartMonadIterator(const StartMonadIterator&) = delete;
+  StartMonadIterator& operator=(const StartMonadIterator&) = delete;
+
+  // The base yields nothing.
+  virtual bool hasNext() const;
+  // The next candidate; 0 when there is none.
+  virtual monad_m next();
+  // The candidate set: every monad the iterator may yield (a superset of what it
+  // yields where the candidates are objects' first monads).
+  virtual SetOfMonads getMonadSet() const;
+  // The single range from the candidate set's first to its last monad, or the empty
+  // set.
+  SetOfMonads getRangeOrSet() const;
+  virtual std::string getClassName() const;
+};
+
+// Every monad of a set from a start monad on.
+class MonadSetStartMonadIterator : public StartMonadIterator {
+ public:
+  // The candidate set is S, or with gaps_only the monads lying between S's ranges;
+  // the monads below Sm are skipped (without walking them).
+  MonadSetStartMonadIterator(const SetOfMonads& S, monad_m Sm, bool gaps_only);
+
+  bool hasNext() const override { return m_range != nullptr; }
+  monad_m next() override;
+  SetOfMonads getMonadSet() const override { return m_candidates; }
+  std::string getClassName() const override;
+
+ private:
+  SetOfMonads m_candidates;
+  const LVlistNode<MonadSetElement>* m_range;  // the range of m_monad; null at the end
+  monad_m m_monad;
+};
+
+// The distinct first monads of the objects of an Inst that lie within a set and a
+// window lo..hi. REQUIRES: the set outlives the iterator and does not change.
+class InstStartMonadIterator : public StartMonadIterator {
+ public:
+  // within may be null (the window alone counts). Takes ownership of inst unless its
+  // data is kept alive (the objects an object block holds for a query). hint, which
+  // may be null, is where the objects were last looked up; it must outlive the
+  // iterator.
+  InstStartMonadIterator(Inst* inst, const SetOfMonads* within, monad_m lo, monad_m hi,
+                         SkipListHint* hint);
+  // Passes over first monads where no object satisfies constraints (which must read
+  // no object reference), tested on the objects' own values.
+  void requireConstraints(SiftExecEnv* env, FFeatures* constraints);
+  ~InstStartMonadIterator() override;
+
+  bool hasNext() const override { return !m_done; }
+  monad_m next() override;
+  // within intersected with lo..hi (or the window alone).
+  SetOfMonads getMonadSet() const override;
+  std::string getClassName() const override;
+
+ private:
+  // The first object whose first monad is not below m, found from the hint.
+  SkipListConstIterator objectsFrom(monad_m m) const;
+  // Moves to the first object from the current one whose first monad qualifies.
+  void settle();
+  // Whether an object with the current first monad satisfies the constraints; moves
+  // past the first monad when none does.
+  bool someObjectQualifies();
+
+  Inst* m_inst;
+  SkipListHint* m_hint;
+  SiftExecEnv* m_env;
+  FFeatures* m_constraints;  // null: every object qualifies
+  const SetOfMonads* m_within;
+  monad_m m_lo;
+  monad_m m_hi;
+  SkipListConstIterator m_it;
+  const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
+  bool m_done;
+};
+
+// The ascending union, each monad once, of what several iterators yield.
+class UnionStartMonadIterator : public StartMonadIterator {
+ public:
+  UnionStartMonadIterator() = default;
+
+  // Takes ownership of part.
+  void add(StartMonadIterator* part);
+
+  bool hasNext() const override;
+  monad_m next() override;
+  // The union of the parts' candidate sets.
+  SetOfMonads getMonadSet() const override;
+  std::string getClassName() const override;
+
+ private:
+  // Each part with its next monad, taken from it already while it is live.
+  struct Part {
+    std::unique_ptr<StartMonadIterator> iterator;
+    monad_m head;
+    bool live;
+  };
+  std::vector<Part> m_parts;
+};
+
+#endif  // SIFT_START_MONADS_H_
