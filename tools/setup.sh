@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries the program links
   libsqlite3-dev libpcre2-dev libfreetype-dev libharfbuzz-dev libwxgtk3.2-dev
+  # the update check reads its feed over https
+  libcurl4-openssl-dev
   # the build draws the program's pictures into PNG files
   libpng-dev
   # parser generator

@@ -1,0 +1,388 @@
+// The update check: the feed's address, its download through libcurl, and the
+// reading of the feed.
+#include "shell/update_info.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/progdlg.h>
+
+#include "quiz/page_fragments.h"
+#include "shell/update_site.h"
+#include "stratos/storage/json_parser.h"
+#include "stratos/storage/json_value.h"
+
+const char kRunningVersion[] = "1.8.1";
+const char kUpdateFeedPath[] = "/updates/version1x/ifxlat/remote_lat.json";
+const char kUpdateFeedEnvironment[] = "INFLECTA_UPDATE_SITE";
+
+namespace {
+
+FeedFetchLimits g_limits;
+
+const char kProgressMessage[] =
+    "Now checking for update.  Please be patient, even if the progress bar below doesn't move "
+    "for a while.";
+const char kProgressTitle[] = "Checking for update...";
+
+// libcurl is set up once for the whole program.
+void initCurl() {
+  static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  (void)done;
+}
+
+struct UrlParts {
+  std::string scheme;
+  std::string host;
+};
+
+bool splitUrl(const std::string& url, UrlParts& parts) {
+  initCurl();
+  CURLU* handle = curl_url();
+  if (handle == nullptr) {
+    return false;
+  }
+  bool ok = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  ok = ok && curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+       curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+  if (ok) {
+    parts.scheme = scheme;
+    parts.host = host;
+    for (char& c : parts.host) {
+      if (c >= 'A' && c <= 'Z') {
+        c = static_cast<char>(c - 'A' + 'a');
+      }
+    }
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(handle);
+  return ok && !parts.host.empty();
+}
+
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") {
+    return true;
+  }
+  // 127.0.0.0/8 written as four decimal numbers.
+  if (host.compare(0, 4, "127.") != 0) {
+    return false;
+  }
+  int dots = 0;
+  std::size_t digits = 0;
+  for (char c : host) {
+    if (c == '.') {
+      if (digits == 0 || digits > 3) {
+        return false;
+      }
+      ++dots;
+      digits = 0;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return dots == 3 && digits > 0 && digits <= 3;
+}
+
+struct Download {
+  std::string* body;
+  std::size_t maxBytes;
+  bool overCap;
+};
+
+std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user) {
+  Download* download = static_cast<Download*>(user);
+  std::size_t bytes = size * count;
+  std::size_t room = download->maxBytes - download->body->size();
+  if (bytes > room) {
+    download->body->append(data, room);
+    download->overCap = true;
+    return 0;  // stops the transfer
+  }
+  download->body->append(data, bytes);
+  return bytes;
+}
+
+}  // namespace
+
+std::string updateFeedAddress(bool testFeed) {
+  const char* site = std::getenv(kUpdateFeedEnvironment);
+  std::string address = (site != nullptr && *site != '\0') ? site : kUpdateSiteAddress;
+  while (!address.empty() && address.back() == '/') {
+    address.pop_back();
+  }
+  address += kUpdateFeedPath;
+  if (testFeed) {
+    address += ".test";
+  }
+  return address;
+}
+
+void setFeedFetchLimits(const FeedFetchLimits& limits) { g_limits = limits; }
+
+FeedFetchLimits feedFetchLimits() { return g_limits; }
+
+std::string urlHost(const std::string& url) {
+  UrlParts parts;
+  return splitUrl(url, parts) ? parts.host : std::string();
+}
+
+bool isAllowedFeedAddress(const std::string& url) {
+  UrlParts parts;
+  if (!splitUrl(url, parts)) {
+    return false;
+  }
+  return parts.scheme == "https" || (parts.scheme == "http" && isLoopbackHost(parts.host));
+}
+
+bool isAllowedOfferUri(const std::string& uri, const std::string& feedAddress) {
+  if (uri.compare(0, 8, "https://") != 0) {
+    return false;
+  }
+  for (unsigned char c : uri) {
+    if (c <= 0x20 || c == 0x7f || c == '"' || c == '\\') {
+      return false;
+    }
+  }
+  UrlParts offer;
+  UrlParts feed;
+  return splitUrl(uri, offer) && splitUrl(feedAddress, feed) && offer.scheme == "https" &&
+         offer.host == feed.host;
+}
+
+bool fetchFeedText(const std::string& url, const std::string& userAgent, std::string& body) {
+  body.clear();
+  if (!isAllowedFeedAddress(url)) {
+    return false;
+  }
+  initCurl();
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) {
+    return false;
+  }
+  Download download{&body, g_limits.maxBytes, false};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_limits.connectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_limits.totalTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(g_limits.maxBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+  CURLcode result = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  return result == CURLE_OK && !download.overCap;
+}
+
+std::string updateMessageAsPageText(const std::string& message) {
+  std::string text8 = message;
+  if (!isValidUtf8(text8)) {
+    // A message that is no UTF-8 keeps its ASCII; every other byte shows as "?".
+    for (char& c : text8) {
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        c = '?';
+      }
+    }
+  }
+  std::string escaped = xmlEscape(text8);
+  std::string text = "<p>";
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    char c = escaped[i];
+    if (c == '\r') {
+      if (i + 1 < escaped.size() && escaped[i + 1] == '\n') {
+        ++i;
+      }
+      text += "<br/>";
+    } else if (c == '\n') {
+      text += "<br/>";
+    } else {
+      text += c;
+    }
+  }
+  return text + "</p>";
+}
+
+std::string makeUpdateMessagePage(const std::string& message) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><html><head></head><body>" +
+         updateMessageAsPageText(message) + "</body></html>";
+}
+
+ProgDlgTimer::ProgDlgTimer(const wxString& message, const wxString& title, int maximum)
+    : wxTimer() {
+  SetOwner(this);
+  wxApp* app = dynamic_cast<wxApp*>(wxAppConsole::GetInstance());
+  wxWindow* parent = app != nullptr ? app->GetTopWindow() : nullptr;
+  m_dialog = new wxProgressDialog(title, message, maximum, parent,
+                                  wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_SMOOTH);
+  m_dialog->Pulse(wxString());
+  Start(1000, wxTIMER_CONTINUOUS);
+}
+
+ProgDlgTimer::~ProgDlgTimer() {
+  Stop();
+  m_dialog->Destroy();
+}
+
+void ProgDlgTimer::SetValue(int value) { m_dialog->Update(value, wxString()); }
+
+IFXUpdateInfo::IFXUpdateInfo(bool testFeed, std::string userAgent)
+    : m_feed(nullptr),
+      m_parser(nullptr),
+      m_hasUpdate(false),
+      m_hasUpgrade(false),
+      m_testFeed(testFeed),
+      m_userAgent(std::move(userAgent)) {}
+
+IFXUpdateInfo::~IFXUpdateInfo() { Clear(); }
+
+void IFXUpdateInfo::Clear() {
+  m_updateVersion.clear();
+  m_upgradeVersion.clear();
+  m_updateUri.clear();
+  m_upgradeUri.clear();
+  m_updateMessage.clear();
+  m_upgradeMessage.clear();
+  delete m_feed;
+  m_feed = nullptr;
+  delete m_parser;
+  m_parser = nullptr;
+  m_hasUpdate = false;
+  m_hasUpgrade = false;
+}
+
+bool IFXUpdateInfo::Fetch(const std::string& language, bool silent) {
+  Clear();
+  std::string address = updateFeedAddress(m_testFeed);
+  std::unique_ptr<ProgDlgTimer> progress;
+  if (!silent) {
+    progress = std::make_unique<ProgDlgTimer>(wxString::FromUTF8(kProgressMessage),
+                                              wxString::FromUTF8(kProgressTitle), 100);
+  }
+  if (wxAppConsole* app = wxAppConsole::GetInstance()) {
+    app->Yield(false);  // the dialog is drawn before the wait
+  }
+  std::string body;
+  if (!fetchFeedText(address, m_userAgent, body)) {
+    Clear();
+    return false;
+  }
+  return ReadFeed(body, address, language);
+}
+
+bool IFXUpdateInfo::ReadFeed(const std::string& text, const std::string& address,
+                             const std::string& language) {
+  Clear();
+  m_feedAddress = address;
+  m_parser = new JSONParser();
+  bool ok = false;
+  m_feed = m_parser->parse(text, ok);
+  if (!ok) {
+    Clear();
+    return false;
+  }
+  return Interpret(language);
+}
+
+bool IFXUpdateInfo::Interpret(const std::string& language) {
+  bool ok = InterpretOffers(language);
+  if (!ok) {
+    // A feed that is wrong anywhere offers nothing, whatever came before the fault.
+    m_hasUpdate = false;
+    m_hasUpgrade = false;
+    m_updateVersion.clear();
+    m_upgradeVersion.clear();
+    m_updateUri.clear();
+    m_upgradeUri.clear();
+    m_updateMessage.clear();
+    m_upgradeMessage.clear();
+  }
+  return ok;
+}
+
+bool IFXUpdateInfo::InterpretOffers(const std::string& language) {
+  if (m_feed == nullptr || m_feed->getKind() != kJSONObject) {
+    return false;
+  }
+  const JSONValue* offers = m_feed->getObjectValue("Win32");
+  if (offers == nullptr || offers->getKind() != kJSONList) {
+    return false;
+  }
+  for (const JSONValue* offer : offers->getList()) {
+    if (offer->getKind() != kJSONObject) {
+      continue;
+    }
+    const JSONValue* messages = offer->getObjectValue("messages");
+    if (!offer->hasObjectKey("uri") || !offer->hasObjectKey("version") || messages == nullptr ||
+        messages->getKind() != kJSONObject || messages->getObjectKeys().empty()) {
+      return false;
+    }
+    const JSONValue* versions = offer->getObjectValue("updatefrom");
+    bool update = versions != nullptr;
+    if (!update) {
+      versions = offer->getObjectValue("upgradefrom");
+      if (versions == nullptr) {
+        continue;
+      }
+    }
+    for (const JSONValue* version : versions->getList()) {
+      if (version->getKind() != kJSONString) {
+        return false;
+      }
+      if (version->getString() != kRunningVersion) {
+        continue;
+      }
+      std::string uri = offer->getObjectValue("uri")->getString();
+      std::string offered = offer->getObjectValue("version")->getString();
+      std::string key = messages->hasObjectKey(language) ? language
+                        : messages->hasObjectKey("en") ? "en"
+                                                       : messages->getObjectKeys().front();
+      std::string message = messages->getObjectValue(key)->getString();
+      // An address without a piece between its slashes, or one the browser may
+      // not be given, is no offer.
+      bool hasPiece = uri.find_first_not_of('/') != std::string::npos;
+      if (hasPiece && isAllowedOfferUri(uri, m_feedAddress)) {
+        if (update) {
+          m_hasUpdate = true;
+          m_updateUri = uri;
+          m_updateVersion = offered;
+          m_updateMessage = message;
+        } else {
+          m_hasUpgrade = true;
+          m_upgradeUri = uri;
+          m_upgradeVersion = offered;
+          m_upgradeMessage = message;
+        }
+      }
+      break;
+    }
+  }
+  return m_hasUpdate || m_hasUpgrade;
+}
+
+bool IFXUpdateInfo::Check(const std::string& language, bool& hasUpdate, bool& hasUpgrade,
+                          std::string& updateVersion, std::string& upgradeVersion,
+                          std::string& updateMessage, std::string& upgradeMessage, bool silent) {
+  if (!Fetch(language, silent)) {
+    return false;
+  }
+  hasUpdate = m_hasUpdate;
+  hasUpgrade = m_hasUpgrade;
+  updateVersion = m_updateVersion;
+  upgradeVersion = m_upgradeVersion;
+  updateMessage = m_updateMessage;
+  upgradeMessage = m_upgradeMessage;
+  return true;
+}
