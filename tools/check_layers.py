@@ -33,10 +33,14 @@ LAYERS = {
 }
 # Folders of programs and helpers built on top of the layers, and the tests of
 # the tools (whose sample trees break the rules on purpose).
-CLIENTS = ["bench", "fuzz", "tools", "tests/support", "tests/tools"]
+CLIENTS = ["bench", "fuzz", "tools", "tests/support", "tests/tools", "app/program",
+           "tests/app/program"]
 # Folders that hold no sources of their own making.
 IGNORED = ["build", ".git", ".ci"]
 PUBLIC_HEADERS = "stratos/include"
+# Layers whose headers lie beside their sources and are all open to the layers
+# above them.
+OPEN_LAYERS = ["wisp"]
 
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".h", ".hpp", ".y")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
@@ -140,7 +144,7 @@ class Checker:
                 owner = layer_of_path(header)
                 if owner is None or owner == layer:
                     continue
-                if under(header, owner + "/include"):
+                if under(header, owner + "/include") or owner in OPEN_LAYERS:
                     if owner not in LAYERS[layer]:
                         self.problems.append(
                             f"{path}: {layer} includes {name}, a header of {owner} above it")

@@ -1,0 +1,312 @@
+// The application object: start-up, shut-down and what it owns for the whole run.
+#include "shell/app.h"
+
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/display.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_mem.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/platinfo.h>
+#include <wx/utils.h>
+#include <wx/version.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "program_icon_xpm.h"
+#include "quiz/app_seams.h"
+#include "quiz/content_document.h"
+#include "quiz/font_env.h"
+#include "quiz/ifxenv.h"
+#include "quiz/ifxfs_handler.h"
+#include "quiz/quiz_catalogue.h"
+#include "shell/app_folders.h"
+#include "shell/app_settings.h"
+#include "shell/main_frame.h"
+#include "shell/platform.h"
+#include "stratos/common/stratos_exception.h"
+
+const char kProgramVersion[] = "1.8.1";
+const char kFrameTitle[] = "Inflecta";
+const int kDefaultFrameWidth = 1020;
+const int kDefaultFrameHeight = 730;
+
+namespace {
+
+const char* const kLanguageSlots[6] = {"greek", "hebrew", "spanish", "italian", "latin", "aramaic"};
+const char kGradientName[] = "gradient.xpm";
+const char kGradient1pxName[] = "gradient1px.xpm";
+
+int languageSlot(const std::string& language) {
+  for (int slot = 0; slot < 6; ++slot) {
+    if (language == kLanguageSlots[slot]) return slot;
+  }
+  return -1;
+}
+
+// The colour from top to bottom: a + (b - a) * row / (rows - 1), channel by channel.
+double channelAt(int top, int bottom, int row, int rows) {
+  return top + (bottom - top) * static_cast<double>(row) / (rows - 1);
+}
+
+// The image as XPM text, two characters a pixel. (The toolkit's own XPM writer
+// takes minutes for the wide gradient.)
+std::string toXpm(const wxImage& image) {
+  static const char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+  std::map<uint32_t, std::string> codes;
+  const int width = image.GetWidth();
+  const int height = image.GetHeight();
+  auto colourAt = [&](int x, int y) {
+    return (uint32_t{image.GetRed(x, y)} << 16) | (uint32_t{image.GetGreen(x, y)} << 8) |
+           image.GetBlue(x, y);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t colour = colourAt(x, y);
+      if (codes.count(colour) != 0) continue;
+      const size_t n = codes.size();  // at most 64 * 64 colours
+      codes[colour] = std::string{kDigits[(n / 64) % 64], kDigits[n % 64]};
+    }
+  }
+  std::string text = "/* XPM */\nstatic const char* picture[] = {\n\"" +
+                     std::to_string(width) + " " + std::to_string(height) + " " +
+                     std::to_string(codes.size()) + " 2\",\n";
+  char hex[8];
+  for (const auto& [colour, code] : codes) {
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour));
+    text += "\"" + code + " c #" + hex + "\",\n";
+  }
+  for (int y = 0; y < height; ++y) {
+    text += "\"";
+    for (int x = 0; x < width; ++x) text += codes[colourAt(x, y)];
+    text += y + 1 < height ? "\",\n" : "\"\n";
+  }
+  return text + "};\n";
+}
+
+void addMemoryPicture(const char* name, const wxImage& image) {
+  const std::string xpm = toXpm(image);
+  wxMemoryFSHandler::AddFileWithMimeType(name, xpm.data(), xpm.size(), "image/x-xpm");
+}
+
+}  // namespace
+
+wxSize frameSizeFor(const wxRect& workArea) {
+  wxSize size(kDefaultFrameWidth, kDefaultFrameHeight);
+  size.x = std::min(size.x, workArea.width);
+  if (workArea.height > 0) size.y = std::min(size.y, workArea.height);
+  return size;
+}
+
+bool wantsTestFeed(int argc, const wxArrayString& argv) {
+  return argc > 1 && argv.size() > 1 && argv[1] == "/TSet";
+}
+
+wxImage makeGradientPicture() {
+  // Each row's colour lies between two shades per channel; the pixels take the
+  // lower or the upper one in a fixed pattern, so that a row's average is its exact
+  // colour (up to eight shades in a row).
+  constexpr int kWidth = 2048;
+  constexpr int kHeight = 50;
+  const int top[3] = {0xFF, 0xE0, 0x70};
+  const int bottom[3] = {0xF8, 0xA1, 0x34};
+  wxImage image(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    int low[3];
+    int upFrom[3];  // pixels of the row with index below this take the upper shade
+    for (int c = 0; c < 3; ++c) {
+      const double value = channelAt(top[c], bottom[c], y, kHeight);
+      low[c] = static_cast<int>(value);
+      upFrom[c] = static_cast<int>((value - low[c]) * 16 + 0.5);
+    }
+    for (int x = 0; x < kWidth; ++x) {
+      unsigned char rgb[3];
+      for (int c = 0; c < 3; ++c) {
+        // A different order of the sixteen positions for each channel.
+        const int position = ((x + 5 * c) * 7) % 16;
+        rgb[c] = static_cast<unsigned char>(low[c] + (position < upFrom[c] ? 1 : 0));
+      }
+      image.SetRGB(x, y, rgb[0], rgb[1], rgb[2]);
+    }
+  }
+  return image;
+}
+
+wxImage makeGradient1pxPicture() {
+  constexpr int kHeight = 50;
+  const int top[3] = {0xFF, 0xE0, 0x70};
+  const int bottom[3] = {0xF8, 0xA1, 0x35};
+  wxImage image(1, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    unsigned char rgb[3];
+    for (int c = 0; c < 3; ++c) {
+      rgb[c] = static_cast<unsigned char>(channelAt(top[c], bottom[c], y, kHeight) + 0.5);
+    }
+    image.SetRGB(0, y, rgb[0], rgb[1], rgb[2]);
+  }
+  return image;
+}
+
+bool checkForUpdateSilently() { return false; }
+
+IFXApp::IFXApp() { resetStatsCache(); }
+
+IFXApp::~IFXApp() = default;
+
+bool IFXApp::OnInit() {
+  std::srand(static_cast<unsigned>(static_cast<uint32_t>(std::time(nullptr))));
+  SetAppName(kApplicationName);
+  wxImage::AddHandler(new wxXPMHandler);
+  wxImage::AddHandler(new wxPNGHandler);
+  wxImage::AddHandler(new wxBMPHandler);
+  wxImage::AddHandler(new wxJPEGHandler);
+  wxImage::AddHandler(new wxGIFHandler);
+  m_programFolder = programFolder();
+  setInstallationFolder(installationFolderOf(m_programFolder));
+  registerPrivateFonts();
+  m_fontEnv = nullptr;
+  recreateFontEnv(90, 90, 1.0);
+  wxFileSystem::AddHandler(new wxArchiveFSHandler);
+  wxFileSystem::AddHandler(new wxMemoryFSHandler);
+  wxFileSystem::AddHandler(new IFXFSHandler);
+  m_ifxEnv = new IFXEnv();
+  setIFXEnv(m_ifxEnv);
+  addMemoryPicture(kGradientName, makeGradientPicture());
+  addMemoryPicture(kGradient1pxName, makeGradient1pxPicture());
+  m_testFeed = wantsTestFeed(argc, argv.GetArguments());
+  const wxSize size = frameSizeFor(wxDisplay(0U).GetClientArea());
+  m_frame = new IFXFrame(nullptr, wxID_ANY, kFrameTitle, wxDefaultPosition, size,
+                         wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL | wxBORDER_THEME);
+  m_frame->SetIcon(wxIcon(kProgramIconXpm));
+  m_frame->Show(true);
+  SetTopWindow(m_frame);
+  Yield(false);
+  m_frame->RescaleFontEnv();
+  m_frame->ProcessURL("home:", false);
+  if (checkForUpdateSilently()) {
+    // The interactive check comes with the update check itself.
+  }
+  saveDateOfLastCheck();
+  return true;
+}
+
+int IFXApp::OnExit() {
+  getAppSettings()->Flush();
+  {
+    wxLogNull quiet;  // a picture that was never added is no error at exit
+    wxMemoryFSHandler::RemoveFile(kGradientName);
+    wxMemoryFSHandler::RemoveFile(kGradient1pxName);
+  }
+  setIFXEnv(nullptr);
+  delete m_ifxEnv;
+  m_ifxEnv = nullptr;
+  // Private fonts stay with the process: the toolkit cannot take them back.
+  setFontEnv(nullptr);
+  delete m_fontEnv;
+  m_fontEnv = nullptr;
+  return wxApp::OnExit();
+}
+
+bool IFXApp::OnExceptionInMainLoop() {
+  try {
+    throw;
+  } catch (const StratosException& error) {
+    std::cerr << "inflecta: " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "inflecta: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "inflecta: unknown failure\n";
+  }
+  return true;
+}
+
+void IFXApp::OnUnhandledException() {
+  try {
+    throw;
+  } catch (const StratosException& error) {
+    std::cerr << "inflecta: " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "inflecta: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "inflecta: unknown failure\n";
+  }
+}
+
+FontEnv* IFXApp::createFontEnv(int dpiX, int dpiY, double scale) {
+  std::unique_ptr<FontEnv> env = newFHFontEnv(dpiX, dpiY, scale);
+  const std::string folder = getInstallationFolder();
+  env->loadFontFile(folder + "font/SILEOT.ttf");
+  env->loadFontFile(folder + "font/GentiumPlus-R.ttf");
+  env->setBackgroundColour(RGBAColour{255, 255, 255, 255});
+  env->setTextColour(RGBAColour{0, 0, 0, 255});
+  return env.release();
+}
+
+void IFXApp::recreateFontEnv(int dpiX, int dpiY, double scale) {
+  setFontEnv(nullptr);
+  delete m_fontEnv;
+  m_fontEnv = createFontEnv(dpiX, dpiY, scale);
+  setFontEnv(m_fontEnv);
+}
+
+wxString IFXApp::getUserAgent() {
+  const wxVersionInfo info = wxGetLibraryVersionInfo();
+  wxString version = wxString::Format("%s %d.%d", info.GetName(), info.GetMajor(),
+                                      info.GetMinor());
+  if (info.GetMicro() != 0) version += wxString::Format(".%d", info.GetMicro());
+  return wxString::Format("%s for IFX %s on %s", version, kProgramVersion, wxGetOsDescription());
+}
+
+void IFXApp::registerPrivateFonts() {
+  const wxString folder = wxString::FromUTF8(getInstallationFolder() + "font");
+  if (!wxDir::Exists(folder)) return;
+  wxArrayString files;
+  wxDir::GetAllFiles(folder, &files, "*.ttf", wxDIR_FILES);
+  for (const wxString& file : files) {
+    const std::string path = file.utf8_string();
+    if (registerPrivateFont(path)) m_privateFonts.push_back(path);
+  }
+}
+
+void IFXApp::getTagStats(const std::string& language, int32_t& forms, int32_t& lemmas) {
+  const int slot = languageSlot(language);
+  if (slot < 0) throw StratosException("IFXapp::getTagStats(): Unknown language: " + language);
+  if (m_tagStats[slot][0] == -1) getImageListStats(language, m_tagStats[slot][0], m_tagStats[slot][1]);
+  forms = m_tagStats[slot][0];
+  lemmas = m_tagStats[slot][1];
+}
+
+void IFXApp::getQuizStats(const std::string& language, int32_t& total, int32_t& quizzable) {
+  const int slot = languageSlot(language);
+  if (slot < 0) return;
+  if (m_quizStats[slot][0] == -1) computeQuizStats(language, m_quizStats[slot][0], m_quizStats[slot][1]);
+  total = m_quizStats[slot][0];
+  quizzable = m_quizStats[slot][1];
+}
+
+void IFXApp::resetStatsCache() {
+  for (int slot = 0; slot < 6; ++slot) {
+    m_tagStats[slot][0] = m_tagStats[slot][1] = -1;
+    m_quizStats[slot][0] = m_quizStats[slot][1] = -1;
+  }
+}
+
+void IFXApp::saveDateOfLastCheck() {
+  const int32_t today = TodayDayNumber(0);
+  m_lastCheckDate = DayCountToDate(today);
+  wxConfigBase* settings = getAppSettings();
+  settings->Write("/Update/DateOfLastCheck",
+                  wxString::FromUTF8(DateToString(DaysSince2000(
+                      m_lastCheckDate.year, m_lastCheckDate.month, m_lastCheckDate.day))));
+  settings->Flush();
+}

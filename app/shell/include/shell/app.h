@@ -1,0 +1,82 @@
+// IFXApp: the application object. It starts the program (settings name, picture
+// handlers, fonts, word renderer, file systems, language data, main window, first
+// page) and stops it again, and owns for the whole run what the quiz engine and the
+// shell share: the main frame, the language data, the word renderer, the private
+// fonts and the statistics caches.
+#ifndef SHELL_APP_H_
+#define SHELL_APP_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/gdicmn.h>
+
+#include "shell/calendar.h"
+
+class FontEnv;
+class IFXEnv;
+class IFXFrame;
+
+// The program's fixed values.
+extern const char kProgramVersion[];
+extern const char kFrameTitle[];
+extern const int kDefaultFrameWidth;
+extern const int kDefaultFrameHeight;
+
+// The frame's size for a work area: the default size, each side reduced to the work
+// area's when that is smaller (a height of 0 or less is not looked at).
+wxSize frameSizeFor(const wxRect& workArea);
+
+// True when the first argument after the program's name is exactly "/TSet".
+bool wantsTestFeed(int argc, const wxArrayString& argv);
+
+// The two gradient pictures the pages name ("memory:gradient.xpm" and
+// "memory:gradient1px.xpm").
+wxImage makeGradientPicture();
+wxImage makeGradient1pxPicture();
+
+// The silent update check: whether an update or upgrade is on offer. Nothing is
+// offered yet.
+bool checkForUpdateSilently();
+
+class IFXApp : public wxApp {
+ public:
+  IFXApp();
+  ~IFXApp() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+  // A failure inside an event handler is reported on standard error; the program
+  // goes on.
+  bool OnExceptionInMainLoop() override;
+  void OnUnhandledException() override;
+
+  virtual void recreateFontEnv(int dpiX, int dpiY, double scale);
+  static FontEnv* createFontEnv(int dpiX, int dpiY, double scale);
+  static wxString getUserAgent();
+
+  void registerPrivateFonts();
+  void getTagStats(const std::string& language, int32_t& forms, int32_t& lemmas);
+  void getQuizStats(const std::string& language, int32_t& total, int32_t& quizzable);
+  void resetStatsCache();
+  void saveDateOfLastCheck();
+
+  const std::vector<std::string>& GetPrivateFonts() const { return m_privateFonts; }
+  bool GetTestFeed() const { return m_testFeed; }
+  IFXFrame* GetFrame() const { return m_frame; }
+
+ private:
+  IFXFrame* m_frame = nullptr;
+  IFXEnv* m_ifxEnv = nullptr;
+  FontEnv* m_fontEnv = nullptr;
+  std::string m_programFolder;
+  int32_t m_tagStats[6][2];
+  int32_t m_quizStats[6][2];
+  bool m_testFeed = false;
+  std::vector<std::string> m_privateFonts;
+  CalendarDate m_lastCheckDate{1, 1, 1};
+};
+
+#endif  // SHELL_APP_H_

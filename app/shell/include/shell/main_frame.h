@@ -1,0 +1,122 @@
+// IFXFrame: the program's main window. It holds the menus, the owner-drawn toolbar,
+// the page window and a status bar; it dispatches every URL (links, form
+// submissions, menu and toolbar commands, back and forward), keeps the history of
+// the pages shown, and keeps the running score as the quiz engine's score keeper.
+#ifndef SHELL_MAIN_FRAME_H_
+#define SHELL_MAIN_FRAME_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+#include "quiz/app_seams.h"
+#include "shell/running_score.h"
+
+class MyHtmlWindow;
+class MyStyledToolBar;
+class wxMenu;
+class wxMenuBar;
+class wxStatusBar;
+
+enum {
+  ID_QUIZ_GREEK = 10000,
+  ID_QUIZ_HEBREW = 10001,
+  ID_QUIZ_SPANISH = 10002,
+  ID_QUIZ_ITALIAN = 10003,
+  ID_QUIZ_LATIN = 10004,
+  ID_QUIZ_ARAMAIC = 10005,
+  ID_WEBSITE_TOOL = 10006,
+  ID_BACK = 10007,
+  ID_FORWARD = 10008,
+  ID_HOME = 10009,
+  ID_CHECK_FOR_UPDATE = 10011,
+  ID_VISIT_WEBSITE = 10012,
+  ID_HTML_WINDOW = 10016,
+};
+
+// The web site's address (a build setting).
+std::string websiteAddress();
+
+// The prefix of the lines on standard error that report a page the page window
+// refused.
+extern const char kPageErrorPrefix[];
+
+class IFXFrame : public wxFrame, public ScoreKeeper {
+ public:
+  IFXFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+           const wxSize& size, long style);
+  ~IFXFrame() override;
+
+  virtual void RescaleFontEnv();
+  virtual void OnMaximize(wxMaximizeEvent& event);
+  virtual void OnSize(wxSizeEvent& event);
+  virtual void OnQuit(wxCommandEvent& event);
+  virtual void OnVisitWebsite(wxCommandEvent& event);
+  virtual void OnHome(wxCommandEvent& event);
+  virtual void OnQuizGreek(wxCommandEvent& event);
+  virtual void OnQuizHebrew(wxCommandEvent& event);
+  virtual void OnQuizLatin(wxCommandEvent& event);
+  virtual void OnQuizAramaic(wxCommandEvent& event);
+  virtual void OnQuizSpanish(wxCommandEvent& event);
+  virtual void OnQuizItalian(wxCommandEvent& event);
+
+  void OnBack(wxCommandEvent& event);
+  void OnForward(wxCommandEvent& event);
+  void OnUpdateUIBack(wxUpdateUIEvent& event);
+  void OnUpdateUIForward(wxUpdateUIEvent& event);
+  void OnUpdateUIOptions(wxUpdateUIEvent& event);
+
+  // Shows the page of url (UTF-8); fromHistory only for back and forward.
+  void ProcessURL(const std::string& url, bool fromHistory);
+  void HistoryPush(const std::string& url);
+  // Hands an "http://" address to the browser, each double quote written "%22".
+  static bool LaunchBrowser(const wxString& url);
+  void ShowHomePage();
+  void ShowStatisticsPage();
+  // A stored picture of the language database; a placeholder when it is missing or
+  // unreadable.
+  wxBitmap LoadToolbarBitmap(const std::string& name);
+
+  // The score keeper of the quiz engine.
+  void AddScore(bool right) override { m_runningScore.AddScore(right); }
+  int32_t GetScore() const override { return m_runningScore.GetScore(); }
+  int32_t GetNoOfAnswers() const override { return m_runningScore.GetNoOfAnswers(); }
+  int32_t GetNoOfRightAnswers() const override { return m_runningScore.GetNoOfRightAnswers(); }
+  double GetPercentRight() const override { return m_runningScore.GetPercentRight(); }
+  void PlaySound(const std::string& name) override { m_runningScore.PlaySound(name); }
+  void LoadSounds() { m_runningScore.LoadSounds(); }
+  void ReadOptions() { m_runningScore.ReadOptions(); }
+  void WriteOptions() { m_runningScore.WriteOptions(); }
+
+  // For the program's tests.
+  const std::vector<std::string>& GetHistory() const { return m_history; }
+  int32_t GetHistoryPos() const { return m_historyPos; }
+  MyHtmlWindow* GetHtmlWindow() const { return m_htmlWindow; }
+  MyStyledToolBar* GetStyledToolBar() const { return m_toolBar; }
+  // The last page error reported on standard error; "" when none was.
+  const std::string& GetLastPageError() const { return m_lastPageError; }
+
+ private:
+  void ReportPageError(const std::string& error);
+  void BuildToolBar(wxSizer* sizer);
+  void BuildMenus();
+
+  wxMenuBar* m_menuBar = nullptr;
+  wxMenu* m_fileMenu = nullptr;
+  wxMenu* m_goMenu = nullptr;
+  wxMenu* m_toolsMenu = nullptr;
+  wxMenu* m_helpMenu = nullptr;
+  MyStyledToolBar* m_toolBar = nullptr;
+  wxStatusBar* m_statusBar = nullptr;
+  MyHtmlWindow* m_htmlWindow = nullptr;
+  RunningScore m_runningScore;  // the sound, its option and the counts
+  std::vector<std::string> m_history;
+  int32_t m_historyPos = -1;
+  std::string m_lastPageError;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+#endif  // SHELL_MAIN_FRAME_H_
