@@ -42,6 +42,11 @@ const char* errorText(int code) {
       return "the key does not match the database file";
     case kPageSizeFixed:
       return "the page size of a keyed database file cannot be changed";
+    case kBadKey:
+      return "the key must be 7 bytes, the 21-character text of two hexadecimal words or the "
+             "87-character text of a key schedule";
+    case kNotKeyed:
+      return "the database file is not keyed";
     default:
       return nullptr;
   }
@@ -239,7 +244,10 @@ int examineMainFile(sqlite3_vfs* inner, const char* name, sqlite3_file* real,
     keyed = given != nullptr;
     return SQLITE_OK;
   }
-  if (size <= kMarkerOffset || header[kMarkerOffset] != 1) return SQLITE_OK;
+  if (size <= kMarkerOffset || header[kMarkerOffset] != 1) {
+    // A key for a plain file would leave its data in the clear.
+    return given != nullptr && size >= kDatabaseHeaderSize ? kNotKeyed : SQLITE_OK;
+  }
   if (given == nullptr) return kMissingKey;
   // A page 1 without a whole record (written before records existed, or torn)
   // cannot tell; a record of another key refuses.
@@ -857,7 +865,7 @@ int sqlite3_open_keyed(const char* filename, const void* key, int length, sqlite
   const std::string path = literalPath(filename);
   const bool keyed = key != nullptr && length > 0;
   KeySchedule schedule;
-  if (keyed && !scheduleFromKey(key, length, schedule)) return SQLITE_ERROR;
+  if (keyed && !scheduleFromKey(key, length, schedule)) return kBadKey;
   int rc = registerLayers();
   if (rc != SQLITE_OK) return rc;
   if (!keyed) {
@@ -887,7 +895,7 @@ int sqlite3_key(sqlite3* db, const void* key, int length) {
 int sqlite3CodecAttach(sqlite3* db, int db_index, const void* key, int length) {
   if (db == nullptr) return SQLITE_MISUSE;
   KeySchedule schedule;
-  if (!scheduleFromKey(key, length, schedule)) return SQLITE_ERROR;
+  if (!scheduleFromKey(key, length, schedule)) return kBadKey;
   int rc = SQLITE_OK;
   if (db_index == 0) {
     rc = sqlite3_file_control(db, "main", kFcntlAttach, &schedule);

@@ -102,9 +102,9 @@ bool SQLite3StrataConnection::useDatabase(const std::string& name, const std::st
     return false;
   }
   if (rc == SQLITE_OK) return true;
-  // A refused key leaves no handle; the library's text for that is its
-  // out-of-memory text. The file-system layers' refusals have texts of their own;
-  // their other failures set no message of the connection, so their code speaks.
+  // The file-system layers' refusals (a key in no accepted form among them) have
+  // texts of their own; their other failures set no message of the connection, so
+  // their code speaks.
   if (pagecodec::errorText(rc) != nullptr) {
     appendError(pagecodec::errorText(rc));
   } else if (m_pDB == nullptr || sqlite3_errcode(m_pDB) == SQLITE_OK) {

@@ -283,20 +283,19 @@ TEST_F(KeyedFile, FileWithoutACheckRecordOpensWithAKey) {
   EXPECT_EQ(SQLite3StrataConnection(path, kOtherKey).getErrorMessage(), kWrongKeyText);
 }
 
-TEST_F(KeyedFile, PlainFileOpenedWithAKeyStaysPlain) {
-  const std::vector<Row> first = makeRows(20, 1);
-  createFile(path, "", first);
-  {
-    SQLite3StrataConnection c(path, kKey);
-    std::vector<Row> read;
-    ASSERT_TRUE(readRows(c, read)) << c.getErrorMessage();
-    EXPECT_EQ(read, first);
-    ASSERT_TRUE(insertRows(c, makeRows(20, 100))) << c.getErrorMessage();
+// Nobody may believe a plain file's data scrambled: a key for it is refused, and
+// the file stays as it was.
+TEST_F(KeyedFile, PlainFileOpenedWithAKeyIsRefused) {
+  const std::vector<Row> rows = makeRows(20, 1);
+  createFile(path, "", rows);
+  const std::string before = readFileBytes(path);
+  for (const std::string& key : {kKey, kShortKey}) {
+    SQLite3StrataConnection c(path, key);
+    EXPECT_EQ(c.getErrorMessage(), "the database file is not keyed");
+    EXPECT_FALSE(c.execCommand("DELETE FROM t"));
   }
-  EXPECT_NE(readFileBytes(path)[60], 1);
-  std::vector<Row> all = first;
-  for (const Row& row : makeRows(20, 100)) all.push_back(row);
-  EXPECT_EQ(readFile(path, ""), all);
+  EXPECT_EQ(readFileBytes(path), before);
+  EXPECT_EQ(readFile(path, ""), rows);
 }
 
 TEST_F(KeyedFile, VacuumKeepsItReadable) {
@@ -550,10 +549,13 @@ TEST_F(KeyedFile, KeyTextsFromTheCodecOpenTheFile) {
 }
 
 TEST_F(KeyedFile, KeysOfAnotherLengthAreRefusedWithoutShowingThem) {
-  for (const std::string& key : {std::string("Inflec"), std::string("Inflecta")}) {
+  for (const std::string& key : {std::string("Inflec"), std::string("Inflecta"),
+                                 std::string(87, 'x'), std::string(21, 'z')}) {
     SQLite3StrataConnection c("", "");
     EXPECT_FALSE(c.useDatabase(path, key, true));
-    EXPECT_EQ(c.getErrorMessage(), "out of memory");
+    EXPECT_EQ(c.getErrorMessage(),
+              "the key must be 7 bytes, the 21-character text of two hexadecimal words or the "
+              "87-character text of a key schedule");
     EXPECT_FALSE(c.execCommand("CREATE TABLE t (a)"));
   }
   EXPECT_FALSE(std::filesystem::exists(path));

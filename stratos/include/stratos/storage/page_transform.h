@@ -37,11 +37,15 @@ extern const char* const kPlainVfsName;
 
 // Result codes of our own, extended codes of SQLite's primary ones, so that SQLite
 // handles them as it handles those: a keyed file opened without a key, a key that
-// another key's check record refuses, and a page size change of a keyed file,
-// which the transform cannot follow (refused before the file changes).
+// another key's check record refuses, a page size change of a keyed file, which
+// the transform cannot follow (refused before the file changes), a key in none of
+// the forms below, and a key given for a plain file (whose data would otherwise be
+// written in the clear while its writer believes it scrambled).
 constexpr int kMissingKey = SQLITE_NOTADB | (0xA1 << 8);
 constexpr int kWrongKey = SQLITE_NOTADB | (0xA2 << 8);
 constexpr int kPageSizeFixed = SQLITE_IOERR | (0xA3 << 8);
+constexpr int kBadKey = SQLITE_ERROR | (0xA4 << 8);
+constexpr int kNotKeyed = SQLITE_NOTADB | (0xA5 << 8);
 
 // The text of one of the codes above, in the style of SQLite's own texts; null for
 // any other code.
@@ -125,12 +129,13 @@ void* codecTransformPage(Codec* codec, void* data, uint32_t page_number, int op,
 void codecFree(Codec* codec);
 
 // Opens filename read-write (created when missing). A non-empty key is turned into
-// a schedule first (refused: answers SQLITE_ERROR, *db null); the file is opened
+// a schedule first (refused: answers kBadKey, *db null); the file is opened
 // through the transform's file-system layer, its temporary storage kept in memory,
 // and the transform attached with sqlite3CodecAttach. An empty key opens the file
 // plainly, through the layer that refuses keyed files. A keyed file opened without
 // a key answers kMissingKey, with a key that its check record (in page 1 or in the
-// journal beside it) refuses kWrongKey; its journal stays untouched. As with
+// journal beside it) refuses kWrongKey; its journal stays untouched. An existing
+// plain file opened with a key answers kNotKeyed. As with
 // sqlite3_open, *db may be set even when the answer is not SQLITE_OK; the caller
 // closes it.
 int sqlite3_open_keyed(const char* filename, const void* key, int length, sqlite3** db);
@@ -143,7 +148,7 @@ int sqlite3_key(sqlite3* db, const void* key, int length);
 // unless page 1 carries the check record of another key (kWrongKey); a file found
 // plain when it was opened (an existing non-empty file whose byte 60 is not 1)
 // stays plain. The temporary database lives in memory and needs nothing. Answers
-// SQLITE_OK, SQLITE_ERROR for a refused key, for a connection not opened through
+// SQLITE_OK, kBadKey for a key in none of the forms, SQLITE_ERROR for a connection not opened through
 // the transform and for attached databases, which the transform does not open.
 int sqlite3CodecAttach(sqlite3* db, int db_index, const void* key, int length);
 
