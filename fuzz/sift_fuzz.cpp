@@ -34,11 +34,13 @@ bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A failed parse reports a syntax error or the stack overflow. (A syntax error may
-// name a literal that holds line feeds, so the text is not checked line by line.)
+// A failed parse reports a syntax error, the stack overflow or a number too large
+// (or too small) for where it is written. (A syntax error may name a literal that
+// holds line feeds, so the text is not checked line by line.)
 void checkErrorText(const std::string& error) {
   require(startsWith(error, "syntax error near ") ||
-          startsWith(error, "stack overflow. Bailing out...\n"));
+          startsWith(error, "stack overflow. Bailing out...\n") ||
+          startsWith(error, "The number "));
   require(error.back() == '\n');
 }
 

@@ -224,6 +224,20 @@ class TextBuffer : public std::streambuf {
   }
 };
 
+// Ends a statement that a StatementFailure or an allocation failure stopped where it
+// was: its error says why and in which stage; the statement and all it built are
+// freed at once.
+void failStatement(SiftExecEnv* pEnv, const std::string& message, bool& bDBOK,
+                   bool& bCompilerOK) {
+  const int32_t stage = pEnv->m_stage;
+  pEnv->m_pScanner.reset();
+  pEnv->m_pStatement.reset();
+  pEnv->m_stage = stage;
+  pEnv->m_pError->appendError(message);
+  bDBOK = true;
+  bCompilerOK = false;
+}
+
 struct EngineRelease {
   void operator()(void* engine) const { SiftParseFree(engine, std::free); }
 };
@@ -284,14 +298,25 @@ void siftExecuteStatement(SiftExecEnv* pEnv, std::string text, bool& bDBOK, bool
     pEnv->m_pDB->clearLocalError();
   }
   bCompilerOK = true;
+  bDBOK = true;
   pEnv->m_stage = kStageParse;
-  if (siftParse(pEnv) != 0) {
-    bCompilerOK = false;
-    pEnv->m_pError->prependError("Parsing failed\n");
+  try {
+    if (siftParse(pEnv) != 0) {
+      bCompilerOK = false;
+      pEnv->m_pError->prependError("Parsing failed\n");
+    }
+    // The scanner reads this call's copy of the text: it must not outlive it.
+    pEnv->m_pScanner.reset();
+    bDBOK = bCompilerOK ? siftExecuteStages(pEnv, bCompilerOK) : true;
+  } catch (const StatementFailure& failure) {
+    failStatement(pEnv, failure.what(), bDBOK, bCompilerOK);
+  } catch (const std::bad_alloc&) {
+    // What the statement built is freed with it; the next statement starts afresh.
+    failStatement(pEnv,
+                  "Out of memory: the statement needed more memory than could be had, and "
+                  "was given up.\n",
+                  bDBOK, bCompilerOK);
   }
-  // The scanner reads this call's copy of the text: it must not outlive it.
-  pEnv->m_pScanner.reset();
-  bDBOK = bCompilerOK ? siftExecuteStages(pEnv, bCompilerOK) : true;
 
   if (bReportError && pEnv->m_pOut != nullptr && pEnv->m_pOut->getOutputKind() == kOKConsole) {
     if (!bDBOK) {
@@ -368,6 +393,7 @@ bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
 
 int siftParse(SiftExecEnv* pEnv) {
   pEnv->m_bSyntaxError = false;
+  pEnv->m_bBadNumber = false;
   bool bOverflow = false;
   bool bOverflowed = false;
   std::unique_ptr<void, EngineRelease> engine(SiftParseAlloc(std::malloc, &bOverflow));
@@ -392,5 +418,8 @@ int siftParse(SiftExecEnv* pEnv) {
   engine.reset();
   // A parse that overflowed threw part of the statement away, and one that stored
   // no statement has nothing to run: both failed, with or without a syntax error.
-  return (pEnv->m_bSyntaxError || bOverflowed || pEnv->m_pStatement == nullptr) ? 1 : 0;
+  return (pEnv->m_bSyntaxError || pEnv->m_bBadNumber || bOverflowed ||
+          pEnv->m_pStatement == nullptr)
+             ? 1
+             : 0;
 }

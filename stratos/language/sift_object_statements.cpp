@@ -209,6 +209,9 @@ void CreateObjectStatement::checkRangeType(bool& bResult) {
 
 bool CreateObjectStatement::exec() {
   StrataDB* db = m_pEnv->m_pDB;
+  // The id_d drawn and the object stored are one change: a refused object leaves
+  // the sequence where it was.
+  StatementTransaction transaction(db);
   if (m_object_id_d == NIL) {
     if (!db->getNextObjectID_D(m_object_id_d)) {
       return false;
@@ -225,6 +228,10 @@ bool CreateObjectStatement::exec() {
   }
   if (!db->createObject(m_object_id_d, m_pSpec->getObjectTypeName(), m_pSpec->getObjectTypeId(),
                         m_monads, m_pSpec->getRangeType(), values)) {
+    return false;
+  }
+  if (!transaction.commit()) {
+    appendError(m_pEnv, "Could not commit transaction.\n");
     return false;
   }
   m_pResult = newResultTable({{"id_d", kTCID_D}});

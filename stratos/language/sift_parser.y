@@ -57,23 +57,47 @@ std::string* takeText(Token* token) {
   return text;
 }
 
-// An integer token's low 32 bits as a signed number; the record is destroyed.
-int32_t takeInteger(Token* token) {
-  int32_t value = static_cast<int32_t>(static_cast<uint32_t>(token->m_integer));
+// The largest values a written number may take where it stands.
+constexpr int64_t kLargestInteger = 2147483647;           // an integer, an id_d, a count
+constexpr int64_t kLargestNegatedInteger = kLargestInteger + 1;  // the digits after a minus sign
+constexpr int64_t kLargestMonad = MAX_MONAD;
+
+// An integer token's value, which must lie within 0..largest where it is written
+// (what names what it stands for); the record is destroyed. A larger number is a
+// compile error, never a number that wraps to 32 bits: the statement fails with a
+// text naming it, and 0 stands in for it while the parse goes on.
+int64_t takeNumber(Token* token, SiftExecEnv* pEnv, int64_t largest, const char* what) {
+  const int64_t value = token->m_integer;
   deleteToken(token);
+  if (value > largest) {
+    pEnv->m_pError->appendError("The number " + std::to_string(value) + " is too large for " +
+                                what + ": the largest is " + std::to_string(largest) + ".\n");
+    pEnv->m_bBadNumber = true;
+    return 0;
+  }
   return value;
 }
 
-// Negation as the two's complement of 32 bits, so that -(-2147483648) stays itself
-// instead of overflowing.
-int32_t negated(int32_t value) {
-  return static_cast<int32_t>(0u - static_cast<uint32_t>(value));
+// The integer written after a minus sign, negated; refused below -2147483648.
+int32_t takeNegatedInteger(Token* token, SiftExecEnv* pEnv) {
+  const int64_t value = token->m_integer;
+  deleteToken(token);
+  if (value > kLargestNegatedInteger) {
+    pEnv->m_pError->appendError("The number -" + std::to_string(value) +
+                                " is too small for an integer: the smallest is -" +
+                                std::to_string(kLargestNegatedInteger) + ".\n");
+    pEnv->m_bBadNumber = true;
+    return 0;
+  }
+  return static_cast<int32_t>(-value);
 }
 
-// The integer one below value, in the same 32 bits: below the literal 2147483648,
-// which reads as -2147483648, is 2147483647, instead of an overflow.
-int32_t belowInteger(int32_t value) {
-  return static_cast<int32_t>(static_cast<uint32_t>(value) - 1u);
+int32_t takeInteger(Token* token, SiftExecEnv* pEnv, const char* what) {
+  return static_cast<int32_t>(takeNumber(token, pEnv, kLargestInteger, what));
+}
+
+monad_m takeMonad(Token* token, SiftExecEnv* pEnv) {
+  return static_cast<monad_m>(takeNumber(token, pEnv, kLargestMonad, "a monad"));
 }
 
 // A feature written with a parameter, f(p), until a rule copies both names into the
@@ -467,8 +491,8 @@ enum_constant_update(A) ::= UPDATE opt_default(D) enum_constant_name(N) enum_con
     { A = new ECUpdate(kECUpdate, N, V, D, nullptr); }
 enum_constant_update(A) ::= REMOVE enum_constant_name(N).   { A = new ECUpdate(kECRemove, N, 0, false, nullptr); }
 enum_constant_value(A) ::= EQUALS signed_integer(V).        { A = V; }
-signed_integer(A) ::= INTEGER(T).                           { A = takeInteger(T); }
-signed_integer(A) ::= DASH INTEGER(T).                      { A = negated(takeInteger(T)); }
+signed_integer(A) ::= INTEGER(T).                           { A = takeInteger(T, pEnv, "an integer"); }
+signed_integer(A) ::= DASH INTEGER(T).                      { A = takeNegatedInteger(T, pEnv); }
 signed_integer(A) ::= NIL.                                  { A = 0; }
 drop_enumeration_statement(A) ::= DROP enumeration_keyword enumeration_name(N).
     { A = new DropEnumerationStatement(pEnv, N); }
@@ -486,7 +510,7 @@ create_segment_statement(A) ::= CREATE SEGMENT segment_name(N) RANGE EQUALS segm
                                                             { A = new CreateSegmentStatement(pEnv, N, R); }
 segment_name(A) ::= IDENTIFIER(T).                          { A = takeText(T); }
 segment_range(A) ::= INTEGER(F) DASH INTEGER(L).
-    { int32_t first = takeInteger(F); A = new SiftMonadSetElement(first, takeInteger(L), nullptr, true); }
+    { monad_m first = takeMonad(F, pEnv); A = new SiftMonadSetElement(first, takeMonad(L, pEnv), nullptr, true); }
 
 // ---- Written monad sets ----
 
@@ -504,11 +528,11 @@ monad_set_elements(A) ::= monad_set_element(E).             { A = E; }
 monad_set_elements(A) ::= monad_set_elements(L) COMMA monad_set_element(E).
                                                             { E->becomeHeadOf(L); A = E; }
 monad_set_element(A) ::= INTEGER(T).
-    { A = new SiftMonadSetElement(takeInteger(T), nullptr, true); }
+    { A = new SiftMonadSetElement(takeMonad(T, pEnv), nullptr, true); }
 monad_set_element(A) ::= INTEGER(F) DASH INTEGER(L).
-    { int32_t first = takeInteger(F); A = new SiftMonadSetElement(first, takeInteger(L), nullptr, true); }
+    { monad_m first = takeMonad(F, pEnv); A = new SiftMonadSetElement(first, takeMonad(L, pEnv), nullptr, true); }
 monad_set_element(A) ::= INTEGER(F) DASH.
-    { A = new SiftMonadSetElement(takeInteger(F), MAX_MONAD, nullptr, true); }
+    { A = new SiftMonadSetElement(takeMonad(F, pEnv), MAX_MONAD, nullptr, true); }
 
 // ---- Object type names ----
 
@@ -577,7 +601,7 @@ create_object_from_monads_statement(A) ::= CREATE OBJECT FROM monads_assignment(
 monads_assignment(A) ::= MONADS EQUALS monad_set_literal(S).  { A = S; }
 opt_with_id_d(A) ::= WITH ID_D EQUALS id_d_value(V).        { A = V; }
 opt_with_id_d(A) ::= .                                      { A = NIL; }
-id_d_value(A) ::= INTEGER(T).                               { A = takeInteger(T); }
+id_d_value(A) ::= INTEGER(T).                               { A = takeInteger(T, pEnv, "an id_d"); }
 id_d_value(A) ::= NIL.                                      { A = NIL; }
 object_specification(A) ::= OPEN_SQUARE_BRACKET object_type_name(N) opt_feature_assignments(F)
     CLOSE_SQUARE_BRACKET.                                   { A = new ObjectSpec(N, F); }
@@ -717,7 +741,8 @@ in_target(A) ::= monad_set_literal(S).                      { A = S; }
 in_target(A) ::= ALL.                                       { A = new SiftMonadSetElement(1, MAX_MONAD, nullptr, true); }
 opt_max_range(A) ::= .                                      { A = new MaxRange(MAX_MONAD); }
 opt_max_range(A) ::= WITH MAX RANGE MAX_M MONADS.           { A = new MaxRange(MAX_MONAD); }
-opt_max_range(A) ::= WITH MAX RANGE INTEGER(T) MONADS.      { A = new MaxRange(takeInteger(T)); }
+opt_max_range(A) ::= WITH MAX RANGE INTEGER(T) MONADS.
+    { A = new MaxRange(takeInteger(T, pEnv, "a number of monads")); }
 opt_max_range(A) ::= WITH MAX RANGE FEATURE feature_name(F) FROM OPEN_SQUARE_BRACKET
     object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new MaxRange(N, F); }
 opt_returning(A) ::= .                                      { A = new ReturningClause(kFullSheaf, nullptr); }
@@ -732,7 +757,7 @@ object_type_names(A) ::= object_type_names(L) COMMA object_type_name(N).
 where_clause(A) ::= WHERE query(Q).                         { A = Q; }
 select_objects_at_statement(A) ::= SELECT opt_objects AT monad_position(M) OPEN_SQUARE_BRACKET
     object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectObjectsAtStatement(pEnv, M, N); }
-monad_position(A) ::= MONAD EQUALS INTEGER(T).              { A = takeInteger(T); }
+monad_position(A) ::= MONAD EQUALS INTEGER(T).              { A = takeMonad(T, pEnv); }
 select_objects_having_monads_in_statement(A) ::= SELECT OBJECTS HAVING MONADS IN
     monad_set_literal(S) OPEN_SQUARE_BRACKET object_type_target(N) CLOSE_SQUARE_BRACKET.
     { std::unique_ptr<std::string> name(N); A = new SelectObjectsHavingMonadsInStatement(pEnv, S, *name); }
@@ -873,7 +898,7 @@ select_max_m_statement(A) ::= SELECT MAX_M.                 { A = new SelectMaxM
 %type opt_power_limit {monad_m}
 %type power_integer {monad_m}
 
-range_integer(A) ::= INTEGER(T).                            { A = takeInteger(T); }
+range_integer(A) ::= INTEGER(T).                            { A = takeInteger(T, pEnv, "a position"); }
 opt_using_range(A) ::= .                                    { A = nullptr; }
 opt_using_range(A) ::= RANGE ALL.                           { A = nullptr; }
 opt_using_range(A) ::= RANGE OPEN_BRACKET range_integer(S) COMMA range_integer(E) CLOSE_BRACKET.
@@ -1005,9 +1030,11 @@ notexist_object_block(A) ::= notexist_keyword OPEN_SQUARE_BRACKET object_type_na
 power_block(A) ::= DOTDOT opt_power_limit(L).               { A = new Power(L); }
 power_block(A) ::= DOTDOT BETWEEN power_integer(L) AND power_integer(H).  { A = new Power(L, H); }
 opt_power_limit(A) ::= .                                    { A = MAX_MONAD; }
-opt_power_limit(A) ::= LESS_THAN power_integer(N).          { A = belowInteger(N); }
+// "< n" takes at most n - 1 monads, so n may be one more than any count.
+opt_power_limit(A) ::= LESS_THAN INTEGER(T).
+    { A = static_cast<monad_m>(takeNumber(T, pEnv, kLargestInteger + 1, "a number of monads") - 1); }
 opt_power_limit(A) ::= LESS_THAN_OR_EQUAL power_integer(N). { A = N; }
-power_integer(A) ::= INTEGER(T).                            { A = takeInteger(T); }
+power_integer(A) ::= INTEGER(T).                            { A = takeInteger(T, pEnv, "a number of monads"); }
 
 %type quit_statement {Statement*}
 %destructor quit_statement { delete $$; }

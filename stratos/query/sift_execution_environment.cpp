@@ -37,7 +37,8 @@ SiftExecEnv::SiftExecEnv(StrataDB* pDB, StrataOutput* pOut)
       m_pError(new SiftError()),
       m_stage(kStageNone),
       m_bQuit(false),
-      m_bSyntaxError(false) {
+      m_bSyntaxError(false),
+      m_bBadNumber(false) {
   m_nodes.reserve(kNodeTableReserve);
 }
 

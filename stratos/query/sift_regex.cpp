@@ -7,6 +7,8 @@
 
 #include <new>
 
+#include "stratos/common/stratos_exception.h"
+
 std::unique_ptr<SiftRegex> SiftRegex::compile(const std::string& pattern, std::string& message,
                                               size_t& offset) {
   int error_code = 0;
@@ -34,12 +36,13 @@ std::unique_ptr<SiftRegex> SiftRegex::compile(const std::string& pattern, std::s
   }
   pcre2_set_match_limit(match_context, kMatchLimit);
   pcre2_set_depth_limit(match_context, kDepthLimit);
-  return std::unique_ptr<SiftRegex>(new SiftRegex(code, match_data, match_context));
+  return std::unique_ptr<SiftRegex>(new SiftRegex(pattern, code, match_data, match_context));
 }
 
-SiftRegex::SiftRegex(pcre2_real_code_8* code, pcre2_real_match_data_8* match_data,
+SiftRegex::SiftRegex(const std::string& pattern, pcre2_real_code_8* code,
+                     pcre2_real_match_data_8* match_data,
                      pcre2_real_match_context_8* match_context)
-    : m_code(code), m_match_data(match_data), m_match_context(match_context) {}
+    : m_pattern(pattern), m_code(code), m_match_data(match_data), m_match_context(match_context) {}
 
 SiftRegex::~SiftRegex() {
   pcre2_match_context_free(m_match_context);
@@ -48,8 +51,25 @@ SiftRegex::~SiftRegex() {
 }
 
 bool SiftRegex::matches(const std::string& subject) {
-  return pcre2_match(m_code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
-                     m_match_data, m_match_context) > 0;
+  const int rc = pcre2_match(m_code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
+                             0, 0, m_match_data, m_match_context);
+  if (rc >= 0) {
+    return true;
+  }
+  if (rc == PCRE2_ERROR_NOMATCH) {
+    return false;
+  }
+  if (rc == PCRE2_ERROR_NOMEMORY) {
+    throw std::bad_alloc();
+  }
+  // Neither a match nor none: counting it as either would give a wrong answer.
+  PCRE2_UCHAR buffer[256];
+  const int length = pcre2_get_error_message(rc, buffer, sizeof buffer);
+  const std::string reason =
+      length < 0 ? "error " + std::to_string(rc)
+                 : std::string(reinterpret_cast<const char*>(buffer), static_cast<size_t>(length));
+  throw StatementFailure("The regular expression \"" + m_pattern +
+                         "\" could not be matched against a value: " + reason + ".\n");
 }
 
 int32_t SiftRegex::getMatchVectorLength() const {

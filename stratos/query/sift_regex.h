@@ -1,8 +1,8 @@
 // SiftRegex: the regular expression of a ~ or !~ feature comparison, compiled once
 // with PCRE2 when the query is weeded and matched against feature values while the
 // query runs. Patterns come from query text, so a match runs under a match limit
-// and a depth limit: a pattern that backtracks without end stops at a limit, and
-// that counts as no match.
+// and a depth limit: a pattern that backtracks without end stops at a limit, which
+// tells neither match nor no match and so fails the statement.
 #ifndef SIFT_REGEX_H_
 #define SIFT_REGEX_H_
 
@@ -30,8 +30,9 @@ class SiftRegex {
   SiftRegex(const SiftRegex&) = delete;
   SiftRegex& operator=(const SiftRegex&) = delete;
 
-  // Whether the pattern matches somewhere in subject. Any failure of the matcher,
-  // a limit reached included, is no match. Uses the regex's own match data.
+  // Whether the pattern matches somewhere in subject. A limit reached (or another
+  // failure of the matcher) throws StatementFailure with a text naming the pattern;
+  // a matcher out of memory throws std::bad_alloc. Uses the regex's own match data.
   bool matches(const std::string& subject);
 
   // 3 times (the pattern's capturing groups + 1): the size, in integers, of the
@@ -39,9 +40,10 @@ class SiftRegex {
   int32_t getMatchVectorLength() const;
 
  private:
-  SiftRegex(pcre2_real_code_8* code, pcre2_real_match_data_8* match_data,
-            pcre2_real_match_context_8* match_context);
+  SiftRegex(const std::string& pattern, pcre2_real_code_8* code,
+            pcre2_real_match_data_8* match_data, pcre2_real_match_context_8* match_context);
 
+  std::string m_pattern;
   pcre2_real_code_8* m_code;                    // owned
   pcre2_real_match_data_8* m_match_data;        // owned
   pcre2_real_match_context_8* m_match_context;  // owned

@@ -145,10 +145,57 @@ TEST(SiftParser, WrittenMonadSetsRunFromTheLastElement) {
   auto remove = parseAs<DeleteMonadsStatement>("DELETE MONADS = { 7 } GO");
   ASSERT_NE(remove, nullptr);
   EXPECT_EQ(elements(remove->getMonadSet()), "*7-7 ");
-  // Literals keep their low 32 bits; a range may run backwards until the checks.
-  auto wide = parseAs<InsertMonadsStatement>("insert monads = {4294967297 - 4294967296} go");
-  ASSERT_NE(wide, nullptr);
-  EXPECT_EQ(elements(wide->getMonadSet()), "*1-0 ");
+  // A range may run backwards until the checks.
+  auto backwards = parseAs<InsertMonadsStatement>("insert monads = {2100000000 - 1} go");
+  ASSERT_NE(backwards, nullptr);
+  EXPECT_EQ(elements(backwards->getMonadSet()), "*2100000000-1 ");
+}
+
+// A number that does not fit where it is written fails the parse with a text for
+// each such number, never wrapping to 32 bits; the largest that fit are taken.
+TEST(SiftParser, NumbersTooLargeForWhereTheyAreWritten) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"insert monads = {4294967297 - 4294967296} go",
+       "The number 4294967297 is too large for a monad: the largest is 2100000000.\n"
+       "The number 4294967296 is too large for a monad: the largest is 2100000000.\n"},
+      {"insert monads = {2100000001} go",
+       "The number 2100000001 is too large for a monad: the largest is 2100000000.\n"},
+      {"create type [t f : integer default 4294967295;] go",
+       "The number 4294967295 is too large for an integer: the largest is 2147483647.\n"},
+      {"create type [t f : integer default -2147483649;] go",
+       "The number -2147483649 is too small for an integer: the smallest is -2147483648.\n"},
+      {"get monads from object with id_d = 2147483648 [t] go",
+       "The number 2147483648 is too large for an id_d: the largest is 2147483647.\n"},
+      {"select all objects with max range 4294967295 monads where [t] go",
+       "The number 4294967295 is too large for a number of monads: the largest is "
+       "2147483647.\n"},
+      {"select all objects where [t] .. between 4294967295 and 0 [t] go",
+       "The number 4294967295 is too large for a number of monads: the largest is "
+       "2147483647.\n"},
+      {"select all objects where [t] .. < 2147483649 [t] go",
+       "The number 2147483649 is too large for a number of monads: the largest is "
+       "2147483648.\n"},
+      {"select all objects where range(4294967296) [t] go",
+       "The number 4294967296 is too large for a position: the largest is 2147483647.\n"},
+      {"select objects at monad = 2147483647 [t] go",
+       "The number 2147483647 is too large for a monad: the largest is 2100000000.\n"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(parseStatement(c.text, &error), nullptr) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+  for (const char* text : {"insert monads = {2100000000} go",
+                           "create type [t f : integer default 2147483647;] go",
+                           "create type [t f : integer default -2147483648;] go",
+                           "get monads from object with id_d = 2147483647 [t] go",
+                           "select all objects where [t] .. < 2147483648 [t] go"}) {
+    std::string error;
+    EXPECT_NE(parseStatement(text, &error), nullptr) << text << ": " << error;
+  }
 }
 
 TEST(SiftParser, FeatureDeclarations) {
@@ -198,7 +245,6 @@ TEST(SiftParser, DefaultValues) {
   } cases[] = {
       {"-12", kExprInteger, "-12"},
       {"nil", kExprInteger, "0"},
-      {"4294967295", kExprInteger, "-1"},
       {"- 2147483648", kExprInteger, "-2147483648"},
       {"'a b'", kExprString, "a b"},
       {"\"a\\tb\"", kExprString, "a\tb"},

@@ -9,12 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <sstream>
 #include <string>
 
 #include "retrieval_testing.h"
 #include "sift_script_testing.h"
 #include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/sqlite3stratadb.h"
+#include "stratos/storage/strata_output.h"
 #include "temp_folder.h"
 
 namespace {
@@ -122,4 +126,52 @@ TEST_F(SelectStatements, DatabaseFailuresInTheSymbolStage) {
   EXPECT_FALSE(run("SELECT ALL OBJECTS RETURNING FLAT SHEAF ON word WHERE [word] GO"));
   EXPECT_THAT(errors(), testing::HasSubstr("DB error checking existence of object type name "
                                            "'word' in flat sheaf list.\n"));
+}
+
+namespace {
+
+// Runs out of memory once, at the first start monad that gives straws.
+class OutOfMemoryOnce : public SiftHook {
+ public:
+  bool mayStart(bool&) override { return true; }
+  void queryEnded(bool) override {}
+  bool mayContinue(StrawList&) override {
+    if (!thrown) {
+      thrown = true;
+      throw std::bad_alloc();
+    }
+    return true;
+  }
+  bool mayShowResult() override { return true; }
+  void clean() override {}
+  bool thrown = false;
+};
+
+}  // namespace
+
+// A statement that runs out of memory fails with a clear error and frees what it
+// built (the leak checker watches); the envelope still closes and the next
+// statement runs.
+TEST_F(SelectStatements, AStatementThatRunsOutOfMemoryFailsAndTheNextRuns) {
+  addSmallCorpus();
+  std::ostringstream stream;
+  StrataOutput out(kCSUTF8, &stream, kOKCompactJSON, 3);
+  env.m_pOut = &out;
+  OutOfMemoryOnce hook;
+  bool compiler_ok = true;
+  EXPECT_TRUE(siftExecuteString(
+      &env, "SELECT ALL OBJECTS WHERE [word] GO SELECT ALL OBJECTS WHERE [clause] GO",
+      compiler_ok, true, false, &hook));
+  env.m_pOut = nullptr;
+  out.flush();
+  EXPECT_TRUE(hook.thrown);
+  EXPECT_FALSE(compiler_ok);
+  const std::string text = stream.str();
+  EXPECT_THAT(text, testing::StartsWith("{\"sift_results\":[{\"status_success\":false,"
+                                       "\"error\":{\"error_source\":\"compiler\","
+                                       "\"error_stage\":\"exec\""));
+  EXPECT_THAT(text, testing::HasSubstr("\"error_message_compiler\":\"Out of memory: the "
+                                       "statement needed more memory than could be had, and was "
+                                       "given up.\\n\"}},"));
+  EXPECT_THAT(text, testing::EndsWith("},{\"status_success\":true}]}\n"));
 }

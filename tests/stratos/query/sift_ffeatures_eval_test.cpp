@@ -16,6 +16,7 @@
 #include "query_stages_testing.h"
 #include "query_tree_builder.h"
 #include "sift_object.h"
+#include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/string_list.h"
 #include "thrown_text.h"
@@ -199,12 +200,13 @@ TEST_F(FeatureEvaluation, NotAndAndOrCombineComparisons) {
   EXPECT_FALSE(holds({{"frequency", integer(3)}, {"surface", text("y")}}));
 }
 
-TEST_F(FeatureEvaluation, ARunawayPatternStopsAtItsLimitAndCountsAsNoMatch) {
+// Neither ~ nor !~ holds for a pattern stopped at its limit: the statement fails.
+TEST_F(FeatureEvaluation, ARunawayPatternStopsAtItsLimitAndFailsTheStatement) {
   const std::string subject = std::string(30, 'a') + "b";
   for (eComparisonOp op : {kTilde, kNotTilde}) {
     build("word", where(compare("surface", op, "(a+)+$")));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(holds({{"surface", text(subject)}}), op == kNotTilde);
+    EXPECT_THROW(holds({{"surface", text(subject)}}), StatementFailure);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(holds({{"surface", text("aaa")}}), op == kTilde);
   }

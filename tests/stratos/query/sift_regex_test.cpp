@@ -1,6 +1,6 @@
 // SiftRegex: PCRE2's own texts for patterns it cannot compile, matching anywhere in
-// the subject, and a backtracking pattern that stops at its limit and counts as no
-// match.
+// the subject, and a backtracking pattern that stops at its limit and fails with a
+// text naming it, neither a match nor no match.
 #include "sift_regex.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "stratos/common/stratos_exception.h"
 
 TEST(SiftRegex, APatternThatDoesNotCompileGivesPcresMessageAndOffset) {
   struct Case {
@@ -41,13 +43,26 @@ TEST(SiftRegex, MatchesAnywhereInTheSubjectBytesIncluded) {
   EXPECT_EQ(regex->getMatchVectorLength(), 3);
 }
 
-TEST(SiftRegex, ARunawayPatternStopsAtTheLimitAsNoMatch) {
-  std::string message;
-  size_t offset = 0;
-  std::unique_ptr<SiftRegex> regex = SiftRegex::compile("^(\\w+\\s?)*$", message, offset);
-  ASSERT_NE(regex, nullptr) << message;
-  EXPECT_TRUE(regex->matches("in principio erat verbum"));
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(regex->matches(std::string(5000, 'a') + "!"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+TEST(SiftRegex, ARunawayPatternStopsAtTheLimitWithATextNamingIt) {
+  for (const std::string pattern : {"^(\\w+\\s?)*$", "^(a|aa)*$"}) {
+    std::string message;
+    size_t offset = 0;
+    std::unique_ptr<SiftRegex> regex = SiftRegex::compile(pattern, message, offset);
+    ASSERT_NE(regex, nullptr) << message;
+    EXPECT_TRUE(regex->matches("aaaa"));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      regex->matches(std::string(5000, 'a') + "!");
+      ADD_FAILURE() << pattern << ": no limit reached";
+    } catch (const StatementFailure& failure) {
+      EXPECT_EQ(failure.what().rfind("The regular expression \"" + pattern +
+                                         "\" could not be matched against a value: ",
+                                     0),
+                0u)
+          << failure.what();
+      EXPECT_NE(failure.what().find("limit"), std::string::npos) << failure.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(regex->matches("aa!")) << pattern;  // usable after the failure
+  }
 }

@@ -43,6 +43,15 @@ class StrataNULLValueException : public StratosException {
             "A StrataNULLValueException occurred: A NULL value was received from the backend.") {}
 };
 
+// An expected failure of one statement found while it runs, deep inside the engine
+// (a regular expression that reached its matcher's limit): the pipeline reports the
+// text, which names what failed, as the statement's error, and the next statement
+// runs.
+class StatementFailure : public StratosException {
+ public:
+  explicit StatementFailure(const std::string& message) : StratosException(message) {}
+};
+
 class TableException : public StratosException {
  public:
   explicit TableException(const std::string& message) : StratosException(message) {}

@@ -174,6 +174,9 @@ class SiftExecEnv {
   bool m_bQuit;
   // Set by the parser on a syntax error; cleared by the token pump.
   bool m_bSyntaxError;
+  // Set by the parser on a number too large for where it is written (the parse
+  // goes on, so that the error text holds only that); cleared by the token pump.
+  bool m_bBadNumber;
   // Object reference name (lower case) to the node number of the block declaring it.
   std::map<std::string, int32_t> m_objectReferences;
 
