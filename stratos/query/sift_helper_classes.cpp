@@ -1,6 +1,10 @@
 // The statement clause classes: construction, ownership and accessors.
 #include "stratos/query/sift_helper_classes.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/storage/string_func.h"
@@ -179,10 +183,32 @@ void ID_D::fillList(std::list<id_d>& out) const {
   }
 }
 
-void ID_D::addToSetOfMonads(SetOfMonads& out) const {
-  for (const ID_D* item = this; item != nullptr; item = item->m_next) {
-    out.add(item->m_id_d);
+namespace {
+
+// Adds the ranges to out in ascending order of their first monads, so that each one
+// extends or follows the last range of the set: a written list in any order costs
+// a sort, never a walk over the set per range.
+void addRanges(std::vector<std::pair<monad_m, monad_m>>& ranges, SetOfMonads& out) {
+  std::sort(ranges.begin(), ranges.end());
+  SetOfMonads sorted;
+  for (const std::pair<monad_m, monad_m>& range : ranges) {
+    sorted.add(range.first, range.second);
   }
+  if (out.isEmpty()) {
+    out = std::move(sorted);
+  } else {
+    out.unionWith(sorted);
+  }
+}
+
+}  // namespace
+
+void ID_D::addToSetOfMonads(SetOfMonads& out) const {
+  std::vector<std::pair<monad_m, monad_m>> ranges;
+  for (const ID_D* item = this; item != nullptr; item = item->m_next) {
+    ranges.emplace_back(item->m_id_d, item->m_id_d);
+  }
+  addRanges(ranges, out);
 }
 
 // ---- Written monad sets and calculations ----
@@ -201,9 +227,14 @@ SiftMonadSetElement::~SiftMonadSetElement() {
 }
 
 void SiftMonadSetElement::addToSetOfMonads(SetOfMonads& out) const {
+  std::vector<std::pair<monad_m, monad_m>> ranges;
   for (const SiftMonadSetElement* element = this; element != nullptr; element = element->m_next) {
-    out.add(element->m_first, element->m_last);
+    if (element->m_first > element->m_last) {
+      out.add(element->m_first, element->m_last);  // refused as ever, the set unchanged
+    }
+    ranges.emplace_back(element->m_first, element->m_last);
   }
+  addRanges(ranges, out);
 }
 
 MonadSetChainElement::MonadSetChainElement(SiftMonadSetElement* set, eSetOperation operation,

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
@@ -139,6 +140,54 @@ TEST(ID_D, ListsComeOutInWrittenOrder) {
   SetOfMonads set;
   chain.addToSetOfMonads(set);
   EXPECT_EQ(set.toString(), " { 10, 20, 30 } ");
+}
+
+// A written monad set or id_d list becomes its set in n log n whatever the order of
+// its items: ranges taken alternately from the low and the high end (which once
+// took a walk over half the set per item) cost about what ranges in ascending order
+// cost.
+TEST(ClauseChains, LongListsBecomeTheirSetsInAnyWrittenOrder) {
+  const int count = 40000;
+  auto seconds = [&](bool alternating, SetOfMonads& monads, SetOfMonads& id_ds) {
+    SiftMonadSetElement* elements = nullptr;
+    ID_D* ids = nullptr;
+    for (int i = 0; i < count; ++i) {
+      // The list is walked from the item made last: alternating, 0, count - 1, 1,
+      // count - 2, ...; else ascending.
+      const int j = count - 1 - i;
+      const monad_m k = !alternating ? j : j % 2 == 0 ? j / 2 : count - 1 - j / 2;
+      elements = new SiftMonadSetElement(3 * k + 1, 3 * k + 2, elements, i == count - 1);
+      ids = new ID_D(2 * k + 1, ids);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    elements->addToSetOfMonads(monads);
+    ids->addToSetOfMonads(id_ds);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    delete elements;
+    delete ids;
+    return took.count();
+  };
+  SetOfMonads ascending_monads;
+  SetOfMonads ascending_ids;
+  const double ascending = seconds(false, ascending_monads, ascending_ids);
+  SetOfMonads monads;
+  SetOfMonads id_ds;
+  const double alternating = seconds(true, monads, id_ds);
+  EXPECT_LT(alternating, 5 * ascending + 0.25) << ascending << " s in ascending order";
+  EXPECT_EQ(monads, ascending_monads);
+  EXPECT_EQ(id_ds, ascending_ids);
+  EXPECT_EQ(monads.getCardinality(), 2 * count);
+  EXPECT_EQ(monads.first(), 1);
+  EXPECT_EQ(monads.last(), 3 * (count - 1) + 2);
+  EXPECT_EQ(id_ds.getCardinality(), count);
+  EXPECT_EQ(id_ds.last(), 2 * (count - 1) + 1);
+  // Overlapping and touching items merge as ever.
+  SiftMonadSetElement overlapping(
+      5, 9, new SiftMonadSetElement(1, 4, new SiftMonadSetElement(7, 12, nullptr, false), false),
+      true);
+  SetOfMonads merged;
+  overlapping.addToSetOfMonads(merged);
+  EXPECT_EQ(merged.toString(), " { 1-12 } ");
 }
 
 // Each chain of a hundred thousand items is freed, and walked, in constant stack depth.
