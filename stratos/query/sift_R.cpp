@@ -611,17 +611,57 @@ void matchBlockString(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads&
 // ---------------------------------------------------------------------------
 // Contexts
 
+// The last monad of candidates that tried (ascending) does not hold.
+bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m& m) {
+  std::vector<MonadSetElement> all;
+  for (SOMConstIterator it = candidates.const_iterator(); it.hasNext();) {
+    all.push_back(it.next());
+  }
+  for (size_t r = all.size(); r-- > 0;) {
+    int64_t monad = all[r].last();
+    while (monad >= all[r].first() &&
+           std::binary_search(tried.begin(), tried.end(), static_cast<monad_m>(monad))) {
+      --monad;
+    }
+    if (monad >= all[r].first()) {
+      m = static_cast<monad_m>(monad);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The straws of the block string at each candidate start monad, pruned to what is
 // retrieved and cut to the RANGE window; found tells whether any start monad gave
 // straws at all.
+//
+// Without a hook, which would count the start monads, a block string that cannot
+// match anywhere is not tried at all, and one that gives only straws without a
+// monad at most candidates (optional gaps, '*'s that allow none, NOTEXIST: see
+// BlockString::getContextSMI) is tried where one of its elements can take a monad,
+// and at one other candidate only when nothing has matched yet: the last one, where
+// such straws come if they come anywhere. Those straws are all dropped as not
+// retrieved; they only make the context found.
 void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                   BlockString* block_string, const UsingRange* range, monad_m max_range,
                   SiftHook* hook, bool keep, StrawList& result, bool& found) {
-  std::unique_ptr<StartMonadIterator> it(block_string->getSMI(env, U, Su, Su.first()));
+  SetOfMonads quiet;
+  std::unique_ptr<StartMonadIterator> it;
+  if (hook != nullptr) {
+    it.reset(block_string->getSMI(env, U, Su, Su.first()));
+  } else if (block_string->cannotMatch(env, U, Su)) {
+    return;
+  } else {
+    it.reset(block_string->getContextSMI(env, U, Su, Su.first(), quiet));
+  }
+  std::vector<monad_m> tried;  // with quiet candidates
   StrawList straws;  // those of one start monad; emptied before the next
   int64_t count = 0;
   while (env->m_bContinue && it->hasNext()) {
     const monad_m Sm = it->next();
+    if (!quiet.isEmpty()) {
+      tried.push_back(Sm);
+    }
     matchBlockString(env, U, Su, Sm, max_range, block_string, straws);
     if (straws.isEmpty()) {
       continue;
@@ -659,6 +699,12 @@ void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
       }
     }
     result.keepRetrieved(*kept);
+  }
+  monad_m Sm = 0;
+  if (!found && !quiet.isEmpty() && lastUntried(quiet, tried, Sm)) {
+    matchBlockString(env, U, Su, Sm, max_range, block_string, straws);
+    found = !straws.isEmpty();
+    result.keepRetrieved(straws);  // straws without a monad: nothing is kept
   }
 }
 

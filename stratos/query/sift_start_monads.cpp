@@ -455,66 +455,116 @@ StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
 
 StartMonadIterator* BlockString2::getSMI(SiftExecEnv* env, const SetOfMonads& U,
                                          const SetOfMonads& Su, monad_m Sm) {
+  return sequenceSMI(env, U, Su, Sm, nullptr);
+}
+
+StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                              const SetOfMonads& Su, monad_m Sm,
+                                              SetOfMonads* quiet) {
   const Block* first = m_pElement->getBlockString0()->getBlock();
-  if (first != nullptr && (first->getKind() == kObjectBlock || first->getKind() == kGapBlock) &&
-      !allowsNoRepetition(*m_pElement)) {
-    // A block that always matches something: its own start monads.
-    return m_pElement->getSMI(env, U, Su, Sm);
+  if (first == nullptr || first->getKind() == kObjectBlock || first->getKind() == kGapBlock) {
+    if (!allowsNoRepetition(*m_pElement)) {
+      // A block that always takes a monad (or brackets): its own start monads.
+      return m_pElement->getSMI(env, U, Su, Sm);
+    }
   }
-  std::vector<std::unique_ptr<StartMonadIterator>> parts;
-  // When the first element may match nothing and more follows, the candidates of
-  // the elements after it stay within the first element's own candidate set.
-  bool filter = false;
+  // The first element may match nothing. Where it does, the next element begins at
+  // the same monad; so the sequence can begin only where one of its elements up to
+  // the first that must take a monad can take one (the first element's own
+  // candidates bound them all).
+  const eBlockKind first_kind = first != nullptr ? first->getKind() : kObjectBlock;
+  const bool first_star_zero = allowsNoRepetition(*m_pElement);
   const SetOfMonads* within = nullptr;
   monad_m lo = Sm;
   monad_m hi = MAX_MONAD;
+  if (first_kind == kNotExistObjectBlock && !first_star_zero) {
+    first->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
+  } else {
+    within = first_kind == kOptGapBlock && !first_star_zero ? &U : &Su;
+  }
+  std::vector<std::unique_ptr<StartMonadIterator>> parts;
   for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
     BlockString1& item = *element->getElement();
     Block* block = item.getBlockString0()->getBlock();
     const eBlockKind kind = block != nullptr ? block->getKind() : kObjectBlock;
     const bool star_zero = allowsNoRepetition(item);
     const bool may_be_empty = star_zero || kind == kNotExistObjectBlock || kind == kOptGapBlock;
-    const bool more = element->getRest() != nullptr && !element->nextIsPowerBlock();
-    if (may_be_empty && more) {
-      if (element == this) {
-        filter = true;
-        if (kind == kNotExistObjectBlock) {
-          block->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
-        } else {
-          within = kind == kOptGapBlock && !star_zero ? &U : &Su;
-        }
-      }
-      // Where it matches nothing, the rest begins at the same monad.
-      if (star_zero) {
-        parts.emplace_back(contentSMI(env, *item.getBlockString0(), U, Su, Sm));
-      } else if (kind == kOptGapBlock) {
-        parts.emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
-      }
+    if (block == nullptr && !star_zero) {
+      // Brackets may match nothing or take monads: every candidate is tried.
+      return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
+    }
+    if (!may_be_empty) {
+      parts.emplace_back(item.getSMI(env, U, Su, Sm));
+      return new WindowStartMonadIterator(unionOf(parts), within, lo, hi);
+    }
+    // Where it matches nothing, the rest begins at the same monad; where it takes a
+    // monad, it begins there.
+    if (star_zero) {
+      parts.emplace_back(contentSMI(env, *item.getBlockString0(), U, Su, Sm));
+    } else if (kind == kOptGapBlock) {
+      parts.emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
+    }
+    if (element->getRest() == nullptr || element->nextIsPowerBlock()) {
+      break;
+    }
+  }
+  // Every element up to the end or to a power block may match nothing: the sequence
+  // may match at every candidate of its first element. Where none of these elements
+  // takes a monad and nothing follows, its straws take no monad.
+  const SetOfMonads candidates = windowSet(within, lo, hi);
+  bool ends_here = true;
+  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
+    if (element->getRest() != nullptr && element->nextIsPowerBlock()) {
+      ends_here = false;
+      break;
+    }
+  }
+  if (quiet != nullptr && ends_here) {
+    *quiet = candidates;
+    if (parts.empty()) {
+      return new StartMonadIterator();
+    }
+    return new WindowStartMonadIterator(unionOf(parts), within, lo, hi);
+  }
+  return new MonadSetStartMonadIterator(candidates, lo, false);
+}
+
+bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
+  const monad_m from = std::min(U.first(), Su.first());
+  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
+    BlockString1& item = *element->getElement();
+    Block* block = item.getBlockString0()->getBlock();
+    if (block == nullptr || allowsNoRepetition(item)) {
       continue;
     }
-    if (kind == kNotExistObjectBlock) {
-      // NOTEXIST that may stand anywhere: every monad of its candidate set. When it
-      // is alone and first in its context its outcome is the same at every start
-      // monad and only matches nobody retrieves come of it, so without a hook that
-      // counts start monads one start monad gives the sheaf every other would.
-      ObjectBlock& object_block = *block->getObjectBlock();
-      const SetOfMonads* own_within = nullptr;
-      monad_m own_lo = 0;
-      monad_m own_hi = 0;
-      object_block.getStartWindow(env, U, Su, Sm, own_within, own_lo, own_hi);
-      SetOfMonads candidates = windowSet(own_within, own_lo, own_hi);
-      if (element == this && element->getRest() == nullptr && object_block.isFirst() &&
-          env->m_pHook == nullptr && !candidates.isEmpty()) {
-        candidates = SetOfMonads(candidates.first(), candidates.first());
+    if (block->getKind() == kObjectBlock || block->getKind() == kGapBlock) {
+      std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U, Su, from));
+      if (!it->hasNext()) {
+        return true;
       }
-      parts.emplace_back(new MonadSetStartMonadIterator(candidates, own_lo, false));
-    } else {
-      parts.emplace_back(item.getSMI(env, U, Su, Sm));
     }
-    break;
   }
-  StartMonadIterator* all = unionOf(parts);
-  return filter ? new WindowStartMonadIterator(all, within, lo, hi) : all;
+  return false;
+}
+
+StartMonadIterator* BlockString::getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                               const SetOfMonads& Su, monad_m Sm,
+                                               SetOfMonads& quiet) {
+  quiet = SetOfMonads();
+  if (m_alternative != nullptr) {
+    return getSMI(env, U, Su, Sm);
+  }
+  return m_pSequence->sequenceSMI(env, U, Su, Sm, &quiet);
+}
+
+bool BlockString::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
+  for (BlockString* alternative = this; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    if (!alternative->getSequence()->cannotMatch(env, U, Su)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,

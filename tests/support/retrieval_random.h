@@ -4,13 +4,18 @@
 // A corpus: words, one at each monad 1..size and a few more at some monads, in
 // sentences that cover the monads, and phrases of some of each sentence's monads
 // (often with gaps). A pattern: one to three blocks (words, sentences, phrases, a
-// NOTEXIST word or phrase, a word with '*'), with gaps, optional gaps and power
-// blocks between them, feature constraints, and one level of words inside a
-// sentence or phrase; a random IN set and sometimes a MAX RANGE.
+// NOTEXIST word or phrase, any of them with '*'), with gaps, optional gaps and
+// power blocks between them in every order the language allows (a power block
+// before or after a gap or an optional gap), a gap or optional gap at the start or
+// the end, feature constraints, and one level of words inside a sentence or phrase;
+// a random IN set and sometimes a MAX RANGE.
 //
 // The matcher works on the corpus in memory with the plainest loops: a context
-// tries every monad of its substrate, an element every object that starts at the
-// monad, a power block every monad of the substrate within its limits. It follows
+// tries every monad where its first element may begin (every monad of the universe
+// for an optional gap, every monad between the substrate's ranges for a gap, every
+// monad of the substrate otherwise), an element every object that starts at the
+// monad, a power block every monad from its lower to its upper limit where the
+// element after it may begin, in the same sense. It follows
 // the rules of the retrieval: an implicit optional gap between the blocks of a
 // context that can have gaps (the top level, a phrase), NOTEXIST searching the whole
 // context when it stands first and from its start monad otherwise, only retrieved
@@ -418,7 +423,7 @@ class PatternMaker {
       e.kind = Element::kNotExist;
       e.retrieval = kNoRetrieve;
       if (e.where.empty()) e.where = constraint(e.type);
-    } else if (special == 1 && e.type == kWord) {
+    } else if (special == 1 || (special == 2 && e.type == kWord)) {
       e.starred = true;
       e.star_low = below(2);
       const monad_m highs[] = {1, 2, 3, MAX_MONAD};
@@ -429,30 +434,53 @@ class PatternMaker {
     return e;
   }
 
-  Element separator() {
+  Element gap() {
     Element e;
-    const int32_t choice = below(20);
-    if (choice < 2) {
-      e.kind = Element::kGap;
-    } else if (choice < 3) {
-      e.kind = Element::kOptGap;
-    } else {
-      e.kind = Element::kPower;
-      const int32_t limits = below(3);
-      e.low = limits == 2 ? below(3) : 0;
-      e.high = limits == 0 ? MAX_MONAD : e.low + below(4);
-    }
-    e.retrieval = e.kind != Element::kPower && below(2) == 0 ? kRetrieve : kNoRetrieve;
+    e.kind = below(2) == 0 ? Element::kGap : Element::kOptGap;
+    e.retrieval = below(2) == 0 ? kRetrieve : kNoRetrieve;
     return e;
+  }
+
+  Element power() {
+    Element e;
+    e.kind = Element::kPower;
+    const int32_t limits = below(3);
+    e.low = limits == 2 ? below(3) : 0;
+    e.high = limits == 0 ? MAX_MONAD : e.low + below(4);
+    e.retrieval = kNoRetrieve;
+    return e;
+  }
+
+  // What may stand between two blocks: a gap, a power block, or both in either
+  // order.
+  void separator(std::vector<Element>& elements) {
+    const int32_t choice = below(10);
+    if (choice < 3) {
+      elements.push_back(gap());
+    } else if (choice < 7) {
+      elements.push_back(power());
+    } else if (choice < 9) {
+      elements.push_back(power());
+      elements.push_back(gap());
+    } else {
+      elements.push_back(gap());
+      elements.push_back(power());
+    }
   }
 
   std::vector<Element> sequence(bool inner) {
     std::vector<Element> elements;
+    if (below(8) == 0) {
+      elements.push_back(gap());
+    }
     for (int32_t n = 1 + below(3); n > 0; --n) {
-      if (!elements.empty() && below(10) < 4) {
-        elements.push_back(separator());
+      if (!elements.empty() && !elements.back().isGapOrPower() && below(10) < 5) {
+        separator(elements);
       }
       elements.push_back(block(inner));
+    }
+    if (below(10) == 0) {
+      elements.push_back(gap());
     }
     return elements;
   }
@@ -561,12 +589,28 @@ class BruteForce {
     return false;
   }
 
+  // The monads of the universe where an element may begin: every one for an
+  // optional gap, those between the substrate's ranges for a gap, those of the
+  // substrate for the rest.
+  static std::vector<monad_m> startsOf(const Element& e, const SetOfMonads& U,
+                                       const SetOfMonads& Su) {
+    std::vector<monad_m> starts;
+    for (monad_m monad : monadsOf(U)) {
+      const bool in_substrate = Su.isMemberOf(monad);
+      const bool between = !in_substrate && monad > Su.first() && monad < Su.last();
+      if (e.kind == Element::kOptGap || (e.kind == Element::kGap ? between : in_substrate)) {
+        starts.push_back(monad);
+      }
+    }
+    return starts;
+  }
+
   // Every retrieved straw of the context's matches, start monad by start monad;
   // false when no start monad gave a match.
   bool context(const std::vector<Element>& elements, const SetOfMonads& U, const SetOfMonads& Su,
                monad_m max_range, std::vector<Straw>& out) {
     bool found = false;
-    for (monad_m Sm : monadsOf(Su)) {
+    for (monad_m Sm : startsOf(elements[0], U, Su)) {
       std::vector<Straw> straws = sequence(elements, 0, Sm, U, Su, max_range);
       found = found || !straws.empty();
       for (const Straw& straw : straws) {
@@ -607,7 +651,7 @@ class BruteForce {
       const int64_t from = static_cast<int64_t>(head.last) + 1 + low;
       const int64_t to =
           high == MAX_MONAD ? Su.last() : std::min<int64_t>(head.last + 1 + high, Su.last());
-      for (monad_m start : monadsOf(Su)) {
+      for (monad_m start : startsOf(elements[i + 2], U, Su)) {
         if (start < from || start > to || from > U.last()) continue;
         for (const Straw& tail : sequence(elements, i + 2, start, U, Su, max_range)) {
           result.push_back(joined(head, tail));

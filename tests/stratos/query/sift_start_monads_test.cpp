@@ -164,9 +164,9 @@ TEST_F(StartMonads, TheTreeGivesEachKindOfSubPatternItsCandidates) {
          return topograph(blocks(sequence({word("adverb").notExist(), word("verb")})));
        },
        ten, setOf({{1, 2}, {4, 10}}), 1, "2 6 8"},
-      {"NOTEXIST [word pos=adverb] alone: one start monad stands for all",
+      {"NOTEXIST [word pos=adverb] alone: every candidate (a context tries one of them)",
        [] { return topograph(blocks(sequence({word("adverb").notExist()}))); }, ten, gapped, 2,
-       "2"},
+       "2 5 8 9 10"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sequenceStarts(env, c.tree(), c.U, c.Su, c.Sm), c.starts) << c.query;

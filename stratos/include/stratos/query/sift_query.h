@@ -306,6 +306,18 @@ class BlockString {
   // (sift_start_monads.cpp). The caller owns the result.
   StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                              monad_m Sm);
+  // The start monads a context tries where no hook counts them. For one sequence
+  // every element of which may match nothing, without a power block: the monads
+  // where one of its elements can take a monad, with quiet set to every candidate
+  // of its first element; at a candidate not yielded the sequence gives at most
+  // straws that take no monad (dropped as not retrieved), and gives them at every
+  // later such candidate when it gives them at one. Otherwise getSMI's monads, and
+  // quiet empty. The caller owns the result.
+  StartMonadIterator* getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                    const SetOfMonads& Su, monad_m Sm, SetOfMonads& quiet);
+  // Whether every alternative holds a block it cannot match without, that has no
+  // candidate start monad in the context: then the block string matches nowhere.
+  bool cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su);
 
  private:
   std::unique_ptr<BlockString2> m_pSequence;
@@ -351,11 +363,21 @@ class BlockString2 : public QueryNode {
   Power* getPowerBlock() const;
 
   // The monads from Sm on at which this sequence may begin: those of its first
-  // element, and where that element may match nothing (NOTEXIST, an optional gap,
-  // a '*' with 0) and is followed by more, those of the rest as well. The caller
-  // owns the result.
+  // element; where that element may match nothing (NOTEXIST, an optional gap, a '*'
+  // with 0), those of its candidates where it or one of the elements after it, up
+  // to the first that must take a monad, can take one; every candidate when all
+  // elements up to the end or to a power block may match nothing. The caller owns
+  // the result.
   StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                              monad_m Sm);
+  // getSMI, and for BlockString::getContextSMI the monads where an element can take
+  // one, with quiet (when not null) set as told there.
+  StartMonadIterator* sequenceSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                                  monad_m Sm, SetOfMonads* quiet);
+  // Whether an object block or gap block that every match of the sequence needs
+  // (not under a '*' that allows none, not in brackets) has no candidate start
+  // monad in the context.
+  bool cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su);
 
  private:
   // The block that begins the rest, when it is not bracketed; null when it is.

@@ -1,0 +1,160 @@
+// Queries that match nothing, or only without taking a monad, where trying every
+// candidate start monad one by one costs much:
+//
+// - a power block before a block that no object can match: [word] .. [word]
+//   [word surface="nomatch"], and the same with three levels of power blocks;
+// - an optional gap alone over a substrate that one object stretches to a very
+//   high monad: [gap?] over words 1 to 5 and an object at 6 up to the last monad.
+//
+// Each query runs as the engine runs it ("engine"), and with a hook installed
+// ("walk"): a hook sees every start monad that gives straws, so under it the
+// engine tries every candidate start monad one by one as the retrieval rules give
+// them, as it did for every query before these shortcuts (the hook's sheaf is
+// empty, as the straws reach only the hook). The engine must retrieve nothing.
+// Times are the thread's CPU time.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_result.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/query/sift_statement.h"
+#include "stratos/storage/sqlite3stratadb.h"
+#include "temp_folder.h"
+
+namespace {
+
+double cpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Lets the query run to its end.
+class WalkingHook : public SiftHook {
+ public:
+  bool mayStart(bool& keep) override {
+    keep = true;
+    return true;
+  }
+  void queryEnded(bool) override {}
+  bool mayContinue(StrawList&) override { return true; }
+  bool mayShowResult() override { return true; }
+  void clean() override {}
+};
+
+// A database of words at monads 1 to count, and for a high stretch one more object
+// from monad 6 to last; made once per shape.
+const std::string& database(int32_t count, monad_m last) {
+  static TempFolder folder;
+  static std::map<std::pair<int32_t, monad_m>, std::string> made;
+  const auto key = std::make_pair(count, last);
+  auto found = made.find(key);
+  if (found != made.end()) return found->second;
+  const std::string path = folder.file("q" + std::to_string(count) + "-" + std::to_string(last) +
+                                       ".db");
+  SQLite3StrataDB db("strata", "");
+  if (!db.createDatabase(path, "")) throw std::runtime_error(db.errorMessage());
+  SiftExecEnv env(&db, nullptr);
+  std::string text =
+      "CREATE OBJECT TYPE WITH SINGLE MONAD OBJECTS [word surface : string;] GO "
+      "CREATE OBJECT TYPE [stretch] GO CREATE OBJECTS WITH OBJECT TYPE [word]";
+  for (int32_t monad = 1; monad <= count; ++monad) {
+    text += " CREATE OBJECT FROM MONADS = {" + std::to_string(monad) + "} [surface := \"w" +
+            std::to_string(monad % 7) + "\";]";
+  }
+  text += " GO";
+  if (last > 0) {
+    text += " CREATE OBJECT FROM MONADS = {6-" + std::to_string(last) + "} [stretch] GO";
+  }
+  bool compiler_ok = false;
+  if (!siftExecuteString(&env, text, compiler_ok, false, false, nullptr) || !compiler_ok) {
+    throw std::runtime_error("the corpus was not made: " + env.m_pError->getError());
+  }
+  return made.emplace(key, path).first->second;
+}
+
+// Runs one SELECT; the CPU seconds it took. Nothing may be retrieved.
+double run(const std::string& path, const std::string& query, bool walk,
+           benchmark::State& state) {
+  SQLite3StrataDB db(path, "");
+  SiftExecEnv env(&db, nullptr);
+  WalkingHook hook;
+  bool compiler_ok = false;
+  const double start = cpuSeconds();
+  const bool ok = siftExecuteString(&env, query, compiler_ok, false, false, walk ? &hook : nullptr);
+  const double seconds = cpuSeconds() - start;
+  if (!ok || !compiler_ok) {
+    state.SkipWithError(("the query failed: " + env.m_pError->getError()).c_str());
+    return seconds;
+  }
+  const Sheaf* sheaf = env.m_pStatement->getResult()->getSheaf();
+  if (sheaf != nullptr && sheaf->hasStraws()) {
+    state.SkipWithError("something was retrieved");
+  }
+  return seconds;
+}
+
+void measure(benchmark::State& state, const std::string& path, const std::string& query,
+             bool walk) {
+  state.SetLabel(std::string(walk ? "walk: " : "engine: ") + query);
+  for (auto _ : state) {
+    state.SetIterationTime(run(path, query, walk, state));
+  }
+}
+
+// Words at monads 1 to range(0); range(1) 1 for the walk.
+void BM_PowerBeforeABlockNothingMatches(benchmark::State& state) {
+  measure(state, database(static_cast<int32_t>(state.range(0)), 0),
+          "SELECT ALL OBJECTS WHERE [word] .. [word] [word surface=\"nomatch\"] GO",
+          state.range(1) != 0);
+}
+
+void BM_ThreeLevelsBeforeABlockNothingMatches(benchmark::State& state) {
+  measure(state, database(static_cast<int32_t>(state.range(0)), 0),
+          "SELECT ALL OBJECTS WHERE [word] .. [word] .. [word] [word surface=\"nomatch\"] GO",
+          state.range(1) != 0);
+}
+
+// Words at monads 1 to 5 and an object from 6 to range(0).
+void BM_OptionalGapUpToAHighMonad(benchmark::State& state) {
+  measure(state, database(5, static_cast<monad_m>(state.range(0))),
+          "SELECT ALL OBJECTS WHERE [gap?] GO", state.range(1) != 0);
+}
+
+BENCHMARK(BM_PowerBeforeABlockNothingMatches)
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({4000, 1})
+    ->Args({4000, 0})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_ThreeLevelsBeforeABlockNothingMatches)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({400, 1})
+    ->Args({400, 0})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_OptionalGapUpToAHighMonad)
+    ->Args({2000000, 1})
+    ->Args({2000000, 0})
+    ->Args({20000000, 1})
+    ->Args({20000000, 0})
+    ->Args({MAX_MONAD, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+}  // namespace
