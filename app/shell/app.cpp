@@ -166,11 +166,18 @@ IFXApp::~IFXApp() = default;
 bool IFXApp::OnInit() {
   std::srand(static_cast<unsigned>(static_cast<uint32_t>(std::time(nullptr))));
   SetAppName(kApplicationName);
-  wxImage::AddHandler(new wxXPMHandler);
-  wxImage::AddHandler(new wxPNGHandler);
-  wxImage::AddHandler(new wxBMPHandler);
-  wxImage::AddHandler(new wxJPEGHandler);
-  wxImage::AddHandler(new wxGIFHandler);
+  // The toolkit may hold some already (BMP always).
+  for (wxImageHandler* handler : {static_cast<wxImageHandler*>(new wxXPMHandler),
+                                  static_cast<wxImageHandler*>(new wxPNGHandler),
+                                  static_cast<wxImageHandler*>(new wxBMPHandler),
+                                  static_cast<wxImageHandler*>(new wxJPEGHandler),
+                                  static_cast<wxImageHandler*>(new wxGIFHandler)}) {
+    if (wxImage::FindHandler(handler->GetType()) == nullptr) {
+      wxImage::AddHandler(handler);
+    } else {
+      delete handler;
+    }
+  }
   m_programFolder = programFolder();
   setInstallationFolder(installationFolderOf(m_programFolder));
   registerPrivateFonts();

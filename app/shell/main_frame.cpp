@@ -21,6 +21,7 @@
 #include "shell/home_page.h"
 #include "shell/page_window.h"
 #include "shell/platform.h"
+#include "shell/statistics_page.h"
 #include "shell/styled_toolbar.h"
 #include "shell/website.h"
 #include "stratos/common/stratos_exception.h"
@@ -285,5 +286,17 @@ void IFXFrame::ShowHomePage() {
 }
 
 void IFXFrame::ShowStatisticsPage() {
-  // The statistics page is not part of this program yet: the page shown stays.
+  auto* app = dynamic_cast<IFXApp*>(wxTheApp);
+  StatisticsCounter tagStats = [app](const std::string& language, int32_t& a, int32_t& b) {
+    if (app == nullptr) throw StratosException("IFXFrame: no application object");
+    app->getTagStats(language, a, b);
+  };
+  StatisticsCounter quizStats = [app](const std::string& language, int32_t& a, int32_t& b) {
+    if (app == nullptr) throw StratosException("IFXFrame: no application object");
+    app->getQuizStats(language, a, b);
+  };
+  std::string error;
+  if (!m_htmlWindow->SetPage(wxString::FromUTF8(makeStatisticsPage(tagStats, quizStats)), error)) {
+    ReportPageError(error);
+  }
 }

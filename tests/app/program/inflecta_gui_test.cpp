@@ -222,6 +222,11 @@ TEST_F(ProgramTest, MenuToolAndLinkLeadToTheSamePages) {
   EXPECT_EQ(current(), "home:");
   clickLink("quiz://latin/choose/");  // the picture button
   EXPECT_EQ(current(), "quiz://latin/choose/");
+  tool(ID_HOME);
+  clickLink("statistics://");
+  EXPECT_EQ(current(), "statistics://");
+  EXPECT_NE(findLink(window()->GetTopCell(), "home:", false), nullptr);
+  EXPECT_EQ(frame()->GetLastPageError(), "");
   EXPECT_TRUE(enabled(ID_BACK));
   EXPECT_FALSE(enabled(ID_FORWARD));
 }
