@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "quiz/page_fragments.h"
+#include "stratos/common/stratos_exception.h"
 #include "stratos/storage/string_func.h"
 
 namespace {
@@ -31,6 +32,10 @@ void count(const StatisticsCounter& counter, int32_t& first, int32_t& second,
   second = 0;
   try {
     counter(kLanguage, first, second);
+  } catch (const StratosException& e) {
+    first = 0;
+    second = 0;
+    errors += e.what() + "\n";
   } catch (const std::exception& e) {
     first = 0;
     second = 0;

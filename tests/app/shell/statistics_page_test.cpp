@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "quiz/quiz_utils.h"
 #include "xml_checking.h"
 
 namespace {
@@ -50,9 +51,16 @@ TEST(StatisticsPage, PageAroundTheTable) {
 TEST(StatisticsPage, FailingCounterGivesZeroAndAnErrorLine) {
   StatisticsCounter failing = [](const std::string&, int32_t& a, int32_t&) {
     a = 99;
-    throw std::runtime_error("TagsException:content:12:no <imagelist>");
+    throw TagsException("TagsException:content:12:no <imagelist>");
+  };
+  StatisticsCounter failingToo = [](const std::string&, int32_t&, int32_t&) {
+    throw std::runtime_error("out of range");
   };
   std::string page = makeStatisticsPage(failing, fixed(3, 4));
+  EXPECT_NE(makeStatisticsPage(fixed(1, 2), failingToo)
+                .find("Quizzable forms</td><td>0</td></tr></table><p>Not everything could be "
+                      "counted: out of range</p>"),
+            std::string::npos);
   EXPECT_EQ(xmlWellFormedError(page), "");
   EXPECT_NE(page.find("Total forms known</td><td>0</td>"), std::string::npos);
   EXPECT_NE(page.find("Total lemmas known</td><td>0</td>"), std::string::npos);
