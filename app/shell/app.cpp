@@ -33,6 +33,7 @@
 #include "shell/app_settings.h"
 #include "shell/main_frame.h"
 #include "shell/platform.h"
+#include "shell/update_info.h"
 #include "stratos/common/stratos_exception.h"
 
 const char kProgramVersion[] = "1.8.1";
@@ -157,11 +158,28 @@ wxImage makeGradient1pxPicture() {
   return image;
 }
 
-bool checkForUpdateSilently() { return false; }
-
 IFXApp::IFXApp() { resetStatsCache(); }
 
 IFXApp::~IFXApp() = default;
+
+void IFXApp::recreateUpdateInfo() {
+  m_updateInfo = std::make_unique<IFXUpdateInfo>(m_testFeed, getUserAgent().utf8_string());
+}
+
+bool IFXApp::checkForUpdate(bool& hasUpdate, bool& hasUpgrade, std::string& updateVersion,
+                            std::string& upgradeVersion, std::string& updateMessage,
+                            std::string& upgradeMessage, bool silent) {
+  recreateUpdateInfo();
+  return m_updateInfo->Check("en", hasUpdate, hasUpgrade, updateVersion, upgradeVersion,
+                             updateMessage, upgradeMessage, silent);
+}
+
+void IFXApp::runUpdate(int kind) {
+  recreateUpdateInfo();
+  if (m_updateInfo->DownloadUpdate("en", kind) && m_frame != nullptr) {
+    m_frame->Close(true);
+  }
+}
 
 bool IFXApp::OnInit() {
   std::srand(static_cast<unsigned>(static_cast<uint32_t>(std::time(nullptr))));
@@ -200,8 +218,12 @@ bool IFXApp::OnInit() {
   Yield(false);
   m_frame->RescaleFontEnv();
   m_frame->ProcessURL("home:", false);
-  if (checkForUpdateSilently()) {
-    // The interactive check comes with the update check itself.
+  bool hasUpdate = false;
+  bool hasUpgrade = false;
+  std::string updateVersion, upgradeVersion, updateMessage, upgradeMessage;
+  if (checkForUpdate(hasUpdate, hasUpgrade, updateVersion, upgradeVersion, updateMessage,
+                     upgradeMessage, true)) {
+    m_frame->CheckForUpdate();
   }
   saveDateOfLastCheck();
   return true;

@@ -2,6 +2,7 @@
 #include "shell/main_frame.h"
 
 #include <wx/busyinfo.h>
+#include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -32,7 +33,11 @@ std::string websiteAddress() { return kWebsiteAddress; }
 
 wxBEGIN_EVENT_TABLE(IFXFrame, wxFrame)
   EVT_UPDATE_UI(wxID_PREFERENCES, IFXFrame::OnUpdateUIOptions)
+  EVT_MENU(wxID_PREFERENCES, IFXFrame::OnOptions)
+  EVT_MENU(ID_CHECK_FOR_UPDATE, IFXFrame::OnCheckForUpdateMenu)
   EVT_MENU(ID_VISIT_WEBSITE, IFXFrame::OnVisitWebsite)
+  EVT_MENU(wxID_ABOUT, IFXFrame::OnAbout)
+  EVT_MENU(wxID_HELP, IFXFrame::OnHelp)
   EVT_MENU(wxID_EXIT, IFXFrame::OnQuit)
   EVT_MENU(ID_WEBSITE_TOOL, IFXFrame::OnVisitWebsite)
   EVT_MENU(ID_BACK, IFXFrame::OnBack)

@@ -11,6 +11,8 @@
 #include <wx/progdlg.h>
 
 #include "quiz/page_fragments.h"
+#include "shell/main_frame.h"
+#include "shell/platform.h"
 #include "shell/update_site.h"
 #include "stratos/storage/json_parser.h"
 #include "stratos/storage/json_value.h"
@@ -384,5 +386,54 @@ bool IFXUpdateInfo::Check(const std::string& language, bool& hasUpdate, bool& ha
   upgradeVersion = m_upgradeVersion;
   updateMessage = m_updateMessage;
   upgradeMessage = m_upgradeMessage;
+  return true;
+}
+
+bool IFXUpdateInfo::DownloadUpdate(const std::string& language, int kind) {
+  bool hasUpdate = false;
+  bool hasUpgrade = false;
+  std::string updateVersion, upgradeVersion, updateMessage, upgradeMessage;
+  if (!Check(language, hasUpdate, hasUpgrade, updateVersion, upgradeVersion, updateMessage,
+             upgradeMessage, false)) {
+    showMessageBox("An error occurred while checking for updates.\n\nPlease try again later.",
+                   "Message", wxOK | wxCENTRE, nullptr);
+    return false;
+  }
+  const bool update = kind == 0;
+  if (!(update ? hasUpdate : hasUpgrade)) {
+    showMessageBox(update ? "No updates are available." : "No upgrades are available.", "Message",
+                   wxOK | wxCENTRE, nullptr);
+    return false;
+  }
+  const wxString version = wxString::FromUTF8(update ? m_updateVersion : m_upgradeVersion);
+  const std::string& uri = update ? m_updateUri : m_upgradeUri;
+  const wxString wideUri = wxString::FromUTF8(uri);
+  wxWindow* frame = getMainFrame();
+  const wxString question =
+      wxString(update ? "Would you like to close the program and update it to the following "
+                        "version "
+                      : "Would you like to close the program and upgrade it to the following "
+                        "version ") +
+      version + "?\n\n" + wideUri;
+  if (showMessageBox(question, update ? "Do you want to update?" : "Do you want to upgrade?",
+                     wxYES_NO | wxICON_QUESTION, frame) != wxYES) {
+    return false;
+  }
+  showMessageBox(
+      "The program will now close, and your favorite web browser will open to download the new "
+      "version.\n\nOnce downloaded, please run the installer that your web browser will "
+      "download. The program will then be updated/upgraded to the new version.\n\nPlease do "
+      "not run the old version of the program while installing the program. Doing so may result "
+      "in installation failure.",
+      "Instructions", wxOK | wxICON_INFORMATION, frame);
+  // The address is https on the feed's own host (checked when the feed was read);
+  // it reaches the browser as one argument.
+  if (!IFXFrame::LaunchBrowser(wideUri)) {
+    showMessageBox("Unfortunately, the program could not open the URL.  Instead, please try to "
+                   "copy+paste the following URL into your web browser:\n\n" +
+                       wideUri + "\n\nThen close the program and install from the downloaded file.",
+                   "Fejl", wxOK | wxICON_ERROR, frame);
+    return false;
+  }
   return true;
 }

@@ -7,6 +7,7 @@
 #define SHELL_APP_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/calendar.h"
 
 class FontEnv;
+class IFXUpdateInfo;
 class IFXEnv;
 class IFXFrame;
 
@@ -36,10 +38,6 @@ bool wantsTestFeed(int argc, const wxArrayString& argv);
 // "memory:gradient1px.xpm").
 wxImage makeGradientPicture();
 wxImage makeGradient1pxPicture();
-
-// The silent update check: whether an update or upgrade is on offer. Nothing is
-// offered yet.
-bool checkForUpdateSilently();
 
 class IFXApp : public wxApp {
  public:
@@ -63,6 +61,17 @@ class IFXApp : public wxApp {
   void resetStatsCache();
   void saveDateOfLastCheck();
 
+  // The update check on a fresh record (language "en"); when something applies the
+  // versions, messages and flags are copied out and the result is true.
+  bool checkForUpdate(bool& hasUpdate, bool& hasUpgrade, std::string& updateVersion,
+                      std::string& upgradeVersion, std::string& updateMessage,
+                      std::string& upgradeMessage, bool silent);
+  // Checks again and hands the download of kind (0 update, 1 upgrade) to the
+  // browser; when it was handed on, the main frame is closed by force.
+  void runUpdate(int kind);
+  void recreateUpdateInfo();
+  IFXUpdateInfo* GetUpdateInfo() const { return m_updateInfo.get(); }
+
   const std::vector<std::string>& GetPrivateFonts() const { return m_privateFonts; }
   bool GetTestFeed() const { return m_testFeed; }
   IFXFrame* GetFrame() const { return m_frame; }
@@ -77,6 +86,7 @@ class IFXApp : public wxApp {
   bool m_testFeed = false;
   std::vector<std::string> m_privateFonts;
   CalendarDate m_lastCheckDate{1, 1, 1};
+  std::unique_ptr<IFXUpdateInfo> m_updateInfo;
 };
 
 #endif  // SHELL_APP_H_

@@ -6,6 +6,7 @@
 #define SHELL_MAIN_FRAME_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 class MyHtmlWindow;
 class MyStyledToolBar;
+class wxHtmlHelpController;
 class wxMenu;
 class wxMenuBar;
 class wxStatusBar;
@@ -53,7 +55,12 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   virtual void OnMaximize(wxMaximizeEvent& event);
   virtual void OnSize(wxSizeEvent& event);
   virtual void OnQuit(wxCommandEvent& event);
+  virtual void OnCheckForUpdateMenu(wxCommandEvent& event);
+  // The interactive update check: the offer, its question and the download.
+  virtual void CheckForUpdate();
   virtual void OnVisitWebsite(wxCommandEvent& event);
+  virtual void OnHelp(wxCommandEvent& event);
+  virtual void OnAbout(wxCommandEvent& event);
   virtual void OnHome(wxCommandEvent& event);
   virtual void OnQuizGreek(wxCommandEvent& event);
   virtual void OnQuizHebrew(wxCommandEvent& event);
@@ -61,6 +68,7 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   virtual void OnQuizAramaic(wxCommandEvent& event);
   virtual void OnQuizSpanish(wxCommandEvent& event);
   virtual void OnQuizItalian(wxCommandEvent& event);
+  virtual void OnOptions(wxCommandEvent& event);
 
   void OnBack(wxCommandEvent& event);
   void OnForward(wxCommandEvent& event);
@@ -75,6 +83,12 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   static bool LaunchBrowser(const wxString& url);
   void ShowHomePage();
   void ShowStatisticsPage();
+  // The statistics table of the statistics page; a count that failed is 0 and its
+  // text is added to errors.
+  static std::string BuildStatisticsTable(std::string& errors);
+  // The offer of kind (0 update, 1 upgrade) with its message shown as text; true
+  // when the learner answers Yes.
+  bool ShowUpdateDialog(int kind, const std::string& message);
   // A stored picture of the language database; a placeholder when it is missing or
   // unreadable.
   wxBitmap LoadToolbarBitmap(const std::string& name);
@@ -95,6 +109,8 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   int32_t GetHistoryPos() const { return m_historyPos; }
   MyHtmlWindow* GetHtmlWindow() const { return m_htmlWindow; }
   MyStyledToolBar* GetStyledToolBar() const { return m_toolBar; }
+  // The help controller; null until the user's guide was first asked for.
+  wxHtmlHelpController* GetHelpController() const { return m_help.get(); }
   // The last page error reported on standard error; "" when none was.
   const std::string& GetLastPageError() const { return m_lastPageError; }
 
@@ -115,6 +131,7 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   std::vector<std::string> m_history;
   int32_t m_historyPos = -1;
   std::string m_lastPageError;
+  std::unique_ptr<wxHtmlHelpController> m_help;  // made at the first request
 
   wxDECLARE_EVENT_TABLE();
 };

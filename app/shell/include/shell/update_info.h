@@ -85,6 +85,9 @@ class IFXUpdateInfo {
   bool Fetch(const std::string& language, bool silent);
   // Parses text as the feed read from address and interprets it.
   bool ReadFeed(const std::string& text, const std::string& address, const std::string& language);
+  // Checks again, confirms and hands the download address of kind (0 update,
+  // 1 upgrade) to the browser; true when the browser was started.
+  bool DownloadUpdate(const std::string& language, int kind);
   // Reads the parsed feed; true when an update or an upgrade applies.
   bool Interpret(const std::string& language);
   // Fetch; when it is true the versions, messages and flags are copied out.
