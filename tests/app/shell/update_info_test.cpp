@@ -202,11 +202,11 @@ TEST_F(FeedFetch, TestFeedOffersUpdate) {
 }
 
 TEST_F(FeedFetch, FailuresOfferNothing) {
-  // Without the test switch the plain feed is asked for; the server has none.
-  useScenario("offer");
+  // Without the test switch the plain feed is asked for; this scenario has none (404).
+  useScenario("invalid");
   IFXUpdateInfo plain(false, "A");
   EXPECT_FALSE(plain.Fetch("en", true));
-  EXPECT_EQ(requests().back(), "/offer/updates/version1x/ifxlat/remote_lat.json\tA");
+  EXPECT_EQ(requests().back(), "/invalid/updates/version1x/ifxlat/remote_lat.json\tA");
 
   useScenario("invalid");
   IFXUpdateInfo invalid(true, "A");
