@@ -18,20 +18,27 @@
 #include "shell/platform.h"
 #include "shell/statistics_page.h"
 #include "shell/update_info.h"
+#include "stratos/common/stratos_exception.h"
 
 namespace {
 
 IFXApp* application() { return dynamic_cast<IFXApp*>(wxTheApp); }
 
+IFXApp& requireApplication() {
+  IFXApp* app = application();
+  if (app == nullptr) throw StratosException("IFXFrame: no application object");
+  return *app;
+}
+
 StatisticsCounter tagCounter() {
   return [](const std::string& language, int32_t& forms, int32_t& lemmas) {
-    application()->getTagStats(language, forms, lemmas);
+    requireApplication().getTagStats(language, forms, lemmas);
   };
 }
 
 StatisticsCounter quizCounter() {
   return [](const std::string& language, int32_t& total, int32_t& quizzable) {
-    application()->getQuizStats(language, total, quizzable);
+    requireApplication().getQuizStats(language, total, quizzable);
   };
 }
 
