@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,10 @@ class FeedServer {
   // The base address of a scenario: "http://127.0.0.1:PORT/SCENARIO".
   std::string site(const std::string& scenario) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + "/" + scenario;
+  }
+  // When the log was last written (the last request's arrival).
+  std::filesystem::file_time_type logWritten() const {
+    return std::filesystem::last_write_time(m_log);
   }
   // The requests so far, one "PATH\tUSER-AGENT" per entry.
   std::vector<std::string> requests() const {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,7 @@ int main(int argc, char** argv) {
   if (!wxEntryStart(count, arguments)) return 1;
   OfferAnswer answer;
   answer.StartOnce(50);
-  const auto start = std::chrono::steady_clock::now();
   check(wxTheApp->CallOnInit(), "the program starts");
-  const auto waited = std::chrono::steady_clock::now() - start;
   const std::vector<std::string> requests = server.requests();
   check(!requests.empty(), "the feed was asked for");
   if (!requests.empty()) {
@@ -109,8 +108,13 @@ int main(int argc, char** argv) {
   } else {
     check(!answer.seen && browser.empty() && messages.empty(), "nothing is shown at start");
     if (scenario == "hang") {
-      check(waited < std::chrono::milliseconds(limits.totalTimeoutMs + 8000),
-            "the start waits no longer than the time-out");
+      // The server wrote its log when the request came; the start went on waiting
+      // from then on for the time-out, and not much longer.
+      const auto sinceRequest =
+          std::filesystem::file_time_type::clock::now() - server.logWritten();
+      check(sinceRequest >= std::chrono::milliseconds(limits.totalTimeoutMs - 200) &&
+                sinceRequest < std::chrono::milliseconds(limits.totalTimeoutMs + 3000),
+            "the start waits for the time-out and no longer");
     }
     if (IFXFrame* frame = getMainFrame()) frame->Destroy();
     wxTheApp->ProcessIdle();
