@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "htmlcell.h"
-#include "htmlparse.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/parse/htmlparse.h"
 
 namespace wisp_bench {
 

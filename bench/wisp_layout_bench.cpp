@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 #include "wisp_bench_page.h"
 #include "wisp_bench_toolkit.h"
 

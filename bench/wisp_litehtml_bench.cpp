@@ -27,7 +27,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 #include "wisp_bench_page.h"
 #include "wisp_bench_toolkit.h"
 

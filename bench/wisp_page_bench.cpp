@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "htmlcell.h"
-#include "htmlparse.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/parse/htmlparse.h"
 #include "wisp_bench_toolkit.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "htmlcell.h"
-#include "htmlparse.h"
-#include "htmlrendering.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/draw/htmlrendering.h"
+#include "wisp/parse/htmlparse.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "htmltag.h"
-#include "minidom.h"
-#include "qdparser.h"
-#include "wisp_exception.h"
+#include "wisp/parse/htmltag.h"
+#include "wisp/parse/minidom.h"
+#include "wisp/parse/qdparser.h"
+#include "wisp/parse/wisp_exception.h"
 
 namespace {
 

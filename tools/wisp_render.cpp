@@ -37,11 +37,11 @@
 #include <utility>
 #include <vector>
 
-#include "htmlcell.h"
-#include "htmlparse.h"
-#include "htmlrendering.h"
-#include "minidom.h"
-#include "qdparser.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/draw/htmlrendering.h"
+#include "wisp/parse/htmlparse.h"
+#include "wisp/parse/minidom.h"
+#include "wisp/parse/qdparser.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The page window: links and form submissions become URLs for the main frame.
 #include "shell/page_window.h"
 
-#include "htmlcell.h"
-#include "htmlevents.h"
 #include "quiz/app_seams.h"
 #include "quiz/quiz_url.h"
 #include "shell/main_frame.h"
 #include "stratos/common/stratos_exception.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/window/htmlevents.h"
 
 std::string makeSubmissionUrl(const std::map<std::string, std::string>& values,
                               const std::string& action) {

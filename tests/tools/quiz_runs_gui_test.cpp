@@ -16,11 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "htmlcell.h"
-#include "htmlform.h"
-#include "htmlrendering.h"
-#include "htmlwindow.h"
-#include "qdparser.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
@@ -33,6 +28,11 @@
 #include "quiz/tag_rules.h"
 #include "quiz_page_testing.h"
 #include "stratos/storage/string_func.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/draw/htmlrendering.h"
+#include "wisp/parse/qdparser.h"
+#include "wisp/window/htmlform.h"
+#include "wisp/window/htmlwindow.h"
 #include "wx_test_support.h"
 #include "xml_checking.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 
 // A leaf of a given size that counts its layouts.
 class Box : public WispHtmlCell {

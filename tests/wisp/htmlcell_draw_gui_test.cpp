@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "htmlcell.h"
-#include "htmlrendering.h"
-#include "htmlselection.h"
-#include "htmltable.h"
 #include "page_testing.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/cells/htmltable.h"
+#include "wisp/draw/htmlrendering.h"
+#include "wisp/draw/htmlselection.h"
 #include "wx_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cell_testing.h"
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 
 namespace {
 

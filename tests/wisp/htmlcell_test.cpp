@@ -1,12 +1,12 @@
 // The cell tree: the child list and ownership, container settings and borders,
 // navigation (terminals, page positions, anchor search) and the leaf cells that need
 // no device context.
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 
 #include <gtest/gtest.h>
 
 #include "cell_testing.h"
-#include "minidom.h"
+#include "wisp/parse/minidom.h"
 
 namespace {
 

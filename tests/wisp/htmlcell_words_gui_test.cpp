@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cell_testing.h"
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 #include "wx_test_support.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cell_testing.h"
-#include "htmlcell.h"
-#include "htmlselection.h"
-#include "minidom.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/draw/htmlselection.h"
+#include "wisp/parse/minidom.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "cell_testing.h"
-#include "htmlevents.h"
 #include "window_testing.h"
+#include "wisp/window/htmlevents.h"
 #include "wx_test_support.h"
 
 namespace {

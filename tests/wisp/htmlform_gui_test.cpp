@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "htmlevents.h"
-#include "htmlform.h"
 #include "window_testing.h"
-#include "wisp_exception.h"
+#include "wisp/parse/wisp_exception.h"
+#include "wisp/window/htmlevents.h"
+#include "wisp/window/htmlform.h"
 #include "wx_test_support.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
-#include "htmlform.h"
-#include "htmlwindow.h"
 #include "page_testing.h"
+#include "wisp/window/htmlform.h"
+#include "wisp/window/htmlwindow.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "htmlhandler.h"
 #include "page_testing.h"
-#include "wisp_exception.h"
+#include "wisp/parse/htmlhandler.h"
+#include "wisp/parse/wisp_exception.h"
 #include "wx_test_support.h"
 
 namespace {

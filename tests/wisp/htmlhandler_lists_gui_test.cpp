@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "cell_testing.h"
-#include "htmllist.h"
-#include "htmltable.h"
 #include "page_testing.h"
+#include "wisp/cells/htmllist.h"
+#include "wisp/cells/htmltable.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
-#include "htmlcell.h"
-#include "htmllist.h"
-#include "htmlrendering.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/cells/htmllist.h"
+#include "wisp/draw/htmlrendering.h"
 
 namespace {
 

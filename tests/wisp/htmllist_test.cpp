@@ -1,7 +1,7 @@
 // Lists with synthetic cells: an empty list, the width a list takes, marks and
 // contents lined up on their first baselines, and the first baseline of nested
 // containers.
-#include "htmllist.h"
+#include "wisp/cells/htmllist.h"
 
 #include <gtest/gtest.h>
 

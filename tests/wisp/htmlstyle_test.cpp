@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "htmlcell.h"
-#include "htmlhandler.h"
-#include "htmltag.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/parse/htmlhandler.h"
+#include "wisp/parse/htmltag.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // where cells land in the grid with their spans, vertical alignment and background
 // colours from table, row and cell, the one-time measuring of the columns, and the
 // layout of column widths and row heights.
-#include "htmltable.h"
+#include "wisp/cells/htmltable.h"
 
 #include <gtest/gtest.h>
 
 #include "cell_testing.h"
-#include "htmltag.h"
+#include "wisp/parse/htmltag.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Tag parameters: upper-cased names and values, the readers of integers,
 // percentages, lengths and colours, and the exact-name attribute lookup.
-#include "htmltag.h"
+#include "wisp/parse/htmltag.h"
 
 #include <gtest/gtest.h>
 
-#include "wisp_exception.h"
+#include "wisp/parse/wisp_exception.h"
 #include "wx_test_support.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "cell_testing.h"
-#include "htmltable.h"
-#include "htmlwindow.h"
 #include "page_testing.h"
+#include "wisp/cells/htmltable.h"
+#include "wisp/window/htmlwindow.h"
 #include "wx_test_support.h"
 
 namespace {

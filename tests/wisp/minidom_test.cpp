@@ -1,9 +1,9 @@
 // Kept tags written back as markup.
-#include "minidom.h"
+#include "wisp/parse/minidom.h"
 
 #include <gtest/gtest.h>
 
-#include "wisp_exception.h"
+#include "wisp/parse/wisp_exception.h"
 
 namespace {
 

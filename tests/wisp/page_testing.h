@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "htmlcell.h"
-#include "htmlparse.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/parse/htmlparse.h"
 
 // Colours in test messages as "#RRGGBB" (or "invalid").
 inline void PrintTo(const wxColour& colour, std::ostream* out) {

@@ -1,6 +1,6 @@
 // Encoding names of the XML declaration, decoding of entity and character references
 // in text and in attribute values, and escaping of markup written back.
-#include "qdentities.h"
+#include "wisp/parse/qdentities.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "qdparser.h"
-#include "wisp_exception.h"
-#include "wisp_text.h"
+#include "wisp/parse/qdparser.h"
+#include "wisp/parse/wisp_exception.h"
+#include "wisp/parse/wisp_text.h"
 
 namespace {
 

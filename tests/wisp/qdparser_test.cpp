@@ -2,7 +2,7 @@
 // the open elements, the exact error texts with line and column, UTF-8, line ends,
 // comments, CDATA sections, document type declarations, and input of any size and
 // depth.
-#include "qdparser.h"
+#include "wisp/parse/qdparser.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "wisp_exception.h"
+#include "wisp/parse/wisp_exception.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "htmlcell.h"
+#include "wisp/cells/htmlcell.h"
 
 class StubHtmlWindow : public wxScrolledWindow, public WispHtmlWindowInterface {
  public:

@@ -1,5 +1,5 @@
 // The number helpers on byte strings.
-#include "wisp_text.h"
+#include "wisp/parse/wisp_text.h"
 
 #include <gtest/gtest.h>
 

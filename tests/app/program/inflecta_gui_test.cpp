@@ -15,9 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "htmlcell.h"
-#include "htmlform.h"
-#include "htmlrendering.h"
 #include "program_testing.h"
 #include "quiz/app_seams.h"
 #include "quiz/quiz_url.h"
@@ -26,6 +23,9 @@
 #include "shell/page_window.h"
 #include "shell/styled_toolbar.h"
 #include "shell/website.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/draw/htmlrendering.h"
+#include "wisp/window/htmlform.h"
 
 namespace {
 

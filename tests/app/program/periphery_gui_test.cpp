@@ -24,8 +24,6 @@
 #include <vector>
 
 #include "feed_server.h"
-#include "htmlcell.h"
-#include "htmlrendering.h"
 #include "program_testing.h"
 #include "quiz/app_seams.h"
 #include "shell/about_box.h"
@@ -33,6 +31,8 @@
 #include "shell/main_frame.h"
 #include "shell/page_window.h"
 #include "shell/update_info.h"
+#include "wisp/cells/htmlcell.h"
+#include "wisp/draw/htmlrendering.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "feed_server.h"
-#include "htmlcell.h"
 #include "quiz/app_seams.h"
 #include "shell/app.h"
 #include "shell/main_frame.h"
 #include "shell/platform.h"
 #include "shell/update_info.h"
+#include "wisp/cells/htmlcell.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "htmlwindow.h"
+#include "wisp/window/htmlwindow.h"
 
 class WispHtmlLinkEvent;
 
