@@ -42,6 +42,7 @@
 #include "wisp/parse/htmlparse.h"
 #include "wisp/parse/minidom.h"
 #include "wisp/parse/qdparser.h"
+#include "wisp/window/htmlwindow_null.h"
 
 namespace {
 
@@ -137,49 +138,25 @@ bool readFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
-// What the page's body gives the window.
-class OffscreenWindow : public WispHtmlWindowInterface {
- public:
-  void SetHTMLWindowTitle(const wxString&) override {}
-  void OnHTMLLinkClicked(const WispHtmlLinkInfo&) override {}
-  int OnHTMLOpeningURL(int, const wxString&, wxString*) const override { return 0; }
-  wxPoint HTMLCoordsToWindow(WispHtmlCell*, const wxPoint& pos) const override { return pos; }
-  wxWindow* GetHTMLWindow() override { return m_page; }
-  wxColour GetHTMLBackgroundColour() const override { return m_background; }
-  void SetHTMLBackgroundColour(const wxColour& colour) override { m_background = colour; }
-  void SetHTMLBackgroundImage(const wxBitmap& bitmap, int repeat) override {
-    m_picture = bitmap;
-    m_repeat = repeat;
+// The window's background in the band of the page from top, height rows high, as
+// the page's body gave it: its colour, and its picture tiled from the page's
+// top-left corner by the repeat mode.
+void paintBackground(const WispHtmlNullWindow& window, wxDC& dc, int width, int top, int height) {
+  const wxColour background = window.GetHTMLBackgroundColour();
+  dc.SetBackground(wxBrush(background.IsOk() ? background : *wxWHITE));
+  dc.Clear();
+  const wxBitmap& picture = window.GetHTMLBackgroundImage();
+  if (!picture.IsOk()) return;
+  const int repeat = window.GetHTMLBackgroundRepeat();
+  const int tileWidth = picture.GetWidth();
+  const int tileHeight = picture.GetHeight();
+  const int across = repeat == 1 || repeat == 3 ? width : 1;
+  const int down = repeat == 2 || repeat == 3 ? top + height : 1;
+  const int first = repeat == 2 || repeat == 3 ? top / tileHeight * tileHeight : 0;
+  for (int x = 0; x < across; x += tileWidth) {
+    for (int y = first; y < down; y += tileHeight) dc.DrawBitmap(picture, x, y, true);
   }
-  void SetHTMLStatusText(const wxString&) override {}
-  wxCursor GetHTMLCursor(int) const override { return wxCursor(); }
-  void SetHTMLBorders(int pixels) override { m_border = pixels; }
-
-  // The window's background in the band of the page from top, height rows high:
-  // its colour, and its picture tiled from the page's top-left corner by the
-  // repeat mode.
-  void PaintBackground(wxDC& dc, int width, int top, int height) const {
-    dc.SetBackground(wxBrush(m_background.IsOk() ? m_background : *wxWHITE));
-    dc.Clear();
-    if (!m_picture.IsOk()) return;
-    const int tileWidth = m_picture.GetWidth();
-    const int tileHeight = m_picture.GetHeight();
-    const int across = m_repeat == 1 || m_repeat == 3 ? width : 1;
-    const int down = m_repeat == 2 || m_repeat == 3 ? top + height : 1;
-    const int first = m_repeat == 2 || m_repeat == 3 ? top / tileHeight * tileHeight : 0;
-    for (int x = 0; x < across; x += tileWidth) {
-      for (int y = first; y < down; y += tileHeight) dc.DrawBitmap(m_picture, x, y, true);
-    }
-  }
-
-  // The parent of the form widgets, in a frame that is shown only while they are
-  // photographed.
-  wxScrolledWindow* m_page = nullptr;
-  int m_border = 0;
-  wxColour m_background;
-  wxBitmap m_picture;
-  int m_repeat = 3;
-};
+}
 
 std::string colourText(const wxColour& colour) {
   return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "none";
@@ -318,11 +295,12 @@ int render(const Options& options) {
 
   wxBitmap measure(1, 1, 24);
   wxMemoryDC measureDC(measure);
-  OffscreenWindow window;
-  // The form widgets are made on its page; it goes after the page's cells.
+  // The form widgets are made on the page, in a frame that is shown only while they
+  // are photographed; it goes after the page's cells.
   std::unique_ptr<wxFrame, void (*)(wxFrame*)> frame(
       new wxFrame(nullptr, wxID_ANY, "wisp_render"), [](wxFrame* f) { f->Destroy(); });
-  window.m_page = new wxScrolledWindow(frame.get());
+  wxScrolledWindow* page = new wxScrolledWindow(frame.get());
+  WispHtmlNullWindow window(page);
   WispHtmlParsingStructure context(&window);
   context.SetDC(&measureDC, options.pixelScale);
   context.SetFileSystem(&fileSystem);
@@ -333,7 +311,8 @@ int render(const Options& options) {
     return 1;
   }
   WispHtmlContainerCell* top = context.GetTopCell();
-  top->SetIndents(window.m_border, window.m_border, window.m_border, window.m_border);
+  const int border = window.GetHTMLBorders();
+  top->SetIndents(border, border, border, border);
   top->SetAlignHor(kWispAlignCentre);
   top->Layout(options.width);
   if (options.dump) dumpTree(top, std::cout);
@@ -346,21 +325,21 @@ int render(const Options& options) {
   }
   wxImage picture(options.width, height, false);
   WispHtmlRenderingInfo info;
-  info.m_windowBackground = window.m_background;
+  info.m_windowBackground = window.GetHTMLBackgroundColour();
   for (int bandTop = 0; bandTop < height; bandTop += kBandHeight) {
     const int bandHeight = std::min(kBandHeight, height - bandTop);
     wxBitmap band(options.width, bandHeight, 24);
     {
       wxMemoryDC dc(band);
       dc.SetDeviceOrigin(0, -bandTop);
-      window.PaintBackground(dc, options.width, bandTop, bandHeight);
+      paintBackground(window, dc, options.width, bandTop, bandHeight);
       dc.SetMapMode(wxMM_TEXT);
       dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
       top->Draw(dc, 0, 0, bandTop, bandTop + bandHeight - 1, info);
     }
     picture.Paste(band.ConvertToImage(), 0, bandTop);
   }
-  pasteWidgets(window.m_page, picture);
+  pasteWidgets(page, picture);
 
   bool written = false;
   {

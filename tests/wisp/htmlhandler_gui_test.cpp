@@ -351,7 +351,7 @@ TEST_F(HandlerTest, BlocksNestOnlySoDeep) {
 
 // A window that fails while the page is read, with what it is given to throw.
 template <typename Thrown>
-class FailingWindow : public PageWindow {
+class FailingWindow : public WispHtmlNullWindow {
  public:
   explicit FailingWindow(Thrown thrown) : m_thrown(thrown) {}
   void SetHTMLBorders(int) override { throw m_thrown; }
@@ -362,7 +362,7 @@ class FailingWindow : public PageWindow {
 
 // Any exception ends the parse; its text is kept when it has one.
 TEST_F(HandlerTest, OtherExceptionsKeepTheirText) {
-  const auto failureWith = [this](PageWindow& window) {
+  const auto failureWith = [this](WispHtmlNullWindow& window) {
     WispHtmlParsingStructure context(&window);
     context.SetDC(&m_dc);
     std::string error;
@@ -380,14 +380,14 @@ TEST_F(HandlerTest, OtherExceptionsKeepTheirText) {
 
 TEST_F(HandlerTest, TheBodySetsUpThePage) {
   ASSERT_NE(body("x"), nullptr);
-  EXPECT_EQ(m_window.border, 10);
-  EXPECT_EQ(m_window.background, *wxWHITE);
+  EXPECT_EQ(m_window.GetHTMLBorders(), 10);
+  EXPECT_EQ(m_window.GetHTMLBackgroundColour(), *wxWHITE);
   EXPECT_EQ(m_context.GetBackgroundColour(), *wxWHITE);
-  EXPECT_FALSE(m_window.picture.IsOk());
+  EXPECT_FALSE(m_window.GetHTMLBackgroundImage().IsOk());
 
   const WispHtmlContainerCell* box = body("x", " padding=\"4\" bgcolor=\"#24356a\"");
-  EXPECT_EQ(m_window.border, 4);
-  EXPECT_EQ(m_window.background, wxColour(0x24, 0x35, 0x6a));
+  EXPECT_EQ(m_window.GetHTMLBorders(), 4);
+  EXPECT_EQ(m_window.GetHTMLBackgroundColour(), wxColour(0x24, 0x35, 0x6a));
   EXPECT_EQ(box->GetBackgroundColour(), wxColour(0x24, 0x35, 0x6a));
   // The text background of the first colour cell is the page's as it was before.
   EXPECT_EQ(termOf(m_context.GetTopCell()->GetFirstChild()->GetFirstChild()->GetNext()),

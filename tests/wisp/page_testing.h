@@ -17,35 +17,12 @@
 
 #include "wisp/cells/htmlcell.h"
 #include "wisp/parse/htmlparse.h"
+#include "wisp/window/htmlwindow_null.h"
 
 // Colours in test messages as "#RRGGBB" (or "invalid").
 inline void PrintTo(const wxColour& colour, std::ostream* out) {
   *out << (colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "invalid");
 }
-
-// Records the page border, background colour and picture a page's body sets.
-class PageWindow : public WispHtmlWindowInterface {
- public:
-  void SetHTMLWindowTitle(const wxString&) override {}
-  void OnHTMLLinkClicked(const WispHtmlLinkInfo&) override {}
-  int OnHTMLOpeningURL(int, const wxString&, wxString*) const override { return 0; }
-  wxPoint HTMLCoordsToWindow(WispHtmlCell*, const wxPoint& pos) const override { return pos; }
-  wxWindow* GetHTMLWindow() override { return nullptr; }
-  wxColour GetHTMLBackgroundColour() const override { return background; }
-  void SetHTMLBackgroundColour(const wxColour& colour) override { background = colour; }
-  void SetHTMLBackgroundImage(const wxBitmap& bitmap, int mode) override {
-    picture = bitmap;
-    repeat = mode;
-  }
-  void SetHTMLStatusText(const wxString&) override {}
-  wxCursor GetHTMLCursor(int) const override { return wxCursor(); }
-  void SetHTMLBorders(int pixels) override { border = pixels; }
-
-  int border = -1;
-  wxColour background;
-  wxBitmap picture;
-  int repeat = -1;
-};
 
 // The page frame around a body's content.
 inline std::string pageWithBody(const std::string& content, const std::string& bodyAttributes = "") {
@@ -91,7 +68,7 @@ class PageTest : public testing::Test {
 
   wxBitmap m_bitmap;
   wxMemoryDC m_dc;
-  PageWindow m_window;
+  WispHtmlNullWindow m_window;
   wxFileSystem m_fileSystem;
   WispHtmlParsingStructure m_context;
 };

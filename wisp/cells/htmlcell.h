@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+#include "wisp/window/htmlwindow_interface.h"
+
 class wxDC;
 class wxFSFile;
 class wxMouseEvent;
@@ -114,27 +116,6 @@ class WispHtmlLinkInfo : public wxObject {
   const WispHtmlCell* m_cell = nullptr;   // not owned
 
   wxDECLARE_CLASS(WispHtmlLinkInfo);
-};
-
-// The window as the cells and the page handler see it.
-class WispHtmlWindowInterface {
- public:
-  // Kinds of mouse cursor.
-  enum : int { kCursorDefault = 0, kCursorLink = 1, kCursorText = 2 };
-
-  virtual ~WispHtmlWindowInterface() = default;
-  virtual void SetHTMLWindowTitle(const wxString& title) = 0;
-  virtual void OnHTMLLinkClicked(const WispHtmlLinkInfo& link) = 0;
-  virtual int OnHTMLOpeningURL(int kind, const wxString& url, wxString* redirect) const = 0;
-  virtual wxPoint HTMLCoordsToWindow(WispHtmlCell* cell, const wxPoint& pos) const = 0;
-  virtual wxWindow* GetHTMLWindow() = 0;
-  virtual wxColour GetHTMLBackgroundColour() const = 0;
-  virtual void SetHTMLBackgroundColour(const wxColour& colour) = 0;
-  virtual void SetHTMLBackgroundImage(const wxBitmap& bitmap, int repeat) = 0;
-  virtual void SetHTMLStatusText(const wxString& text) = 0;
-  virtual wxCursor GetHTMLCursor(int kind) const = 0;
-  // The blank margin around the page, in pixels, that the page's body asks for.
-  virtual void SetHTMLBorders(int pixels) = 0;
 };
 
 class WispHtmlContainerCell;
