@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "sift_statement_clauses.h"
 #include "sift_statement_support.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/storage/inst.h"

@@ -2,9 +2,9 @@
 // feature by its type code.
 #include "sift_feature_statements.h"
 
+#include "sift_statement_clauses.h"
 #include "sift_statement_support.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/stratadb.h"

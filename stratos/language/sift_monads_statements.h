@@ -13,7 +13,7 @@
 #include <string>
 
 #include "sift_object_type_statements.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 #include "stratos/query/sift_statement.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/string_list.h"

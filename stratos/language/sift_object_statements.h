@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_types.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_statement.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/monads.h"

@@ -6,10 +6,10 @@
 
 #include <utility>
 
+#include "sift_statement_clauses.h"
 #include "sift_statement_support.h"
 #include "sift_statement_transaction.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
 

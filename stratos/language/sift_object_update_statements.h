@@ -15,8 +15,8 @@
 #include <string>
 
 #include "sift_object_type_statements.h"
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_types.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_statement.h"
 #include "stratos/storage/infos.h"
 

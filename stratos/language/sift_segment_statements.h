@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 #include "stratos/query/sift_statement.h"
 
 // A statement about one named segment.

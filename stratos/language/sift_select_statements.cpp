@@ -6,11 +6,11 @@
 #include <set>
 #include <utility>
 
+#include "sift_statement_clauses.h"
 #include "sift_statement_support.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/query/sift_sheaf.h"

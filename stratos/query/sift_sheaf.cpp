@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "stratos/common/stratos_exception.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_query.h"
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/string_func.h"

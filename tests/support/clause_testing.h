@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/string_list.h"
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "stratos/common/stratos_types.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_query.h"
+#include "stratos/query/sift_query_clauses.h"
 
 namespace qtb {
 

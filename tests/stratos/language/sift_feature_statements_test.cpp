@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "clause_testing.h"
+#include "sift_statement_clauses.h"
 #include "statement_testing.h"
-#include "stratos/query/sift_helper_classes.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "clause_testing.h"
+#include "sift_statement_clauses.h"
 #include "statement_testing.h"
 #include "stratos/common/stratos_exception.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/storage/sqlite3conn.h"
 
 using ::testing::ElementsAre;

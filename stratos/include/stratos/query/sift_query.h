@@ -30,11 +30,12 @@
 
 #include "stratos/common/stratos_types.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/strata_value.h"
+#include "stratos/storage/string_list.h"
 
 class EnumConstCache;
 class Inst;

@@ -3,10 +3,10 @@
 // that cannot be declared or removed, enumerations and default constants that must
 // exist, features that must or must not exist, type codes, default values, and the
 // catalogue records handed to the storage layer.
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/storage/stratadb.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// The checks of written monad sets, MONAD SET CALCULATION, id_d lists and WITH MAX
-// RANGE, with their exact messages, over the query tests' database.
+// The checks of MONAD SET CALCULATION, id_d lists, the objects a written monad set
+// selects, and WITH MAX RANGE, with their exact messages, over the query tests'
+// database.
 #include <gtest/gtest.h>
 
 #include <list>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "query_testing.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 #include "thrown_text.h"
 
 namespace {
@@ -26,8 +27,6 @@ SiftMonadSetElement* written(const Ranges& ranges) {
   return head;
 }
 
-const char kPositive[] =
-    "All monads in a monad set must be positive (i.e., greater than or equal to 1).\n";
 const char kMonotonic[] =
     "Range in monad set must be monotonic (i.e., in 'A - B',\nB must be greater than or equal "
     "to A).\n";
@@ -63,61 +62,6 @@ class FailingDB : public SQLite3StrataDB {
 typedef QueryDatabaseOf<FailingDB> FailingQueryDatabase;
 
 }  // namespace
-
-TEST(SiftMonadSetElement, WeedReportsTheFirstOffendingRangeFromTheOneWrittenLast) {
-  const struct {
-    Ranges ranges;
-    bool check_positive;
-    bool ok;
-    std::string error;
-  } cases[] = {
-      {{{0, 5}}, true, false, std::string(kPositive) + "The offending mse was 0-5.\n"},
-      {{{5, 3}}, true, false, std::string(kMonotonic) + "The offending mse was 5-3.\n"},
-      {{{1, 3}, {-2, -2}}, true, false, std::string(kPositive) + "The offending mse was -2--2.\n"},
-      {{{7, MAX_MONAD}}, true, true, ""},
-      {{{0, 5}}, false, true, ""},
-      {{{4, 3}, {1, 2}}, false, false, std::string(kMonotonic) + "The offending mse was 4-3.\n"},
-  };
-  for (const auto& c : cases) {
-    SiftExecEnv env(nullptr, nullptr);
-    std::unique_ptr<SiftMonadSetElement> elements(written(c.ranges));
-    bool ok = true;
-    SiftMonadSetElement::weed(elements.get(), &env, c.check_positive, ok);
-    EXPECT_EQ(ok, c.ok) << c.error;
-    EXPECT_EQ(env.m_pError->getError(), c.error);
-  }
-}
-
-TEST(SiftMonadSetElement, AnEmptyListLeavesTheFlagAndMonotonicityWaitsForIt) {
-  SiftExecEnv env(nullptr, nullptr);
-  bool ok = false;
-  SiftMonadSetElement::weedPositive(nullptr, &env, ok);
-  EXPECT_FALSE(ok);
-  std::unique_ptr<SiftMonadSetElement> reversed(written({{5, 3}}));
-  SiftMonadSetElement::weed(reversed.get(), &env, false, ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(env.m_pError->getError(), "");
-}
-
-TEST(ByMonads, WeedsAndBuildsItsSet) {
-  SiftExecEnv env(nullptr, nullptr);
-  ByMonads good(written({{1, 3}, {7, MAX_MONAD}}));
-  bool ok = false;
-  good.weed(&env, ok);
-  EXPECT_TRUE(ok);
-  EXPECT_TRUE(good.monads(&env, ok));
-  EXPECT_EQ(good.getMonads().toString(), " { 1-3, 7-2100000000 } ");
-
-  ByMonads reversed(written({{5, 3}}));
-  ok = false;
-  reversed.weedMonotonic(&env, ok);  // only when ok arrives true
-  EXPECT_EQ(env.m_pError->getError(), "");
-  ok = true;
-  reversed.weedMonotonic(&env, ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(env.m_pError->getError(),
-            std::string(kMonotonic) + "The offending mse was 5-3.\n");
-}
 
 TEST(MonadSetChainElement, OperatorsApplyInWrittenOrderWithoutPrecedence) {
   // {1-10} DIFFERENCE {3-4} UNION {4}

@@ -1,4 +1,5 @@
-// FeatureEnv with its name table, and chains of requested features: their order,
+// The clauses the query tree shares with the statements: written monad sets and
+// the part of a class that carries one; chains of requested features: their order,
 // copies, lookups, and their symbol and type stages over the query tests' database.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,13 +13,17 @@
 #include <vector>
 
 #include "query_testing.h"
+#include "query_tree_builder.h"
 #include "sift_object.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/string_func.h"
 #include "thrown_text.h"
 
 namespace {
+
+using qtb::Ranges;
+using qtb::writtenSet;
 
 // The parser's list for GET names...: the item written last in front.
 FeatureListItem* getList(const std::vector<std::pair<std::string, std::string>>& written) {
@@ -66,66 +71,67 @@ class FailingFeaturesDB : public SQLite3StrataDB {
 
 typedef QueryDatabaseOf<FailingFeaturesDB> FeatureDatabase;
 
+const char kPositive[] =
+    "All monads in a monad set must be positive (i.e., greater than or equal to 1).\n";
+const char kMonotonic[] =
+    "Range in monad set must be monotonic (i.e., in 'A - B',\nB must be greater than or equal "
+    "to A).\n";
+
 }  // namespace
 
-TEST(StratosStringHashTable, KeysOfOneBucketAreAllFoundAndTheFirstValueStays) {
-  // Two names that share a bucket.
-  std::string other;
-  for (int i = 0; other.empty(); ++i) {
-    std::string candidate = "f" + std::to_string(i);
-    if (candidate != "lemma" && hash_string(candidate, 257) == hash_string("lemma", 257)) {
-      other = candidate;
-    }
-  }
-  StratosStringHashTable table;
-  EXPECT_TRUE(table.addEntry("lemma", 1));
-  EXPECT_TRUE(table.addEntry(other, 2));
-  EXPECT_FALSE(table.addEntry("lemma", 3));
-  EXPECT_TRUE(table.addEntry("Lemma", 4));
-  EXPECT_EQ(table.getEntryCount(), 3);
-  int32_t value = 0;
-  EXPECT_TRUE(table.find("lemma", value));
-  EXPECT_EQ(value, 1);
-  EXPECT_TRUE(table.find(other, value));
-  EXPECT_EQ(value, 2);
-  EXPECT_TRUE(table.find("Lemma", value));
-  EXPECT_EQ(value, 4);
-  EXPECT_FALSE(table.find("LEMMA", value));
-  table.clear();
-  EXPECT_FALSE(table.find("lemma", value));
-  EXPECT_EQ(table.getEntryCount(), 0);
-}
-
-TEST(FeatureEnv, FindsFeaturesByNameAndRefusesIndexesOutOfRange) {
-  FeatureEnv features;
-  features.reset(2);
-  features.addFeature(0, FeatureInfo("surface", "", 1, ""), new SiftType(kString, false, false));
-  features.addFeature(1, FeatureInfo("surface", "", 0, "0"), new SiftType(kInteger, false));
-  EXPECT_EQ(features.findFeatureIndex("surface"), 0);
-  EXPECT_EQ(features.findFeatureIndex("gloss"), -1);
-  EXPECT_EQ(features.findSiftType(1)->getKind(), kInteger);
-  EXPECT_EQ(features.getFeatureInfoConstRef(1).getDefaultValue(), "0");
-
+TEST(SiftMonadSetElement, WeedReportsTheFirstOffendingRangeFromTheOneWrittenLast) {
   const struct {
-    std::function<void()> call;
-    const char* message;
+    Ranges ranges;
+    bool check_positive;
+    bool ok;
+    std::string error;
   } cases[] = {
-      {[&] { features.findSiftType(-1); },
-       "Error in FeatureEnv::findSiftType(-1): Index out of range (2)."},
-      {[&] { features.findSiftType(2); },
-       "Error in FeatureEnv::findSiftType(2): Index out of range (2)."},
-      {[&] { features.getFeatureInfoConstRef(2); },
-       "Error in FeatureEnv::getFeatureInfoConstRef(2): Index out of range (2)."},
+      {{{0, 5}}, true, false, std::string(kPositive) + "The offending mse was 0-5.\n"},
+      {{{5, 3}}, true, false, std::string(kMonotonic) + "The offending mse was 5-3.\n"},
+      {{{1, 3}, {-2, -2}}, true, false, std::string(kPositive) + "The offending mse was -2--2.\n"},
+      {{{7, MAX_MONAD}}, true, true, ""},
+      {{{0, 5}}, false, true, ""},
+      {{{4, 3}, {1, 2}}, false, false, std::string(kMonotonic) + "The offending mse was 4-3.\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_THAT(thrownText(c.call), IsThrowText("StratosException", "sift_helper_classes",
-                                                c.message));
+    SiftExecEnv env(nullptr, nullptr);
+    std::unique_ptr<SiftMonadSetElement> elements(writtenSet(c.ranges));
+    bool ok = true;
+    SiftMonadSetElement::weed(elements.get(), &env, c.check_positive, ok);
+    EXPECT_EQ(ok, c.ok) << c.error;
+    EXPECT_EQ(env.m_pError->getError(), c.error);
   }
-  features.reset(0);
-  EXPECT_EQ(features.findFeatureIndex("surface"), -1);
-  EXPECT_THAT(thrownText([&] { features.findSiftType(0); }),
-              IsThrowText("StratosException", "sift_helper_classes",
-                          "Error in FeatureEnv::findSiftType(0): Index out of range (0)."));
+}
+
+TEST(SiftMonadSetElement, AnEmptyListLeavesTheFlagAndMonotonicityWaitsForIt) {
+  SiftExecEnv env(nullptr, nullptr);
+  bool ok = false;
+  SiftMonadSetElement::weedPositive(nullptr, &env, ok);
+  EXPECT_FALSE(ok);
+  std::unique_ptr<SiftMonadSetElement> reversed(writtenSet({{5, 3}}));
+  SiftMonadSetElement::weed(reversed.get(), &env, false, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(env.m_pError->getError(), "");
+}
+
+TEST(ByMonads, WeedsAndBuildsItsSet) {
+  SiftExecEnv env(nullptr, nullptr);
+  ByMonads good(writtenSet({{1, 3}, {7, MAX_MONAD}}));
+  bool ok = false;
+  good.weed(&env, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(good.monads(&env, ok));
+  EXPECT_EQ(good.getMonads().toString(), " { 1-3, 7-2100000000 } ");
+
+  ByMonads reversed(writtenSet({{5, 3}}));
+  ok = false;
+  reversed.weedMonotonic(&env, ok);  // only when ok arrives true
+  EXPECT_EQ(env.m_pError->getError(), "");
+  ok = true;
+  reversed.weedMonotonic(&env, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(env.m_pError->getError(),
+            std::string(kMonotonic) + "The offending mse was 5-3.\n");
 }
 
 TEST(FeatureRequest, AGetListBecomesAChainInWrittenOrder) {

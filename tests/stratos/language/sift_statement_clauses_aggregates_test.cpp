@@ -10,7 +10,7 @@
 
 #include "query_testing.h"
 #include "query_tree_builder.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/storage/strata_value.h"
 #include "thrown_text.h"

@@ -1,11 +1,15 @@
-// The feature tables of statements: FeatureEnv with its name table for object
-// statements, and the chains of requested features of queries with their symbol
-// and type stages.
+// The clauses the query tree shares with the statements: written monad sets with
+// their checks, the part of a class that carries one, and the chains of requested
+// features of queries with their symbol and type stages.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "sift_object.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
@@ -17,6 +21,11 @@ const char kSource[] = "sift_helper_classes";
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
+std::string offendingRange(const SiftMonadSetElement* element) {
+  return "The offending mse was " + long2string(element->first()) + "-" +
+         long2string(element->last()) + ".\n";
+}
+
 // The record a request starts from, before the symbol stage resolves it.
 FeatureInfo unresolvedRecord(const std::string& name, const std::string& parameter) {
   return FeatureInfo(name, parameter, 0, "0");
@@ -24,95 +33,119 @@ FeatureInfo unresolvedRecord(const std::string& name, const std::string& paramet
 
 }  // namespace
 
-// ---- StratosStringHashTable ----
+// ---- Written monad sets ----
 
-StratosStringHashTable::StratosStringHashTable()
-    : m_entry_count(0), m_buckets(kBucketCount, nullptr) {}
+SiftMonadSetElement::SiftMonadSetElement(monad_m first, monad_m last, SiftMonadSetElement* next,
+                                         bool is_head)
+    : m_first(first), m_last(last), m_next(next), m_is_head(is_head) {}
 
-StratosStringHashTable::~StratosStringHashTable() { clear(); }
+SiftMonadSetElement::SiftMonadSetElement(monad_m monad, SiftMonadSetElement* next, bool is_head)
+    : m_first(monad), m_last(monad), m_next(next), m_is_head(is_head) {}
 
-bool StratosStringHashTable::addEntry(const std::string& key, int32_t value) {
-  Entry*& head = m_buckets[hash_string(key, kBucketCount)];
-  for (const Entry* entry = head; entry != nullptr; entry = entry->next) {
-    if (entry->key == key) {
-      return false;
+SiftMonadSetElement::~SiftMonadSetElement() {
+  if (m_is_head) {
+    deleteChainRest(m_next, &SiftMonadSetElement::m_next);
+  }
+}
+
+void addRangesInOrder(std::vector<std::pair<monad_m, monad_m>>& ranges, SetOfMonads& out) {
+  std::sort(ranges.begin(), ranges.end());
+  SetOfMonads sorted;
+  for (const std::pair<monad_m, monad_m>& range : ranges) {
+    sorted.add(range.first, range.second);
+  }
+  if (out.isEmpty()) {
+    out = std::move(sorted);
+  } else {
+    out.unionWith(sorted);
+  }
+}
+
+void SiftMonadSetElement::addToSetOfMonads(SetOfMonads& out) const {
+  std::vector<std::pair<monad_m, monad_m>> ranges;
+  for (const SiftMonadSetElement* element = this; element != nullptr; element = element->m_next) {
+    if (element->m_first > element->m_last) {
+      out.add(element->m_first, element->m_last);  // refused as ever, the set unchanged
+    }
+    ranges.emplace_back(element->m_first, element->m_last);
+  }
+  addRangesInOrder(ranges, out);
+}
+
+void SiftMonadSetElement::weedPositive(const SiftMonadSetElement* elements, SiftExecEnv* env,
+                                       bool& ok) {
+  for (const SiftMonadSetElement* element = elements; element != nullptr;
+       element = element->m_next) {
+    if (element->m_first < 1 || element->m_last < 1) {
+      ok = false;
+      appendError(env, "All monads in a monad set must be positive (i.e., greater than or equal "
+                       "to 1).\n");
+      appendError(env, offendingRange(element));
+      return;
+    }
+    ok = true;
+  }
+}
+
+void SiftMonadSetElement::weedMonotonic(const SiftMonadSetElement* elements, SiftExecEnv* env,
+                                        bool& ok) {
+  for (const SiftMonadSetElement* element = elements; element != nullptr;
+       element = element->m_next) {
+    ok = element->m_last >= element->m_first;
+    if (!ok) {
+      appendError(env, "Range in monad set must be monotonic (i.e., in 'A - B',\nB must be "
+                       "greater than or equal to A).\n");
+      appendError(env, offendingRange(element));
+      return;
     }
   }
-  head = new Entry{key, value, head};
-  ++m_entry_count;
+}
+
+void SiftMonadSetElement::weed(const SiftMonadSetElement* elements, SiftExecEnv* env,
+                               bool check_positive, bool& ok) {
+  if (check_positive) {
+    weedPositive(elements, env, ok);
+  }
+  if (ok) {
+    weedMonotonic(elements, env, ok);
+  }
+}
+
+void ByMonads::weed(SiftExecEnv* env, bool& ok) {
+  SiftMonadSetElement::weed(m_pElements.get(), env, true, ok);
+}
+
+void ByMonads::weedMonotonic(SiftExecEnv* env, bool& ok) {
+  if (ok) {
+    SiftMonadSetElement::weedMonotonic(m_pElements.get(), env, ok);
+  }
+}
+
+bool ByMonads::monads(SiftExecEnv*, bool& ok) {
+  if (m_pElements) {
+    m_pElements->addToSetOfMonads(m_monads);
+  }
+  ok = true;
   return true;
 }
 
-bool StratosStringHashTable::find(const std::string& key, int32_t& value) const {
-  for (const Entry* entry = m_buckets[hash_string(key, kBucketCount)]; entry != nullptr;
-       entry = entry->next) {
-    if (entry->key == key) {
-      value = entry->value;
-      return true;
-    }
+bool ByMonads::getObjectIDDs(SiftExecEnv* env, const std::string& object_type_name,
+                             eObjectRangeType range_type, std::list<id_d>& result) {
+  Table objects;
+  if (!env->m_pDB->getObjectsHavingMonadsIn(object_type_name, m_monads, range_type, objects)) {
+    return false;
   }
-  return false;
-}
-
-void StratosStringHashTable::clear() {
-  for (Entry*& head : m_buckets) {
-    Entry* entry = head;
-    while (entry != nullptr) {
-      Entry* next = entry->next;
-      delete entry;
-      entry = next;
-    }
-    head = nullptr;
+  TableIterator it = objects.iterator();
+  while (it.hasNext()) {
+    result.push_back(string2id_d(it.getColumn(3)));
+    it.next();
   }
-  m_entry_count = 0;
+  return true;
 }
 
-// ---- FeatureEnv ----
+ByMonads::ByMonads(SiftMonadSetElement* elements) : m_pElements(elements) {}
 
-FeatureEnv::FeatureEnv() = default;
-
-FeatureEnv::~FeatureEnv() = default;
-
-void FeatureEnv::reset(int32_t count) {
-  m_names.clear();
-  m_types.clear();
-  m_infos.clear();
-  if (count >= 1) {
-    m_types.resize(static_cast<size_t>(count));
-    m_infos.assign(static_cast<size_t>(count), FeatureInfo("", "", 0, ""));
-  }
-}
-
-void FeatureEnv::addFeature(int32_t index, const FeatureInfo& info, SiftType* type) {
-  m_names.addEntry(info.getHumanReadableFeatureName(), index);
-  m_types.at(static_cast<size_t>(index)).reset(type);
-  m_infos.at(static_cast<size_t>(index)) = info;
-}
-
-int32_t FeatureEnv::findFeatureIndex(const std::string& name) const {
-  int32_t index = -1;
-  return m_names.find(name, index) ? index : -1;
-}
-
-SiftType* FeatureEnv::findSiftType(int32_t index) const {
-  if (index < 0 || static_cast<size_t>(index) >= m_types.size()) {
-    STRATOS_THROW(StratosException, kSource,
-                  "Error in FeatureEnv::findSiftType(" + long2string(index) +
-                      "): Index out of range (" +
-                      long2string(static_cast<int32_t>(m_types.size())) + ").");
-  }
-  return m_types[static_cast<size_t>(index)].get();
-}
-
-const FeatureInfo& FeatureEnv::getFeatureInfoConstRef(int32_t index) const {
-  if (index < 0 || static_cast<size_t>(index) >= m_infos.size()) {
-    STRATOS_THROW(StratosException, kSource,
-                  "Error in FeatureEnv::getFeatureInfoConstRef(" + long2string(index) +
-                      "): Index out of range (" +
-                      long2string(static_cast<int32_t>(m_infos.size())) + ").");
-  }
-  return m_infos[static_cast<size_t>(index)];
-}
+ByMonads::~ByMonads() = default;
 
 // ---- FeatureListItem ----
 

@@ -1,12 +1,12 @@
-// The checks and evaluations of the clauses that carry monads and id_ds: written
-// monad sets, MONAD SET CALCULATION, id_d lists (the statements use them as sets
-// of id_ds) and WITH MAX RANGE.
+// The checks and evaluations of the statement clauses that carry monads and id_ds:
+// MONAD SET CALCULATION, id_d lists (the statements use them as sets of id_ds) and
+// WITH MAX RANGE.
 #include <vector>
 
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
 
@@ -16,85 +16,7 @@ const char kSource[] = "sift_helper_classes";
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
-std::string offendingRange(const SiftMonadSetElement* element) {
-  return "The offending mse was " + long2string(element->first()) + "-" +
-         long2string(element->last()) + ".\n";
-}
-
 }  // namespace
-
-// ---- Written monad sets ----
-
-void SiftMonadSetElement::weedPositive(const SiftMonadSetElement* elements, SiftExecEnv* env,
-                                       bool& ok) {
-  for (const SiftMonadSetElement* element = elements; element != nullptr;
-       element = element->m_next) {
-    if (element->m_first < 1 || element->m_last < 1) {
-      ok = false;
-      appendError(env, "All monads in a monad set must be positive (i.e., greater than or equal "
-                       "to 1).\n");
-      appendError(env, offendingRange(element));
-      return;
-    }
-    ok = true;
-  }
-}
-
-void SiftMonadSetElement::weedMonotonic(const SiftMonadSetElement* elements, SiftExecEnv* env,
-                                        bool& ok) {
-  for (const SiftMonadSetElement* element = elements; element != nullptr;
-       element = element->m_next) {
-    ok = element->m_last >= element->m_first;
-    if (!ok) {
-      appendError(env, "Range in monad set must be monotonic (i.e., in 'A - B',\nB must be "
-                       "greater than or equal to A).\n");
-      appendError(env, offendingRange(element));
-      return;
-    }
-  }
-}
-
-void SiftMonadSetElement::weed(const SiftMonadSetElement* elements, SiftExecEnv* env,
-                               bool check_positive, bool& ok) {
-  if (check_positive) {
-    weedPositive(elements, env, ok);
-  }
-  if (ok) {
-    weedMonotonic(elements, env, ok);
-  }
-}
-
-void ByMonads::weed(SiftExecEnv* env, bool& ok) {
-  SiftMonadSetElement::weed(m_pElements.get(), env, true, ok);
-}
-
-void ByMonads::weedMonotonic(SiftExecEnv* env, bool& ok) {
-  if (ok) {
-    SiftMonadSetElement::weedMonotonic(m_pElements.get(), env, ok);
-  }
-}
-
-bool ByMonads::monads(SiftExecEnv*, bool& ok) {
-  if (m_pElements) {
-    m_pElements->addToSetOfMonads(m_monads);
-  }
-  ok = true;
-  return true;
-}
-
-bool ByMonads::getObjectIDDs(SiftExecEnv* env, const std::string& object_type_name,
-                             eObjectRangeType range_type, std::list<id_d>& result) {
-  Table objects;
-  if (!env->m_pDB->getObjectsHavingMonadsIn(object_type_name, m_monads, range_type, objects)) {
-    return false;
-  }
-  TableIterator it = objects.iterator();
-  while (it.hasNext()) {
-    result.push_back(string2id_d(it.getColumn(3)));
-    it.next();
-  }
-  return true;
-}
 
 // ---- MONAD SET CALCULATION ----
 

@@ -1,6 +1,6 @@
 // The statement clause classes: construction, accessors with their refusals, and
 // ownership of chains of any length.
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -256,4 +256,35 @@ TEST(ObjectSpec, KeepsItsObjectTypeAndAssignments) {
                   new FeatureAssignment(new std::string("Surface"), new Expression(1), nullptr));
   EXPECT_EQ(spec.getObjectTypeName(), "word");
   EXPECT_EQ(spec.getAssignments()->getName(), "surface");
+}
+
+TEST(FeatureEnv, FindsFeaturesByNameAndRefusesIndexesOutOfRange) {
+  FeatureEnv features;
+  features.reset(2);
+  features.addFeature(0, FeatureInfo("surface", "", 1, ""), new SiftType(kString, false, false));
+  features.addFeature(1, FeatureInfo("surface", "", 0, "0"), new SiftType(kInteger, false));
+  EXPECT_EQ(features.findFeatureIndex("surface"), 0);
+  EXPECT_EQ(features.findFeatureIndex("Surface"), -1);
+  EXPECT_EQ(features.findFeatureIndex("gloss"), -1);
+  EXPECT_EQ(features.findSiftType(1)->getKind(), kInteger);
+  EXPECT_EQ(features.getFeatureInfoConstRef(1).getDefaultValue(), "0");
+
+  const struct {
+    std::function<void()> call;
+    const char* message;
+  } cases[] = {
+      {[&] { features.findSiftType(-1); },
+       "Error in FeatureEnv::findSiftType(-1): Index out of range (2)."},
+      {[&] { features.findSiftType(2); },
+       "Error in FeatureEnv::findSiftType(2): Index out of range (2)."},
+      {[&] { features.getFeatureInfoConstRef(2); },
+       "Error in FeatureEnv::getFeatureInfoConstRef(2): Index out of range (2)."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(thrownText(c.call), thrownBy(c.message));
+  }
+  features.reset(0);
+  EXPECT_EQ(features.findFeatureIndex("surface"), -1);
+  EXPECT_THAT(thrownText([&] { features.findSiftType(0); }),
+              thrownBy("Error in FeatureEnv::findSiftType(0): Index out of range (0)."));
 }

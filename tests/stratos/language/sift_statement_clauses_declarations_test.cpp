@@ -12,7 +12,7 @@
 
 #include "clause_testing.h"
 #include "query_testing.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 
 namespace {
 

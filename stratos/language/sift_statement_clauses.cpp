@@ -1,7 +1,6 @@
 // The statement clause classes: construction, ownership and accessors.
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -183,59 +182,15 @@ void ID_D::fillList(std::list<id_d>& out) const {
   }
 }
 
-namespace {
-
-// Adds the ranges to out in ascending order of their first monads, so that each one
-// extends or follows the last range of the set: a written list in any order costs
-// a sort, never a walk over the set per range.
-void addRanges(std::vector<std::pair<monad_m, monad_m>>& ranges, SetOfMonads& out) {
-  std::sort(ranges.begin(), ranges.end());
-  SetOfMonads sorted;
-  for (const std::pair<monad_m, monad_m>& range : ranges) {
-    sorted.add(range.first, range.second);
-  }
-  if (out.isEmpty()) {
-    out = std::move(sorted);
-  } else {
-    out.unionWith(sorted);
-  }
-}
-
-}  // namespace
-
 void ID_D::addToSetOfMonads(SetOfMonads& out) const {
   std::vector<std::pair<monad_m, monad_m>> ranges;
   for (const ID_D* item = this; item != nullptr; item = item->m_next) {
     ranges.emplace_back(item->m_id_d, item->m_id_d);
   }
-  addRanges(ranges, out);
+  addRangesInOrder(ranges, out);
 }
 
-// ---- Written monad sets and calculations ----
-
-SiftMonadSetElement::SiftMonadSetElement(monad_m first, monad_m last, SiftMonadSetElement* next,
-                                         bool is_head)
-    : m_first(first), m_last(last), m_next(next), m_is_head(is_head) {}
-
-SiftMonadSetElement::SiftMonadSetElement(monad_m monad, SiftMonadSetElement* next, bool is_head)
-    : m_first(monad), m_last(monad), m_next(next), m_is_head(is_head) {}
-
-SiftMonadSetElement::~SiftMonadSetElement() {
-  if (m_is_head) {
-    deleteChainRest(m_next, &SiftMonadSetElement::m_next);
-  }
-}
-
-void SiftMonadSetElement::addToSetOfMonads(SetOfMonads& out) const {
-  std::vector<std::pair<monad_m, monad_m>> ranges;
-  for (const SiftMonadSetElement* element = this; element != nullptr; element = element->m_next) {
-    if (element->m_first > element->m_last) {
-      out.add(element->m_first, element->m_last);  // refused as ever, the set unchanged
-    }
-    ranges.emplace_back(element->m_first, element->m_last);
-  }
-  addRanges(ranges, out);
-}
+// ---- Monad-set calculations ----
 
 MonadSetChainElement::MonadSetChainElement(SiftMonadSetElement* set, eSetOperation operation,
                                            MonadSetChainElement* next)
@@ -245,11 +200,7 @@ MonadSetChainElement::~MonadSetChainElement() {
   deleteChainRest(m_next, &MonadSetChainElement::m_next);
 }
 
-// ---- Carriers of a written monad set ----
-
-ByMonads::ByMonads(SiftMonadSetElement* elements) : m_pElements(elements) {}
-
-ByMonads::~ByMonads() = default;
+// ---- Object specifications ----
 
 ObjectSpecBase::ObjectSpecBase(FeatureAssignment* assignments) : m_pAssignments(assignments) {}
 
@@ -277,4 +228,51 @@ void deleteObjectSpecNoOTChain(ObjectSpecNoOT*& head) {
     delete spec;
     spec = next;
   }
+}
+
+// ---- FeatureEnv ----
+
+FeatureEnv::FeatureEnv() = default;
+
+FeatureEnv::~FeatureEnv() = default;
+
+void FeatureEnv::reset(int32_t count) {
+  m_names.clear();
+  m_types.clear();
+  m_infos.clear();
+  if (count >= 1) {
+    m_types.resize(static_cast<size_t>(count));
+    m_infos.assign(static_cast<size_t>(count), FeatureInfo("", "", 0, ""));
+  }
+}
+
+void FeatureEnv::addFeature(int32_t index, const FeatureInfo& info, SiftType* type) {
+  m_names.emplace(info.getHumanReadableFeatureName(), index);
+  m_types.at(static_cast<size_t>(index)).reset(type);
+  m_infos.at(static_cast<size_t>(index)) = info;
+}
+
+int32_t FeatureEnv::findFeatureIndex(const std::string& name) const {
+  const auto found = m_names.find(name);
+  return found == m_names.end() ? -1 : found->second;
+}
+
+SiftType* FeatureEnv::findSiftType(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_types.size()) {
+    STRATOS_THROW(StratosException, kSource,
+                  "Error in FeatureEnv::findSiftType(" + long2string(index) +
+                      "): Index out of range (" +
+                      long2string(static_cast<int32_t>(m_types.size())) + ").");
+  }
+  return m_types[static_cast<size_t>(index)].get();
+}
+
+const FeatureInfo& FeatureEnv::getFeatureInfoConstRef(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_infos.size()) {
+    STRATOS_THROW(StratosException, kSource,
+                  "Error in FeatureEnv::getFeatureInfoConstRef(" + long2string(index) +
+                      "): Index out of range (" +
+                      long2string(static_cast<int32_t>(m_infos.size())) + ").");
+  }
+  return m_infos[static_cast<size_t>(index)];
 }

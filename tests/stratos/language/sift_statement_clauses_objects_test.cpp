@@ -11,7 +11,7 @@
 
 #include "clause_testing.h"
 #include "query_testing.h"
-#include "stratos/query/sift_helper_classes.h"
+#include "sift_statement_clauses.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 

@@ -8,10 +8,10 @@
 #include <new>
 #include <vector>
 
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"

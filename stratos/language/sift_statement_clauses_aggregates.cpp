@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"

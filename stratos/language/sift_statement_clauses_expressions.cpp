@@ -2,10 +2,10 @@
 // weed and type checks of a value expression, its text for the catalogue and the
 // storage layer, the expression of a stored default, and the feature values of a
 // new object made from its assignments.
+#include "sift_statement_clauses.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/query/sift_helper_classes.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
