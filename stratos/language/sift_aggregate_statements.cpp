@@ -19,37 +19,37 @@
 #include "stratos/storage/string_func.h"
 
 GetAggregateFeaturesStatement::GetAggregateFeaturesStatement(
-    SiftExecEnv* pEnv, AggregateFeature* aggregates, SiftMonadSetElement* in_monad_set,
+    SiftExecEnv* env, AggregateFeature* aggregates, SiftMonadSetElement* in_monad_set,
     std::string* monad_feature_name, std::string* object_type_name, FFeatures* constraints)
-    : ObjectTypeStatement(pEnv, object_type_name), m_pAggregates(aggregates),
+    : ObjectTypeStatement(env, object_type_name), m_pAggregates(aggregates),
       m_pInMonadSet(in_monad_set), m_pMonadFeatureName(monad_feature_name),
       m_pConstraints(constraints) {}
 
 GetAggregateFeaturesStatement::~GetAggregateFeaturesStatement() = default;
 
-void GetAggregateFeaturesStatement::weed(bool& bResult) {
-  SiftMonadSetElement::weed(m_pInMonadSet.get(), m_pEnv, true, bResult);
-  if (bResult && m_pConstraints) {
-    m_pConstraints->weed(m_pEnv, bResult, 0);
+void GetAggregateFeaturesStatement::weed(bool& ok) {
+  SiftMonadSetElement::weed(m_pInMonadSet.get(), m_pEnv, true, ok);
+  if (ok && m_pConstraints) {
+    m_pConstraints->weed(m_pEnv, ok, 0);
   }
-  if (bResult && m_pAggregates) {
-    m_pAggregates->weed(m_pEnv, bResult);
+  if (ok && m_pAggregates) {
+    m_pAggregates->weed(m_pEnv, ok);
   }
 }
 
-bool GetAggregateFeaturesStatement::symbol(bool& bResult) {
+bool GetAggregateFeaturesStatement::symbol(bool& ok) {
   const std::string& name = *m_pObjectTypeName;
-  if (!symbolObjectTypeExists(bResult)) {
+  if (!symbolObjectTypeExists(ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
   if (m_pAggregates) {
-    if (!m_pAggregates->symbol(m_pEnv, name, m_object_type_id, bResult)) {
+    if (!m_pAggregates->symbol(m_pEnv, name, m_object_type_id, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
   }
@@ -65,10 +65,10 @@ bool GetAggregateFeaturesStatement::symbol(bool& bResult) {
     }
   }
   if (m_pConstraints) {
-    if (!m_pConstraints->symbol(m_pEnv, name, m_object_type_id, bResult)) {
+    if (!m_pConstraints->symbol(m_pEnv, name, m_object_type_id, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
     m_pConstraints->collectFeatureNames(feature_names);
@@ -80,10 +80,10 @@ bool GetAggregateFeaturesStatement::symbol(bool& bResult) {
   std::vector<std::string> readable_names;
   if (m_pFeatures) {
     m_pFeatures->setIndexes(0);
-    if (!m_pFeatures->symbol(m_pEnv, m_object_type_id, bResult)) {
+    if (!m_pFeatures->symbol(m_pEnv, m_object_type_id, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
     m_pFeatures->getHumanReadableNames(readable_names);
@@ -91,16 +91,16 @@ bool GetAggregateFeaturesStatement::symbol(bool& bResult) {
   for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
        aggregate = aggregate->getNext()) {
     if (aggregate->hasFeatureComparison()) {
-      aggregate->getFeatureComparison()->lookupFeatureIndex(readable_names, bResult);
-      if (!bResult) {
+      aggregate->getFeatureComparison()->lookupFeatureIndex(readable_names, ok);
+      if (!ok) {
         appendError(m_pEnv, "Symbol checking failed on one of the Aggregate Features.\n");
         return true;
       }
     }
   }
   if (m_pConstraints) {
-    m_pConstraints->lookupFeatureIndexes(readable_names, bResult);
-    if (!bResult) {
+    m_pConstraints->lookupFeatureIndexes(readable_names, ok);
+    if (!ok) {
       appendError(m_pEnv, "Symbol checking failed on the Object Block's feature constraints.\n");
       return true;
     }
@@ -110,52 +110,52 @@ bool GetAggregateFeaturesStatement::symbol(bool& bResult) {
       new MonadSetRelationClause(kPartOf, new std::string(*m_pMonadFeatureName), kSubstrate),
       m_pConstraints.release(), m_pFeatures ? new FeatureRequest(*m_pFeatures) : nullptr,
       nullptr, false));
-  if (!m_pObjectBlock->symbol(m_pEnv, true, bResult)) {
+  if (!m_pObjectBlock->symbol(m_pEnv, true, ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
   if (!checkMonadFeature(m_pEnv, *m_pMonadFeatureName, name, m_object_type_id)) {
     return false;
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
-bool GetAggregateFeaturesStatement::type(bool& bResult) {
-  bResult = true;
+bool GetAggregateFeaturesStatement::type(bool& ok) {
+  ok = true;
   if (m_pFeatures) {
-    if (!m_pFeatures->type(m_pEnv, bResult)) {
+    if (!m_pFeatures->type(m_pEnv, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
   }
   if (m_pAggregates) {
-    if (!m_pAggregates->type(m_pEnv, bResult)) {
+    if (!m_pAggregates->type(m_pEnv, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
   }
   if (m_pObjectBlock) {
-    if (!m_pObjectBlock->type(m_pEnv, bResult)) {
+    if (!m_pObjectBlock->type(m_pEnv, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
-bool GetAggregateFeaturesStatement::monads(bool& bResult) {
+bool GetAggregateFeaturesStatement::monads(bool& ok) {
   m_pInMonadSet->addToSetOfMonads(m_monads);
-  bResult = true;
+  ok = true;
   return true;
 }
 

@@ -24,18 +24,18 @@ class GetAggregateFeaturesStatement : public ObjectTypeStatement {
   // (the parser gives 1 to 2100000000 for IN ALL and for no IN clause), the monad
   // feature's name ("monads" for the objects' own monads), the object type name and
   // the constraints (null for none).
-  GetAggregateFeaturesStatement(SiftExecEnv* pEnv, AggregateFeature* aggregates,
+  GetAggregateFeaturesStatement(SiftExecEnv* env, AggregateFeature* aggregates,
                                 SiftMonadSetElement* in_monad_set,
                                 std::string* monad_feature_name, std::string* object_type_name,
                                 FFeatures* constraints);
   ~GetAggregateFeaturesStatement() override;
 
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // Resolves the aggregates and constraints on the object type, requests every
   // feature they read, and builds the object block whose fetch feeds them.
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
+  bool monads(bool& ok) override;
   bool exec() override;
   bool onlyReads() const override { return true; }
 

@@ -59,11 +59,11 @@ bool SelectObjectTypesStatement::exec() {
   return true;
 }
 
-bool SelectFeaturesStatement::symbol(bool& bResult) {
-  if (!symbolObjectTypeExists(bResult)) {
+bool SelectFeaturesStatement::symbol(bool& ok) {
+  if (!symbolObjectTypeExists(ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, "Object type name '" + *m_pObjectTypeName + "' does not exist.\n");
   }
   return true;
@@ -102,8 +102,8 @@ bool SelectEnumerationsStatement::exec() {
   return true;
 }
 
-bool SelectEnumerationConstantsStatement::symbol(bool& bResult) {
-  return symbolEnumerationExists(bResult, true);
+bool SelectEnumerationConstantsStatement::symbol(bool& ok) {
+  return symbolEnumerationExists(ok, true);
 }
 
 bool SelectEnumerationConstantsStatement::exec() {
@@ -120,8 +120,8 @@ bool SelectEnumerationConstantsStatement::exec() {
   return true;
 }
 
-bool SelectObjectTypesUsingEnumerationStatement::symbol(bool& bResult) {
-  return symbolEnumerationExists(bResult, true);
+bool SelectObjectTypesUsingEnumerationStatement::symbol(bool& ok) {
+  return symbolEnumerationExists(ok, true);
 }
 
 bool SelectObjectTypesUsingEnumerationStatement::exec() {

@@ -26,7 +26,7 @@ class SelectFeaturesStatement : public ObjectTypeStatement {
   // Takes over object_type_name.
   using ObjectTypeStatement::ObjectTypeStatement;
   // The object type must exist.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 };
 
@@ -43,7 +43,7 @@ class SelectEnumerationConstantsStatement : public EnumerationStatement {
   // Takes over enum_name.
   using EnumerationStatement::EnumerationStatement;
   // The enumeration must exist.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 };
 
@@ -53,7 +53,7 @@ class SelectObjectTypesUsingEnumerationStatement : public EnumerationStatement {
   // Takes over enum_name.
   using EnumerationStatement::EnumerationStatement;
   // The enumeration must exist.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 };
 

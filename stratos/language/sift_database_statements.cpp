@@ -25,17 +25,17 @@ SiftResult* transactionTable(const char* caption, bool outcome) {
 
 // ---- Database statements ----
 
-DatabaseStatement::DatabaseStatement(SiftExecEnv* pEnv, std::string* database_name)
-    : Statement(pEnv), m_pDatabaseName(database_name) {}
+DatabaseStatement::DatabaseStatement(SiftExecEnv* env, std::string* database_name)
+    : Statement(env), m_pDatabaseName(database_name) {}
 
 DatabaseStatement::~DatabaseStatement() = default;
 
-bool DatabaseStatement::symbol(bool& bResult) {
+bool DatabaseStatement::symbol(bool& ok) {
   StrataDB* db = m_pEnv->m_pDB;
-  if (!db->canBeDatabaseName(*m_pDatabaseName, bResult)) {
+  if (!db->canBeDatabaseName(*m_pDatabaseName, ok)) {
     return false;
   }
-  if (bResult) {
+  if (ok) {
     return true;
   }
   appendError(m_pEnv, "The database name is not a valid database name.\n");
@@ -59,15 +59,15 @@ bool DatabaseStatement::symbol(bool& bResult) {
   return true;
 }
 
-WithKeyDatabaseStatement::WithKeyDatabaseStatement(SiftExecEnv* pEnv, std::string* database_name,
+WithKeyDatabaseStatement::WithKeyDatabaseStatement(SiftExecEnv* env, std::string* database_name,
                                                    std::string* key)
-    : DatabaseStatement(pEnv, database_name), m_pKey(key) {}
+    : DatabaseStatement(env, database_name), m_pKey(key) {}
 
 WithKeyDatabaseStatement::~WithKeyDatabaseStatement() = default;
 
-CreateDatabaseStatement::CreateDatabaseStatement(SiftExecEnv* pEnv, std::string* database_name,
+CreateDatabaseStatement::CreateDatabaseStatement(SiftExecEnv* env, std::string* database_name,
                                                  std::string* key, std::string* encoding)
-    : WithKeyDatabaseStatement(pEnv, database_name, key), m_pEncoding(encoding) {}
+    : WithKeyDatabaseStatement(env, database_name, key), m_pEncoding(encoding) {}
 
 CreateDatabaseStatement::~CreateDatabaseStatement() = default;
 
@@ -96,8 +96,8 @@ bool UseStatement::exec() { return m_pEnv->m_pDB->useDatabase(*m_pDatabaseName, 
 
 bool DropDatabaseStatement::exec() { return m_pEnv->m_pDB->dropDatabase(*m_pDatabaseName); }
 
-VacuumDatabaseStatement::VacuumDatabaseStatement(SiftExecEnv* pEnv, bool analyze)
-    : Statement(pEnv), m_analyze(analyze) {}
+VacuumDatabaseStatement::VacuumDatabaseStatement(SiftExecEnv* env, bool analyze)
+    : Statement(env), m_analyze(analyze) {}
 
 bool VacuumDatabaseStatement::exec() { return m_pEnv->m_pDB->vacuum(m_analyze); }
 

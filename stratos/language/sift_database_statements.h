@@ -20,11 +20,11 @@
 class DatabaseStatement : public Statement {
  public:
   // Takes over database_name.
-  DatabaseStatement(SiftExecEnv* pEnv, std::string* database_name);
+  DatabaseStatement(SiftExecEnv* env, std::string* database_name);
   ~DatabaseStatement() override;
 
   // The backend must accept the name.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
 
  protected:
   std::unique_ptr<std::string> m_pDatabaseName;
@@ -34,7 +34,7 @@ class DatabaseStatement : public Statement {
 class WithKeyDatabaseStatement : public DatabaseStatement {
  public:
   // Takes over both texts; key is the empty text when no key was written.
-  WithKeyDatabaseStatement(SiftExecEnv* pEnv, std::string* database_name, std::string* key);
+  WithKeyDatabaseStatement(SiftExecEnv* env, std::string* database_name, std::string* key);
   ~WithKeyDatabaseStatement() override;
 
  protected:
@@ -45,7 +45,7 @@ class CreateDatabaseStatement : public WithKeyDatabaseStatement {
  public:
   // Takes over the texts; encoding is the empty text when none was written, which
   // means the backend's default character set.
-  CreateDatabaseStatement(SiftExecEnv* pEnv, std::string* database_name, std::string* key,
+  CreateDatabaseStatement(SiftExecEnv* env, std::string* database_name, std::string* key,
                           std::string* encoding);
   ~CreateDatabaseStatement() override;
 
@@ -76,7 +76,7 @@ class DropDatabaseStatement : public DatabaseStatement {
 
 class VacuumDatabaseStatement : public Statement {
  public:
-  VacuumDatabaseStatement(SiftExecEnv* pEnv, bool analyze);
+  VacuumDatabaseStatement(SiftExecEnv* env, bool analyze);
   bool exec() override;
 
  private:

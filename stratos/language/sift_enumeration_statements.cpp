@@ -72,8 +72,8 @@ void ECUpdate::weed(SiftExecEnv* env, bool& ok) {
 
 // ---- EnumerationStatement ----
 
-EnumerationStatement::EnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name)
-    : Statement(pEnv), m_pEnumName(enum_name), m_enum_id(NIL) {}
+EnumerationStatement::EnumerationStatement(SiftExecEnv* env, std::string* enum_name)
+    : Statement(env), m_pEnumName(enum_name), m_enum_id(NIL) {}
 
 EnumerationStatement::~EnumerationStatement() = default;
 
@@ -89,22 +89,22 @@ bool EnumerationStatement::symbolEnumerationExists(bool& exists, bool report) {
 
 // ---- CREATE ENUMERATION ----
 
-CreateEnumerationStatement::CreateEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name,
+CreateEnumerationStatement::CreateEnumerationStatement(SiftExecEnv* env, std::string* enum_name,
                                                        ECDeclaration* constants)
-    : EnumerationStatement(pEnv, enum_name), m_pConstants(constants) {}
+    : EnumerationStatement(env, enum_name), m_pConstants(constants) {}
 
 CreateEnumerationStatement::~CreateEnumerationStatement() = default;
 
-void CreateEnumerationStatement::weed(bool& bResult) { m_pConstants->weed(m_pEnv, bResult); }
+void CreateEnumerationStatement::weed(bool& ok) { m_pConstants->weed(m_pEnv, ok); }
 
-bool CreateEnumerationStatement::symbol(bool& bResult) {
+bool CreateEnumerationStatement::symbol(bool& ok) {
   bool exists = false;
   if (!symbolEnumerationExists(exists, false)) {
     return false;
   }
   if (exists) {
     appendError(m_pEnv, "Enumeration " + *m_pEnumName + " exists already!\n");
-    bResult = false;
+    ok = false;
     return true;
   }
   const std::vector<ECDeclaration*> constants =
@@ -117,7 +117,7 @@ bool CreateEnumerationStatement::symbol(bool& bResult) {
     } else if (running == std::numeric_limits<int32_t>::max()) {
       appendError(m_pEnv, "Enumeration constant " + *constant->m_pLabel +
                               " would take a value beyond " + long2string(running) + ".\n");
-      bResult = false;
+      ok = false;
       return true;
     } else {
       ++running;
@@ -130,17 +130,17 @@ bool CreateEnumerationStatement::symbol(bool& bResult) {
     if (!values.insert(constant->m_value).second) {
       appendError(m_pEnv, "Value " + long2string(constant->m_value) +
                               " is assigned to more than one label.\nThis is not allowed.\n");
-      bResult = false;
+      ok = false;
       return true;
     }
     if (!labels.insert(*constant->m_pLabel).second) {
       appendError(m_pEnv, "Enumeration constant " + *constant->m_pLabel +
                               " is declared more than once.\nThis is not allowed.\n");
-      bResult = false;
+      ok = false;
       return true;
     }
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
@@ -164,19 +164,19 @@ bool CreateEnumerationStatement::exec() {
 
 // ---- UPDATE ENUMERATION ----
 
-UpdateEnumerationStatement::UpdateEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name,
+UpdateEnumerationStatement::UpdateEnumerationStatement(SiftExecEnv* env, std::string* enum_name,
                                                        ECUpdate* updates)
-    : EnumerationStatement(pEnv, enum_name), m_pUpdates(updates) {}
+    : EnumerationStatement(env, enum_name), m_pUpdates(updates) {}
 
 UpdateEnumerationStatement::~UpdateEnumerationStatement() = default;
 
-void UpdateEnumerationStatement::weed(bool& bResult) { m_pUpdates->weed(m_pEnv, bResult); }
+void UpdateEnumerationStatement::weed(bool& ok) { m_pUpdates->weed(m_pEnv, ok); }
 
-bool UpdateEnumerationStatement::symbol(bool& bResult) {
-  if (!symbolEnumerationExists(bResult, true)) {
+bool UpdateEnumerationStatement::symbol(bool& ok) {
+  if (!symbolEnumerationExists(ok, true)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
   StrataDB* db = m_pEnv->m_pDB;
@@ -201,7 +201,7 @@ bool UpdateEnumerationStatement::symbol(bool& bResult) {
     }
     if (!fault.empty()) {
       appendError(m_pEnv, "Enumeration constant " + update->getLabel() + fault);
-      bResult = false;
+      ok = false;
       return true;
     }
     removes_default = removes_default || (update->getKind() == kECRemove && is_default);
@@ -209,7 +209,7 @@ bool UpdateEnumerationStatement::symbol(bool& bResult) {
   }
   if (removes_default && !names_default) {
     appendError(m_pEnv, "Default is removed without specifying new default.\n");
-    bResult = false;
+    ok = false;
     return true;
   }
 
@@ -239,13 +239,13 @@ bool UpdateEnumerationStatement::symbol(bool& bResult) {
     }
   }
   std::set<int32_t> values;
-  bResult = true;
+  ok = true;
   for (const EnumConstInfo& constant : constants) {
     if (!values.insert(constant.getValue()).second) {
       appendError(m_pEnv, "Value " + long2string(constant.getValue()) +
                               " would exist for more than one label after update.\nThis is not "
                               "allowed.\n");
-      bResult = false;
+      ok = false;
     }
   }
   return true;
@@ -288,11 +288,11 @@ bool UpdateEnumerationStatement::exec() {
 
 // ---- DROP ENUMERATION ----
 
-DropEnumerationStatement::DropEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name)
-    : EnumerationStatement(pEnv, enum_name) {}
+DropEnumerationStatement::DropEnumerationStatement(SiftExecEnv* env, std::string* enum_name)
+    : EnumerationStatement(env, enum_name) {}
 
-bool DropEnumerationStatement::symbol(bool& bResult) {
-  return symbolEnumerationExists(bResult, true);
+bool DropEnumerationStatement::symbol(bool& ok) {
+  return symbolEnumerationExists(ok, true);
 }
 
 bool DropEnumerationStatement::exec() { return m_pEnv->m_pDB->dropEnum(m_enum_id); }

@@ -92,7 +92,7 @@ class ECUpdate {
 class EnumerationStatement : public Statement {
  public:
   // Takes over enum_name.
-  EnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name);
+  EnumerationStatement(SiftExecEnv* env, std::string* enum_name);
   ~EnumerationStatement() override;
 
   // exists receives the storage layer's answer and the id is kept; with report, a
@@ -107,17 +107,17 @@ class EnumerationStatement : public Statement {
 class CreateEnumerationStatement : public EnumerationStatement {
  public:
   // Takes over the name and the constants, which must not be null.
-  CreateEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name,
+  CreateEnumerationStatement(SiftExecEnv* env, std::string* enum_name,
                              ECDeclaration* constants);
   ~CreateEnumerationStatement() override;
 
   // The constants as written, the last first.
   const ECDeclaration* getConstants() const { return m_pConstants.get(); }
 
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // The enumeration must be new; the constants get their values, which must differ,
   // as must their labels.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 
  private:
@@ -127,16 +127,16 @@ class CreateEnumerationStatement : public EnumerationStatement {
 class UpdateEnumerationStatement : public EnumerationStatement {
  public:
   // Takes over the name and the changes, which must not be null.
-  UpdateEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name, ECUpdate* updates);
+  UpdateEnumerationStatement(SiftExecEnv* env, std::string* enum_name, ECUpdate* updates);
   ~UpdateEnumerationStatement() override;
 
   // The changes as written, the last first.
   const ECUpdate* getUpdates() const { return m_pUpdates.get(); }
 
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // Each change must suit the enumeration as it is; the default may not be removed
   // without a new one; no two constants may share a value after all changes.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   // Applies the changes in written order, then sets the new default.
   bool exec() override;
 
@@ -146,9 +146,9 @@ class UpdateEnumerationStatement : public EnumerationStatement {
 
 class DropEnumerationStatement : public EnumerationStatement {
  public:
-  DropEnumerationStatement(SiftExecEnv* pEnv, std::string* enum_name);
+  DropEnumerationStatement(SiftExecEnv* env, std::string* enum_name);
 
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   // Does not test whether object types still use the enumeration.
   bool exec() override;
 };

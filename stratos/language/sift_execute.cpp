@@ -42,8 +42,8 @@ bool isJSON(const StrataOutput* out) {
   return out->getOutputKind() == kOKJSON || out->getOutputKind() == kOKCompactJSON;
 }
 
-std::string dbErrorMessage(SiftExecEnv* pEnv) {
-  return pEnv->m_pDB == nullptr ? std::string() : pEnv->m_pDB->errorMessage();
+std::string dbErrorMessage(SiftExecEnv* env) {
+  return env->m_pDB == nullptr ? std::string() : env->m_pDB->errorMessage();
 }
 
 // Whether the piece holds nothing but tabs, line feeds, carriage returns and spaces.
@@ -138,8 +138,8 @@ void emptyTagWith(StrataOutput* out, const char* name, const char* attribute,
   out->emptyTag(name, &attributes, true);
 }
 
-void printStatus(SiftExecEnv* pEnv, bool bDBOK, bool bCompilerOK) {
-  StrataOutput* out = pEnv->m_pOut;
+void printStatus(SiftExecEnv* env, bool bDBOK, bool bCompilerOK) {
+  StrataOutput* out = env->m_pOut;
   bool success = bDBOK && bCompilerOK;
   const char* source = bDBOK ? "compiler" : "db";
   if (isXML(out)) {
@@ -147,12 +147,12 @@ void printStatus(SiftExecEnv* pEnv, bool bDBOK, bool bCompilerOK) {
     if (!success) {
       out->startTag("error", true);
       emptyTagWith(out, "error_source", "source", source);
-      emptyTagWith(out, "error_stage", "stage", stageName(pEnv->m_stage));
+      emptyTagWith(out, "error_stage", "stage", stageName(env->m_stage));
       out->startTag("error_message_db", true);
-      out->printXMLCharData(dbErrorMessage(pEnv));
+      out->printXMLCharData(dbErrorMessage(env));
       out->endTag("error_message_db", true);
       out->startTag("error_message_compiler", true);
-      out->printXMLCharData(pEnv->m_pError->getError());
+      out->printXMLCharData(env->m_pError->getError());
       out->endTag("error_message_compiler", true);
       out->endTag("error", true);
     }
@@ -166,11 +166,11 @@ void printStatus(SiftExecEnv* pEnv, bool bDBOK, bool bCompilerOK) {
       out->printJSONKey("error_source");
       out->printJSONString(source);
       out->printJSONKey("error_stage");
-      out->printJSONString(stageName(pEnv->m_stage));
+      out->printJSONString(stageName(env->m_stage));
       out->printJSONKey("error_message_db");
-      out->printJSONString(dbErrorMessage(pEnv));
+      out->printJSONString(dbErrorMessage(env));
       out->printJSONKey("error_message_compiler");
-      out->printJSONString(pEnv->m_pError->getError());
+      out->printJSONString(env->m_pError->getError());
       out->endJSONObject();
     }
   }
@@ -178,9 +178,9 @@ void printStatus(SiftExecEnv* pEnv, bool bDBOK, bool bCompilerOK) {
 
 // Runs one statement of a text inside the envelope; folds its outcome into the
 // text's.
-void runInEnvelope(SiftExecEnv* pEnv, std::string text, bool bPrintResult,
+void runInEnvelope(SiftExecEnv* env, std::string text, bool bPrintResult,
                    bool bReportError, bool& bDBResult, bool& bCompilerResult) {
-  StrataOutput* out = pEnv->m_pOut;
+  StrataOutput* out = env->m_pOut;
   if (bPrintResult) {
     if (isXML(out)) {
       out->startTag("sift_result", true);
@@ -191,16 +191,16 @@ void runInEnvelope(SiftExecEnv* pEnv, std::string text, bool bPrintResult,
   }
   bool bDBOK = true;
   bool bCompilerOK = true;
-  siftExecuteStatement(pEnv, std::move(text), bDBOK, bCompilerOK, bPrintResult, bReportError);
+  siftExecuteStatement(env, std::move(text), bDBOK, bCompilerOK, bPrintResult, bReportError);
   bDBResult = bDBResult && bDBOK;
   bCompilerResult = bCompilerResult && bCompilerOK;
   if (bPrintResult) {
-    printStatus(pEnv, bDBOK, bCompilerOK);
+    printStatus(env, bDBOK, bCompilerOK);
   }
-  bool bShow = pEnv->m_pHook == nullptr || pEnv->m_pHook->mayShowResult();
-  if (bDBOK && bCompilerOK && bShow && bPrintResult && pEnv->m_pStatement != nullptr &&
-      pEnv->m_pStatement->getResult() != nullptr) {
-    pEnv->m_pStatement->getResult()->out(out);
+  bool bShow = env->m_pHook == nullptr || env->m_pHook->mayShowResult();
+  if (bDBOK && bCompilerOK && bShow && bPrintResult && env->m_pStatement != nullptr &&
+      env->m_pStatement->getResult() != nullptr) {
+    env->m_pStatement->getResult()->out(out);
     out->flush();
   }
   if (bPrintResult) {
@@ -227,13 +227,13 @@ class TextBuffer : public std::streambuf {
 // Ends a statement that a StatementFailure or an allocation failure stopped where it
 // was: its error says why and in which stage; the statement and all it built are
 // freed at once.
-void failStatement(SiftExecEnv* pEnv, const std::string& message, bool& bDBOK,
+void failStatement(SiftExecEnv* env, const std::string& message, bool& bDBOK,
                    bool& bCompilerOK) {
-  const int32_t stage = pEnv->m_stage;
-  pEnv->m_pScanner.reset();
-  pEnv->m_pStatement.reset();
-  pEnv->m_stage = stage;
-  pEnv->m_pError->appendError(message);
+  const int32_t stage = env->m_stage;
+  env->m_pScanner.reset();
+  env->m_pStatement.reset();
+  env->m_stage = stage;
+  env->m_pError->appendError(message);
   bDBOK = true;
   bCompilerOK = false;
 }
@@ -253,11 +253,11 @@ bool QuitStatement::exec() {
   return true;
 }
 
-bool siftExecuteStream(SiftExecEnv* pEnv, std::istream& input, bool& bCompilerOK,
+bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook) {
-  pEnv->m_pHook = pHook;
+  env->m_pHook = pHook;
   if (bPrintResult) {
-    openEnvelope(pEnv->m_pOut);
+    openEnvelope(env->m_pOut);
   }
   bool bDBResult = true;
   bool bCompilerResult = true;
@@ -268,76 +268,76 @@ bool siftExecuteStream(SiftExecEnv* pEnv, std::istream& input, bool& bCompilerOK
       piece->addChars(" GO", 3);
       std::string text = piece->toString();
       piece.reset();
-      runInEnvelope(pEnv, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
+      runInEnvelope(env, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
     }
-    if (splitter.isAtEnd() || pEnv->m_bQuit) {
+    if (splitter.isAtEnd() || env->m_bQuit) {
       break;
     }
   }
   if (bPrintResult) {
-    closeEnvelope(pEnv->m_pOut);
+    closeEnvelope(env->m_pOut);
   }
   bCompilerOK = bCompilerResult;
-  pEnv->m_pHook = nullptr;
+  env->m_pHook = nullptr;
   return bDBResult;
 }
 
-bool siftExecuteString(SiftExecEnv* pEnv, const std::string& text, bool& bCompilerOK,
+bool siftExecuteString(SiftExecEnv* env, const std::string& text, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook) {
   TextBuffer buffer(text);
   std::istream input(&buffer);
-  return siftExecuteStream(pEnv, input, bCompilerOK, bPrintResult, bReportError, pHook);
+  return siftExecuteStream(env, input, bCompilerOK, bPrintResult, bReportError, pHook);
 }
 
-void siftExecuteStatement(SiftExecEnv* pEnv, std::string text, bool& bDBOK, bool& bCompilerOK,
+void siftExecuteStatement(SiftExecEnv* env, std::string text, bool& bDBOK, bool& bCompilerOK,
                           bool /*bPrintResult*/, bool bReportError) {
-  pEnv->clean();
-  pEnv->m_pScanner.reset(new SiftScanner(text));
-  pEnv->m_pError->clearError();
-  if (pEnv->m_pDB != nullptr) {
-    pEnv->m_pDB->clearLocalError();
+  env->clean();
+  env->m_pScanner.reset(new SiftScanner(text));
+  env->m_pError->clearError();
+  if (env->m_pDB != nullptr) {
+    env->m_pDB->clearLocalError();
   }
   bCompilerOK = true;
   bDBOK = true;
-  pEnv->m_stage = kStageParse;
+  env->m_stage = kStageParse;
   try {
-    if (siftParse(pEnv) != 0) {
+    if (siftParse(env) != 0) {
       bCompilerOK = false;
-      pEnv->m_pError->prependError("Parsing failed\n");
+      env->m_pError->prependError("Parsing failed\n");
     }
     // The scanner reads this call's copy of the text: it must not outlive it.
-    pEnv->m_pScanner.reset();
-    bDBOK = bCompilerOK ? siftExecuteStages(pEnv, bCompilerOK) : true;
+    env->m_pScanner.reset();
+    bDBOK = bCompilerOK ? siftExecuteStages(env, bCompilerOK) : true;
   } catch (const StatementFailure& failure) {
-    failStatement(pEnv, failure.what(), bDBOK, bCompilerOK);
+    failStatement(env, failure.what(), bDBOK, bCompilerOK);
   } catch (const std::bad_alloc&) {
     // What the statement built is freed with it; the next statement starts afresh.
-    failStatement(pEnv,
+    failStatement(env,
                   "Out of memory: the statement needed more memory than could be had, and "
                   "was given up.\n",
                   bDBOK, bCompilerOK);
   }
 
-  if (bReportError && pEnv->m_pOut != nullptr && pEnv->m_pOut->getOutputKind() == kOKConsole) {
+  if (bReportError && env->m_pOut != nullptr && env->m_pOut->getOutputKind() == kOKConsole) {
     if (!bDBOK) {
-      std::string db_error = dbErrorMessage(pEnv);
+      std::string db_error = dbErrorMessage(env);
       writeErrorBlock("ERROR: Database error while executing query:", text, &db_error,
-                      pEnv->m_pError->getError());
+                      env->m_pError->getError());
     } else if (!bCompilerOK) {
       writeErrorBlock("ERROR: Compile error while executing query:", text, nullptr,
-                      pEnv->m_pError->getError());
+                      env->m_pError->getError());
     }
   }
 }
 
-bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
+bool siftExecuteStages(SiftExecEnv* env, bool& bCompilerOK) {
   bCompilerOK = true;
-  pEnv->m_stage = kStageWeed;
-  Statement* statement = pEnv->m_pStatement.get();
+  env->m_stage = kStageWeed;
+  Statement* statement = env->m_pStatement.get();
   if (statement == nullptr) {
     STRATOS_THROW(StratosException, "sift_execute", "pStatement was 0");
   }
-  SiftError* error = pEnv->m_pError.get();
+  SiftError* error = env->m_pError.get();
 
   statement->weed(bCompilerOK);
   if (!bCompilerOK) {
@@ -345,8 +345,8 @@ bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
     return true;
   }
   std::unique_ptr<ReadTransaction> reading;
-  if (statement->onlyReads() && pEnv->m_pDB != nullptr) {
-    reading.reset(new ReadTransaction(pEnv->m_pDB));
+  if (statement->onlyReads() && env->m_pDB != nullptr) {
+    reading.reset(new ReadTransaction(env->m_pDB));
   }
 
   struct Stage {
@@ -364,7 +364,7 @@ bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
        "Monads-checking failed with compiler error\n"},
   };
   for (const Stage& stage : kStages) {
-    pEnv->m_stage = stage.stage;
+    env->m_stage = stage.stage;
     if (!(statement->*stage.run)(bCompilerOK)) {
       error->prependError(stage.dbFailure);
       return false;
@@ -375,8 +375,8 @@ bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
     }
   }
 
-  pEnv->m_stage = kStageExec;
-  StrataOutput* out = pEnv->m_pOut;
+  env->m_stage = kStageExec;
+  StrataOutput* out = env->m_pOut;
   if (out != nullptr && isXML(out)) {
     out->startTag("sift_progress", true);
     out->newline();
@@ -391,9 +391,9 @@ bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK) {
   return true;
 }
 
-int siftParse(SiftExecEnv* pEnv) {
-  pEnv->m_bSyntaxError = false;
-  pEnv->m_bBadNumber = false;
+int siftParse(SiftExecEnv* env) {
+  env->m_bSyntaxError = false;
+  env->m_bBadNumber = false;
   bool bOverflow = false;
   bool bOverflowed = false;
   std::unique_ptr<void, EngineRelease> engine(SiftParseAlloc(std::malloc, &bOverflow));
@@ -401,25 +401,25 @@ int siftParse(SiftExecEnv* pEnv) {
     throw std::bad_alloc();
   }
   std::unique_ptr<Token, TokenRelease> token(newToken());
-  int32_t terminal = SiftScanner::yylex(token.get(), pEnv);
-  while (terminal != kSiftEnd && !pEnv->m_bSyntaxError) {
+  int32_t terminal = SiftScanner::yylex(token.get(), env);
+  while (terminal != kSiftEnd && !env->m_bSyntaxError) {
     bOverflow = false;
-    SiftParse(engine.get(), terminal, token.get(), pEnv);
+    SiftParse(engine.get(), terminal, token.get(), env);
     if (bOverflow) {
       bOverflowed = true;  // the engine dropped the record: it is still ours
     } else {
       token.release();  // the engine's now
     }
     token.reset(newToken());
-    terminal = SiftScanner::yylex(token.get(), pEnv);
+    terminal = SiftScanner::yylex(token.get(), env);
   }
-  SiftParse(engine.get(), kSiftEnd, token.get(), pEnv);
+  SiftParse(engine.get(), kSiftEnd, token.get(), env);
   bOverflowed = bOverflowed || bOverflow;
   engine.reset();
   // A parse that overflowed threw part of the statement away, and one that stored
   // no statement has nothing to run: both failed, with or without a syntax error.
-  return (pEnv->m_bSyntaxError || pEnv->m_bBadNumber || bOverflowed ||
-          pEnv->m_pStatement == nullptr)
+  return (env->m_bSyntaxError || env->m_bBadNumber || bOverflowed ||
+          env->m_pStatement == nullptr)
              ? 1
              : 0;
 }

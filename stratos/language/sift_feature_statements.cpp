@@ -21,10 +21,10 @@ bool featureTypeIsFromSet(FEATURE_TYPE feature_type) { return isFromSetString(fe
 
 // ---- GET FEATURES ----
 
-GetFeaturesStatement::GetFeaturesStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+GetFeaturesStatement::GetFeaturesStatement(SiftExecEnv* env, ID_D* id_ds,
                                            FeatureListItem* features,
                                            std::string* object_type_name)
-    : Statement(pEnv), m_pID_Ds(id_ds), m_pObjectTypeName(object_type_name),
+    : Statement(env), m_pID_Ds(id_ds), m_pObjectTypeName(object_type_name),
       m_object_type_id(NIL), m_object_range_type(kMultipleRangeObjects) {
   std::unique_ptr<FeatureListItem> list(features);
   m_pFeatures.reset(makeFeatureRequestChain(list.get()));
@@ -32,29 +32,29 @@ GetFeaturesStatement::GetFeaturesStatement(SiftExecEnv* pEnv, ID_D* id_ds,
 
 GetFeaturesStatement::~GetFeaturesStatement() = default;
 
-void GetFeaturesStatement::weed(bool& bResult) {
-  bResult = true;
+void GetFeaturesStatement::weed(bool& ok) {
+  ok = true;
   if (m_pFeatures) {
-    m_pFeatures->weed(m_pEnv, bResult);
+    m_pFeatures->weed(m_pEnv, ok);
   }
 }
 
-bool GetFeaturesStatement::symbol(bool& bResult) {
+bool GetFeaturesStatement::symbol(bool& ok) {
   eMonadUniquenessType uniqueness = kNonUniqueMonads;
-  if (!m_pEnv->m_pDB->objectTypeExists(*m_pObjectTypeName, bResult, m_object_type_id,
+  if (!m_pEnv->m_pDB->objectTypeExists(*m_pObjectTypeName, ok, m_object_type_id,
                                        m_object_range_type, uniqueness)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, typeDoesNotExist(*m_pObjectTypeName));
     return true;
   }
-  return !m_pFeatures || m_pFeatures->symbol(m_pEnv, m_object_type_id, bResult);
+  return !m_pFeatures || m_pFeatures->symbol(m_pEnv, m_object_type_id, ok);
 }
 
-bool GetFeaturesStatement::type(bool& bResult) {
-  bResult = true;
-  return !m_pFeatures || m_pFeatures->type(m_pEnv, bResult);
+bool GetFeaturesStatement::type(bool& ok) {
+  ok = true;
+  return !m_pFeatures || m_pFeatures->type(m_pEnv, ok);
 }
 
 bool GetFeaturesStatement::exec() {
@@ -82,38 +82,38 @@ bool GetFeaturesStatement::exec() {
 
 // ---- GET SET FROM FEATURE ----
 
-GetSetFromFeatureStatement::GetSetFromFeatureStatement(SiftExecEnv* pEnv,
+GetSetFromFeatureStatement::GetSetFromFeatureStatement(SiftExecEnv* env,
                                                        std::string* feature_name,
                                                        std::string* object_type_name)
-    : ObjectTypeStatement(pEnv, object_type_name), m_pFeatureName(feature_name),
+    : ObjectTypeStatement(env, object_type_name), m_pFeatureName(feature_name),
       m_feature_type(0) {}
 
 GetSetFromFeatureStatement::~GetSetFromFeatureStatement() = default;
 
-bool GetSetFromFeatureStatement::symbol(bool& bResult) {
-  if (!symbolObjectTypeExists(bResult)) {
+bool GetSetFromFeatureStatement::symbol(bool& ok) {
+  if (!symbolObjectTypeExists(ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, typeDoesNotExist(*m_pObjectTypeName));
     return true;
   }
   std::string default_value;
   bool computed = false;
-  if (!m_pEnv->m_pDB->featureExists(*m_pFeatureName, m_object_type_id, bResult, m_feature_type,
+  if (!m_pEnv->m_pDB->featureExists(*m_pFeatureName, m_object_type_id, ok, m_feature_type,
                                     default_value, computed)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, "The feature name '" + *m_pFeatureName +
                             "' does not exist on object type '" + *m_pObjectTypeName + "'.\n");
   }
   return true;
 }
 
-bool GetSetFromFeatureStatement::type(bool& bResult) {
-  bResult = featureTypeIsFromSet(m_feature_type);
-  if (!bResult) {
+bool GetSetFromFeatureStatement::type(bool& ok) {
+  ok = featureTypeIsFromSet(m_feature_type);
+  if (!ok) {
     appendError(m_pEnv, "The feature name '" + *m_pFeatureName + "' on object type '" +
                             *m_pObjectTypeName +
                             "' was not declared FROM SET.  Thus you cannot get any set from "

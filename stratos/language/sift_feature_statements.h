@@ -25,14 +25,14 @@ class GetFeaturesStatement : public Statement {
  public:
   // Takes over the id_ds and the name; makes its requests from features (written
   // order) and deletes the list.
-  GetFeaturesStatement(SiftExecEnv* pEnv, ID_D* id_ds, FeatureListItem* features,
+  GetFeaturesStatement(SiftExecEnv* env, ID_D* id_ds, FeatureListItem* features,
                        std::string* object_type_name);
   ~GetFeaturesStatement() override;
 
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // The object type must exist, and every feature asked for on it.
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   bool exec() override;
 
  private:
@@ -47,14 +47,14 @@ class GetFeaturesStatement : public Statement {
 class GetSetFromFeatureStatement : public ObjectTypeStatement {
  public:
   // Takes over both names.
-  GetSetFromFeatureStatement(SiftExecEnv* pEnv, std::string* feature_name,
+  GetSetFromFeatureStatement(SiftExecEnv* env, std::string* feature_name,
                              std::string* object_type_name);
   ~GetSetFromFeatureStatement() override;
 
   // The object type must exist and have the feature.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   // The feature must have been declared FROM SET.
-  bool type(bool& bResult) override;
+  bool type(bool& ok) override;
   bool exec() override;
 
  private:

@@ -42,22 +42,22 @@ void appendRanges(SiftResult* result, const std::list<std::string>& leading,
 
 // ---- MonadSetStatement ----
 
-MonadSetStatement::MonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+MonadSetStatement::MonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                                      bool must_exist)
-    : Statement(pEnv), m_pMonadSetName(monad_set_name), m_must_exist(must_exist) {}
+    : Statement(env), m_pMonadSetName(monad_set_name), m_must_exist(must_exist) {}
 
 MonadSetStatement::~MonadSetStatement() = default;
 
-bool MonadSetStatement::symbol(bool& bResult) {
-  bResult = true;
+bool MonadSetStatement::symbol(bool& ok) {
+  ok = true;
   if (!m_must_exist) {
     return true;
   }
-  if (!m_pEnv->m_pDB->monadSetExists(*m_pMonadSetName, bResult, m_stored)) {
+  if (!m_pEnv->m_pDB->monadSetExists(*m_pMonadSetName, ok, m_stored)) {
     appendError(m_pEnv, checkFailed(*m_pMonadSetName));
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, doesNotExist(*m_pMonadSetName));
   }
   return true;
@@ -65,47 +65,47 @@ bool MonadSetStatement::symbol(bool& bResult) {
 
 // ---- CREATE and UPDATE MONAD SET ----
 
-CreateOrUpdateMonadSetStatement::CreateOrUpdateMonadSetStatement(SiftExecEnv* pEnv,
+CreateOrUpdateMonadSetStatement::CreateOrUpdateMonadSetStatement(SiftExecEnv* env,
                                                                  std::string* monad_set_name,
                                                                  SiftMonadSetElement* literal,
                                                                  bool must_exist)
-    : MonadSetStatement(pEnv, monad_set_name, must_exist), m_pLiteral(literal) {}
+    : MonadSetStatement(env, monad_set_name, must_exist), m_pLiteral(literal) {}
 
 CreateOrUpdateMonadSetStatement::CreateOrUpdateMonadSetStatement(
-    SiftExecEnv* pEnv, std::string* monad_set_name, std::string* other_monad_set_name)
-    : MonadSetStatement(pEnv, monad_set_name, true), m_pOtherMonadSetName(other_monad_set_name) {}
+    SiftExecEnv* env, std::string* monad_set_name, std::string* other_monad_set_name)
+    : MonadSetStatement(env, monad_set_name, true), m_pOtherMonadSetName(other_monad_set_name) {}
 
 CreateOrUpdateMonadSetStatement::~CreateOrUpdateMonadSetStatement() = default;
 
-void CreateOrUpdateMonadSetStatement::weed(bool& bResult) {
-  bResult = true;
+void CreateOrUpdateMonadSetStatement::weed(bool& ok) {
+  ok = true;
   if (m_pLiteral) {
-    SiftMonadSetElement::weed(m_pLiteral.get(), m_pEnv, true, bResult);
+    SiftMonadSetElement::weed(m_pLiteral.get(), m_pEnv, true, ok);
   }
 }
 
-bool CreateOrUpdateMonadSetStatement::symbol(bool& bResult) {
-  if (!MonadSetStatement::symbol(bResult)) {
+bool CreateOrUpdateMonadSetStatement::symbol(bool& ok) {
+  if (!MonadSetStatement::symbol(ok)) {
     return false;
   }
-  if (!bResult || !m_pOtherMonadSetName) {
+  if (!ok || !m_pOtherMonadSetName) {
     return true;
   }
   if (m_pLiteral) {
     STRATOS_THROW(StratosException, kSource,
                   "We cannot have both an other monad set name and an other monad set");
   }
-  if (!m_pEnv->m_pDB->monadSetExists(*m_pOtherMonadSetName, bResult, m_operand)) {
+  if (!m_pEnv->m_pDB->monadSetExists(*m_pOtherMonadSetName, ok, m_operand)) {
     appendError(m_pEnv, checkFailed(*m_pOtherMonadSetName));
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, doesNotExist(*m_pOtherMonadSetName));
   }
   return true;
 }
 
-bool CreateOrUpdateMonadSetStatement::monads(bool& bResult) {
+bool CreateOrUpdateMonadSetStatement::monads(bool& ok) {
   if (m_pLiteral) {
     if (m_pOtherMonadSetName) {
       STRATOS_THROW(StratosException, kSource,
@@ -113,13 +113,13 @@ bool CreateOrUpdateMonadSetStatement::monads(bool& bResult) {
     }
     m_pLiteral->addToSetOfMonads(m_operand);
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
-CreateMonadSetStatement::CreateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+CreateMonadSetStatement::CreateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                                                  SiftMonadSetElement* literal)
-    : CreateOrUpdateMonadSetStatement(pEnv, monad_set_name, literal, false) {}
+    : CreateOrUpdateMonadSetStatement(env, monad_set_name, literal, false) {}
 
 bool CreateMonadSetStatement::exec() {
   if (!m_pEnv->m_pDB->createMonadSet(*m_pMonadSetName, m_operand)) {
@@ -129,16 +129,16 @@ bool CreateMonadSetStatement::exec() {
   return true;
 }
 
-UpdateMonadSetStatement::UpdateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+UpdateMonadSetStatement::UpdateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                                                  eSetOperation operation,
                                                  std::string* other_monad_set_name)
-    : CreateOrUpdateMonadSetStatement(pEnv, monad_set_name, other_monad_set_name),
+    : CreateOrUpdateMonadSetStatement(env, monad_set_name, other_monad_set_name),
       m_operation(operation) {}
 
-UpdateMonadSetStatement::UpdateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+UpdateMonadSetStatement::UpdateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                                                  eSetOperation operation,
                                                  SiftMonadSetElement* literal)
-    : CreateOrUpdateMonadSetStatement(pEnv, monad_set_name, literal, true),
+    : CreateOrUpdateMonadSetStatement(env, monad_set_name, literal, true),
       m_operation(operation) {}
 
 bool UpdateMonadSetStatement::exec() {
@@ -179,19 +179,19 @@ bool UpdateMonadSetStatement::exec() {
   return true;
 }
 
-DropMonadSetStatement::DropMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name)
-    : MonadSetStatement(pEnv, monad_set_name, true) {}
+DropMonadSetStatement::DropMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name)
+    : MonadSetStatement(env, monad_set_name, true) {}
 
 bool DropMonadSetStatement::exec() { return m_pEnv->m_pDB->dropMonadSet(*m_pMonadSetName); }
 
 // ---- GET MONAD SETS ----
 
-GetMonadSetsStatement::GetMonadSetsStatement(SiftExecEnv* pEnv, StringList* names, bool all)
-    : Statement(pEnv), m_pNames(names), m_all(all) {}
+GetMonadSetsStatement::GetMonadSetsStatement(SiftExecEnv* env, StringList* names, bool all)
+    : Statement(env), m_pNames(names), m_all(all) {}
 
 GetMonadSetsStatement::~GetMonadSetsStatement() = default;
 
-bool GetMonadSetsStatement::symbol(bool& bResult) {
+bool GetMonadSetsStatement::symbol(bool& ok) {
   StrataDB* db = m_pEnv->m_pDB;
   if (m_all) {
     if (!db->selectMonadSets(m_names)) {
@@ -206,17 +206,17 @@ bool GetMonadSetsStatement::symbol(bool& bResult) {
   }
   for (const std::string& name : m_names) {
     SetOfMonads monads;
-    if (!db->monadSetExists(name, bResult, monads)) {
+    if (!db->monadSetExists(name, ok, monads)) {
       appendError(m_pEnv, "DB error getting monad set with name '" + name + "'.\n");
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       appendError(m_pEnv, doesNotExist(name));
       return true;
     }
     m_sets.push_back(monads);
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
@@ -233,15 +233,15 @@ bool GetMonadSetsStatement::exec() {
 
 // ---- MONAD SET CALCULATION ----
 
-MonadSetCalculationStatement::MonadSetCalculationStatement(SiftExecEnv* pEnv,
+MonadSetCalculationStatement::MonadSetCalculationStatement(SiftExecEnv* env,
                                                            MonadSetChainElement* calculation)
-    : Statement(pEnv), m_pCalculation(calculation) {}
+    : Statement(env), m_pCalculation(calculation) {}
 
 MonadSetCalculationStatement::~MonadSetCalculationStatement() = default;
 
-void MonadSetCalculationStatement::weed(bool& bResult) {
-  bResult = true;
-  m_pCalculation->weed(m_pEnv, bResult);
+void MonadSetCalculationStatement::weed(bool& ok) {
+  ok = true;
+  m_pCalculation->weed(m_pEnv, ok);
 }
 
 bool MonadSetCalculationStatement::exec() {
@@ -254,13 +254,13 @@ bool MonadSetCalculationStatement::exec() {
 
 // ---- GET MONADS ----
 
-GetMonadsStatement::GetMonadsStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+GetMonadsStatement::GetMonadsStatement(SiftExecEnv* env, ID_D* id_ds,
                                        std::string* object_type_name)
-    : ObjectTypeStatement(pEnv, object_type_name), m_pID_Ds(id_ds) {}
+    : ObjectTypeStatement(env, object_type_name), m_pID_Ds(id_ds) {}
 
 GetMonadsStatement::~GetMonadsStatement() = default;
 
-bool GetMonadsStatement::symbol(bool& bResult) { return symbolObjectTypeExists(bResult); }
+bool GetMonadsStatement::symbol(bool& ok) { return symbolObjectTypeExists(ok); }
 
 bool GetMonadsStatement::exec() {
   SetOfMonads id_ds;
@@ -273,14 +273,14 @@ bool GetMonadsStatement::exec() {
 
 // ---- INSERT and DELETE MONADS ----
 
-MonadsStatement::MonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* literal)
-    : Statement(pEnv), m_pLiteral(literal) {}
+MonadsStatement::MonadsStatement(SiftExecEnv* env, SiftMonadSetElement* literal)
+    : Statement(env), m_pLiteral(literal) {}
 
 MonadsStatement::~MonadsStatement() = default;
 
-void MonadsStatement::weed(bool& bResult) {
+void MonadsStatement::weed(bool& ok) {
   appendError(m_pEnv, kNotImplemented);
-  bResult = false;
+  ok = false;
 }
 
 bool MonadsStatement::symbol(bool&) {

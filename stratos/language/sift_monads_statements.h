@@ -22,11 +22,11 @@
 class MonadSetStatement : public Statement {
  public:
   // Takes over monad_set_name.
-  MonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name, bool must_exist);
+  MonadSetStatement(SiftExecEnv* env, std::string* monad_set_name, bool must_exist);
   ~MonadSetStatement() override;
 
   // When the set must exist, it is read into the stored set.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
 
  protected:
   std::unique_ptr<std::string> m_pMonadSetName;
@@ -39,17 +39,17 @@ class MonadSetStatement : public Statement {
 class CreateOrUpdateMonadSetStatement : public MonadSetStatement {
  public:
   // Takes over the name and the written set (not null).
-  CreateOrUpdateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+  CreateOrUpdateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                                   SiftMonadSetElement* literal, bool must_exist);
   // Takes over both names; the named set must exist.
-  CreateOrUpdateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+  CreateOrUpdateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                                   std::string* other_monad_set_name);
   ~CreateOrUpdateMonadSetStatement() override;
 
-  void weed(bool& bResult) override;
-  bool symbol(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool symbol(bool& ok) override;
   // Evaluates the written set into the operand.
-  bool monads(bool& bResult) override;
+  bool monads(bool& ok) override;
 
  protected:
   std::unique_ptr<std::string> m_pOtherMonadSetName;
@@ -61,7 +61,7 @@ class CreateOrUpdateMonadSetStatement : public MonadSetStatement {
 // set is stored beside the old one.
 class CreateMonadSetStatement : public CreateOrUpdateMonadSetStatement {
  public:
-  CreateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+  CreateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                           SiftMonadSetElement* literal);
   bool exec() override;
 };
@@ -69,9 +69,9 @@ class CreateMonadSetStatement : public CreateOrUpdateMonadSetStatement {
 class UpdateMonadSetStatement : public CreateOrUpdateMonadSetStatement {
  public:
   // operation is kSOUnion, kSOIntersect, kSODifference or kSOReplace.
-  UpdateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+  UpdateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                           eSetOperation operation, std::string* other_monad_set_name);
-  UpdateMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name,
+  UpdateMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name,
                           eSetOperation operation, SiftMonadSetElement* literal);
   // Replaces the stored set by the result, in a transaction of its own unless one
   // runs already. Throws StratosException for another operation.
@@ -83,7 +83,7 @@ class UpdateMonadSetStatement : public CreateOrUpdateMonadSetStatement {
 
 class DropMonadSetStatement : public MonadSetStatement {
  public:
-  DropMonadSetStatement(SiftExecEnv* pEnv, std::string* monad_set_name);
+  DropMonadSetStatement(SiftExecEnv* env, std::string* monad_set_name);
   bool exec() override;
 };
 
@@ -92,11 +92,11 @@ class DropMonadSetStatement : public MonadSetStatement {
 class GetMonadSetsStatement : public Statement {
  public:
   // Takes over names (written order), which is null for ALL.
-  GetMonadSetsStatement(SiftExecEnv* pEnv, StringList* names, bool all);
+  GetMonadSetsStatement(SiftExecEnv* env, StringList* names, bool all);
   ~GetMonadSetsStatement() override;
 
   // Every set named must exist; the sets are read here.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 
  private:
@@ -111,10 +111,10 @@ class GetMonadSetsStatement : public Statement {
 class MonadSetCalculationStatement : public Statement {
  public:
   // Takes over the chain (the operand written last first), which must not be null.
-  MonadSetCalculationStatement(SiftExecEnv* pEnv, MonadSetChainElement* calculation);
+  MonadSetCalculationStatement(SiftExecEnv* env, MonadSetChainElement* calculation);
   ~MonadSetCalculationStatement() override;
 
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   bool exec() override;
 
  private:
@@ -126,11 +126,11 @@ class MonadSetCalculationStatement : public Statement {
 class GetMonadsStatement : public ObjectTypeStatement {
  public:
   // Takes over the id_ds (not null) and the name.
-  GetMonadsStatement(SiftExecEnv* pEnv, ID_D* id_ds, std::string* object_type_name);
+  GetMonadsStatement(SiftExecEnv* env, ID_D* id_ds, std::string* object_type_name);
   ~GetMonadsStatement() override;
 
   // The object type must exist; a missing one has no text of its own.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 
  private:
@@ -141,14 +141,14 @@ class GetMonadsStatement : public ObjectTypeStatement {
 class MonadsStatement : public Statement {
  public:
   // Takes over the written set.
-  MonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* literal);
+  MonadsStatement(SiftExecEnv* env, SiftMonadSetElement* literal);
   ~MonadsStatement() override;
 
   // The written set, its range written last first.
   const SiftMonadSetElement* getMonadSet() const { return m_pLiteral.get(); }
 
-  void weed(bool& bResult) override;
-  bool symbol(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 
  private:

@@ -113,9 +113,9 @@ bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
 
 // ---- CREATE OBJECT ----
 
-CreateObjectStatement::CreateObjectStatement(SiftExecEnv* pEnv, id_d object_id_d,
+CreateObjectStatement::CreateObjectStatement(SiftExecEnv* env, id_d object_id_d,
                                              ObjectSpec* spec)
-    : Statement(pEnv), m_object_id_d(object_id_d), m_pSpec(spec) {}
+    : Statement(env), m_object_id_d(object_id_d), m_pSpec(spec) {}
 
 CreateObjectStatement::~CreateObjectStatement() = default;
 
@@ -123,14 +123,14 @@ bool CreateObjectStatement::buildFeatureValues() {
   return buildFeatureEnv(m_pEnv, m_features, m_feature_env, m_pSpec.get());
 }
 
-void CreateObjectStatement::weed(bool& bResult) {
-  m_pSpec->weedFeatureAssignments(m_pEnv, bResult);
-  if (bResult) {
-    m_pSpec->weedObjectTypeName(m_pEnv, bResult);
+void CreateObjectStatement::weed(bool& ok) {
+  m_pSpec->weedFeatureAssignments(m_pEnv, ok);
+  if (ok) {
+    m_pSpec->weedObjectTypeName(m_pEnv, ok);
   }
 }
 
-bool CreateObjectStatement::symbol(bool& bResult) {
+bool CreateObjectStatement::symbol(bool& ok) {
   StrataDB* db = m_pEnv->m_pDB;
   if (m_object_id_d != NIL) {
     bool exists = false;
@@ -141,14 +141,14 @@ bool CreateObjectStatement::symbol(bool& bResult) {
     if (exists) {
       appendError(m_pEnv, "Object with id_d " + id_d2string(m_object_id_d) +
                               " exists already.  Cannot create new object with same id_d.\n");
-      bResult = false;
+      ok = false;
       return true;
     }
   }
-  if (!m_pSpec->symbolObjectTypeExists(m_pEnv, bResult)) {
+  if (!m_pSpec->symbolObjectTypeExists(m_pEnv, ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, typeDoesNotExist(m_pSpec->getObjectTypeName()));
     return true;
   }
@@ -156,50 +156,50 @@ bool CreateObjectStatement::symbol(bool& bResult) {
       !buildFeatureValues()) {
     return false;
   }
-  if (!m_pSpec->symbolFeaturesExist(m_pEnv, m_feature_env, bResult)) {
+  if (!m_pSpec->symbolFeaturesExist(m_pEnv, m_feature_env, ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
   if (!m_pSpec->symbolAddDefaultAssignments(m_pEnv, m_feature_env)) {
     return false;
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
-bool CreateObjectStatement::type(bool& bResult) {
-  bResult = true;
-  return m_pSpec->typeFeatureAssignments(m_pEnv, m_feature_env, bResult);
+bool CreateObjectStatement::type(bool& ok) {
+  ok = true;
+  return m_pSpec->typeFeatureAssignments(m_pEnv, m_feature_env, ok);
 }
 
-bool CreateObjectStatement::monads(bool& bResult) {
-  checkRangeType(bResult);
+bool CreateObjectStatement::monads(bool& ok) {
+  checkRangeType(ok);
   return true;
 }
 
-void CreateObjectStatement::checkRangeType(bool& bResult) {
-  bResult = true;
+void CreateObjectStatement::checkRangeType(bool& ok) {
+  ok = true;
   switch (m_pSpec->getRangeType()) {
     case kMultipleRangeObjects:
       break;
     case kSingleRangeObjects: {
       SOMConstIterator it = m_monads.const_iterator();
-      bResult = it.hasNext();
-      if (bResult) {
+      ok = it.hasNext();
+      if (ok) {
         it.next();
-        bResult = !it.hasNext();
+        ok = !it.hasNext();
       }
-      if (!bResult) {
+      if (!ok) {
         appendError(m_pEnv, "Object type has been declared WITH SINGLE RANGE OBJECTS, yet the "
                             "monad set\ndoes not have exactly one stretch of monads.\n");
       }
       break;
     }
     case kSingleMonadObjects:
-      bResult = !m_monads.isEmpty() && m_monads.first() == m_monads.last();
-      if (!bResult) {
+      ok = !m_monads.isEmpty() && m_monads.first() == m_monads.last();
+      if (!ok) {
         appendError(m_pEnv, "Object type has been declared WITH SINGLE MONAD OBJECTS, yet the "
                             "monad set\ndoes not have exactly one monad.\n");
       }
@@ -245,50 +245,50 @@ bool CreateObjectStatement::exec() {
 
 // ---- CREATE OBJECT FROM MONADS ----
 
-CreateObjectFromMonadsStatement::CreateObjectFromMonadsStatement(SiftExecEnv* pEnv,
+CreateObjectFromMonadsStatement::CreateObjectFromMonadsStatement(SiftExecEnv* env,
                                                                  SiftMonadSetElement* monads,
                                                                  id_d object_id_d,
                                                                  ObjectSpec* spec)
-    : CreateObjectStatement(pEnv, object_id_d, spec), m_pMonads(monads) {}
+    : CreateObjectStatement(env, object_id_d, spec), m_pMonads(monads) {}
 
 CreateObjectFromMonadsStatement::~CreateObjectFromMonadsStatement() = default;
 
-void CreateObjectFromMonadsStatement::weed(bool& bResult) {
-  CreateObjectStatement::weed(bResult);
-  if (bResult) {
-    SiftMonadSetElement::weed(m_pMonads.get(), m_pEnv, true, bResult);
+void CreateObjectFromMonadsStatement::weed(bool& ok) {
+  CreateObjectStatement::weed(ok);
+  if (ok) {
+    SiftMonadSetElement::weed(m_pMonads.get(), m_pEnv, true, ok);
   }
 }
 
-bool CreateObjectFromMonadsStatement::monads(bool& bResult) {
+bool CreateObjectFromMonadsStatement::monads(bool& ok) {
   m_pMonads->addToSetOfMonads(m_monads);
-  return CreateObjectStatement::monads(bResult);
+  return CreateObjectStatement::monads(ok);
 }
 
 // ---- CREATE OBJECT FROM ID_DS ----
 
-CreateObjectFromID_DsStatement::CreateObjectFromID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+CreateObjectFromID_DsStatement::CreateObjectFromID_DsStatement(SiftExecEnv* env, ID_D* id_ds,
                                                                id_d object_id_d,
                                                                ObjectSpec* spec)
-    : CreateObjectStatement(pEnv, object_id_d, spec), m_pID_Ds(id_ds) {}
+    : CreateObjectStatement(env, object_id_d, spec), m_pID_Ds(id_ds) {}
 
 CreateObjectFromID_DsStatement::~CreateObjectFromID_DsStatement() = default;
 
-void CreateObjectFromID_DsStatement::weed(bool& bResult) {
-  CreateObjectStatement::weed(bResult);
-  if (bResult) {
-    m_pID_Ds->weed(m_pEnv, bResult);
+void CreateObjectFromID_DsStatement::weed(bool& ok) {
+  CreateObjectStatement::weed(ok);
+  if (ok) {
+    m_pID_Ds->weed(m_pEnv, ok);
   }
 }
 
-bool CreateObjectFromID_DsStatement::symbol(bool& bResult) {
-  if (!CreateObjectStatement::symbol(bResult)) {
+bool CreateObjectFromID_DsStatement::symbol(bool& ok) {
+  if (!CreateObjectStatement::symbol(ok)) {
     return false;
   }
-  return !bResult || m_pID_Ds->symbolObjectsExist(m_pEnv, bResult);
+  return !ok || m_pID_Ds->symbolObjectsExist(m_pEnv, ok);
 }
 
-bool CreateObjectFromID_DsStatement::monads(bool& bResult) {
+bool CreateObjectFromID_DsStatement::monads(bool& ok) {
   for (const ID_D* item = m_pID_Ds.get(); item != nullptr; item = item->getNext()) {
     SetOfMonads monads;
     if (!m_pEnv->m_pDB->getMonadsFromID_D(item->getID_D(), item->getObjectTypeId(), monads)) {
@@ -296,30 +296,30 @@ bool CreateObjectFromID_DsStatement::monads(bool& bResult) {
     }
     m_monads.unionWith(monads);
   }
-  return CreateObjectStatement::monads(bResult);
+  return CreateObjectStatement::monads(ok);
 }
 
 // ---- CREATE OBJECTS ----
 
-CreateObjectsStatement::CreateObjectsStatement(SiftExecEnv* pEnv, std::string* object_type_name,
+CreateObjectsStatement::CreateObjectsStatement(SiftExecEnv* env, std::string* object_type_name,
                                                ObjectSpecNoOT* objects)
-    : Statement(pEnv), m_pObjects(objects), m_pObjectTypeName(object_type_name),
+    : Statement(env), m_pObjects(objects), m_pObjectTypeName(object_type_name),
       m_object_type_id(NIL), m_range_type(kMultipleRangeObjects) {}
 
 CreateObjectsStatement::~CreateObjectsStatement() { deleteObjectSpecNoOTChain(m_pObjects); }
 
-void CreateObjectsStatement::weed(bool& bResult) {
-  bResult = true;
-  m_pObjects->weed(m_pEnv, bResult);
+void CreateObjectsStatement::weed(bool& ok) {
+  ok = true;
+  m_pObjects->weed(m_pEnv, ok);
 }
 
-bool CreateObjectsStatement::symbol(bool& bResult) {
+bool CreateObjectsStatement::symbol(bool& ok) {
   eMonadUniquenessType uniqueness = kNonUniqueMonads;
   if (!ObjectSpecNoOT::symbolObjectTypeExists(m_pEnv, *m_pObjectTypeName, m_object_type_id,
-                                              bResult, m_range_type, uniqueness)) {
+                                              ok, m_range_type, uniqueness)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, typeDoesNotExist(*m_pObjectTypeName));
     return true;
   }
@@ -331,17 +331,17 @@ bool CreateObjectsStatement::symbol(bool& bResult) {
     return false;
   }
   return m_pObjects->symbol(m_pEnv, *m_pObjectTypeName, m_object_type_id, m_feature_env,
-                            bResult);
+                            ok);
 }
 
-bool CreateObjectsStatement::type(bool& bResult) {
-  bResult = true;
-  return m_pObjects->type(m_pEnv, m_feature_env, bResult);
+bool CreateObjectsStatement::type(bool& ok) {
+  ok = true;
+  return m_pObjects->type(m_pEnv, m_feature_env, ok);
 }
 
-bool CreateObjectsStatement::monads(bool& bResult) {
-  bResult = true;
-  return m_pObjects->monads(m_pEnv, m_range_type, bResult);
+bool CreateObjectsStatement::monads(bool& ok) {
+  ok = true;
+  return m_pObjects->monads(m_pEnv, m_range_type, ok);
 }
 
 bool CreateObjectsStatement::exec() {

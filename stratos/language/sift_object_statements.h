@@ -31,17 +31,17 @@ bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
 class CreateObjectStatement : public Statement {
  public:
   // Takes over spec (not null); object_id_d is NIL when none was written.
-  CreateObjectStatement(SiftExecEnv* pEnv, id_d object_id_d, ObjectSpec* spec);
+  CreateObjectStatement(SiftExecEnv* env, id_d object_id_d, ObjectSpec* spec);
   ~CreateObjectStatement() override;
 
   // The assignments, and the object type, which must not be an implicit one.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // A written id_d must be free and the object type must exist; every assigned
   // feature must exist on it, and the others get their defaults.
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   // The object's monads must suit the object type's range type.
-  bool monads(bool& bResult) override;
+  bool monads(bool& ok) override;
   // Draws the id_d unless one was written, stores the object and refreshes the
   // environment's all-monads set.
   bool exec() override;
@@ -50,7 +50,7 @@ class CreateObjectStatement : public Statement {
 
  protected:
   // The range type's rule over the new object's monads, which are complete.
-  void checkRangeType(bool& bResult);
+  void checkRangeType(bool& ok);
 
   id_d m_object_id_d;
   std::unique_ptr<ObjectSpec> m_pSpec;
@@ -62,13 +62,13 @@ class CreateObjectStatement : public Statement {
 class CreateObjectFromMonadsStatement : public CreateObjectStatement {
  public:
   // Takes over the written set (not null) and spec.
-  CreateObjectFromMonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+  CreateObjectFromMonadsStatement(SiftExecEnv* env, SiftMonadSetElement* monads,
                                   id_d object_id_d, ObjectSpec* spec);
   ~CreateObjectFromMonadsStatement() override;
 
   // The written set must be positive and monotonic.
-  void weed(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool monads(bool& ok) override;
 
  private:
   std::unique_ptr<SiftMonadSetElement> m_pMonads;
@@ -78,15 +78,15 @@ class CreateObjectFromMonadsStatement : public CreateObjectStatement {
 class CreateObjectFromID_DsStatement : public CreateObjectStatement {
  public:
   // Takes over the id_ds (not null) and spec.
-  CreateObjectFromID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds, id_d object_id_d,
+  CreateObjectFromID_DsStatement(SiftExecEnv* env, ID_D* id_ds, id_d object_id_d,
                                  ObjectSpec* spec);
   ~CreateObjectFromID_DsStatement() override;
 
   // No NIL among the id_ds.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // Every id_d must name an object.
-  bool symbol(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool monads(bool& ok) override;
 
  private:
   std::unique_ptr<ID_D> m_pID_Ds;
@@ -97,15 +97,15 @@ class CreateObjectsStatement : public Statement {
  public:
   // Takes over the name and the chain of objects (the object written last first;
   // not null).
-  CreateObjectsStatement(SiftExecEnv* pEnv, std::string* object_type_name,
+  CreateObjectsStatement(SiftExecEnv* env, std::string* object_type_name,
                          ObjectSpecNoOT* objects);
   ~CreateObjectsStatement() override;
 
-  void weed(bool& bResult) override;
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   // Each object's monads must suit the object type's range type.
-  bool monads(bool& bResult) override;
+  bool monads(bool& ok) override;
   // Draws one id_d per object written without one, in written order, and stores
   // the objects all together, in a transaction of its own unless one runs already.
   bool exec() override;

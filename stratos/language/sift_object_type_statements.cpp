@@ -23,8 +23,8 @@ std::string doesNotExist(const std::string& object_type_name) {
 
 // ---- ObjectTypeStatement ----
 
-ObjectTypeStatement::ObjectTypeStatement(SiftExecEnv* pEnv, std::string* object_type_name)
-    : Statement(pEnv), m_pObjectTypeName(object_type_name), m_object_type_id(NIL),
+ObjectTypeStatement::ObjectTypeStatement(SiftExecEnv* env, std::string* object_type_name)
+    : Statement(env), m_pObjectTypeName(object_type_name), m_object_type_id(NIL),
       m_object_range_type(kMultipleRangeObjects), m_monad_uniqueness(kNonUniqueMonads) {}
 
 ObjectTypeStatement::~ObjectTypeStatement() = default;
@@ -36,8 +36,8 @@ bool ObjectTypeStatement::symbolObjectTypeExists(bool& exists) {
 
 // ---- ObjectTypesStatement ----
 
-ObjectTypesStatement::ObjectTypesStatement(SiftExecEnv* pEnv, std::string object_type_name)
-    : Statement(pEnv), m_object_type_name(std::move(object_type_name)) {}
+ObjectTypesStatement::ObjectTypesStatement(SiftExecEnv* env, std::string object_type_name)
+    : Statement(env), m_object_type_name(std::move(object_type_name)) {}
 
 ObjectTypesStatement::~ObjectTypesStatement() = default;
 
@@ -55,7 +55,7 @@ bool ObjectTypesStatement::symbolObjectTypes(const std::string& object_type_name
   return true;
 }
 
-bool ObjectTypesStatement::symbol(bool& bResult) {
+bool ObjectTypesStatement::symbol(bool& ok) {
   std::list<std::string> names;
   if (strcmp_nocase(m_object_type_name, "all") == 0) {
     if (!m_pEnv->m_pDB->getObjectTypes(names)) {
@@ -65,15 +65,15 @@ bool ObjectTypesStatement::symbol(bool& bResult) {
     names.push_back(m_object_type_name);
   }
   for (const std::string& name : names) {
-    if (!symbolObjectTypes(name, bResult)) {
+    if (!symbolObjectTypes(name, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       appendError(m_pEnv, doesNotExist(name));
       return true;
     }
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
@@ -92,62 +92,62 @@ bool ObjectTypesStatement::exec() {
 
 // ---- CREATE OBJECT TYPE ----
 
-CreateObjectTypeStatement::CreateObjectTypeStatement(SiftExecEnv* pEnv,
+CreateObjectTypeStatement::CreateObjectTypeStatement(SiftExecEnv* env,
                                                      std::string* object_type_name,
                                                      eObjectRangeType range_type,
                                                      eMonadUniquenessType uniqueness,
                                                      bool if_not_exists,
                                                      FeatureDeclaration* features)
-    : ObjectTypeStatement(pEnv, object_type_name), m_pFeatures(features),
+    : ObjectTypeStatement(env, object_type_name), m_pFeatures(features),
       m_written_range_type(range_type), m_written_uniqueness(uniqueness),
       m_if_not_exists(if_not_exists), m_object_type_exists_already(false) {}
 
 CreateObjectTypeStatement::~CreateObjectTypeStatement() = default;
 
-void CreateObjectTypeStatement::weed(bool& bResult) {
-  bResult = true;
+void CreateObjectTypeStatement::weed(bool& ok) {
+  ok = true;
   if (m_pFeatures) {
-    m_pFeatures->weed(m_pEnv, bResult);
+    m_pFeatures->weed(m_pEnv, ok);
   }
 }
 
-bool CreateObjectTypeStatement::symbol(bool& bResult) {
+bool CreateObjectTypeStatement::symbol(bool& ok) {
   if (!symbolObjectTypeExists(m_object_type_exists_already)) {
     return false;
   }
   if (m_object_type_exists_already && !m_if_not_exists) {
     appendError(m_pEnv, "Object type " + *m_pObjectTypeName + " exists already.\n");
-    bResult = false;
+    ok = false;
     return true;
   }
   if (m_pFeatures) {
-    if (!m_pFeatures->symbolEnumerationExists(m_pEnv, bResult)) {
+    if (!m_pFeatures->symbolEnumerationExists(m_pEnv, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
-    if (!m_pFeatures->symbolDefaultEnumConstExists(m_pEnv, bResult)) {
+    if (!m_pFeatures->symbolDefaultEnumConstExists(m_pEnv, ok)) {
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       return true;
     }
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
-bool CreateObjectTypeStatement::type(bool& bResult) {
+bool CreateObjectTypeStatement::type(bool& ok) {
   if (!m_pFeatures) {
-    bResult = true;
+    ok = true;
     return true;
   }
   if (!m_pFeatures->typeFeatureTypes(m_pEnv)) {
     appendError(m_pEnv, "Could not assign type id\n");
     return false;
   }
-  if (!m_pFeatures->typeDefaultValues(m_pEnv, bResult)) {
+  if (!m_pFeatures->typeDefaultValues(m_pEnv, ok)) {
     appendError(m_pEnv, "Checking type-compatibility failed.\n");
     return false;
   }
@@ -173,37 +173,37 @@ bool CreateObjectTypeStatement::exec() {
 
 // ---- UPDATE OBJECT TYPE ----
 
-UpdateObjectTypeStatement::UpdateObjectTypeStatement(SiftExecEnv* pEnv,
+UpdateObjectTypeStatement::UpdateObjectTypeStatement(SiftExecEnv* env,
                                                      std::string* object_type_name,
                                                      FeatureUpdate* updates)
-    : ObjectTypeStatement(pEnv, object_type_name), m_pUpdates(updates) {}
+    : ObjectTypeStatement(env, object_type_name), m_pUpdates(updates) {}
 
 UpdateObjectTypeStatement::~UpdateObjectTypeStatement() = default;
 
-void UpdateObjectTypeStatement::weed(bool& bResult) { m_pUpdates->weed(m_pEnv, bResult); }
+void UpdateObjectTypeStatement::weed(bool& ok) { m_pUpdates->weed(m_pEnv, ok); }
 
-bool UpdateObjectTypeStatement::symbol(bool& bResult) {
-  if (!symbolObjectTypeExists(bResult)) {
+bool UpdateObjectTypeStatement::symbol(bool& ok) {
+  if (!symbolObjectTypeExists(ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, doesNotExist(*m_pObjectTypeName));
     return true;
   }
-  if (!m_pUpdates->symbolFeatureExistence(m_pEnv, bResult, m_object_type_id)) {
+  if (!m_pUpdates->symbolFeatureExistence(m_pEnv, ok, m_object_type_id)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
-  return m_pUpdates->symbolEnumerations(m_pEnv, bResult);
+  return m_pUpdates->symbolEnumerations(m_pEnv, ok);
 }
 
-bool UpdateObjectTypeStatement::type(bool& bResult) {
+bool UpdateObjectTypeStatement::type(bool& ok) {
   if (!m_pUpdates->typeFeatureTypes(m_pEnv)) {
     return false;
   }
-  return m_pUpdates->typeDefaultValues(m_pEnv, bResult);
+  return m_pUpdates->typeDefaultValues(m_pEnv, ok);
 }
 
 bool UpdateObjectTypeStatement::exec() {
@@ -221,14 +221,14 @@ bool UpdateObjectTypeStatement::exec() {
 
 // ---- DROP OBJECT TYPE ----
 
-DropObjectTypeStatement::DropObjectTypeStatement(SiftExecEnv* pEnv, std::string* object_type_name)
-    : ObjectTypeStatement(pEnv, object_type_name) {}
+DropObjectTypeStatement::DropObjectTypeStatement(SiftExecEnv* env, std::string* object_type_name)
+    : ObjectTypeStatement(env, object_type_name) {}
 
-bool DropObjectTypeStatement::symbol(bool& bResult) {
-  if (!symbolObjectTypeExists(bResult)) {
+bool DropObjectTypeStatement::symbol(bool& ok) {
+  if (!symbolObjectTypeExists(ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, doesNotExist(*m_pObjectTypeName));
   }
   return true;

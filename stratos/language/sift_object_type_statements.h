@@ -24,7 +24,7 @@ class FeatureUpdate;
 class ObjectTypeStatement : public Statement {
  public:
   // Takes over object_type_name.
-  ObjectTypeStatement(SiftExecEnv* pEnv, std::string* object_type_name);
+  ObjectTypeStatement(SiftExecEnv* env, std::string* object_type_name);
   ~ObjectTypeStatement() override;
 
   const std::string& getObjectTypeName() const { return *m_pObjectTypeName; }
@@ -45,11 +45,11 @@ class ObjectTypeStatement : public Statement {
 // the name is "all" (in any case).
 class ObjectTypesStatement : public Statement {
  public:
-  ObjectTypesStatement(SiftExecEnv* pEnv, std::string object_type_name);
+  ObjectTypesStatement(SiftExecEnv* env, std::string object_type_name);
   ~ObjectTypesStatement() override;
 
   // Every named type must exist; they are listed for exec.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   // execOneObjectType for each listed type, then the all-monads set refreshed.
   bool exec() override;
 
@@ -67,7 +67,7 @@ class ObjectTypesStatement : public Statement {
 class CreateObjectTypeStatement : public ObjectTypeStatement {
  public:
   // Takes over the name and the declarations, which may be null (none written).
-  CreateObjectTypeStatement(SiftExecEnv* pEnv, std::string* object_type_name,
+  CreateObjectTypeStatement(SiftExecEnv* env, std::string* object_type_name,
                             eObjectRangeType range_type, eMonadUniquenessType uniqueness,
                             bool if_not_exists, FeatureDeclaration* features);
   ~CreateObjectTypeStatement() override;
@@ -75,9 +75,9 @@ class CreateObjectTypeStatement : public ObjectTypeStatement {
   // The declarations as written, the last first; null when none were.
   const FeatureDeclaration* getFeatures() const { return m_pFeatures.get(); }
 
-  void weed(bool& bResult) override;
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   bool exec() override;
 
  private:
@@ -91,13 +91,13 @@ class CreateObjectTypeStatement : public ObjectTypeStatement {
 class UpdateObjectTypeStatement : public ObjectTypeStatement {
  public:
   // Takes over the name and the updates, which must not be null.
-  UpdateObjectTypeStatement(SiftExecEnv* pEnv, std::string* object_type_name,
+  UpdateObjectTypeStatement(SiftExecEnv* env, std::string* object_type_name,
                             FeatureUpdate* updates);
   ~UpdateObjectTypeStatement() override;
 
-  void weed(bool& bResult) override;
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   // Applies the updates in written order, in a transaction of its own unless one
   // runs already.
   bool exec() override;
@@ -108,9 +108,9 @@ class UpdateObjectTypeStatement : public ObjectTypeStatement {
 
 class DropObjectTypeStatement : public ObjectTypeStatement {
  public:
-  DropObjectTypeStatement(SiftExecEnv* pEnv, std::string* object_type_name);
+  DropObjectTypeStatement(SiftExecEnv* env, std::string* object_type_name);
 
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 };
 

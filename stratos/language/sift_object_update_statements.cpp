@@ -19,8 +19,8 @@ SiftResult* newIdDTable() { return newResultTable({{"id_d", kTCID_D}}); }
 
 // ---- UPDATE OBJECTS ----
 
-UpdateObjectsStatement::UpdateObjectsStatement(SiftExecEnv* pEnv, ObjectSpec* spec)
-    : Statement(pEnv), m_pSpec(spec) {}
+UpdateObjectsStatement::UpdateObjectsStatement(SiftExecEnv* env, ObjectSpec* spec)
+    : Statement(env), m_pSpec(spec) {}
 
 UpdateObjectsStatement::~UpdateObjectsStatement() = default;
 
@@ -28,36 +28,36 @@ bool UpdateObjectsStatement::buildFeatureValues() {
   return buildFeatureEnv(m_pEnv, m_features, m_feature_env, m_pSpec.get());
 }
 
-void UpdateObjectsStatement::weed(bool& bResult) {
-  m_pSpec->weedFeatureAssignments(m_pEnv, bResult);
-  if (bResult) {
-    m_pSpec->weedObjectTypeName(m_pEnv, bResult);
+void UpdateObjectsStatement::weed(bool& ok) {
+  m_pSpec->weedFeatureAssignments(m_pEnv, ok);
+  if (ok) {
+    m_pSpec->weedObjectTypeName(m_pEnv, ok);
   }
 }
 
-bool UpdateObjectsStatement::symbol(bool& bResult) {
-  if (!m_pSpec->symbolObjectTypeExists(m_pEnv, bResult)) {
+bool UpdateObjectsStatement::symbol(bool& ok) {
+  if (!m_pSpec->symbolObjectTypeExists(m_pEnv, ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
   if (!m_pEnv->m_pDB->getFeaturesForObjectType(m_pSpec->getObjectTypeId(), m_features) ||
       !buildFeatureValues()) {
     return false;
   }
-  if (!m_pSpec->symbolFeaturesExist(m_pEnv, m_feature_env, bResult)) {
+  if (!m_pSpec->symbolFeaturesExist(m_pEnv, m_feature_env, ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
-  return m_pSpec->symbolNoComputedFeatures(m_pEnv, bResult);
+  return m_pSpec->symbolNoComputedFeatures(m_pEnv, ok);
 }
 
-bool UpdateObjectsStatement::type(bool& bResult) {
-  bResult = true;
-  return m_pSpec->typeFeatureAssignments(m_pEnv, m_feature_env, bResult);
+bool UpdateObjectsStatement::type(bool& ok) {
+  ok = true;
+  return m_pSpec->typeFeatureAssignments(m_pEnv, m_feature_env, ok);
 }
 
 bool UpdateObjectsStatement::exec() {
@@ -76,34 +76,34 @@ bool UpdateObjectsStatement::exec() {
   return true;
 }
 
-UpdateObjectsByID_DsStatement::UpdateObjectsByID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+UpdateObjectsByID_DsStatement::UpdateObjectsByID_DsStatement(SiftExecEnv* env, ID_D* id_ds,
                                                              ObjectSpec* spec)
-    : UpdateObjectsStatement(pEnv, spec), m_pID_Ds(id_ds) {}
+    : UpdateObjectsStatement(env, spec), m_pID_Ds(id_ds) {}
 
 UpdateObjectsByID_DsStatement::~UpdateObjectsByID_DsStatement() = default;
 
-void UpdateObjectsByID_DsStatement::weed(bool& bResult) {
-  UpdateObjectsStatement::weed(bResult);
-  if (bResult) {
-    m_pID_Ds->weed(m_pEnv, bResult);
+void UpdateObjectsByID_DsStatement::weed(bool& ok) {
+  UpdateObjectsStatement::weed(ok);
+  if (ok) {
+    m_pID_Ds->weed(m_pEnv, ok);
   }
 }
 
-bool UpdateObjectsByID_DsStatement::symbol(bool& bResult) {
-  if (!UpdateObjectsStatement::symbol(bResult)) {
+bool UpdateObjectsByID_DsStatement::symbol(bool& ok) {
+  if (!UpdateObjectsStatement::symbol(ok)) {
     return false;
   }
-  return !bResult ||
+  return !ok ||
          m_pID_Ds->symbolObjectsExistInObjectType(m_pEnv, m_pSpec->getObjectTypeName(),
-                                                  m_pSpec->getObjectTypeId(), bResult);
+                                                  m_pSpec->getObjectTypeId(), ok);
 }
 
-bool UpdateObjectsByID_DsStatement::type(bool& bResult) {
-  if (!UpdateObjectsStatement::type(bResult)) {
+bool UpdateObjectsByID_DsStatement::type(bool& ok) {
+  if (!UpdateObjectsStatement::type(ok)) {
     return false;
   }
-  if (bResult) {
-    m_pID_Ds->typeAllSameObjectType(m_pEnv, m_pSpec->getObjectTypeId(), bResult);
+  if (ok) {
+    m_pID_Ds->typeAllSameObjectType(m_pEnv, m_pSpec->getObjectTypeId(), ok);
   }
   return true;
 }
@@ -113,22 +113,22 @@ bool UpdateObjectsByID_DsStatement::exec() {
   return UpdateObjectsStatement::exec();
 }
 
-UpdateObjectsByMonadsStatement::UpdateObjectsByMonadsStatement(SiftExecEnv* pEnv,
+UpdateObjectsByMonadsStatement::UpdateObjectsByMonadsStatement(SiftExecEnv* env,
                                                                SiftMonadSetElement* monads,
                                                                ObjectSpec* spec)
-    : UpdateObjectsStatement(pEnv, spec), ByMonads(monads) {}
+    : UpdateObjectsStatement(env, spec), ByMonads(monads) {}
 
 UpdateObjectsByMonadsStatement::~UpdateObjectsByMonadsStatement() = default;
 
-void UpdateObjectsByMonadsStatement::weed(bool& bResult) {
-  UpdateObjectsStatement::weed(bResult);
-  if (bResult) {
-    ByMonads::weed(m_pEnv, bResult);
+void UpdateObjectsByMonadsStatement::weed(bool& ok) {
+  UpdateObjectsStatement::weed(ok);
+  if (ok) {
+    ByMonads::weed(m_pEnv, ok);
   }
 }
 
-bool UpdateObjectsByMonadsStatement::monads(bool& bResult) {
-  return ByMonads::monads(m_pEnv, bResult);
+bool UpdateObjectsByMonadsStatement::monads(bool& ok) {
+  return ByMonads::monads(m_pEnv, ok);
 }
 
 bool UpdateObjectsByMonadsStatement::exec() {
@@ -140,9 +140,9 @@ bool UpdateObjectsByMonadsStatement::exec() {
 
 // ---- DELETE OBJECTS ----
 
-DeleteObjectsStatement::DeleteObjectsStatement(SiftExecEnv* pEnv,
+DeleteObjectsStatement::DeleteObjectsStatement(SiftExecEnv* env,
                                                const std::string& object_type_name)
-    : ObjectTypesStatement(pEnv, object_type_name) {}
+    : ObjectTypesStatement(env, object_type_name) {}
 
 DeleteObjectsStatement::~DeleteObjectsStatement() = default;
 
@@ -164,33 +164,33 @@ bool DeleteObjectsStatement::execOneObjectType(const ObjectTypeInfo& object_type
   return true;
 }
 
-DeleteObjectsByID_DsStatement::DeleteObjectsByID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+DeleteObjectsByID_DsStatement::DeleteObjectsByID_DsStatement(SiftExecEnv* env, ID_D* id_ds,
                                                              const std::string& object_type_name)
-    : DeleteObjectsStatement(pEnv, object_type_name), m_pID_Ds(id_ds) {}
+    : DeleteObjectsStatement(env, object_type_name), m_pID_Ds(id_ds) {}
 
 DeleteObjectsByID_DsStatement::~DeleteObjectsByID_DsStatement() = default;
 
-void DeleteObjectsByID_DsStatement::weed(bool& bResult) {
-  bResult = true;
+void DeleteObjectsByID_DsStatement::weed(bool& ok) {
+  ok = true;
   if (strcmp_nocase(m_object_type_name, "all") == 0) {
     appendError(m_pEnv,
                 "Cannot use 'all' as object type in DELETE OBJECTS BY ID_DS statement.\n");
-    bResult = false;
+    ok = false;
     return;
   }
-  m_pID_Ds->weed(m_pEnv, bResult);
+  m_pID_Ds->weed(m_pEnv, ok);
 }
 
-bool DeleteObjectsByID_DsStatement::symbol(bool& bResult) {
-  if (!ObjectTypesStatement::symbol(bResult)) {
+bool DeleteObjectsByID_DsStatement::symbol(bool& ok) {
+  if (!ObjectTypesStatement::symbol(ok)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     return true;
   }
   const ObjectTypeInfo& object_type = m_object_types.front();
   return m_pID_Ds->symbolObjectsExistInObjectType(m_pEnv, object_type.getName(),
-                                                  object_type.getObjectTypeID(), bResult);
+                                                  object_type.getObjectTypeID(), ok);
 }
 
 bool DeleteObjectsByID_DsStatement::exec() {
@@ -199,18 +199,18 @@ bool DeleteObjectsByID_DsStatement::exec() {
 }
 
 DeleteObjectsByMonadsStatement::DeleteObjectsByMonadsStatement(
-    SiftExecEnv* pEnv, SiftMonadSetElement* monads, const std::string& object_type_name)
-    : DeleteObjectsStatement(pEnv, object_type_name), ByMonads(monads) {}
+    SiftExecEnv* env, SiftMonadSetElement* monads, const std::string& object_type_name)
+    : DeleteObjectsStatement(env, object_type_name), ByMonads(monads) {}
 
 DeleteObjectsByMonadsStatement::~DeleteObjectsByMonadsStatement() = default;
 
-void DeleteObjectsByMonadsStatement::weed(bool& bResult) {
-  bResult = true;
-  ByMonads::weed(m_pEnv, bResult);
+void DeleteObjectsByMonadsStatement::weed(bool& ok) {
+  ok = true;
+  ByMonads::weed(m_pEnv, ok);
 }
 
-bool DeleteObjectsByMonadsStatement::monads(bool& bResult) {
-  return ByMonads::monads(m_pEnv, bResult);
+bool DeleteObjectsByMonadsStatement::monads(bool& ok) {
+  return ByMonads::monads(m_pEnv, ok);
 }
 
 bool DeleteObjectsByMonadsStatement::exec() {

@@ -24,15 +24,15 @@
 class UpdateObjectsStatement : public Statement {
  public:
   // Takes over spec (not null).
-  UpdateObjectsStatement(SiftExecEnv* pEnv, ObjectSpec* spec);
+  UpdateObjectsStatement(SiftExecEnv* env, ObjectSpec* spec);
   ~UpdateObjectsStatement() override;
 
   // The assignments, and the object type, which must not be an implicit one.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // The object type must exist (a missing one has no text of its own), and every
   // assigned feature on it; none may be computed.
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   // Gives each object of the list the assigned values, in list order.
   bool exec() override;
 
@@ -48,14 +48,14 @@ class UpdateObjectsStatement : public Statement {
 class UpdateObjectsByID_DsStatement : public UpdateObjectsStatement {
  public:
   // Takes over the id_ds (not null) and spec.
-  UpdateObjectsByID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds, ObjectSpec* spec);
+  UpdateObjectsByID_DsStatement(SiftExecEnv* env, ID_D* id_ds, ObjectSpec* spec);
   ~UpdateObjectsByID_DsStatement() override;
 
   // No NIL among the id_ds.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // Every id_d must name an object of the object type.
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
   // The objects in the order written.
   bool exec() override;
 
@@ -66,13 +66,13 @@ class UpdateObjectsByID_DsStatement : public UpdateObjectsStatement {
 class UpdateObjectsByMonadsStatement : public UpdateObjectsStatement, public ByMonads {
  public:
   // Takes over the written set (not null) and spec.
-  UpdateObjectsByMonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+  UpdateObjectsByMonadsStatement(SiftExecEnv* env, SiftMonadSetElement* monads,
                                  ObjectSpec* spec);
   ~UpdateObjectsByMonadsStatement() override;
 
   // The written set must be positive and monotonic.
-  void weed(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool monads(bool& ok) override;
   // The objects of the type with a monad in the set.
   bool exec() override;
 
@@ -84,7 +84,7 @@ class UpdateObjectsByMonadsStatement : public UpdateObjectsStatement, public ByM
 class DeleteObjectsStatement : public ObjectTypesStatement {
  public:
   // Copies the object type name, which is "all" (in any case) for every type.
-  DeleteObjectsStatement(SiftExecEnv* pEnv, const std::string& object_type_name);
+  DeleteObjectsStatement(SiftExecEnv* env, const std::string& object_type_name);
   ~DeleteObjectsStatement() override;
 
   // Deletes the objects of each listed type and refreshes the environment's
@@ -100,14 +100,14 @@ class DeleteObjectsStatement : public ObjectTypesStatement {
 class DeleteObjectsByID_DsStatement : public DeleteObjectsStatement {
  public:
   // Takes over the id_ds (not null).
-  DeleteObjectsByID_DsStatement(SiftExecEnv* pEnv, ID_D* id_ds,
+  DeleteObjectsByID_DsStatement(SiftExecEnv* env, ID_D* id_ds,
                                 const std::string& object_type_name);
   ~DeleteObjectsByID_DsStatement() override;
 
   // ALL is refused; no NIL among the id_ds.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // Every id_d must name an object of the object type.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 
  private:
@@ -117,13 +117,13 @@ class DeleteObjectsByID_DsStatement : public DeleteObjectsStatement {
 class DeleteObjectsByMonadsStatement : public DeleteObjectsStatement, public ByMonads {
  public:
   // Takes over the written set (not null).
-  DeleteObjectsByMonadsStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+  DeleteObjectsByMonadsStatement(SiftExecEnv* env, SiftMonadSetElement* monads,
                                  const std::string& object_type_name);
   ~DeleteObjectsByMonadsStatement() override;
 
   // The written set must be positive and monotonic.
-  void weed(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool monads(bool& ok) override;
   // In a transaction of its own unless one runs already. A failure empties the
   // result table, and rolls back what was deleted when the statement began the
   // transaction.

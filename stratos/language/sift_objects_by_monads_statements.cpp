@@ -46,21 +46,21 @@ bool checkMonadFeature(SiftExecEnv* env, const std::string& feature_name,
 
 // ---- SELECT OBJECTS AT ----
 
-SelectObjectsAtStatement::SelectObjectsAtStatement(SiftExecEnv* pEnv, monad_m monad,
+SelectObjectsAtStatement::SelectObjectsAtStatement(SiftExecEnv* env, monad_m monad,
                                                    std::string* object_type_name)
-    : Statement(pEnv), m_monad(monad), m_pObjectTypeName(object_type_name),
+    : Statement(env), m_monad(monad), m_pObjectTypeName(object_type_name),
       m_object_type_id(NIL) {}
 
 SelectObjectsAtStatement::~SelectObjectsAtStatement() = default;
 
-bool SelectObjectsAtStatement::symbol(bool& bResult) {
+bool SelectObjectsAtStatement::symbol(bool& ok) {
   eObjectRangeType range_type = kMultipleRangeObjects;
   eMonadUniquenessType uniqueness = kNonUniqueMonads;
-  if (!m_pEnv->m_pDB->objectTypeExists(*m_pObjectTypeName, bResult, m_object_type_id, range_type,
+  if (!m_pEnv->m_pDB->objectTypeExists(*m_pObjectTypeName, ok, m_object_type_id, range_type,
                                        uniqueness)) {
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, "Object type name '" + *m_pObjectTypeName + "' does not exist.\n");
   }
   return true;
@@ -81,18 +81,18 @@ bool SelectObjectsAtStatement::exec() {
 // ---- SELECT OBJECTS HAVING MONADS IN ----
 
 SelectObjectsHavingMonadsInStatement::SelectObjectsHavingMonadsInStatement(
-    SiftExecEnv* pEnv, SiftMonadSetElement* monads, const std::string& object_type_name)
-    : ObjectTypesStatement(pEnv, object_type_name), m_pWrittenMonads(monads) {}
+    SiftExecEnv* env, SiftMonadSetElement* monads, const std::string& object_type_name)
+    : ObjectTypesStatement(env, object_type_name), m_pWrittenMonads(monads) {}
 
 SelectObjectsHavingMonadsInStatement::~SelectObjectsHavingMonadsInStatement() = default;
 
-void SelectObjectsHavingMonadsInStatement::weed(bool& bResult) {
-  SiftMonadSetElement::weed(m_pWrittenMonads.get(), m_pEnv, true, bResult);
+void SelectObjectsHavingMonadsInStatement::weed(bool& ok) {
+  SiftMonadSetElement::weed(m_pWrittenMonads.get(), m_pEnv, true, ok);
 }
 
-bool SelectObjectsHavingMonadsInStatement::monads(bool& bResult) {
+bool SelectObjectsHavingMonadsInStatement::monads(bool& ok) {
   m_pWrittenMonads->addToSetOfMonads(m_monads);
-  bResult = true;
+  ok = true;
   return true;
 }
 
@@ -114,35 +114,35 @@ bool SelectObjectsHavingMonadsInStatement::execOneObjectType(const ObjectTypeInf
 // ---- GET OBJECTS HAVING MONADS IN ----
 
 GetObjectsHavingMonadsInStatement::GetObjectsHavingMonadsInStatement(
-    SiftExecEnv* pEnv, SiftMonadSetElement* monads, std::string* object_type_name,
+    SiftExecEnv* env, SiftMonadSetElement* monads, std::string* object_type_name,
     std::string* monad_feature_name, bool get_all)
-    : ObjectTypeStatement(pEnv, object_type_name), m_pWrittenMonads(monads), m_get_all(get_all),
+    : ObjectTypeStatement(env, object_type_name), m_pWrittenMonads(monads), m_get_all(get_all),
       m_pObjectBlock(nullptr), m_pMonadFeatureName(monad_feature_name) {}
 
 GetObjectsHavingMonadsInStatement::GetObjectsHavingMonadsInStatement(
-    SiftExecEnv* pEnv, SiftMonadSetElement* monads, std::string* object_type_name,
+    SiftExecEnv* env, SiftMonadSetElement* monads, std::string* object_type_name,
     std::string* monad_feature_name, FeatureListItem* features)
-    : GetObjectsHavingMonadsInStatement(pEnv, monads, object_type_name, monad_feature_name) {
+    : GetObjectsHavingMonadsInStatement(env, monads, object_type_name, monad_feature_name) {
   std::unique_ptr<FeatureListItem> list(features);
   m_pFeatures.reset(makeFeatureRequestChain(list.get()));
 }
 
 GetObjectsHavingMonadsInStatement::~GetObjectsHavingMonadsInStatement() = default;
 
-void GetObjectsHavingMonadsInStatement::weed(bool& bResult) {
-  SiftMonadSetElement::weed(m_pWrittenMonads.get(), m_pEnv, true, bResult);
-  if (bResult && m_pFeatures) {
-    m_pFeatures->weed(m_pEnv, bResult);
+void GetObjectsHavingMonadsInStatement::weed(bool& ok) {
+  SiftMonadSetElement::weed(m_pWrittenMonads.get(), m_pEnv, true, ok);
+  if (ok && m_pFeatures) {
+    m_pFeatures->weed(m_pEnv, ok);
   }
 }
 
-bool GetObjectsHavingMonadsInStatement::symbol(bool& bResult) {
+bool GetObjectsHavingMonadsInStatement::symbol(bool& ok) {
   const std::string& name = *m_pObjectTypeName;
-  if (!symbolObjectTypeExists(bResult)) {
+  if (!symbolObjectTypeExists(ok)) {
     appendError(m_pEnv, "Database error checking existence of object type '" + name + "'.\n");
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, "Compiler error checking existence of object type '" + name + "'.\n");
     return true;
   }
@@ -160,12 +160,12 @@ bool GetObjectsHavingMonadsInStatement::symbol(bool& bResult) {
   }
   if (m_pFeatures) {
     m_pFeatures->setIndexes(0);
-    if (!m_pFeatures->symbol(m_pEnv, m_object_type_id, bResult)) {
+    if (!m_pFeatures->symbol(m_pEnv, m_object_type_id, ok)) {
       appendError(m_pEnv, "Database error checking existence of features\non object type '" +
                               name + "'.\n");
       return false;
     }
-    if (!bResult) {
+    if (!ok) {
       appendError(m_pEnv, "Compiler error checking existence of features\non object type '" +
                               name + "'.\n");
       return true;
@@ -175,29 +175,29 @@ bool GetObjectsHavingMonadsInStatement::symbol(bool& bResult) {
                                        m_pFeatures ? new FeatureRequest(*m_pFeatures) : nullptr,
                                        false);
   m_pEnv->setOBBVec(new ObjectBlockVector{m_pObjectBlock});
-  if (!m_pObjectBlock->symbol(m_pEnv, bResult)) {
+  if (!m_pObjectBlock->symbol(m_pEnv, ok)) {
     appendError(m_pEnv, "Database error symbol checking object block base for [" + name + "].\n");
     return false;
   }
-  if (!bResult) {
+  if (!ok) {
     appendError(m_pEnv, "Compiler error symbol checking object block base for [" + name + "].\n");
     return true;
   }
   if (!checkMonadFeature(m_pEnv, *m_pMonadFeatureName, name, m_object_type_id)) {
     return false;
   }
-  bResult = true;
+  ok = true;
   return true;
 }
 
-bool GetObjectsHavingMonadsInStatement::type(bool& bResult) {
-  bResult = true;
-  return !m_pFeatures || m_pFeatures->type(m_pEnv, bResult);
+bool GetObjectsHavingMonadsInStatement::type(bool& ok) {
+  ok = true;
+  return !m_pFeatures || m_pFeatures->type(m_pEnv, ok);
 }
 
-bool GetObjectsHavingMonadsInStatement::monads(bool& bResult) {
+bool GetObjectsHavingMonadsInStatement::monads(bool& ok) {
   m_pWrittenMonads->addToSetOfMonads(m_monads);
-  bResult = true;
+  ok = true;
   return true;
 }
 

@@ -24,11 +24,11 @@ class SiftMonadSetElement;
 class SelectObjectsAtStatement : public Statement {
  public:
   // Takes over object_type_name.
-  SelectObjectsAtStatement(SiftExecEnv* pEnv, monad_m monad, std::string* object_type_name);
+  SelectObjectsAtStatement(SiftExecEnv* env, monad_m monad, std::string* object_type_name);
   ~SelectObjectsAtStatement() override;
 
   // The object type must exist.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
   bool onlyReads() const override { return true; }
 
@@ -43,13 +43,13 @@ class SelectObjectsAtStatement : public Statement {
 class SelectObjectsHavingMonadsInStatement : public ObjectTypesStatement {
  public:
   // Takes over the written set; copies the name ("all" for every type).
-  SelectObjectsHavingMonadsInStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+  SelectObjectsHavingMonadsInStatement(SiftExecEnv* env, SiftMonadSetElement* monads,
                                        const std::string& object_type_name);
   ~SelectObjectsHavingMonadsInStatement() override;
 
   // Every monad must be positive.
-  void weed(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool monads(bool& ok) override;
   bool exec() override;
   bool onlyReads() const override { return true; }
   bool execOneObjectType(const ObjectTypeInfo& object_type) override;
@@ -65,23 +65,23 @@ class GetObjectsHavingMonadsInStatement : public ObjectTypeStatement {
  public:
   // Without GET, or with GET ALL when get_all. Takes over the set (the parser gives
   // 1 to 2100000000 for IN ALL) and both names.
-  GetObjectsHavingMonadsInStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+  GetObjectsHavingMonadsInStatement(SiftExecEnv* env, SiftMonadSetElement* monads,
                                     std::string* object_type_name,
                                     std::string* monad_feature_name, bool get_all = false);
   // With GET and the list of features (newest first), which it deletes.
-  GetObjectsHavingMonadsInStatement(SiftExecEnv* pEnv, SiftMonadSetElement* monads,
+  GetObjectsHavingMonadsInStatement(SiftExecEnv* env, SiftMonadSetElement* monads,
                                     std::string* object_type_name,
                                     std::string* monad_feature_name, FeatureListItem* features);
   ~GetObjectsHavingMonadsInStatement() override;
 
   // Every monad must be positive.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // The type must exist, and the features asked for (GET ALL: every feature of the
   // type, the last listed first) and the monad feature on it; makes the object block
   // that the result's matched objects refer to.
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
+  bool monads(bool& ok) override;
   bool exec() override;
   bool onlyReads() const override { return true; }
 

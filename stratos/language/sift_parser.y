@@ -11,7 +11,7 @@
 %token_prefix SIFT_TOKEN_
 %token_type {Token*}
 %token_destructor { deleteToken($$); }
-%extra_argument {SiftExecEnv* pEnv}
+%extra_argument {SiftExecEnv* env}
 // Raised when the stack overflows, so that the pump frees the record that the
 // engine then drops.
 %extra_context {bool* pbOverflow}
@@ -66,38 +66,38 @@ constexpr int64_t kLargestMonad = MAX_MONAD;
 // (what names what it stands for); the record is destroyed. A larger number is a
 // compile error, never a number that wraps to 32 bits: the statement fails with a
 // text naming it, and 0 stands in for it while the parse goes on.
-int64_t takeNumber(Token* token, SiftExecEnv* pEnv, int64_t largest, const char* what) {
+int64_t takeNumber(Token* token, SiftExecEnv* env, int64_t largest, const char* what) {
   const int64_t value = token->m_integer;
   deleteToken(token);
   if (value > largest) {
-    pEnv->m_pError->appendError("The number " + std::to_string(value) + " is too large for " +
+    env->m_pError->appendError("The number " + std::to_string(value) + " is too large for " +
                                 what + ": the largest is " + std::to_string(largest) + ".\n");
-    pEnv->m_bBadNumber = true;
+    env->m_bBadNumber = true;
     return 0;
   }
   return value;
 }
 
 // The integer written after a minus sign, negated; refused below -2147483648.
-int32_t takeNegatedInteger(Token* token, SiftExecEnv* pEnv) {
+int32_t takeNegatedInteger(Token* token, SiftExecEnv* env) {
   const int64_t value = token->m_integer;
   deleteToken(token);
   if (value > kLargestNegatedInteger) {
-    pEnv->m_pError->appendError("The number -" + std::to_string(value) +
+    env->m_pError->appendError("The number -" + std::to_string(value) +
                                 " is too small for an integer: the smallest is -" +
                                 std::to_string(kLargestNegatedInteger) + ".\n");
-    pEnv->m_bBadNumber = true;
+    env->m_bBadNumber = true;
     return 0;
   }
   return static_cast<int32_t>(-value);
 }
 
-int32_t takeInteger(Token* token, SiftExecEnv* pEnv, const char* what) {
-  return static_cast<int32_t>(takeNumber(token, pEnv, kLargestInteger, what));
+int32_t takeInteger(Token* token, SiftExecEnv* env, const char* what) {
+  return static_cast<int32_t>(takeNumber(token, env, kLargestInteger, what));
 }
 
-monad_m takeMonad(Token* token, SiftExecEnv* pEnv) {
-  return static_cast<monad_m>(takeNumber(token, pEnv, kLargestMonad, "a monad"));
+monad_m takeMonad(Token* token, SiftExecEnv* env) {
+  return static_cast<monad_m>(takeNumber(token, env, kLargestMonad, "a monad"));
 }
 
 // A feature written with a parameter, f(p), until a rule copies both names into the
@@ -111,12 +111,12 @@ struct FeatureWithParameter {
 }
 
 %syntax_error {
-  pEnv->m_bSyntaxError = true;
-  pEnv->m_pError->appendError("syntax error near " + SiftParser::describeToken(TOKEN) + "\n");
+  env->m_bSyntaxError = true;
+  env->m_pError->appendError("syntax error near " + SiftParser::describeToken(TOKEN) + "\n");
 }
-%parse_failure { pEnv->m_bSyntaxError = true; }
+%parse_failure { env->m_bSyntaxError = true; }
 %stack_overflow {
-  pEnv->m_pError->appendError("stack overflow. Bailing out...\n");
+  env->m_pError->appendError("stack overflow. Bailing out...\n");
   *pbOverflow = true;
 }
 
@@ -153,7 +153,7 @@ static_assert(SIFT_TOKEN_CHARACTER == kSiftCharacter, "the character terminal fo
 %destructor statement { delete $$; }
 
 // Reduced only at the end of the input, so that nothing may follow GO.
-input ::= statement(S) GO.                                  { pEnv->m_pStatement.reset(S); }
+input ::= statement(S) GO.                                  { env->m_pStatement.reset(S); }
 
 statement(A) ::= create_database_statement(S).              { A = S; }
 statement(A) ::= initialize_database_statement(S).          { A = S; }
@@ -239,13 +239,13 @@ statement(A) ::= create_objects_statement(S).               { A = S; }
 %destructor object_type_name_or_all { delete $$; }
 
 create_database_statement(A) ::= CREATE DATABASE database_name(N) opt_with_key(K)
-    opt_using_encoding(E).                                  { A = new CreateDatabaseStatement(pEnv, N, K, E); }
+    opt_using_encoding(E).                                  { A = new CreateDatabaseStatement(env, N, K, E); }
 database_name(A) ::= IDENTIFIER(T).                         { A = takeText(T); }
 database_name(A) ::= STRING(T).                             { A = takeText(T); }
 initialize_database_statement(A) ::= INITIALIZE DATABASE database_name(N) opt_with_key(K).
-                                                            { A = new InitializeDatabaseStatement(pEnv, N, K); }
+                                                            { A = new InitializeDatabaseStatement(env, N, K); }
 use_database_statement(A) ::= USE opt_database database_name(N) opt_with_key(K).
-                                                            { A = new UseStatement(pEnv, N, K); }
+                                                            { A = new UseStatement(env, N, K); }
 opt_with_key(A) ::= WITH KEY STRING(T).                     { A = takeText(T); }
 opt_with_key(A) ::= .                                       { A = new std::string(); }
 opt_using_encoding(A) ::= USING ENCODING STRING(T).         { A = takeText(T); }
@@ -253,22 +253,22 @@ opt_using_encoding(A) ::= .                                 { A = new std::strin
 opt_database ::= DATABASE.
 opt_database ::= .
 drop_database_statement(A) ::= DROP DATABASE database_name(N).
-                                                            { A = new DropDatabaseStatement(pEnv, N); }
+                                                            { A = new DropDatabaseStatement(env, N); }
 vacuum_database_statement(A) ::= VACUUM opt_database opt_analyze(F).
-                                                            { A = new VacuumDatabaseStatement(pEnv, F); }
+                                                            { A = new VacuumDatabaseStatement(env, F); }
 opt_analyze(A) ::= .                                        { A = false; }
 opt_analyze(A) ::= ANALYZE.                                 { A = true; }
 create_indexes_statement(A) ::= CREATE INDEXES on_object_types(N).
-    { std::unique_ptr<std::string> name(N); A = new CreateIndexesStatement(pEnv, *name); }
+    { std::unique_ptr<std::string> name(N); A = new CreateIndexesStatement(env, *name); }
 drop_indexes_statement(A) ::= DROP INDEXES on_object_types(N).
-    { std::unique_ptr<std::string> name(N); A = new DropIndexesStatement(pEnv, *name); }
+    { std::unique_ptr<std::string> name(N); A = new DropIndexesStatement(env, *name); }
 on_object_types(A) ::= ON OBJECT type_or_types OPEN_SQUARE_BRACKET object_type_name_or_all(N)
     CLOSE_SQUARE_BRACKET.                                   { A = N; }
 type_or_types ::= TYPE.
 type_or_types ::= TYPES.
-begin_transaction_statement(A) ::= BEGIN TRANSACTION.       { A = new BeginTransactionStatement(pEnv); }
-commit_transaction_statement(A) ::= COMMIT TRANSACTION.     { A = new CommitTransactionStatement(pEnv); }
-abort_transaction_statement(A) ::= ABORT TRANSACTION.       { A = new AbortTransactionStatement(pEnv); }
+begin_transaction_statement(A) ::= BEGIN TRANSACTION.       { A = new BeginTransactionStatement(env); }
+commit_transaction_statement(A) ::= COMMIT TRANSACTION.     { A = new CommitTransactionStatement(env); }
+abort_transaction_statement(A) ::= ABORT TRANSACTION.       { A = new AbortTransactionStatement(env); }
 
 // ---- Object types and feature declarations ----
 
@@ -309,7 +309,7 @@ abort_transaction_statement(A) ::= ABORT TRANSACTION.       { A = new AbortTrans
 create_object_type_statement(A) ::= CREATE opt_object TYPE opt_if_not_exists(E) opt_range_type(R)
     opt_monad_uniqueness(U) OPEN_SQUARE_BRACKET object_type_name(N)
     opt_feature_declarations(F) CLOSE_SQUARE_BRACKET.
-    { A = new CreateObjectTypeStatement(pEnv, N, R, U, E, F); }
+    { A = new CreateObjectTypeStatement(env, N, R, U, E, F); }
 opt_range_type(A) ::= .                                     { A = kMultipleRangeObjects; }
 opt_range_type(A) ::= WITH MULTIPLE RANGE OBJECTS.          { A = kMultipleRangeObjects; }
 opt_range_type(A) ::= WITH SINGLE RANGE OBJECTS.            { A = kSingleRangeObjects; }
@@ -361,7 +361,7 @@ opt_computed(A) ::= COMPUTED.                               { A = true; }
 opt_computed(A) ::= .                                       { A = false; }
 update_object_type_statement(A) ::= UPDATE opt_object TYPE OPEN_SQUARE_BRACKET
     object_type_name(N) feature_updates(U) CLOSE_SQUARE_BRACKET.
-    { A = new UpdateObjectTypeStatement(pEnv, N, U); }
+    { A = new UpdateObjectTypeStatement(env, N, U); }
 feature_updates(A) ::= feature_update(U).                   { A = U; }
 feature_updates(A) ::= feature_updates(L) feature_update(U).  { U->setNext(L); A = U; }
 feature_update(A) ::= opt_add feature_declaration(D).       { A = new FeatureUpdate(D, nullptr); }
@@ -370,7 +370,7 @@ opt_add ::= ADD.
 opt_add ::= .
 drop_object_type_statement(A) ::= DROP opt_object TYPE OPEN_SQUARE_BRACKET object_type_name(N)
     CLOSE_SQUARE_BRACKET.
-    { A = new DropObjectTypeStatement(pEnv, N); }
+    { A = new DropObjectTypeStatement(env, N); }
 
 // ---- Monads, monad sets and segments ----
 
@@ -400,37 +400,37 @@ drop_object_type_statement(A) ::= DROP opt_object TYPE OPEN_SQUARE_BRACKET objec
 %type monad_set_names {StringList*}
 %destructor monad_set_names { delete $$; }
 
-insert_monads_statement(A) ::= INSERT monads_assignment(S). { A = new InsertMonadsStatement(pEnv, S); }
-delete_monads_statement(A) ::= DELETE monads_assignment(S). { A = new DeleteMonadsStatement(pEnv, S); }
+insert_monads_statement(A) ::= INSERT monads_assignment(S). { A = new InsertMonadsStatement(env, S); }
+delete_monads_statement(A) ::= DELETE monads_assignment(S). { A = new DeleteMonadsStatement(env, S); }
 get_monads_statement(A) ::= GET MONADS FROM object_or_objects WITH id_ds_assignment(I)
     OPEN_SQUARE_BRACKET object_type_name(N) CLOSE_SQUARE_BRACKET.
-                                                            { A = new GetMonadsStatement(pEnv, I, N); }
+                                                            { A = new GetMonadsStatement(env, I, N); }
 monad_set_calculation_statement(A) ::= MONAD SET CALCULATION monad_set_chain(C).
-                                                            { A = new MonadSetCalculationStatement(pEnv, C); }
+                                                            { A = new MonadSetCalculationStatement(env, C); }
 monad_set_chain(A) ::= monad_set_literal(S).                { A = new MonadSetChainElement(S, kSONone, nullptr); }
 monad_set_chain(A) ::= monad_set_chain(C) set_operator(O) monad_set_literal(S).
                                                             { A = new MonadSetChainElement(S, O, C); }
 set_operator(A) ::= UNION.                                  { A = kSOUnion; }
 set_operator(A) ::= DIFFERENCE.                             { A = kSODifference; }
 set_operator(A) ::= INTERSECT.                              { A = kSOIntersect; }
-select_monad_sets_statement(A) ::= SELECT MONAD SETS.       { A = new SelectMonadSetsStatement(pEnv); }
+select_monad_sets_statement(A) ::= SELECT MONAD SETS.       { A = new SelectMonadSetsStatement(env); }
 get_monad_sets_statement(A) ::= GET MONAD set_or_sets monad_set_names(L).
-                                                            { A = new GetMonadSetsStatement(pEnv, L, false); }
-get_monad_sets_statement(A) ::= GET MONAD set_or_sets ALL.  { A = new GetMonadSetsStatement(pEnv, nullptr, true); }
+                                                            { A = new GetMonadSetsStatement(env, L, false); }
+get_monad_sets_statement(A) ::= GET MONAD set_or_sets ALL.  { A = new GetMonadSetsStatement(env, nullptr, true); }
 set_or_sets ::= SETS.
 set_or_sets ::= SET.
 create_monad_set_statement(A) ::= CREATE MONAD SET monad_set_name(N) WITH monads_assignment(S).
-                                                            { A = new CreateMonadSetStatement(pEnv, N, S); }
+                                                            { A = new CreateMonadSetStatement(env, N, S); }
 update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) set_operator(O)
-    monad_set_name(M).                                      { A = new UpdateMonadSetStatement(pEnv, N, O, M); }
+    monad_set_name(M).                                      { A = new UpdateMonadSetStatement(env, N, O, M); }
 update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) REPLACE monad_set_name(M).
-                                                            { A = new UpdateMonadSetStatement(pEnv, N, kSOReplace, M); }
+                                                            { A = new UpdateMonadSetStatement(env, N, kSOReplace, M); }
 update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) set_operator(O)
-    monad_set_literal(S).                                   { A = new UpdateMonadSetStatement(pEnv, N, O, S); }
+    monad_set_literal(S).                                   { A = new UpdateMonadSetStatement(env, N, O, S); }
 update_monad_set_statement(A) ::= UPDATE MONAD SET monad_set_name(N) REPLACE monad_set_literal(S).
-                                                            { A = new UpdateMonadSetStatement(pEnv, N, kSOReplace, S); }
+                                                            { A = new UpdateMonadSetStatement(env, N, kSOReplace, S); }
 drop_monad_set_statement(A) ::= DROP MONAD SET monad_set_name(N).
-                                                            { A = new DropMonadSetStatement(pEnv, N); }
+                                                            { A = new DropMonadSetStatement(env, N); }
 monad_set_name(A) ::= IDENTIFIER(T).                        { A = takeText(T); }
 monad_set_names(A) ::= monad_set_name(N).
     { std::unique_ptr<std::string> name(N); A = new StringList(); A->append(*name); }
@@ -465,7 +465,7 @@ monad_set_names(A) ::= monad_set_names(L) COMMA monad_set_name(N).
 
 create_enumeration_statement(A) ::= CREATE enumeration_keyword enumeration_name(N) EQUALS
     OPEN_BRACE enum_constant_declarations(D) CLOSE_BRACE.
-    { A = new CreateEnumerationStatement(pEnv, N, D); }
+    { A = new CreateEnumerationStatement(env, N, D); }
 enumeration_keyword ::= ENUMERATION.
 enumeration_keyword ::= ENUM.
 enumeration_name(A) ::= IDENTIFIER(T).                      { A = takeText(T); }
@@ -481,7 +481,7 @@ opt_enum_constant_value(A) ::= enum_constant_value(V).      { A = new int32_t(V)
 opt_enum_constant_value(A) ::= .                            { A = nullptr; }
 update_enumeration_statement(A) ::= UPDATE enumeration_keyword enumeration_name(N) EQUALS
     OPEN_BRACE enum_constant_updates(U) CLOSE_BRACE.
-    { A = new UpdateEnumerationStatement(pEnv, N, U); }
+    { A = new UpdateEnumerationStatement(env, N, U); }
 enum_constant_updates(A) ::= enum_constant_update(U).       { A = U; }
 enum_constant_updates(A) ::= enum_constant_updates(L) COMMA enum_constant_update(U).
                                                             { U->setNext(L); A = U; }
@@ -491,11 +491,11 @@ enum_constant_update(A) ::= UPDATE opt_default(D) enum_constant_name(N) enum_con
     { A = new ECUpdate(kECUpdate, N, V, D, nullptr); }
 enum_constant_update(A) ::= REMOVE enum_constant_name(N).   { A = new ECUpdate(kECRemove, N, 0, false, nullptr); }
 enum_constant_value(A) ::= EQUALS signed_integer(V).        { A = V; }
-signed_integer(A) ::= INTEGER(T).                           { A = takeInteger(T, pEnv, "an integer"); }
-signed_integer(A) ::= DASH INTEGER(T).                      { A = takeNegatedInteger(T, pEnv); }
+signed_integer(A) ::= INTEGER(T).                           { A = takeInteger(T, env, "an integer"); }
+signed_integer(A) ::= DASH INTEGER(T).                      { A = takeNegatedInteger(T, env); }
 signed_integer(A) ::= NIL.                                  { A = 0; }
 drop_enumeration_statement(A) ::= DROP enumeration_keyword enumeration_name(N).
-    { A = new DropEnumerationStatement(pEnv, N); }
+    { A = new DropEnumerationStatement(env, N); }
 
 // ---- Segments ----
 
@@ -507,10 +507,10 @@ drop_enumeration_statement(A) ::= DROP enumeration_keyword enumeration_name(N).
 %destructor segment_range { delete $$; }
 
 create_segment_statement(A) ::= CREATE SEGMENT segment_name(N) RANGE EQUALS segment_range(R).
-                                                            { A = new CreateSegmentStatement(pEnv, N, R); }
+                                                            { A = new CreateSegmentStatement(env, N, R); }
 segment_name(A) ::= IDENTIFIER(T).                          { A = takeText(T); }
 segment_range(A) ::= INTEGER(F) DASH INTEGER(L).
-    { monad_m first = takeMonad(F, pEnv); A = new SiftMonadSetElement(first, takeMonad(L, pEnv), nullptr, true); }
+    { monad_m first = takeMonad(F, env); A = new SiftMonadSetElement(first, takeMonad(L, env), nullptr, true); }
 
 // ---- Written monad sets ----
 
@@ -528,11 +528,11 @@ monad_set_elements(A) ::= monad_set_element(E).             { A = E; }
 monad_set_elements(A) ::= monad_set_elements(L) COMMA monad_set_element(E).
                                                             { E->becomeHeadOf(L); A = E; }
 monad_set_element(A) ::= INTEGER(T).
-    { A = new SiftMonadSetElement(takeMonad(T, pEnv), nullptr, true); }
+    { A = new SiftMonadSetElement(takeMonad(T, env), nullptr, true); }
 monad_set_element(A) ::= INTEGER(F) DASH INTEGER(L).
-    { monad_m first = takeMonad(F, pEnv); A = new SiftMonadSetElement(first, takeMonad(L, pEnv), nullptr, true); }
+    { monad_m first = takeMonad(F, env); A = new SiftMonadSetElement(first, takeMonad(L, env), nullptr, true); }
 monad_set_element(A) ::= INTEGER(F) DASH.
-    { A = new SiftMonadSetElement(takeMonad(F, pEnv), MAX_MONAD, nullptr, true); }
+    { A = new SiftMonadSetElement(takeMonad(F, env), MAX_MONAD, nullptr, true); }
 
 // ---- Object type names ----
 
@@ -597,11 +597,11 @@ object_type_name_or_all(A) ::= ALL.                         { A = new std::strin
 %destructor feature_list_item { delete $$; }
 
 create_object_from_monads_statement(A) ::= CREATE OBJECT FROM monads_assignment(S)
-    opt_with_id_d(I) object_specification(O).               { A = new CreateObjectFromMonadsStatement(pEnv, S, I, O); }
+    opt_with_id_d(I) object_specification(O).               { A = new CreateObjectFromMonadsStatement(env, S, I, O); }
 monads_assignment(A) ::= MONADS EQUALS monad_set_literal(S).  { A = S; }
 opt_with_id_d(A) ::= WITH ID_D EQUALS id_d_value(V).        { A = V; }
 opt_with_id_d(A) ::= .                                      { A = NIL; }
-id_d_value(A) ::= INTEGER(T).                               { A = takeInteger(T, pEnv, "an id_d"); }
+id_d_value(A) ::= INTEGER(T).                               { A = takeInteger(T, env, "an id_d"); }
 id_d_value(A) ::= NIL.                                      { A = NIL; }
 object_specification(A) ::= OPEN_SQUARE_BRACKET object_type_name(N) opt_feature_assignments(F)
     CLOSE_SQUARE_BRACKET.                                   { A = new ObjectSpec(N, F); }
@@ -628,7 +628,7 @@ identifier_list(A) ::= IDENTIFIER(T).
 identifier_list(A) ::= identifier_list(L) COMMA IDENTIFIER(T).
     { A = L; std::unique_ptr<std::string> name(takeText(T)); A->append(*name); }
 create_object_from_id_ds_statement(A) ::= CREATE OBJECT FROM id_ds_assignment(L)
-    opt_with_id_d(I) object_specification(O).               { A = new CreateObjectFromID_DsStatement(pEnv, L, I, O); }
+    opt_with_id_d(I) object_specification(O).               { A = new CreateObjectFromID_DsStatement(env, L, I, O); }
 id_ds_assignment(A) ::= id_d_keyword EQUALS id_d_list(L).   { A = L; }
 id_d_keyword ::= ID_D.
 id_d_keyword ::= ID_DS.
@@ -637,31 +637,31 @@ id_d_list(A) ::= id_d_list(L) COMMA id_d_item(I).           { I->setNext(L); A =
 id_d_item(A) ::= id_d_value(V).                             { A = new ID_D(V, nullptr); }
 create_objects_statement(A) ::= CREATE OBJECTS WITH OBJECT TYPE OPEN_SQUARE_BRACKET
     object_type_name(N) CLOSE_SQUARE_BRACKET object_creations(L).
-                                                            { A = new CreateObjectsStatement(pEnv, N, L); }
+                                                            { A = new CreateObjectsStatement(env, N, L); }
 object_creations(A) ::= object_creation(O).                 { A = O; }
 object_creations(A) ::= object_creations(L) object_creation(O).  { O->setNext(L); A = O; }
 object_creation(A) ::= CREATE OBJECT FROM monads_assignment(S) opt_with_id_d(I)
     OPEN_SQUARE_BRACKET opt_feature_assignments(F) CLOSE_SQUARE_BRACKET.
                                                             { A = new ObjectSpecNoOT(S, I, F, nullptr); }
 update_objects_by_monads_statement(A) ::= UPDATE object_or_objects BY monads_assignment(S)
-    update_specification(O).                                { A = new UpdateObjectsByMonadsStatement(pEnv, S, O); }
+    update_specification(O).                                { A = new UpdateObjectsByMonadsStatement(env, S, O); }
 object_or_objects ::= OBJECT.
 object_or_objects ::= OBJECTS.
 update_specification(A) ::= OPEN_SQUARE_BRACKET object_type_name(N) feature_assignments(F)
     CLOSE_SQUARE_BRACKET.                                   { A = new ObjectSpec(N, F); }
 update_objects_by_id_ds_statement(A) ::= UPDATE object_or_objects BY id_ds_assignment(L)
-    update_specification(O).                                { A = new UpdateObjectsByID_DsStatement(pEnv, L, O); }
+    update_specification(O).                                { A = new UpdateObjectsByID_DsStatement(env, L, O); }
 delete_objects_by_monads_statement(A) ::= DELETE object_or_objects BY monads_assignment(S)
     delete_target(N).
-    { std::unique_ptr<std::string> name(N); A = new DeleteObjectsByMonadsStatement(pEnv, S, *name); }
+    { std::unique_ptr<std::string> name(N); A = new DeleteObjectsByMonadsStatement(env, S, *name); }
 delete_target(A) ::= OPEN_SQUARE_BRACKET delete_target_name(N) CLOSE_SQUARE_BRACKET.  { A = N; }
 delete_target_name(A) ::= object_type_name_or_all(N).       { A = N; }
 delete_objects_by_id_ds_statement(A) ::= DELETE object_or_objects BY id_ds_assignment(L)
     delete_target(N).
-    { std::unique_ptr<std::string> name(N); A = new DeleteObjectsByID_DsStatement(pEnv, L, *name); }
+    { std::unique_ptr<std::string> name(N); A = new DeleteObjectsByID_DsStatement(env, L, *name); }
 get_features_statement(A) ::= GET feature_keyword feature_list(F) FROM object_or_objects WITH
     id_ds_assignment(I) OPEN_SQUARE_BRACKET object_type_name(N) CLOSE_SQUARE_BRACKET.
-    { A = new GetFeaturesStatement(pEnv, I, F, N); }
+    { A = new GetFeaturesStatement(env, I, F, N); }
 feature_keyword ::= FEATURE.
 feature_keyword ::= FEATURES.
 feature_list(A) ::= feature_list_item(F).                   { A = F; }
@@ -727,9 +727,9 @@ feature_list_item(A) ::= feature_name(N) OPEN_BRACKET MONADS CLOSE_BRACKET.
 %destructor select_max_m_statement { delete $$; }
 
 select_statement(A) ::= select_clause(F) opt_in_clause(I) opt_max_range(M) opt_returning(R)
-    where_clause(W).                                        { A = new SelectStatement(pEnv, F, I, M, R, W); }
+    where_clause(W).                                        { A = new SelectStatement(env, F, I, M, R, W); }
 select_statement(A) ::= select_clause(F) IN IDENTIFIER(T) opt_max_range(M) opt_returning(R)
-    where_clause(W).                                        { A = new SelectStatement(pEnv, F, takeText(T), M, R, W); }
+    where_clause(W).                                        { A = new SelectStatement(env, F, takeText(T), M, R, W); }
 select_clause(A) ::= SELECT focus_or_all(F) opt_objects.    { A = F; }
 focus_or_all(A) ::= FOCUS.                                  { A = kSelectFocus; }
 focus_or_all(A) ::= ALL.                                    { A = kSelectAll; }
@@ -742,7 +742,7 @@ in_target(A) ::= ALL.                                       { A = new SiftMonadS
 opt_max_range(A) ::= .                                      { A = new MaxRange(MAX_MONAD); }
 opt_max_range(A) ::= WITH MAX RANGE MAX_M MONADS.           { A = new MaxRange(MAX_MONAD); }
 opt_max_range(A) ::= WITH MAX RANGE INTEGER(T) MONADS.
-    { A = new MaxRange(takeInteger(T, pEnv, "a number of monads")); }
+    { A = new MaxRange(takeInteger(T, env, "a number of monads")); }
 opt_max_range(A) ::= WITH MAX RANGE FEATURE feature_name(F) FROM OPEN_SQUARE_BRACKET
     object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new MaxRange(N, F); }
 opt_returning(A) ::= .                                      { A = new ReturningClause(kFullSheaf, nullptr); }
@@ -756,16 +756,16 @@ object_type_names(A) ::= object_type_names(L) COMMA object_type_name(N).
     { std::unique_ptr<std::string> name(N); A = L; A->append(*name); }
 where_clause(A) ::= WHERE query(Q).                         { A = Q; }
 select_objects_at_statement(A) ::= SELECT opt_objects AT monad_position(M) OPEN_SQUARE_BRACKET
-    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectObjectsAtStatement(pEnv, M, N); }
-monad_position(A) ::= MONAD EQUALS INTEGER(T).              { A = takeMonad(T, pEnv); }
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectObjectsAtStatement(env, M, N); }
+monad_position(A) ::= MONAD EQUALS INTEGER(T).              { A = takeMonad(T, env); }
 select_objects_having_monads_in_statement(A) ::= SELECT OBJECTS HAVING MONADS IN
     monad_set_literal(S) OPEN_SQUARE_BRACKET object_type_target(N) CLOSE_SQUARE_BRACKET.
-    { std::unique_ptr<std::string> name(N); A = new SelectObjectsHavingMonadsInStatement(pEnv, S, *name); }
+    { std::unique_ptr<std::string> name(N); A = new SelectObjectsHavingMonadsInStatement(env, S, *name); }
 object_type_target(A) ::= object_type_name_or_all(N).       { A = N; }
 get_aggregate_features_statement(A) ::= GET AGGREGATE FEATURES aggregate_features(L) FROM OBJECTS
     opt_in_clause(I) opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N)
     opt_feature_constraints(C) CLOSE_SQUARE_BRACKET.
-    { A = new GetAggregateFeaturesStatement(pEnv, L, I, F, N, C); }
+    { A = new GetAggregateFeaturesStatement(env, L, I, F, N, C); }
 aggregate_features(A) ::= aggregate_feature(F).             { A = F; }
 aggregate_features(A) ::= aggregate_features(L) COMMA aggregate_feature(F).
                                                             { F->setNext(L); A = F; }
@@ -787,36 +787,36 @@ counted_comparison(A) ::= feature_name(N) comparison_operator(O) OPEN_BRACKET in
     CLOSE_BRACKET.                                          { A = new FeatureComparison(N, nullptr, O, L); }
 get_objects_having_monads_in_statement(A) ::= GET OBJECTS HAVING MONADS IN in_target(S)
     opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N) CLOSE_SQUARE_BRACKET.
-    { A = new GetObjectsHavingMonadsInStatement(pEnv, S, N, F); }
+    { A = new GetObjectsHavingMonadsInStatement(env, S, N, F); }
 get_objects_having_monads_in_statement(A) ::= GET OBJECTS HAVING MONADS IN in_target(S)
     opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N) GET ALL
     CLOSE_SQUARE_BRACKET.
-    { A = new GetObjectsHavingMonadsInStatement(pEnv, S, N, F, true); }
+    { A = new GetObjectsHavingMonadsInStatement(env, S, N, F, true); }
 get_objects_having_monads_in_statement(A) ::= GET OBJECTS HAVING MONADS IN in_target(S)
     opt_using_monad_feature(F) OPEN_SQUARE_BRACKET object_type_name(N) GET feature_list(L)
     CLOSE_SQUARE_BRACKET.
-    { A = new GetObjectsHavingMonadsInStatement(pEnv, S, N, F, L); }
+    { A = new GetObjectsHavingMonadsInStatement(env, S, N, F, L); }
 opt_using_monad_feature(A) ::= USING MONAD FEATURE IDENTIFIER(T).  { A = takeText(T); }
 opt_using_monad_feature(A) ::= USING MONAD FEATURE MONADS.  { A = new std::string("monads"); }
 opt_using_monad_feature(A) ::= .                            { A = new std::string("monads"); }
-select_object_types_statement(A) ::= SELECT opt_object TYPES.  { A = new SelectObjectTypesStatement(pEnv); }
+select_object_types_statement(A) ::= SELECT opt_object TYPES.  { A = new SelectObjectTypesStatement(env); }
 select_features_statement(A) ::= SELECT FEATURES FROM opt_object_type_keyword OPEN_SQUARE_BRACKET
-    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectFeaturesStatement(pEnv, N); }
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new SelectFeaturesStatement(env, N); }
 get_set_from_feature_statement(A) ::= GET SET FROM FEATURE feature_name(F) OPEN_SQUARE_BRACKET
-    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new GetSetFromFeatureStatement(pEnv, F, N); }
+    object_type_name(N) CLOSE_SQUARE_BRACKET.               { A = new GetSetFromFeatureStatement(env, F, N); }
 opt_object_type_keyword ::= OBJECT TYPE.
 opt_object_type_keyword ::= TYPE.
 opt_object_type_keyword ::= .
-select_enumerations_statement(A) ::= SELECT ENUMERATIONS.   { A = new SelectEnumerationsStatement(pEnv); }
+select_enumerations_statement(A) ::= SELECT ENUMERATIONS.   { A = new SelectEnumerationsStatement(env); }
 select_enumeration_constants_statement(A) ::= SELECT enumeration_keyword CONSTANTS FROM
-    opt_enumeration_keyword enumeration_name(N).            { A = new SelectEnumerationConstantsStatement(pEnv, N); }
+    opt_enumeration_keyword enumeration_name(N).            { A = new SelectEnumerationConstantsStatement(env, N); }
 opt_enumeration_keyword ::= ENUM.
 opt_enumeration_keyword ::= ENUMERATION.
 opt_enumeration_keyword ::= .
 select_object_types_using_enumeration_statement(A) ::= SELECT opt_object TYPES USING
-    enumeration_keyword enumeration_name(N).                { A = new SelectObjectTypesUsingEnumerationStatement(pEnv, N); }
-select_min_m_statement(A) ::= SELECT MIN_M.                 { A = new SelectMinMStatement(pEnv); }
-select_max_m_statement(A) ::= SELECT MAX_M.                 { A = new SelectMaxMStatement(pEnv); }
+    enumeration_keyword enumeration_name(N).                { A = new SelectObjectTypesUsingEnumerationStatement(env, N); }
+select_min_m_statement(A) ::= SELECT MIN_M.                 { A = new SelectMinMStatement(env); }
+select_max_m_statement(A) ::= SELECT MAX_M.                 { A = new SelectMaxMStatement(env); }
 
 // ---- Topographic queries ----
 //
@@ -898,7 +898,7 @@ select_max_m_statement(A) ::= SELECT MAX_M.                 { A = new SelectMaxM
 %type opt_power_limit {monad_m}
 %type power_integer {monad_m}
 
-range_integer(A) ::= INTEGER(T).                            { A = takeInteger(T, pEnv, "a position"); }
+range_integer(A) ::= INTEGER(T).                            { A = takeInteger(T, env, "a position"); }
 opt_using_range(A) ::= .                                    { A = nullptr; }
 opt_using_range(A) ::= RANGE ALL.                           { A = nullptr; }
 opt_using_range(A) ::= RANGE OPEN_BRACKET range_integer(S) COMMA range_integer(E) CLOSE_BRACKET.
@@ -1032,11 +1032,11 @@ power_block(A) ::= DOTDOT BETWEEN power_integer(L) AND power_integer(H).  { A = 
 opt_power_limit(A) ::= .                                    { A = MAX_MONAD; }
 // "< n" takes at most n - 1 monads, so n may be one more than any count.
 opt_power_limit(A) ::= LESS_THAN INTEGER(T).
-    { A = static_cast<monad_m>(takeNumber(T, pEnv, kLargestInteger + 1, "a number of monads") - 1); }
+    { A = static_cast<monad_m>(takeNumber(T, env, kLargestInteger + 1, "a number of monads") - 1); }
 opt_power_limit(A) ::= LESS_THAN_OR_EQUAL power_integer(N). { A = N; }
-power_integer(A) ::= INTEGER(T).                            { A = takeInteger(T, pEnv, "a number of monads"); }
+power_integer(A) ::= INTEGER(T).                            { A = takeInteger(T, env, "a number of monads"); }
 
 %type quit_statement {Statement*}
 %destructor quit_statement { delete $$; }
 
-quit_statement(A) ::= QUIT.                                 { A = new QuitStatement(pEnv); }
+quit_statement(A) ::= QUIT.                                 { A = new QuitStatement(env); }

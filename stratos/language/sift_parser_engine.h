@@ -20,7 +20,7 @@ void* SiftParseAlloc(void* (*allocate)(size_t), bool* pbOverflow);
 
 // Processes one terminal. Syntax errors go into the environment's error text and
 // set its syntax-error flag; rule 0 stores the statement in it.
-void SiftParse(void* engine, int terminal, Token* token, SiftExecEnv* pEnv);
+void SiftParse(void* engine, int terminal, Token* token, SiftExecEnv* env);
 
 // Destroys every value still on the stack and hands the engine to release; accepts
 // null.

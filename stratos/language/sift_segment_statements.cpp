@@ -6,23 +6,23 @@
 #include "stratos/storage/monads.h"
 #include "stratos/storage/stratadb.h"
 
-SegmentStatement::SegmentStatement(SiftExecEnv* pEnv, std::string* segment_name)
-    : Statement(pEnv), m_pSegmentName(segment_name) {}
+SegmentStatement::SegmentStatement(SiftExecEnv* env, std::string* segment_name)
+    : Statement(env), m_pSegmentName(segment_name) {}
 
 SegmentStatement::~SegmentStatement() = default;
 
-CreateSegmentStatement::CreateSegmentStatement(SiftExecEnv* pEnv, std::string* segment_name,
+CreateSegmentStatement::CreateSegmentStatement(SiftExecEnv* env, std::string* segment_name,
                                                SiftMonadSetElement* range)
-    : SegmentStatement(pEnv, segment_name), m_pRange(range) {}
+    : SegmentStatement(env, segment_name), m_pRange(range) {}
 
 CreateSegmentStatement::~CreateSegmentStatement() = default;
 
-void CreateSegmentStatement::weed(bool& bResult) {
-  bResult = true;
-  SiftMonadSetElement::weed(m_pRange.get(), m_pEnv, true, bResult);
+void CreateSegmentStatement::weed(bool& ok) {
+  ok = true;
+  SiftMonadSetElement::weed(m_pRange.get(), m_pEnv, true, ok);
 }
 
-bool CreateSegmentStatement::symbol(bool& bResult) {
+bool CreateSegmentStatement::symbol(bool& ok) {
   bool exists = false;
   SetOfMonads stored;
   if (!m_pEnv->m_pDB->monadSetExists(*m_pSegmentName, exists, stored)) {
@@ -30,7 +30,7 @@ bool CreateSegmentStatement::symbol(bool& bResult) {
                             *m_pSegmentName + "'.\n");
     return false;
   }
-  bResult = !exists;
+  ok = !exists;
   if (exists) {
     appendError(m_pEnv,
                 "monad set with name '" + *m_pSegmentName + "' exists already.\nCannot create.\n");

@@ -14,7 +14,7 @@
 class SegmentStatement : public Statement {
  public:
   // Takes over segment_name.
-  SegmentStatement(SiftExecEnv* pEnv, std::string* segment_name);
+  SegmentStatement(SiftExecEnv* env, std::string* segment_name);
   ~SegmentStatement() override;
 
  protected:
@@ -24,14 +24,14 @@ class SegmentStatement : public Statement {
 class CreateSegmentStatement : public SegmentStatement {
  public:
   // Takes over the name and the range (a head element, not null).
-  CreateSegmentStatement(SiftExecEnv* pEnv, std::string* segment_name,
+  CreateSegmentStatement(SiftExecEnv* env, std::string* segment_name,
                          SiftMonadSetElement* range);
   ~CreateSegmentStatement() override;
 
   // The range must be positive and monotonic.
-  void weed(bool& bResult) override;
+  void weed(bool& ok) override;
   // No monad set may have the name yet.
-  bool symbol(bool& bResult) override;
+  bool symbol(bool& ok) override;
   bool exec() override;
 
  private:

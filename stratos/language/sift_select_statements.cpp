@@ -147,24 +147,24 @@ bool QueryBase::exec(SiftExecEnv* env, SiftResult*& result) {
 
 // ---- SelectStatement ----
 
-SelectStatement::SelectStatement(SiftExecEnv* pEnv, eFocusSpec focus_spec,
+SelectStatement::SelectStatement(SiftExecEnv* env, eFocusSpec focus_spec,
                                  SiftMonadSetElement* in_monad_set, MaxRange* max_range,
                                  ReturningClause* returning, Topograph* topograph)
-    : Statement(pEnv), QueryBase(focus_spec, in_monad_set, max_range, returning, topograph) {}
+    : Statement(env), QueryBase(focus_spec, in_monad_set, max_range, returning, topograph) {}
 
-SelectStatement::SelectStatement(SiftExecEnv* pEnv, eFocusSpec focus_spec,
+SelectStatement::SelectStatement(SiftExecEnv* env, eFocusSpec focus_spec,
                                  std::string* monad_set_name, MaxRange* max_range,
                                  ReturningClause* returning, Topograph* topograph)
-    : Statement(pEnv), QueryBase(focus_spec, monad_set_name, max_range, returning, topograph) {}
+    : Statement(env), QueryBase(focus_spec, monad_set_name, max_range, returning, topograph) {}
 
 SelectStatement::~SelectStatement() = default;
 
-void SelectStatement::weed(bool& bResult) { QueryBase::weed(m_pEnv, bResult); }
+void SelectStatement::weed(bool& ok) { QueryBase::weed(m_pEnv, ok); }
 
-bool SelectStatement::symbol(bool& bResult) { return QueryBase::symbol(m_pEnv, bResult); }
+bool SelectStatement::symbol(bool& ok) { return QueryBase::symbol(m_pEnv, ok); }
 
-bool SelectStatement::type(bool& bResult) { return QueryBase::type(m_pEnv, bResult); }
+bool SelectStatement::type(bool& ok) { return QueryBase::type(m_pEnv, ok); }
 
-bool SelectStatement::monads(bool& bResult) { return QueryBase::monads(m_pEnv, bResult); }
+bool SelectStatement::monads(bool& ok) { return QueryBase::monads(m_pEnv, ok); }
 
 bool SelectStatement::exec() { return QueryBase::exec(m_pEnv, m_pResult); }

@@ -88,10 +88,10 @@ class QueryBase {
 
 class SelectStatement : public Statement, public QueryBase {
  public:
-  // The two forms of QueryBase; pEnv is not owned.
-  SelectStatement(SiftExecEnv* pEnv, eFocusSpec focus_spec, SiftMonadSetElement* in_monad_set,
+  // The two forms of QueryBase; env is not owned.
+  SelectStatement(SiftExecEnv* env, eFocusSpec focus_spec, SiftMonadSetElement* in_monad_set,
                   MaxRange* max_range, ReturningClause* returning, Topograph* topograph);
-  SelectStatement(SiftExecEnv* pEnv, eFocusSpec focus_spec, std::string* monad_set_name,
+  SelectStatement(SiftExecEnv* env, eFocusSpec focus_spec, std::string* monad_set_name,
                   MaxRange* max_range, ReturningClause* returning, Topograph* topograph);
   ~SelectStatement() override;
 
@@ -102,10 +102,10 @@ class SelectStatement : public Statement, public QueryBase {
   using QueryBase::symbol;
   using QueryBase::type;
   using QueryBase::weed;
-  void weed(bool& bResult) override;
-  bool symbol(bool& bResult) override;
-  bool type(bool& bResult) override;
-  bool monads(bool& bResult) override;
+  void weed(bool& ok) override;
+  bool symbol(bool& ok) override;
+  bool type(bool& ok) override;
+  bool monads(bool& ok) override;
   bool exec() override;
   bool onlyReads() const override { return true; }
 };

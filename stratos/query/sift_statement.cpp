@@ -3,7 +3,7 @@
 
 #include "stratos/query/sift_result.h"
 
-Statement::Statement(SiftExecEnv* pEnv) : m_bOwnsResult(true), m_pResult(nullptr), m_pEnv(pEnv) {}
+Statement::Statement(SiftExecEnv* env) : m_bOwnsResult(true), m_pResult(nullptr), m_pEnv(env) {}
 
 Statement::~Statement() {
   if (m_bOwnsResult) {
@@ -11,20 +11,20 @@ Statement::~Statement() {
   }
 }
 
-void Statement::weed(bool& bResult) { bResult = true; }
+void Statement::weed(bool& ok) { ok = true; }
 
-bool Statement::symbol(bool& bResult) {
-  bResult = true;
+bool Statement::symbol(bool& ok) {
+  ok = true;
   return true;
 }
 
-bool Statement::type(bool& bResult) {
-  bResult = true;
+bool Statement::type(bool& ok) {
+  ok = true;
   return true;
 }
 
-bool Statement::monads(bool& bResult) {
-  bResult = true;
+bool Statement::monads(bool& ok) {
+  ok = true;
   return true;
 }
 

@@ -17,7 +17,7 @@ class SiftHook;
 // QUIT: runs with success and no result, and ends the run.
 class QuitStatement : public Statement {
  public:
-  explicit QuitStatement(SiftExecEnv* pEnv) : Statement(pEnv) {}
+  explicit QuitStatement(SiftExecEnv* env) : Statement(env) {}
   bool exec() override;
 };
 
@@ -28,25 +28,25 @@ class QuitStatement : public Statement {
 // the standard error stream when the writer's kind is console text. The hook, when
 // not null, is asked after each statement whether its result may be shown. An
 // exception thrown by a statement leaves at once, the envelope left open.
-bool siftExecuteStream(SiftExecEnv* pEnv, std::istream& input, bool& bCompilerOK,
+bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook);
 
 // siftExecuteStream over a copy of text.
-bool siftExecuteString(SiftExecEnv* pEnv, const std::string& text, bool& bCompilerOK,
+bool siftExecuteString(SiftExecEnv* env, const std::string& text, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook);
 
 // Runs one statement text (ending in GO) after cleaning the environment: parse, then
 // the stages. bDBOK and bCompilerOK receive its outcome. bPrintResult is not used
 // here; the caller prints.
-void siftExecuteStatement(SiftExecEnv* pEnv, std::string text, bool& bDBOK, bool& bCompilerOK,
+void siftExecuteStatement(SiftExecEnv* env, std::string text, bool& bDBOK, bool& bCompilerOK,
                           bool bPrintResult, bool bReportError);
 
 // Runs the five stages of the parsed statement and answers the database flag.
 // Throws StratosException when the environment holds no statement.
-bool siftExecuteStages(SiftExecEnv* pEnv, bool& bCompilerOK);
+bool siftExecuteStages(SiftExecEnv* env, bool& bCompilerOK);
 
 // The token pump between the environment's scanner and the parser: 0 when the
 // statement text parsed into a statement, 1 when it did not.
-int siftParse(SiftExecEnv* pEnv);
+int siftParse(SiftExecEnv* env);
 
 #endif  // SIFT_EXECUTE_H_

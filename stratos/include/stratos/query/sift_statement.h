@@ -14,18 +14,18 @@ class SiftResult;
 
 class Statement {
  public:
-  // pEnv is not owned and must outlive the statement.
-  explicit Statement(SiftExecEnv* pEnv);
+  // env is not owned and must outlive the statement.
+  explicit Statement(SiftExecEnv* env);
   // Deletes the result unless setOwnsResult(false) handed it away.
   virtual ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
   // The base stages find nothing to check and nothing to do.
-  virtual void weed(bool& bResult);
-  virtual bool symbol(bool& bResult);
-  virtual bool type(bool& bResult);
-  virtual bool monads(bool& bResult);
+  virtual void weed(bool& ok);
+  virtual bool symbol(bool& ok);
+  virtual bool type(bool& ok);
+  virtual bool monads(bool& ok);
   virtual bool exec();
   // Whether the statement only reads the database; the pipeline then runs its
   // stages after weed in one read transaction, unless one is open.
