@@ -21,13 +21,12 @@
 #include <sstream>
 #include <string>
 
-#include "stratos/common/stratos_exception.h"
-#include "stratos/language/sift_scanner.h"
-#include "stratos/language/stratos_environment.h"
+#include "stratos/stratos.h"
+// The check that opens the database before the script runs reads the storage
+// layer's own error texts.
 #include "stratos/storage/conn.h"
 #include "stratos/storage/page_transform.h"
 #include "stratos/storage/sqlite3stratadb.h"
-#include "stratos/storage/stratadb.h"
 
 namespace {
 

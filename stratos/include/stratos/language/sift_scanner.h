@@ -1,6 +1,7 @@
 // SiftScanner: turns the text of one Sift statement into the terminals of the Sift
 // grammar, one at a time, each with a token record for the parser's actions; and
-// siftQuoteString, which writes any text as a literal that the scanner reads back.
+// siftQuoteString (sift_quote.h), which writes any text as a literal that the scanner
+// reads back.
 #ifndef SIFT_SCANNER_H_
 #define SIFT_SCANNER_H_
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "stratos/language/sift_quote.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/token.h"
 
@@ -102,11 +104,5 @@ class SiftScanner : public SiftScannerBase {
   const char* m_end;  // the text's terminating NUL byte
   const char* m_cursor;
 };
-
-// A double-quoted Sift literal that the scanner reads back as exactly text: the
-// double quote and the backslash are escaped with a backslash, the bytes below 0x20
-// and from 0x7F up are written as \xHH, every other byte as itself. Every piece of
-// outside text that goes into a Sift statement goes through this.
-std::string siftQuoteString(const std::string& text);
 
 #endif  // SIFT_SCANNER_H_

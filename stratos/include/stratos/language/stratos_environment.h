@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "stratos/storage/backend_kind.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/string_func.h"
 
@@ -22,7 +23,7 @@ class StrataDB;
 
 class StratosEnv {
  public:
-  // Builds the backend of the given kind (an eBackendKind of stratadb.h) on the database name with
+  // Builds the backend of the given kind (an eBackendKind) on the database name with
   // the password as its key, then the writer (charset, standard output, indent 3),
   // then the environment. Host and user are accepted for server backends, which this
   // library lacks. Only SQLite 3 works; the packed-table kinds fail every operation

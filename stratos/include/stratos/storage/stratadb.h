@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "stratos/storage/backend_kind.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/strata_value.h"
@@ -42,16 +43,6 @@ class StrataFFeatures;
 class StrataFTerm;
 class StringSetCache;
 class StringSetCaches;
-
-// Backend kinds; only kSQLite3 works.
-enum eBackendKind : int32_t {
-  kPostgreSQL = 1,
-  kMySQL = 2,
-  kSQLite2 = 3,
-  kSQLite3 = 4,
-  kPKT = 5,
-  kPKT2 = 6
-};
 
 // The schema version that this layer creates and reads.
 constexpr int32_t kCurrentSchemaVersion = 12;
