@@ -1,5 +1,5 @@
-// A test-only builder of query trees, so that a test reads like the query it
-// builds, until the parser can build trees from Sift text. It makes the objects the
+// A builder of query trees in code, for the tests and the retrieval benchmark, so
+// that the code reads like the query it builds. It makes the objects the
 // parser makes (chains newest first, heap strings handed over) through the tree's
 // own constructors.
 //

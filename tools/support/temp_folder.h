@@ -1,5 +1,5 @@
-// TempFolder: a fresh folder under the system's temporary directory for one test,
-// removed with everything in it when the object goes.
+// TempFolder: a fresh folder under the system's temporary directory for one test or
+// benchmark, removed with everything in it when the object goes.
 #ifndef TEMP_FOLDER_H_
 #define TEMP_FOLDER_H_
 
