@@ -4,18 +4,22 @@
 Usage: check_layers.py [repository root]
 
 Each layer is a folder of sources (LAYERS, lowest first) and may include the
-headers of the layers it lists. Its tests (tests/<layer folder>) belong to it. A
-header in stratos/include belongs to the layer of the source of the same name
-(stratadb.h to stratos/storage, since stratos/storage/stratadb.cpp); a header
-there without such a source belongs to the highest layer among what it includes,
-or to none when it includes no layer's header. A header in a layer's own
-"include" folder (app/quiz/include) is its public header, open to the layers above
-it; any other header in a layer's folder is that layer's internal header: only the
-layer and its tests include it.
+headers of the layers it lists. Its tests (tests/<layer folder>) belong to it. The
+library's public headers lie in stratos/include/stratos/<layer>, included as
+"stratos/<layer>/<name>.h", and belong to that layer; those in
+stratos/include/stratos/common belong to every layer, and the front door
+stratos/include/stratos/stratos.h to the top one. A header that lies beside a
+layer's sources is that layer's internal header: only the layer's sources and
+tests include it, never a public header. A header in another layer's own "include"
+folder (app/quiz/include) is its public header, open to the layers above it. The
+build makes an upward include fail to
+compile; this check says the same over the sources and also sees what the build
+cannot (a relative path, a test reaching into another layer).
 
-Every folder that holds C or C++ sources must lie in a layer or among the clients
-(CLIENTS), which may include anything; a new folder fails the check until it is
-given its place here. Prints one line per broken rule and exits 1 if there is any.
+Every folder that holds C or C++ sources must lie in a layer, among the public
+headers, or among the clients (CLIENTS), which may include anything; a new folder
+fails the check until it is given its place here. Prints one line per broken rule
+and exits 1 if there is any.
 """
 
 import os
@@ -31,27 +35,45 @@ LAYERS = {
     "app/quiz": ["stratos/language", "stratos/query", "stratos/storage"],
     "app/shell": ["app/quiz", "wisp", "stratos/language", "stratos/query", "stratos/storage"],
 }
+# Where the library's public headers are included from, and the layer of each part
+# of it (None: shared by every layer).
+PUBLIC_ROOT = "stratos/include"
+PUBLIC_PARTS = {
+    "stratos/include/stratos/storage": "stratos/storage",
+    "stratos/include/stratos/query": "stratos/query",
+    "stratos/include/stratos/language": "stratos/language",
+    "stratos/include/stratos/stratos.h": "stratos/language",
+    "stratos/include/stratos/common": None,
+}
 # Folders of programs and helpers built on top of the layers, and the tests of
 # the tools (whose sample trees break the rules on purpose).
 CLIENTS = ["bench", "fuzz", "tools", "tests/support", "tests/tools", "app/program",
            "tests/app/program"]
 # Folders that hold no sources of their own making.
 IGNORED = ["build", ".git", ".ci"]
-PUBLIC_HEADERS = "stratos/include"
 # Layers whose headers lie beside their sources and are all open to the layers
 # above them.
 OPEN_LAYERS = ["wisp"]
 
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".h", ".hpp", ".y")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+NO_PLACE = object()
 
 
 def under(path, folder):
     return path == folder or path.startswith(folder + "/")
 
 
+def public_part(path):
+    """The layer of a public header (None: shared), or NO_PLACE outside every part."""
+    for part, layer in PUBLIC_PARTS.items():
+        if under(path, part):
+            return layer
+    return NO_PLACE
+
+
 def layer_of_path(path):
-    """The layer a source belongs to by its folder, its tests included, or None."""
+    """The layer a source, a test or an internal header belongs to by its folder, or None."""
     for layer in LAYERS:
         if under(path, layer) or under(path, "tests/" + layer):
             return layer
@@ -72,10 +94,10 @@ class Checker:
     def __init__(self, root):
         self.root = root
         self.files = list(source_files(root))
+        self.file_set = set(self.files)
         self.by_name = {}
         for path in self.files:
             self.by_name.setdefault(os.path.basename(path), []).append(path)
-        self.public_layers = {}
         self.problems = []
 
     def includes(self, path):
@@ -84,42 +106,23 @@ class Checker:
 
     def resolve(self, including, name):
         """The path of the header that including names, or None when it is not ours."""
-        here = os.path.normpath(os.path.join(os.path.dirname(including), name))
-        if here in self.files:
-            return here
-        public = PUBLIC_HEADERS + "/" + name
-        if public in self.files:
-            return public
+        here = os.path.normpath(os.path.join(os.path.dirname(including), name)).replace(os.sep, "/")
+        for candidate in (here, PUBLIC_ROOT + "/" + name, os.path.normpath(name)):
+            if candidate in self.file_set:
+                return candidate
         for candidate in self.by_name.get(os.path.basename(name), []):
-            if candidate.endswith("/" + name) or candidate == name:
+            if candidate.endswith("/" + name) and not under(candidate, PUBLIC_ROOT):
                 return candidate
         return None
 
-    def public_layer(self, header, seen=()):
-        """The layer of a header in stratos/include (None: no layer's own)."""
-        if header in self.public_layers:
-            return self.public_layers[header]
-        stem = os.path.splitext(os.path.basename(header))[0]
-        layer = None
-        for candidate in self.files:
-            if os.path.splitext(os.path.basename(candidate))[0] == stem and \
-                    not under(candidate, PUBLIC_HEADERS) and not under(candidate, "tests"):
-                layer = layer_of_path(candidate) or layer
-        if layer is None and header not in seen:
-            ranks = list(LAYERS)
-            for name in self.includes(header):
-                included = self.resolve(header, name)
-                if included is None or not under(included, PUBLIC_HEADERS):
-                    continue
-                found = self.public_layer(included, seen + (header,))
-                if found is not None and (layer is None or ranks.index(found) > ranks.index(layer)):
-                    layer = found
-        self.public_layers[header] = layer
-        return layer
-
     def check_folders(self):
         for path in self.files:
-            if under(path, PUBLIC_HEADERS) or layer_of_path(path) is not None:
+            if under(path, PUBLIC_ROOT):
+                if public_part(path) is NO_PLACE:
+                    self.problems.append(
+                        f"{path}: a public header outside the layers' header folders")
+                continue
+            if layer_of_path(path) is not None:
                 continue
             if any(under(path, client) for client in CLIENTS):
                 continue
@@ -128,29 +131,35 @@ class Checker:
 
     def check_includes(self):
         for path in self.files:
-            layer = layer_of_path(path)
-            if layer is None:
+            public = under(path, PUBLIC_ROOT)
+            layer = public_part(path) if public else layer_of_path(path)
+            if layer is None or layer is NO_PLACE:
                 continue
             for name in self.includes(path):
                 header = self.resolve(path, name)
                 if header is None:
                     continue
-                if under(header, PUBLIC_HEADERS):
-                    owner = self.public_layer(header)
-                    if owner is not None and owner != layer and owner not in LAYERS[layer]:
+                if under(header, PUBLIC_ROOT):
+                    owner = public_part(header)
+                    if owner is not None and owner is not NO_PLACE and owner != layer and \
+                            owner not in LAYERS[layer]:
                         self.problems.append(
                             f"{path}: {layer} includes {name}, a header of {owner} above it")
                     continue
                 owner = layer_of_path(header)
-                if owner is None or owner == layer:
+                if owner is None:
                     continue
-                if under(header, owner + "/include") or owner in OPEN_LAYERS:
-                    if owner not in LAYERS[layer]:
-                        self.problems.append(
-                            f"{path}: {layer} includes {name}, a header of {owner} above it")
-                else:
+                if owner != layer:
+                    if under(header, owner + "/include") or owner in OPEN_LAYERS:
+                        if owner not in LAYERS[layer]:
+                            self.problems.append(
+                                f"{path}: {layer} includes {name}, a header of {owner} above it")
+                        continue
                     self.problems.append(
                         f"{path}: {layer} includes {name}, an internal header of {owner}")
+                elif public and not under(header, owner + "/include"):
+                    self.problems.append(
+                        f"{path}: the public header includes {name}, an internal header of {owner}")
 
     def run(self):
         self.check_folders()

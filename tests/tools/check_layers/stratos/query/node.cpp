@@ -1,3 +1,3 @@
-// The query layer's source of node.h, which may include storage's public header.
-#include "node.h"
-#include "table.h"
+// The query layer's source of its public header, which may include storage's public header.
+#include "stratos/query/node.h"
+#include "stratos/storage/table.h"

@@ -1,4 +1,4 @@
 // The storage layer including a query header: the check must fail here.
-#include "node.h"
-#include "table.h"
+#include "stratos/query/node.h"
+#include "stratos/storage/table.h"
 #include "table_internal.h"

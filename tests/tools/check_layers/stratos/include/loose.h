@@ -1,0 +1,1 @@
+// A public header in no layer's header folder.
