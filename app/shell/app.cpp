@@ -100,6 +100,19 @@ void addMemoryPicture(const char* name, const wxImage& image) {
   wxMemoryFSHandler::AddFileWithMimeType(name, xpm.data(), xpm.size(), "image/x-xpm");
 }
 
+// Writes the failure being handled to standard error; the program goes on after it.
+void logCurrentException() {
+  try {
+    throw;
+  } catch (const StratosException& error) {
+    std::cerr << "inflecta: " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "inflecta: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "inflecta: unknown failure\n";
+  }
+}
+
 }  // namespace
 
 wxSize frameSizeFor(const wxRect& workArea) {
@@ -247,29 +260,11 @@ int IFXApp::OnExit() {
 }
 
 bool IFXApp::OnExceptionInMainLoop() {
-  try {
-    throw;
-  } catch (const StratosException& error) {
-    std::cerr << "inflecta: " << error.what() << "\n";
-  } catch (const std::exception& error) {
-    std::cerr << "inflecta: " << error.what() << "\n";
-  } catch (...) {
-    std::cerr << "inflecta: unknown failure\n";
-  }
+  logCurrentException();
   return true;
 }
 
-void IFXApp::OnUnhandledException() {
-  try {
-    throw;
-  } catch (const StratosException& error) {
-    std::cerr << "inflecta: " << error.what() << "\n";
-  } catch (const std::exception& error) {
-    std::cerr << "inflecta: " << error.what() << "\n";
-  } catch (...) {
-    std::cerr << "inflecta: unknown failure\n";
-  }
-}
+void IFXApp::OnUnhandledException() { logCurrentException(); }
 
 FontEnv* IFXApp::createFontEnv(int dpiX, int dpiY, double scale) {
   std::unique_ptr<FontEnv> env = newFHFontEnv(dpiX, dpiY, scale);
