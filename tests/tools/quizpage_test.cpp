@@ -92,4 +92,14 @@ TEST(QuizPageUsage, RefusesWhatItCannotRead) {
   }
 }
 
+TEST(QuizPageUsage, HelpPrintsEveryModeAndSucceeds) {
+  int status = -1;
+  const std::string help = quizpage("--help", status);
+  EXPECT_EQ(status, 0);
+  for (const char* mode : {"quizpage --check\n", "quizpage --image LOCATION OUT\n",
+                           "quizpage [--seed N] [--db PATH] URL\n"}) {
+    EXPECT_NE(help.find(mode), std::string::npos) << help;
+  }
+}
+
 }  // namespace

@@ -336,8 +336,13 @@ bool writeChime(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char kUsage[] = "usage: make_assets RECIPES FONT PICTURE_FOLDER WAV_PATH\n";
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
   if (argc != 5) {
-    std::cerr << "usage: make_assets RECIPES FONT PICTURE_FOLDER WAV_PATH\n";
+    std::cerr << kUsage;
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);

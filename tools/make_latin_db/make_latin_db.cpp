@@ -175,8 +175,13 @@ int build(const std::string& sources, const std::string& picture_folder,
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char kUsage[] = "usage: make_latin_db SOURCE_FOLDER PICTURE_FOLDER OUTPUT\n";
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
   if (argc != 4) {
-    std::cerr << "usage: make_latin_db SOURCE_FOLDER PICTURE_FOLDER OUTPUT\n";
+    std::cerr << kUsage;
     return 2;
   }
   wxInitializer toolkit;

@@ -245,18 +245,21 @@ const Mode kModes[] = {
     {"--image", "quizpage --image LOCATION OUT", runImage},
 };
 
-int usage() {
-  std::cerr << "usage:\n";
-  for (const Mode& mode : kModes) std::cerr << "  " << mode.usage << "\n";
-  std::cerr << "  quizpage [--seed N] [--db PATH] URL\n";
-  return 2;
+int usage(std::ostream& out, int status) {
+  out << "usage:\n";
+  for (const Mode& mode : kModes) out << "  " << mode.usage << "\n";
+  out << "  quizpage [--seed N] [--db PATH] URL\n";
+  return status;
 }
+
+int usage() { return usage(std::cerr, 2); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   std::string option = argv[1];
+  if (option == "--help") return usage(std::cout, 0);
   int (*run)(const std::vector<std::string>&) = runUrl;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   for (const Mode& mode : kModes) {
