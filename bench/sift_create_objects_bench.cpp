@@ -12,11 +12,23 @@
 // processor times (user and system), which the machine's load disturbs less;
 // "objects_per_second" of the Sift side; "script_mb", "peak_rss_mb" (stratos_run's
 // peak resident memory) and "peak_per_script" (the one over the other).
+//
+// The statement's parse alone: the same script naming an object type that does not
+// exist, so that the run stops at the statement's first check after the parse.
+// stratos_run's processor time on it, less that on a script of one such object
+// (starting, opening the database), is reading, splitting, scanning and parsing
+// the script (and the weeding before that check) and freeing what the parse
+// built. Beside it a plain read loop of the same file in this process. Counters:
+// "parse_ms_per_mb" and "read_ms_per_mb" (medians), "ratio_median" (the median of
+// the rounds' ratios, parse over read) and "parse_peak_per_script" (the failing
+// run's peak resident memory over the script's size).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,10 +86,12 @@ void writeFile(const std::string& path, const std::string& text) {
   check(static_cast<bool>(out), "cannot write " + path);
 }
 
-// The one CREATE OBJECTS statement; returns the script's size.
-size_t writeScript(const std::string& path) {
-  std::string text = "CREATE OBJECTS WITH OBJECT TYPE [word]\n";
-  for (int32_t i = 1; i <= kObjects; ++i) {
+// The one CREATE OBJECTS statement of count objects of type_name; returns the
+// script's size.
+size_t writeScript(const std::string& path, const std::string& type_name = "word",
+                   int32_t count = kObjects) {
+  std::string text = "CREATE OBJECTS WITH OBJECT TYPE [" + type_name + "]\n";
+  for (int32_t i = 1; i <= count; ++i) {
     text += "CREATE OBJECT FROM MONADS = {" + std::to_string(i) + "} [surface := \"" +
             surfaceOf(i) + "\"; lemma := \"" + lemmaOf(i) + "\"; pos := " + kConstants[posOf(i)] +
             "; frequency := " + std::to_string(frequencyOf(i)) + ";]\n";
@@ -107,14 +121,20 @@ double processCpuSeconds() {
 
 // Runs stratos_run with the script on the database, which it creates first when
 // create is set, its output thrown away; its wall and processor time and peak
-// resident memory.
-RunOutcome runStratosRun(const std::string& database, const std::string& script, bool create) {
+// resident memory. The run must succeed, or fail when should_fail is set: its
+// output is then compact JSON, so that no error block repeats the statement's
+// whole text on the error stream.
+RunOutcome runStratosRun(const std::string& database, const std::string& script, bool create,
+                         bool should_fail = false) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> words = {STRATOS_RUN, database, script};
   if (create) {
     words.insert(words.begin() + 1, "--create");
+  }
+  if (should_fail) {
+    words.insert(words.begin() + 1, {"--output", "cjson"});
   }
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(&word[0]);
@@ -129,7 +149,8 @@ RunOutcome runStratosRun(const std::string& database, const std::string& script,
   check(wait4(pid, &status, 0, &usage) == pid, "wait4");
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "stratos_run failed on " + script);
+  check(WIFEXITED(status) && (WEXITSTATUS(status) == 0) != should_fail,
+        std::string("stratos_run ") + (should_fail ? "did not fail" : "failed") + " on " + script);
   return {seconds, cpuSeconds(usage.ru_utime, usage.ru_stime),
           static_cast<int64_t>(usage.ru_maxrss) * 1024};
 }
@@ -249,6 +270,79 @@ void BM_CreateObjects(benchmark::State& state) {
   std::remove(script.c_str());
 }
 
+// The thread's processor time.
+double threadCpuSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Reads the file in blocks of 64 KB and counts its lines; the processor time.
+double readLoop(const std::string& path, int64_t& lines) {
+  const double start = threadCpuSeconds();
+  const int fd = open(path.c_str(), O_RDONLY);
+  check(fd >= 0, "cannot open " + path);
+  std::vector<char> block(1 << 16);
+  lines = 0;
+  for (;;) {
+    const ssize_t n = read(fd, block.data(), block.size());
+    check(n >= 0, "cannot read " + path);
+    if (n == 0) break;
+    lines += std::count(block.data(), block.data() + n, '\n');
+  }
+  close(fd);
+  return threadCpuSeconds() - start;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The statement's parse alone beside a plain read loop of the same file, one round
+// of each per iteration, alternating which goes first.
+void BM_ParseCreateObjects(benchmark::State& state) {
+  const std::string schema = folder().file("schema.sift");
+  writeFile(schema, kSchema);
+  const std::string database = folder().file("parse.db");
+  runStratosRun(database, schema, true);
+  const std::string script = folder().file("parse_only.sift");
+  const size_t script_bytes = writeScript(script, "no_such_type");
+  const std::string small = folder().file("parse_one.sift");
+  writeScript(small, "no_such_type", 1);
+  const double mb = static_cast<double>(script_bytes) / 1e6;
+  std::vector<double> parse;
+  std::vector<double> plain;
+  std::vector<double> ratios;
+  int64_t peak = 0;
+  int64_t lines = 0;
+  bool parse_first = false;
+  for (auto _ : state) {
+    double read_seconds = 0;
+    if (!parse_first) read_seconds = readLoop(script, lines);
+    const RunOutcome base = runStratosRun(database, small, false, true);
+    const RunOutcome run = runStratosRun(database, script, false, true);
+    if (parse_first) read_seconds = readLoop(script, lines);
+    const double parse_seconds = run.cpu_seconds - base.cpu_seconds;
+    state.SetIterationTime(parse_seconds);
+    parse.push_back(1000 * parse_seconds / mb);
+    plain.push_back(1000 * read_seconds / mb);
+    ratios.push_back(parse_seconds / read_seconds);
+    peak = std::max(peak, run.peak_bytes);
+    parse_first = !parse_first;
+  }
+  check(lines == kObjects + 2, "the read loop counted the wrong number of lines");
+  state.counters["script_mb"] = mb;
+  state.counters["parse_ms_per_mb"] = median(parse);
+  state.counters["read_ms_per_mb"] = median(plain);
+  state.counters["ratio_median"] = median(ratios);
+  state.counters["parse_peak_per_script"] =
+      static_cast<double>(peak) / static_cast<double>(script_bytes);
+  std::remove(script.c_str());
+  std::remove(database.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(BM_CreateObjects)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ParseCreateObjects)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
