@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "sift_ffeatures_eval.h"
@@ -42,6 +44,8 @@ enum eMOKind : int32_t { kNilMO = 0, kEmptyMO = 1 };
 
 void matchBlockString(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                       monad_m max_range, BlockString* block_string, StrawList& out);
+bool sequenceMatchesAt(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                       monad_m max_range, BlockString2* sequence);
 
 // A straw holding only mo.
 Straw* strawOf(MatchedObject* mo) {
@@ -513,18 +517,181 @@ void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Where the rest of a sequence after a power block matches
+//
+// Across a power block each match of the element before it tries the rest at every
+// candidate from the block's lower to its upper limit: over n objects, a rest that
+// matches at a few monads is tried about n * n times for a few straws. Where the
+// rest reads nothing of the matches before it (no object reference usage in it or in
+// the blocks inside it) and its candidates from a monad on are those from any
+// earlier monad cut there (no block in it related by overlap, whose candidates reach
+// back before the monad asked for), whether it matches at a monad is the same for
+// every match before it. Then it is tried once per monad in a context, window by
+// window as the matches before it need them, and each match extends only where it
+// matches; the straws and their order stay those of trying every candidate. Under a
+// hook the walk stays monad by monad.
+
+// Finds an object reference usage in the blocks it is shown.
+class ReferenceFinder : public BlockVisitor {
+ public:
+  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
+    found = found || object_block.constraintsUseObjectReferences();
+  }
+
+  bool found = false;
+};
+
+// Whether a match of sequence at a monad depends on that monad alone (see above).
+bool dependsOnMonadAlone(BlockString2* sequence) {
+  for (BlockString2* element = sequence; element != nullptr; element = element->getRest()) {
+    BlockString0& content = *element->getElement()->getBlockString0();
+    if (content.getBracketed() != nullptr) {
+      for (BlockString* alternative = content.getBracketed(); alternative != nullptr;
+           alternative = alternative->getAlternative()) {
+        if (!dependsOnMonadAlone(alternative->getSequence())) {
+          return false;
+        }
+      }
+      continue;
+    }
+    Block& block = *content.getBlock();
+    Blocks* inner = nullptr;
+    if (ObjectBlock* object_block = block.getObjectBlock()) {
+      if (object_block->constraintsUseObjectReferences() ||
+          object_block->getMonadSetRelationClause()->getOperation() == kOverlap) {
+        return false;
+      }
+      inner = object_block->getInnerBlocks();
+    } else if (GapBlock* gap = block.getGap()) {
+      inner = gap->getInnerBlocks();
+    }
+    if (inner != nullptr) {
+      ReferenceFinder finder;
+      inner->walk(finder, true);
+      if (finder.found) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The monads at which the rest of a sequence, from the element after a power block,
+// matches in one context; found window by window.
+class RestStarts {
+ public:
+  explicit RestStarts(BlockString2* rest) : m_rest(rest), m_alone(dependsOnMonadAlone(rest)) {}
+
+  bool alone() const { return m_alone; }
+
+  // Tries the rest at every candidate from..to not tried before.
+  void cover(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range,
+             monad_m from, monad_m to) {
+    int64_t cursor = from;
+    auto next = m_tried.upper_bound(from);
+    if (next != m_tried.begin() && std::prev(next)->second >= from) {
+      cursor = static_cast<int64_t>(std::prev(next)->second) + 1;
+    }
+    while (cursor <= to) {
+      const int64_t untried_last =
+          next == m_tried.end() ? to : std::min<int64_t>(to, static_cast<int64_t>(next->first) - 1);
+      if (cursor <= untried_last) {
+        tryWindow(env, U, Su, max_range, static_cast<monad_m>(cursor),
+                  static_cast<monad_m>(untried_last));
+      }
+      if (next == m_tried.end()) {
+        break;
+      }
+      cursor = static_cast<int64_t>(next->second) + 1;
+      ++next;
+    }
+    // from..to joins the windows tried, merged with those it touches.
+    int64_t first = from;
+    int64_t last = to;
+    auto it = m_tried.upper_bound(from);
+    if (it != m_tried.begin() && static_cast<int64_t>(std::prev(it)->second) + 1 >= from) {
+      --it;
+    }
+    while (it != m_tried.end() && static_cast<int64_t>(it->first) <= last + 1) {
+      first = std::min<int64_t>(first, it->first);
+      last = std::max<int64_t>(last, it->second);
+      it = m_tried.erase(it);
+    }
+    m_tried.emplace(static_cast<monad_m>(first), static_cast<monad_m>(last));
+  }
+
+  // The monads from on where the rest matches, of the windows covered.
+  std::set<monad_m>::const_iterator from(monad_m monad) const {
+    return m_starts.lower_bound(monad);
+  }
+  std::set<monad_m>::const_iterator end() const { return m_starts.end(); }
+
+ private:
+  void tryWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                 monad_m max_range, monad_m first, monad_m last) {
+    std::unique_ptr<StartMonadIterator> it(m_rest->getSMI(env, U, Su, first));
+    while (it->hasNext()) {
+      const monad_m start = it->next();
+      if (start > last) {
+        break;
+      }
+      if (start >= first && sequenceMatchesAt(env, U, Su, start, max_range, m_rest)) {
+        m_starts.insert(start);
+      }
+    }
+  }
+
+  BlockString2* m_rest;
+  bool m_alone;
+  std::map<monad_m, monad_m> m_tried;  // first to last monad; apart, not adjacent
+  std::set<monad_m> m_starts;
+};
+
+// The RestStarts of the sequences of the context being matched, made as they are
+// asked for; contexts inside blocks have their own while they are matched.
+class RestStartsScope {
+ public:
+  RestStartsScope() : m_outer(t_current) { t_current = this; }
+  ~RestStartsScope() { t_current = m_outer; }
+  RestStartsScope(const RestStartsScope&) = delete;
+  RestStartsScope& operator=(const RestStartsScope&) = delete;
+
+  // Those of rest in the current context; null outside one, under a hook or when
+  // rest does not stand alone.
+  static RestStarts* find(SiftExecEnv* env, BlockString2* rest) {
+    if (t_current == nullptr || env->m_pHook != nullptr) {
+      return nullptr;
+    }
+    auto found = t_current->m_starts.find(rest);
+    if (found == t_current->m_starts.end()) {
+      found = t_current->m_starts.emplace(rest, rest).first;
+    }
+    return found->second.alone() ? &found->second : nullptr;
+  }
+
+ private:
+  static thread_local RestStartsScope* t_current;
+
+  RestStartsScope* m_outer;
+  std::map<BlockString2*, RestStarts> m_starts;  // stays where it is as it grows
+};
+
+thread_local RestStartsScope* RestStartsScope::t_current = nullptr;
+
 // A sequence: each element from the monad after the match of the element before it,
 // or across a power block from every candidate monad within its limits. The
 // finished straws come in the order of extending each match in turn: by the
-// matches of the first element, then of the second, and so on.
-void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                   monad_m max_range, BlockString2* sequence, StrawList& out) {
+// matches of the first element, then of the second, and so on. With out null, only
+// whether the sequence matches at Sm, no straw made; with out, true.
+bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                   monad_m max_range, BlockString2* sequence, StrawList* out) {
   PooledMatches pooled;
   SequenceMatches& matches = *pooled;
   std::vector<Piece>& pieces = matches.pieces;
   matchPieces(env, U, Su, Sm, max_range, *sequence, 0, pieces);
   if (pieces.empty()) {
-    return;
+    return out != nullptr;
   }
   matches.levels.push_back(SequenceMatches::Level{sequence, 0});
   BlockString2* element = sequence;
@@ -544,6 +711,7 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
       high = std::min(limits.getHigh(), max_range);
       low = std::min(limits.getLow(), high);
     }
+    RestStarts* rest = power ? RestStartsScope::find(env, next) : nullptr;
     const size_t level = matches.levels.size() - 1;
     const size_t end = pieces.size();
     for (size_t i = begin; i < end; ++i) {
@@ -561,6 +729,20 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
         continue;
       }
       const int64_t to = high == MAX_MONAD ? Su.last() : std::min<int64_t>(after + high, Su.last());
+      if (rest != nullptr) {
+        if (from > to) {
+          continue;
+        }
+        rest->cover(env, U, Su, max_range, static_cast<monad_m>(from), static_cast<monad_m>(to));
+        for (auto start = rest->from(static_cast<monad_m>(from));
+             start != rest->end() && *start <= to; ++start) {
+          if (out == nullptr) {
+            return true;
+          }
+          matchPieces(env, U, Su, *start, max_range, *next, i, pieces);
+        }
+        continue;
+      }
       std::unique_ptr<StartMonadIterator> it(next->getSMI(env, U, Su, static_cast<monad_m>(from)));
       while (it->hasNext()) {
         const monad_m start = it->next();
@@ -575,7 +757,10 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
     element = next;
   }
   if (element->getRest() != nullptr) {
-    return;
+    return out != nullptr;
+  }
+  if (out == nullptr) {
+    return pieces.size() > begin;
   }
   // Each finished straw: the last element's match, and in front of it those of its
   // ancestors; its last monad stays that of the last element's match.
@@ -595,8 +780,14 @@ void matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
       prependPiece(*straw, pieces[index], objectBlockOf(*matches.levels[l].element));
       index = pieces[index].parent;
     }
-    out.append(straw.release());
+    out->append(straw.release());
   }
+  return true;
+}
+
+bool sequenceMatchesAt(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                       monad_m max_range, BlockString2* sequence) {
+  return matchSequence(env, U, Su, Sm, max_range, sequence, nullptr);
 }
 
 // The alternatives of an OR, each one's straws after those of the one before.
@@ -604,7 +795,7 @@ void matchBlockString(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads&
                       monad_m max_range, BlockString* block_string, StrawList& out) {
   for (BlockString* alternative = block_string; alternative != nullptr;
        alternative = alternative->getAlternative()) {
-    matchSequence(env, U, Su, Sm, max_range, alternative->getSequence(), out);
+    matchSequence(env, U, Su, Sm, max_range, alternative->getSequence(), &out);
   }
 }
 
@@ -645,6 +836,7 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
 void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                   BlockString* block_string, const UsingRange* range, monad_m max_range,
                   SiftHook* hook, bool keep, StrawList& result, bool& found) {
+  RestStartsScope rest_starts;
   SetOfMonads quiet;
   std::unique_ptr<StartMonadIterator> it;
   if (hook != nullptr) {

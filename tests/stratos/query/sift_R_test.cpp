@@ -352,6 +352,105 @@ TEST_F(Retrieval, AHookWatchesTheTopLevelAndCanStopIt) {
   }
 }
 
+namespace {
+
+// Collects the straws the retrieval shows it, in their order.
+class CollectingHook : public SiftHook {
+ public:
+  bool mayStart(bool& keepStraws) override {
+    keepStraws = true;
+    return true;
+  }
+  void queryEnded(bool failed) override { m_failed = failed; }
+  bool mayContinue(StrawList& straws) override {
+    StrawList copies;
+    copies.appendCopiesOf(straws);
+    m_straws.getStrawList()->keepRetrieved(copies);
+    return true;
+  }
+  bool mayShowResult() override { return true; }
+  void clean() override {}
+
+  std::string text() const { return m_failed ? "failed" : sheafText(m_straws); }
+
+ private:
+  Sheaf m_straws{false};
+  bool m_failed = false;
+};
+
+}  // namespace
+
+// Across a power block the rest is tried once per monad where nothing in it reads
+// the matches before it, and at every candidate for every match where something
+// does; either way the straws and their order are those of the walk that tries
+// every candidate for every match (the walk a hook gets).
+TEST_F(Retrieval, AcrossAPowerBlockTheStrawsAreThoseOfTryingEveryMonad) {
+  const std::vector<Case> cases = {
+      {"[word] .. [word] [word pos=adverb]",
+       [] {
+         return topograph(blocks(sequence({Obj("word"), Pow(), Obj("word"), word("adverb")})));
+       },
+       kAll, MAX_MONAD, ""},
+      {"[word pos=noun] .. [word] .. [word pos=adverb]",
+       [] {
+         return topograph(
+             blocks(sequence({word("noun"), Pow(), Obj("word"), Pow(), word("adverb")})));
+       },
+       kAll, MAX_MONAD, ""},
+      {"the same WITH MAX RANGE 4 IN {1-3, 5-10}",
+       [] {
+         return topograph(
+             blocks(sequence({word("noun"), Pow(), Obj("word"), Pow(), word("adverb")})));
+       },
+       setOf({{1, 3}, {5, 10}}), 4, ""},
+      {"[word pos=verb] .. BETWEEN 1 AND 2 [word] .. BETWEEN 0 AND 3 [word pos=noun]",
+       [] {
+         return topograph(blocks(
+             sequence({word("verb"), Pow{1, 2}, Obj("word"), Pow{0, 3}, word("noun")})));
+       },
+       kAll, MAX_MONAD, ""},
+      {"[word AS w] .. [word] [word frequency > w.frequency]: the rest reads w",
+       [] {
+         return topograph(blocks(sequence(
+             {Obj("word").ref("w"), Pow(), Obj("word"),
+              Obj("word").where(where(compareReference("frequency", kGreaterThan, "w",
+                                                       "frequency")))})));
+       },
+       kAll, MAX_MONAD, ""},
+      {"[word pos=verb] .. ([word pos=adverb] OR [phrase] [gap? RETRIEVE] [word]*{1-2})",
+       [] {
+         return topograph(blocks(sequence(
+             {word("verb"), Pow(),
+              alternatives({sequence({word("adverb")}),
+                            sequence({Obj("phrase"), Gap(true).retrieve(kRetrieve),
+                                      Elem(Obj("word")).star({{1, 2}})})})})));
+       },
+       setOf({{1, 7}, {9, 10}}), MAX_MONAD, ""},
+      {"[word pos=noun] .. [sentence [word pos=verb] .. [word pos=adverb]]",
+       [] {
+         return topograph(blocks(sequence(
+             {word("noun"), Pow(),
+              within("sentence", sequence({word("verb"), Pow(), word("adverb")}))})));
+       },
+       kAll, MAX_MONAD, ""},
+      {"[word pos=verb] .. NOTEXIST [word pos=adverb] [word pos=noun]",
+       [] {
+         return topograph(blocks(
+             sequence({word("verb"), Pow(), word("adverb").notExist(), word("noun")})));
+       },
+       kAll, MAX_MONAD, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string found = textOf(c.tree(), c.in, c.max_range);
+    EXPECT_NE(found, "failed") << c.query;
+    CollectingHook hook;
+    env.m_pHook = &hook;
+    textOf(c.tree(), c.in, c.max_range);
+    env.m_pHook = nullptr;
+    EXPECT_EQ(found, hook.text()) << c.query;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The application's queries
 
