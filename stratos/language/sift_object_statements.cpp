@@ -62,28 +62,6 @@ SiftType* makeSiftType(SiftExecEnv* env, FEATURE_TYPE type) {
   }
 }
 
-// The new objects of CREATE OBJECTS, which live in the environment's arena:
-// destroyed (each destroys its values) when the statement is done with them, also
-// when it leaves through an exception.
-class NewObjects {
- public:
-  NewObjects() = default;
-  ~NewObjects() { destroy(); }
-  NewObjects(const NewObjects&) = delete;
-  NewObjects& operator=(const NewObjects&) = delete;
-
-  std::list<InstObject*>& list() { return m_objects; }
-  void destroy() {
-    for (InstObject* object : m_objects) {
-      object->~InstObject();
-    }
-    m_objects.clear();
-  }
-
- private:
-  std::list<InstObject*> m_objects;
-};
-
 }  // namespace
 
 bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
@@ -107,7 +85,9 @@ bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
     feature_env.addFeature(index, feature, type.release());
     ++index;
   }
-  spec->resolveFeatureIndices(feature_env);
+  if (spec != nullptr) {
+    spec->resolveFeatureIndices(feature_env);
+  }
   return true;
 }
 
@@ -302,11 +282,17 @@ bool CreateObjectFromID_DsStatement::monads(bool& ok) {
 // ---- CREATE OBJECTS ----
 
 CreateObjectsStatement::CreateObjectsStatement(SiftExecEnv* env, std::string* object_type_name,
-                                               ObjectSpecNoOT* objects)
+                                               WrittenObjects* objects)
     : Statement(env), m_pObjects(objects), m_pObjectTypeName(object_type_name),
       m_object_type_id(NIL), m_range_type(kMultipleRangeObjects) {}
 
-CreateObjectsStatement::~CreateObjectsStatement() { deleteObjectSpecNoOTChain(m_pObjects); }
+CreateObjectsStatement::CreateObjectsStatement(SiftExecEnv* env, std::string* object_type_name,
+                                               ObjectSpecNoOT* objects)
+    : CreateObjectsStatement(env, object_type_name, new WrittenObjects()) {
+  m_pObjects->addChain(objects);
+}
+
+CreateObjectsStatement::~CreateObjectsStatement() = default;
 
 void CreateObjectsStatement::weed(bool& ok) {
   ok = true;
@@ -327,11 +313,11 @@ bool CreateObjectsStatement::symbol(bool& ok) {
     return false;
   }
   m_features.remove_if([](const FeatureInfo& feature) { return feature.getIsComputed(); });
-  if (!buildFeatureEnv(m_pEnv, m_features, m_feature_env, m_pObjects)) {
+  if (!buildFeatureEnv(m_pEnv, m_features, m_feature_env, nullptr)) {
     return false;
   }
-  return m_pObjects->symbol(m_pEnv, *m_pObjectTypeName, m_object_type_id, m_feature_env,
-                            ok);
+  m_pObjects->resolveFeatureIndices(m_feature_env);
+  return m_pObjects->symbol(m_pEnv, *m_pObjectTypeName, m_feature_env, ok);
 }
 
 bool CreateObjectsStatement::type(bool& ok) {
@@ -348,16 +334,21 @@ bool CreateObjectsStatement::exec() {
   StrataDB* db = m_pEnv->m_pDB;
   m_pResult = newResultTable({{"object_count", kTCInteger}});
   StatementTransaction transaction(db);
-  NewObjects objects;
-  if (!m_pObjects->makeInstObjects(m_pEnv, objects.list(), m_feature_env)) {
+  if (!m_pObjects->drawID_Ds(m_pEnv)) {
     appendError(m_pEnv, "Something went wrong while making list of objects to create.\n");
     transaction.abort();
     m_pResult->append("0");
     return false;
   }
+  // The objects go to the storage layer in batches, each made just before it is
+  // written, so that only one batch of instance objects is in memory at a time.
   int32_t count = 0;
-  if (!db->createObjects(*m_pObjectTypeName, m_object_type_id, m_features, objects.list(),
-                         m_range_type, count)) {
+  const bool written = m_pObjects->writeInBatches(
+      m_feature_env, [&](const std::list<InstObject*>& objects) {
+        return db->createObjects(*m_pObjectTypeName, m_object_type_id, m_features, objects,
+                                 m_range_type, count);
+      });
+  if (!written) {
     appendError(m_pEnv, "Something went wrong while creating objects. Some objects may have "
                         "been\ncreated.  Be sure to check the object count in the result "
                         "table.\n");
@@ -374,7 +365,6 @@ bool CreateObjectsStatement::exec() {
     return false;
   }
   m_pResult->append(long2string(count));
-  objects.destroy();
   if (!m_pEnv->updateAll_m_1()) {
     appendError(m_pEnv, kAll_m_1NotUpdated);
     return false;

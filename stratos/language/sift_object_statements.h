@@ -5,8 +5,9 @@
 // object type; the update statements use it too.
 //
 // The parser builds each statement and hands it the heap objects it made (written
-// monad sets, id_d chains, object specifications), which the statement owns. Each
-// makes a one-row result table: the new id_d, or the number of objects created.
+// monad sets, id_d chains, object specifications; for CREATE OBJECTS the compact
+// list of its objects), which the statement owns. Each makes a one-row result
+// table: the new id_d, or the number of objects created.
 #ifndef SIFT_OBJECT_STATEMENTS_H_
 #define SIFT_OBJECT_STATEMENTS_H_
 
@@ -15,15 +16,16 @@
 #include <string>
 
 #include "sift_statement_clauses.h"
+#include "sift_written_objects.h"
 #include "stratos/common/stratos_types.h"
 #include "stratos/query/sift_statement.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/monads.h"
 
 // Resets feature_env to the non-computed features of features, numbered in list
-// order, each with its declared type resolved; then lets spec (an object or, for
-// CREATE OBJECTS, the whole chain) find the index of each feature it assigns. False
-// on a database failure. Throws StratosException for a FEATURE_TYPE of no kind.
+// order, each with its declared type resolved; then lets spec (an object; may be
+// null) find the index of each feature it assigns. False on a database failure.
+// Throws StratosException for a FEATURE_TYPE of no kind.
 bool buildFeatureEnv(SiftExecEnv* env, const std::list<FeatureInfo>& features,
                      FeatureEnv& feature_env, ObjectSpecBase* spec);
 
@@ -95,8 +97,11 @@ class CreateObjectFromID_DsStatement : public CreateObjectStatement {
 // CREATE OBJECTS WITH OBJECT TYPE [name] and its objects.
 class CreateObjectsStatement : public Statement {
  public:
+  // Takes over the name and the objects (not null).
+  CreateObjectsStatement(SiftExecEnv* env, std::string* object_type_name,
+                         WrittenObjects* objects);
   // Takes over the name and the chain of objects (the object written last first;
-  // not null).
+  // not null), which becomes the compact form.
   CreateObjectsStatement(SiftExecEnv* env, std::string* object_type_name,
                          ObjectSpecNoOT* objects);
   ~CreateObjectsStatement() override;
@@ -111,7 +116,7 @@ class CreateObjectsStatement : public Statement {
   bool exec() override;
 
  private:
-  ObjectSpecNoOT* m_pObjects;  // owned chain
+  std::unique_ptr<WrittenObjects> m_pObjects;
   std::unique_ptr<std::string> m_pObjectTypeName;
   std::list<FeatureInfo> m_features;  // without the computed ones
   id_d m_object_type_id;

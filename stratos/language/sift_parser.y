@@ -37,6 +37,7 @@
 #include "sift_segment_statements.h"
 #include "sift_select_statements.h"
 #include "sift_statement_clauses.h"
+#include "sift_written_objects.h"
 #include "stratos/common/stratos_types.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/language/sift_scanner.h"
@@ -683,16 +684,46 @@ create_objects_statement(A) ::= CREATE OBJECTS WITH OBJECT TYPE OPEN_SQUARE_BRAC
     object_type_name(N) CLOSE_SQUARE_BRACKET object_creations(L).
                                                             { A = new CreateObjectsStatement(env, N, L); }
 
-%type object_creations {ObjectSpecNoOT*}
-%destructor object_creations { deleteObjectSpecNoOTChain($$); }
-object_creations(A) ::= object_creation(O).                 { A = O; }
-object_creations(A) ::= object_creations(L) object_creation(O).  { O->setNext(L); A = O; }
+// The objects are read into one compact list as they come: an object's head starts
+// it, each assignment is added to it, and no object or assignment becomes a node
+// of its own.
+%type object_creations {WrittenObjects*}
+%destructor object_creations { delete $$; }
+object_creations(A) ::= object_creation_open(L) CLOSE_SQUARE_BRACKET.  { A = L; }
 
-%type object_creation {ObjectSpecNoOT*}
-%destructor object_creation { delete $$; }
-object_creation(A) ::= CREATE OBJECT FROM monads_assignment(S) opt_with_id_d(I)
-    OPEN_SQUARE_BRACKET opt_feature_assignments(F) CLOSE_SQUARE_BRACKET.
-                                                            { A = new ObjectSpecNoOT(S, I, F, nullptr); }
+%type object_creation_open {WrittenObjects*}
+%destructor object_creation_open { delete $$; }
+object_creation_open(A) ::= object_creation_head(H).
+    { std::unique_ptr<WrittenObjects> objects(new WrittenObjects()); objects->addObject(H.monads, H.id); A = objects.release(); }
+object_creation_open(A) ::= object_creations(L) object_creation_head(H).
+    { A = L; A->addObject(H.monads, H.id); }
+object_creation_open(A) ::= object_creation_open(L) written_feature_name(N) COLON_EQUALS
+    written_value(V) SEMICOLON.                             { A = L; A->addAssignment(N, V); }
+
+%type object_creation_head {WrittenObjectHead}
+%destructor object_creation_head { delete $$.monads; }
+object_creation_head(A) ::= CREATE OBJECT FROM monads_assignment(S) opt_with_id_d(I)
+    OPEN_SQUARE_BRACKET.                                    { A.monads = S; A.id = I; }
+
+// The name's token, whose text a MONADS token lacks.
+%type written_feature_name {Token*}
+%destructor written_feature_name { deleteToken($$); }
+written_feature_name(A) ::= IDENTIFIER(T).                  { A = T; }
+written_feature_name(A) ::= MONADS(T).                      { A = T; }
+
+// An expression as an object's assignment has it: numbers, strings and identifiers
+// stay plain.
+%type written_value {WrittenValue}
+%destructor written_value { deleteWrittenValue($$); }
+written_value(A) ::= signed_integer(V).                     { A = writtenNumber(V); }
+written_value(A) ::= STRING(T).                             { A = writtenToken(WrittenValue::kValueString, T); }
+written_value(A) ::= IDENTIFIER(T).                         { A = writtenToken(WrittenValue::kValueIdentifier, T); }
+written_value(A) ::= monad_set_literal(S).                  { A = writtenExpression(new Expression(S)); }
+written_value(A) ::= OPEN_BRACKET CLOSE_BRACKET.            { A = writtenExpression(new Expression()); }
+written_value(A) ::= OPEN_BRACKET integer_list(L) CLOSE_BRACKET.
+                                                            { A = writtenExpression(new Expression(L)); }
+written_value(A) ::= OPEN_BRACKET identifier_list(L) CLOSE_BRACKET.
+                                                            { A = writtenExpression(new Expression(L, kExprListOfIdentifier)); }
 
 %type update_objects_by_monads_statement {Statement*}
 %destructor update_objects_by_monads_statement { delete $$; }

@@ -140,6 +140,11 @@ enum eSiftTypeKind : int32_t {
   kSetOfMonads = 8
 };
 
+// The value that expression gives a feature of the declared type. REQUIRES: the
+// expression's type check against type has passed. Throws StratosException for a
+// value that cannot be made.
+StrataValue makeStrataValue(const Expression& expression, const SiftType& type);
+
 // The declared type of a feature.
 class SiftType {
  public:
@@ -302,6 +307,8 @@ class FeatureAssignment {
   void setNext(FeatureAssignment* next) { m_next = next; }
   const std::string& getName() const { return *m_pName; }
   Expression* getExpression() const { return m_pExpression.get(); }
+  // Hands the expression over; the assignment keeps none.
+  Expression* releaseExpression() { return m_pExpression.release(); }
   // The feature's index in the statement's FeatureEnv; -1 until resolved.
   int32_t getIndex() const { return m_index; }
   void setIndex(int32_t index) { m_index = index; }
@@ -481,6 +488,9 @@ class ObjectSpecNoOT : public ObjectSpecBase, public ByMonads {
   id_d getID_D() const { return m_id_d; }
   void setID_D(id_d id) { m_id_d = id; }
   ObjectSpecNoOT* getNext() const { return m_next; }
+  // Hand the written set and the assignments over; the object keeps neither.
+  SiftMonadSetElement* releaseElements() { return m_pElements.release(); }
+  FeatureAssignment* releaseAssignments() { return m_pAssignments.release(); }
   // Links the chain so far behind this object. REQUIRES: no next yet.
   void setNext(ObjectSpecNoOT* next) { m_next = next; }
   // The object written after this one; set by the weed check.

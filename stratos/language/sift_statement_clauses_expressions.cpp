@@ -259,9 +259,6 @@ bool Expression::toValueString(SiftExecEnv* env, std::string& out, bool translat
 
 // ---- Values of new objects ----
 
-namespace {
-
-// The value of expression for a feature of the declared type.
 StrataValue makeStrataValue(const Expression& expression, const SiftType& type) {
   switch (type.getKind()) {
     case kInteger:
@@ -288,8 +285,6 @@ StrataValue makeStrataValue(const Expression& expression, const SiftType& type) 
   }
   STRATOS_THROW(StratosException, kSource, "Unknown type kind");
 }
-
-}  // namespace
 
 // In written order, so that of two assignments to one feature the later one counts.
 void FeatureAssignment::makeStrataValues(const FeatureEnv& features, StrataValue* values) const {
