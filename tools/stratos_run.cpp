@@ -16,9 +16,7 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "stratos/stratos.h"
@@ -135,22 +133,20 @@ bool isFolder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// What is wrong with the script's path, or "" when it reads.
-std::string readScript(const std::string& path, std::string& text) {
+// Opens the script for reading (nothing to open for standard input, an empty
+// path); what is wrong with its path, or "" when it opens. The script is read as
+// its statements run, never held whole.
+std::string openScript(const std::string& path, std::ifstream& file) {
   if (path.empty()) {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return "";
   }
   if (isFolder(path)) {
     return path + " is a folder, not a script";
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  file.open(path, std::ios::binary);
+  if (!file) {
     return "cannot read " + path;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
   return "";
 }
 
@@ -212,8 +208,8 @@ bool createDatabase(const Options& options) {
 }
 
 int run(const Options& options) {
-  std::string script;
-  std::string problem = readScript(options.script, script);
+  std::ifstream file;
+  std::string problem = openScript(options.script, file);
   if (problem.empty() && options.create && !isFolder(options.database) &&
       !createDatabase(options)) {
     return 1;
@@ -227,7 +223,8 @@ int run(const Options& options) {
   }
   StratosEnv env(options.output, kCSUTF8, "", "", options.key, options.database, kSQLite3);
   bool compiler_ok = false;
-  bool db_ok = env.executeQuery(script, compiler_ok, true, true);
+  std::istream& script = options.script.empty() ? std::cin : file;
+  bool db_ok = env.executeStream(script, compiler_ok, true, true);
   return db_ok && compiler_ok ? 0 : 1;
 }
 

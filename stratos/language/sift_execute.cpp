@@ -266,7 +266,8 @@ bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
     std::unique_ptr<Bigstring> piece(splitter.scan());
     if (!isBlankPiece(*piece)) {
       piece->addChars(" GO", 3);
-      std::string text = piece->toString();
+      // The piece's chunks go as the text is copied out of them.
+      std::string text = piece->takeString();
       piece.reset();
       runInEnvelope(env, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
     }

@@ -62,6 +62,11 @@ bool StratosEnv::executeQuery(const std::string& query, bool& bCompilerOK, bool 
   return siftExecuteString(m_pEnv.get(), query, bCompilerOK, bPrintResult, bReportError, nullptr);
 }
 
+bool StratosEnv::executeStream(std::istream& input, bool& bCompilerOK, bool bPrintResult,
+                               bool bReportError) {
+  return siftExecuteStream(m_pEnv.get(), input, bCompilerOK, bPrintResult, bReportError, nullptr);
+}
+
 Sheaf* StratosEnv::releaseSheaf() {
   std::unique_ptr<Statement> statement = std::move(m_pEnv->m_pStatement);
   if (statement == nullptr) {

@@ -60,3 +60,28 @@ std::string Bigstring::toString() const {
   }
   return text;
 }
+
+std::string Bigstring::takeString() {
+  size_t total = 0;
+  for (const ArenaChunk* chunk = m_first; chunk != nullptr; chunk = chunk->next) {
+    total += static_cast<size_t>(chunk->used);
+  }
+  std::string text;
+  text.reserve(total);
+  ArenaChunk* chunk = m_first;
+  while (chunk != nullptr) {
+    const char* from = reinterpret_cast<const char*>(chunk->data);
+    inRuns(static_cast<size_t>(chunk->used),
+           [&](size_t at, size_t run) { text.append(from + at, run); });
+    ArenaChunk* next = chunk->next;
+    if (chunk != m_first) {
+      m_first->next = next;
+      delete chunk;
+    }
+    chunk = next;
+  }
+  m_first->next = nullptr;
+  m_first->used = 0;
+  m_current = m_first;
+  return text;
+}

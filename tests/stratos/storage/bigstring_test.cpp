@@ -127,3 +127,21 @@ TEST(Bigstring, LongTextsInTheDefaultChunkSize) {
   EXPECT_GT(chunks(text).size(), 3u);
   EXPECT_EQ(text.toString(), expected);
 }
+
+// takeString gives what toString gives, frees the chunks on the way and leaves an
+// empty text of one chunk that takes new bytes.
+TEST(Bigstring, TakeStringEmptiesTheText) {
+  Bigstring text(7);
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    text.addChars("abcde", 5);
+    text.addChar(static_cast<char>('0' + i % 10));
+    expected += "abcde" + std::string(1, static_cast<char>('0' + i % 10));
+  }
+  ASSERT_GT(chunks(text).size(), 3u);
+  EXPECT_EQ(text.takeString(), expected);
+  EXPECT_EQ(chunks(text), (Chunks{{7, 0}}));
+  EXPECT_EQ(text.takeString(), "");
+  text.addChars("again", 5);
+  EXPECT_EQ(text.toString(), "again");
+}

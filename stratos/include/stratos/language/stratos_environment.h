@@ -4,12 +4,13 @@
 // Sift texts through the pipeline and hands the sheaf of the last statement over.
 //
 // Calling order: construct, optionally connectionOk, then any number of
-// executeQuery calls, each optionally followed by releaseSheaf, then destroy. One
-// caller at a time.
+// executeQuery (or executeStream) calls, each optionally followed by releaseSheaf,
+// then destroy. One caller at a time.
 #ifndef STRATOS_ENVIRONMENT_H_
 #define STRATOS_ENVIRONMENT_H_
 
 #include <cstdint>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,10 @@ class StratosEnv {
   // console text. A library exception from a statement reaches the caller.
   bool executeQuery(const std::string& query, bool& bCompilerOK, bool bPrintResult,
                     bool bReportError);
+  // The same for the statements read from input, which must outlive the call: only
+  // the statement being run is held, not the whole text.
+  bool executeStream(std::istream& input, bool& bCompilerOK, bool bPrintResult,
+                     bool bReportError);
 
   // Hands over the sheaf of the last statement run, or null when it left none (no
   // statement, no result, a table or a flat sheaf). The statement and its result

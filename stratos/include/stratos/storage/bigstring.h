@@ -17,6 +17,9 @@ class Bigstring : public Arena {
   // Links a new empty chunk of the chunk size and makes it current.
   void addChunk();
   std::string toString() const;
+  // The same text, with each chunk freed as soon as it is copied, so that a long
+  // text is not held twice; the Bigstring is left empty, as after clear.
+  std::string takeString();
 };
 
 #endif  // BIGSTRING_H_
