@@ -14,16 +14,19 @@
 // peak resident memory) and "peak_per_script" (the one over the other).
 //
 // The statement's parse alone: the same script naming an object type that does not
-// exist, so that the run stops at the statement's first check after the parse.
-// stratos_run's processor time on it, less that on a script of one such object
-// (starting, opening the database), is reading, splitting, scanning and parsing
-// the script (and the weeding before that check) and freeing what the parse
-// built. Beside it a plain read loop of the same file in this process. Counters:
-// "parse_ms_per_mb" and "read_ms_per_mb" (medians), "ratio_median" (the median of
-// the rounds' ratios, parse over read) and "parse_peak_per_script" (the failing
-// run's peak resident memory over the script's size).
+// exist, so that the statement stops at its first check after the parse. Run by
+// siftExecuteString on the script's text in a child process of the benchmark, its
+// processor time is splitting, scanning and parsing the script (and the weeding
+// before that check) and freeing what the parse built; beside it a plain read
+// loop of the same file, alternating which goes first. Run by stratos_run, its
+// processor time less that on a script of one such object (starting, opening the
+// database) adds reading the file. Counters: "parse_ms_per_mb", "read_ms_per_mb"
+// and "run_parse_ms_per_mb" (medians), "ratio_median" (the median of the rounds'
+// ratios, parse over read) and "parse_peak_per_script" (stratos_run's peak
+// resident memory on that script over the script's size).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +47,8 @@
 #include <string>
 #include <vector>
 
+#include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
@@ -299,8 +304,50 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The statement that fails after its parse, run on text in a child process of
+// this one, with its free memory handed back first, so that the parse starts on
+// a heap as bare as a fresh program's (on a heap that an earlier parse left, it
+// runs several times faster than any program that runs a script ever sees); the
+// child's processor time for it.
+double parseInChild(const std::string& database, const std::string& text) {
+  int fds[2];
+  check(pipe(fds) == 0, "pipe");
+  const pid_t pid = fork();
+  check(pid >= 0, "fork");
+  if (pid == 0) {
+    close(fds[0]);
+    double seconds = -1;
+    try {
+      malloc_trim(0);
+      SQLite3StrataDB db(database, "");
+      SiftExecEnv env(&db, nullptr);
+      const double start = threadCpuSeconds();
+      bool compiler_ok = true;
+      siftExecuteString(&env, text, compiler_ok, false, false, nullptr);
+      env.m_pStatement.reset();
+      seconds = threadCpuSeconds() - start;
+      if (compiler_ok || env.m_pError->getError().find("does not exist") == std::string::npos) {
+        seconds = -1;  // the statement did not stop at the missing object type
+      }
+    } catch (...) {
+      seconds = -1;
+    }
+    const bool written = write(fds[1], &seconds, sizeof seconds) == sizeof seconds;
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  double seconds = -1;
+  const bool read_ok = read(fds[0], &seconds, sizeof seconds) == sizeof seconds;
+  close(fds[0]);
+  int status = 0;
+  check(waitpid(pid, &status, 0) == pid, "waitpid");
+  check(read_ok && seconds >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+        "the parse in the child process failed");
+  return seconds;
+}
+
 // The statement's parse alone beside a plain read loop of the same file, one round
-// of each per iteration, alternating which goes first.
+// of each per iteration, alternating which goes first; then the same by stratos_run.
 void BM_ParseCreateObjects(benchmark::State& state) {
   const std::string schema = folder().file("schema.sift");
   writeFile(schema, kSchema);
@@ -314,20 +361,26 @@ void BM_ParseCreateObjects(benchmark::State& state) {
   std::vector<double> parse;
   std::vector<double> plain;
   std::vector<double> ratios;
+  std::vector<double> run_parse;
   int64_t peak = 0;
   int64_t lines = 0;
   bool parse_first = false;
   for (auto _ : state) {
     double read_seconds = 0;
-    if (!parse_first) read_seconds = readLoop(script, lines);
-    const RunOutcome base = runStratosRun(database, small, false, true);
-    const RunOutcome run = runStratosRun(database, script, false, true);
-    if (parse_first) read_seconds = readLoop(script, lines);
-    const double parse_seconds = run.cpu_seconds - base.cpu_seconds;
+    double parse_seconds = 0;
+    {
+      const std::string text = readFileBytes(script);
+      if (!parse_first) read_seconds = readLoop(script, lines);
+      parse_seconds = parseInChild(database, text);
+      if (parse_first) read_seconds = readLoop(script, lines);
+    }
     state.SetIterationTime(parse_seconds);
     parse.push_back(1000 * parse_seconds / mb);
     plain.push_back(1000 * read_seconds / mb);
     ratios.push_back(parse_seconds / read_seconds);
+    const RunOutcome base = runStratosRun(database, small, false, true);
+    const RunOutcome run = runStratosRun(database, script, false, true);
+    run_parse.push_back(1000 * (run.cpu_seconds - base.cpu_seconds) / mb);
     peak = std::max(peak, run.peak_bytes);
     parse_first = !parse_first;
   }
@@ -336,6 +389,7 @@ void BM_ParseCreateObjects(benchmark::State& state) {
   state.counters["parse_ms_per_mb"] = median(parse);
   state.counters["read_ms_per_mb"] = median(plain);
   state.counters["ratio_median"] = median(ratios);
+  state.counters["run_parse_ms_per_mb"] = median(run_parse);
   state.counters["parse_peak_per_script"] =
       static_cast<double>(peak) / static_cast<double>(script_bytes);
   std::remove(script.c_str());
