@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/query/sift_query_clauses.h"
@@ -23,6 +24,23 @@ bool isListKind(FEATURE_TYPE type) {
   return kind == kFeatureKindListOfInteger || kind == kFeatureKindListOfID_D ||
          kind == kFeatureKindListOfEnum;
 }
+
+// ---- Memory ----
+
+void* MatchedObject::operator new(size_t size) { return slab_pool::allocate(size); }
+void MatchedObject::operator delete(void* block) noexcept { slab_pool::release(block); }
+void* LListNode<MatchedObject>::operator new(size_t size) { return slab_pool::allocate(size); }
+void LListNode<MatchedObject>::operator delete(void* block) noexcept {
+  slab_pool::release(block);
+}
+void* Straw::operator new(size_t size) { return slab_pool::allocate(size); }
+void Straw::operator delete(void* block) noexcept { slab_pool::release(block); }
+void* LListNode<Straw>::operator new(size_t size) { return slab_pool::allocate(size); }
+void LListNode<Straw>::operator delete(void* block) noexcept { slab_pool::release(block); }
+void* StrawList::operator new(size_t size) { return slab_pool::allocate(size); }
+void StrawList::operator delete(void* block) noexcept { slab_pool::release(block); }
+void* Sheaf::operator new(size_t size) { return slab_pool::allocate(size); }
+void Sheaf::operator delete(void* block) noexcept { slab_pool::release(block); }
 
 // ---- MatchedObject ----
 

@@ -11,6 +11,7 @@
 #ifndef SIFT_SHEAF_H_
 #define SIFT_SHEAF_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -49,6 +50,9 @@ enum eMatchedObjectCode : int32_t {
 
 class MatchedObject {
  public:
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+
   // An object matched by block, with its inner sheaf (taken over; may be null).
   // The monad set must not be empty.
   MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner, ObjectBlockBase* block);
@@ -129,6 +133,15 @@ class MatchedObject {
   const InstObject* m_pInstObject;
 };
 
+template <>
+struct LListNode<MatchedObject> {
+  MatchedObject* item;
+  LListNode* next;
+
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+};
+
 // The matched objects of a straw; owned unless the list is cleared without them.
 class MatchedObjectList : public LList<MatchedObject> {
  public:
@@ -138,6 +151,9 @@ class MatchedObjectList : public LList<MatchedObject> {
 
 class Straw {
  public:
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+
   Straw();
   // Deep: a copy of every matched object.
   Straw(const Straw& other);
@@ -171,9 +187,21 @@ class Straw {
   MatchedObjectList m_list;
 };
 
+template <>
+struct LListNode<Straw> {
+  Straw* item;
+  LListNode* next;
+
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+};
+
 // A list of straws that owns them.
 class StrawList : public LList<Straw> {
  public:
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+
   // Appends a deep copy of every straw of source, in order.
   void appendCopiesOf(const StrawList& source);
   // Moves every straw of other to the end of this list and deletes other.
@@ -193,6 +221,9 @@ class StrawList : public LList<Straw> {
 
 class Sheaf {
  public:
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+
   // A new empty straw list, or none when failed.
   explicit Sheaf(bool failed);
   // A sheaf of straws (taken over); a failed one for null.

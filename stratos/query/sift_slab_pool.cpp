@@ -1,0 +1,159 @@
+// Slabs of small blocks for the objects of query results.
+#include "sift_slab_pool.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SLAB_POOL_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SLAB_POOL_PLAIN_HEAP 1
+#endif
+#endif
+
+namespace {
+
+// A power of two: a block's slab is found by clearing the low bits of its address.
+constexpr size_t kSlabSize = 16384;
+constexpr size_t kAlignment = alignof(std::max_align_t);
+// Added to a slab's count of blocks in use while it hands out, so that frees
+// cannot bring the count to zero before the slab is retired.
+constexpr int64_t kHandingOut = int64_t(1) << 40;
+
+struct Slab {
+  // Blocks in use once retired; while handing out, kHandingOut minus the blocks
+  // freed.
+  std::atomic<int64_t> in_use;
+  // Blocks handed out; only the thread that hands out reads and writes it.
+  int64_t handed_out;
+  char* top;  // the next free byte
+};
+
+constexpr size_t roundUp(size_t size) { return (size + kAlignment - 1) & ~(kAlignment - 1); }
+
+constexpr size_t kHeader = roundUp(sizeof(Slab));
+
+#ifndef SLAB_POOL_PLAIN_HEAP
+
+Slab* newSlab() {
+  void* memory = std::aligned_alloc(kSlabSize, kSlabSize);
+  if (memory == nullptr) {
+    throw std::bad_alloc();
+  }
+  Slab* slab = new (memory) Slab;
+  slab->in_use.store(kHandingOut, std::memory_order_relaxed);
+  slab->handed_out = 0;
+  slab->top = static_cast<char*>(memory) + kHeader;
+  return slab;
+}
+
+void freeSlab(Slab* slab) {
+  slab->~Slab();
+  std::free(slab);
+}
+
+// The slab hands out no more: it goes when its last block in use is freed (now,
+// when there is none).
+void retire(Slab* slab) {
+  const int64_t unused = kHandingOut - slab->handed_out;
+  if (slab->in_use.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
+    freeSlab(slab);
+  }
+}
+
+// Whether every block the slab handed out has been freed; then it starts again.
+bool restart(Slab* slab) {
+  if (slab->in_use.load(std::memory_order_acquire) != kHandingOut - slab->handed_out) {
+    return false;
+  }
+  slab->in_use.store(kHandingOut, std::memory_order_relaxed);
+  slab->handed_out = 0;
+  slab->top = reinterpret_cast<char*>(slab) + kHeader;
+  return true;
+}
+
+// The slab the thread hands out from. A plain pointer, so that reaching it costs
+// nothing; the guard below, made with the thread's first slab, retires it when
+// the thread ends.
+thread_local Slab* t_current = nullptr;
+
+struct ThreadEnd {
+  bool armed = false;
+  ~ThreadEnd() {
+    if (t_current != nullptr) {
+      retire(t_current);
+      t_current = nullptr;
+    }
+  }
+};
+
+thread_local ThreadEnd t_thread_end;
+
+// A slab to hand out from when the current one is full: the current one started
+// again, or a new one (the current one retired).
+Slab* slabFor() {
+  Slab* slab = t_current;
+  if (slab != nullptr && restart(slab)) {
+    return slab;
+  }
+  Slab* fresh = newSlab();
+  if (slab != nullptr) {
+    retire(slab);
+  }
+  t_thread_end.armed = true;
+  t_current = fresh;
+  return fresh;
+}
+
+#endif
+
+}  // namespace
+
+namespace slab_pool {
+
+const size_t kLargestBlock = kSlabSize - kHeader;
+
+#ifdef SLAB_POOL_PLAIN_HEAP
+
+void* allocate(size_t size) {
+  if (size > kLargestBlock) {
+    throw std::bad_alloc();
+  }
+  return ::operator new(size);
+}
+
+void release(void* block) noexcept { ::operator delete(block); }
+
+#else
+
+void* allocate(size_t size) {
+  size = roundUp(size == 0 ? 1 : size);
+  if (size > kLargestBlock) {
+    throw std::bad_alloc();
+  }
+  Slab* slab = t_current;
+  if (slab == nullptr || slab->top + size > reinterpret_cast<char*>(slab) + kSlabSize) {
+    slab = slabFor();
+  }
+  void* block = slab->top;
+  slab->top += size;
+  ++slab->handed_out;
+  return block;
+}
+
+void release(void* block) noexcept {
+  if (block == nullptr) {
+    return;
+  }
+  Slab* slab = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~(kSlabSize - 1));
+  if (slab->in_use.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    freeSlab(slab);
+  }
+}
+
+#endif
+
+}  // namespace slab_pool

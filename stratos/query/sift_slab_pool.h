@@ -1,0 +1,33 @@
+// Memory for the small objects a retrieval makes by the hundred thousand: matched
+// objects, straws, sheaves and the nodes of their lists. They are made in bulk
+// while a query runs and freed in bulk with its result, which the general heap
+// handles poorly (a free list per size, merged again on the next large request).
+//
+// Blocks are cut one after the other from slabs of a fixed size, each thread from
+// a slab of its own; a slab counts the blocks it handed out that are still in use
+// and goes back to the heap when its last block is freed after it stopped handing
+// out. A block may be freed on any thread. A slab whose blocks are all free while
+// it still hands out starts again from its beginning, so that objects made and
+// dropped in turn reuse the same memory.
+//
+// Built with AddressSanitizer, the blocks come from the general heap one by one,
+// so that the sanitizer sees each object's lifetime.
+#ifndef SIFT_SLAB_POOL_H_
+#define SIFT_SLAB_POOL_H_
+
+#include <cstddef>
+
+namespace slab_pool {
+
+// The largest block a slab gives.
+extern const size_t kLargestBlock;
+
+// A block of at least size bytes, aligned for any object. Throws std::bad_alloc
+// when size exceeds kLargestBlock or memory runs out.
+void* allocate(size_t size);
+// Frees a block that allocate gave; null is ignored.
+void release(void* block) noexcept;
+
+}  // namespace slab_pool
+
+#endif  // SIFT_SLAB_POOL_H_

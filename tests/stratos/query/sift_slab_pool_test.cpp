@@ -1,0 +1,93 @@
+// The slabs of small blocks behind matched objects, straws and sheaves: blocks do
+// not overlap and stay aligned, are freed in any order and on any thread, and a
+// slab whose blocks are all free is used again.
+#include "sift_slab_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Block {
+  unsigned char* start;
+  size_t size;
+};
+
+// Blocks of mixed sizes, each filled with its own byte.
+std::vector<Block> allocateMany(size_t count, std::mt19937& random) {
+  std::vector<Block> blocks;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t size = 1 + random() % 200;
+    unsigned char* start = static_cast<unsigned char*>(slab_pool::allocate(size));
+    std::memset(start, static_cast<int>(i % 251), size);
+    blocks.push_back(Block{start, size});
+  }
+  return blocks;
+}
+
+void expectIntact(const std::vector<Block>& blocks) {
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const Block& block = blocks[i];
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block.start) % alignof(std::max_align_t), 0u);
+    for (size_t k = 0; k < block.size; ++k) {
+      ASSERT_EQ(block.start[k], static_cast<unsigned char>(i % 251)) << "block " << i;
+    }
+  }
+}
+
+TEST(SlabPool, BlocksStayApartThroughFreesInAnyOrderAndOnOtherThreads) {
+  std::mt19937 random(7);
+  std::vector<Block> blocks = allocateMany(20000, random);
+  expectIntact(blocks);
+  // Every other block freed here; new blocks, possibly in a slab started again,
+  // must not touch the ones still in use.
+  std::vector<Block> kept;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (i % 2 == 0) {
+      slab_pool::release(blocks[i].start);
+    } else {
+      kept.push_back(blocks[i]);
+    }
+  }
+  std::vector<Block> more = allocateMany(20000, random);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    for (size_t k = 0; k < kept[i].size; ++k) {
+      ASSERT_EQ(kept[i].start[k], static_cast<unsigned char>((2 * i + 1) % 251));
+    }
+  }
+  expectIntact(more);
+  // The rest freed on another thread, in reverse order; blocks a thread made are
+  // freed here after it ended.
+  std::vector<void*> theirs;
+  std::thread other([&] {
+    for (size_t i = kept.size(); i-- > 0;) slab_pool::release(kept[i].start);
+    for (int i = 0; i < 1000; ++i) theirs.push_back(slab_pool::allocate(48));
+  });
+  other.join();
+  for (void* block : theirs) slab_pool::release(block);
+  std::shuffle(more.begin(), more.end(), random);
+  for (const Block& block : more) slab_pool::release(block.start);
+  slab_pool::release(nullptr);
+}
+
+TEST(SlabPool, MadeAndDroppedInTurnAndTheLimits) {
+  // Far more blocks than one slab holds, each freed before the next is made.
+  for (int i = 0; i < 100000; ++i) {
+    void* block = slab_pool::allocate(64);
+    std::memset(block, 1, 64);
+    slab_pool::release(block);
+  }
+  void* largest = slab_pool::allocate(slab_pool::kLargestBlock);
+  std::memset(largest, 2, slab_pool::kLargestBlock);
+  slab_pool::release(largest);
+  EXPECT_THROW(slab_pool::allocate(slab_pool::kLargestBlock + 1), std::bad_alloc);
+}
+
+}  // namespace
