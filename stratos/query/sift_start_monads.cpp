@@ -567,15 +567,85 @@ bool BlockString::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetO
   return true;
 }
 
+namespace {
+
+SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm);
+
+// Every monad from Sm on at which element may be tried as the first of a sequence:
+// all of the substrate for a '*' that allows none, of the universe for an optional
+// gap, of the substrate's gaps for a gap, of an object block's window, of the
+// alternatives' windows for brackets (of their first element without an OR).
+SetOfMonads elementWindow(SiftExecEnv* env, BlockString1& element, const SetOfMonads& U,
+                          const SetOfMonads& Su, monad_m Sm) {
+  if (allowsNoRepetition(element)) {
+    return windowSet(&Su, Sm, MAX_MONAD);
+  }
+  BlockString0& content = *element.getBlockString0();
+  if (content.getBracketed() != nullptr) {
+    BlockString& bracketed = *content.getBracketed();
+    if (bracketed.getAlternative() != nullptr) {
+      return alternativesWindow(env, bracketed, U, Su, Sm);
+    }
+    return elementWindow(env, *bracketed.getSequence()->getElement(), U, Su, Sm);
+  }
+  Block& block = *content.getBlock();
+  switch (block.getKind()) {
+    case kOptGapBlock:
+      return windowSet(&U, Sm, MAX_MONAD);
+    case kGapBlock: {
+      const SetOfMonads gaps = Su.getGaps();
+      return windowSet(&gaps, Sm, MAX_MONAD);
+    }
+    default: {
+      const SetOfMonads* within = nullptr;
+      monad_m lo = 0;
+      monad_m hi = 0;
+      block.getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
+      return windowSet(within, lo, hi);
+    }
+  }
+}
+
+SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm) {
+  SetOfMonads all;
+  for (BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    all.unionWith(elementWindow(env, *alternative->getSequence()->getElement(), U, Su, Sm));
+  }
+  return all;
+}
+
+}  // namespace
+
+// Every alternative is tried at every start monad of any: one that may begin with a
+// match of nothing (a '*' that allows none, NOTEXIST, an optional gap, brackets) can
+// match at a monad of another's window outside its own (inside a gap of the
+// substrate, say), so it takes every monad of their joint window. One that begins
+// with a block that must take a monad matches only where that block can begin.
 StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
                                         const SetOfMonads& Su, monad_m Sm) {
   if (m_alternative == nullptr) {
     return m_pSequence->getSMI(env, U, Su, Sm);
   }
   std::vector<std::unique_ptr<StartMonadIterator>> parts;
+  bool all_of_window = false;
   for (BlockString* alternative = this; alternative != nullptr;
        alternative = alternative->getAlternative()) {
-    parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
+    BlockString1& first = *alternative->getSequence()->getElement();
+    const Block* block = first.getBlockString0()->getBlock();
+    if (block != nullptr && !allowsNoRepetition(first) &&
+        (block->getKind() == kObjectBlock || block->getKind() == kGapBlock)) {
+      parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
+    } else {
+      all_of_window = true;
+    }
+  }
+  if (all_of_window) {
+    parts.clear();
+    parts.emplace_back(
+        new MonadSetStartMonadIterator(alternativesWindow(env, *this, U, Su, Sm), Sm, false));
   }
   return unionOf(parts);
 }

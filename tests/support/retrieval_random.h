@@ -4,23 +4,30 @@
 // A corpus: words, one at each monad 1..size and a few more at some monads, in
 // sentences that cover the monads, and phrases of some of each sentence's monads
 // (often with gaps). A pattern: one to three blocks (words, sentences, phrases, a
-// NOTEXIST word or phrase, any of them with '*'), with gaps, optional gaps and
-// power blocks between them in every order the language allows (a power block
-// before or after a gap or an optional gap), a gap or optional gap at the start or
-// the end, feature constraints, and one level of words inside a sentence or phrase;
-// a random IN set and sometimes a MAX RANGE.
+// NOTEXIST word or phrase, any of them with '*', FIRST or LAST where they stand
+// first or last, brackets holding one sequence or an OR of two), with gaps,
+// optional gaps and power blocks between them in every order the language allows
+// (a power block before or after a gap or an optional gap), a gap or optional gap
+// at the start or the end, feature constraints, and one level of words inside a
+// sentence or phrase; sometimes an OR of two such sequences, sometimes an unordered
+// group of blocks instead, sometimes a RANGE; a random IN set and sometimes a MAX
+// RANGE.
 //
 // The matcher works on the corpus in memory with the plainest loops: a context
-// tries every monad where its first element may begin (every monad of the universe
-// for an optional gap, every monad between the substrate's ranges for a gap, every
-// monad of the substrate otherwise), an element every object that starts at the
-// monad, a power block every monad from its lower to its upper limit where the
-// element after it may begin, in the same sense. It follows
+// tries every monad where the first element of one of its alternatives may begin
+// (every monad of the universe for an optional gap, every monad between the
+// substrate's ranges for a gap, every monad of the substrate otherwise, those of
+// any alternative for brackets), every alternative at each, an element every
+// object that starts at the monad, a power block every monad from its lower to its
+// upper limit where the element after it may begin, in the same sense. It follows
 // the rules of the retrieval: an implicit optional gap between the blocks of a
 // context that can have gaps (the top level, a phrase), NOTEXIST searching the whole
-// context when it stands first and from its start monad otherwise, only retrieved
-// matches kept in each straw, and a context with no match at any start monad
-// failed. Its answer is written in the form of sheafText (retrieval_testing.h).
+// context when it stands first (first in an alternative of an OR too) and from its
+// start monad otherwise, FIRST and LAST against the context's substrate, only
+// retrieved matches kept in each straw, RANGE counting the straws kept, an
+// unordered group giving each member's objects as they are, and a context with no
+// match at any start monad failed (a group with a member that matches nowhere).
+// Its answer is written in the form of sheafText (retrieval_testing.h).
 #ifndef RETRIEVAL_RANDOM_H_
 #define RETRIEVAL_RANDOM_H_
 
@@ -31,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,23 +194,40 @@ struct Factor {
 // An OR of ANDs; empty for no constraints.
 typedef std::vector<std::vector<Factor>> Constraint;
 
+struct Element;
+
+// What blocks hold: an OR of sequences (one sequence without OR), or an unordered
+// group of object blocks, and perhaps a RANGE.
+struct Context {
+  std::vector<std::vector<Element>> alternatives;
+  std::vector<Element> group;  // not empty for a group
+  bool ranged = false;
+  int32_t range_start = 0;
+  int32_t range_end = 0;
+
+  bool isEmpty() const { return alternatives.empty() && group.empty(); }
+};
+
 struct Element {
-  enum Kind { kObject, kNotExist, kGap, kOptGap, kPower } kind = kObject;
+  enum Kind { kObject, kNotExist, kGap, kOptGap, kPower, kBracket } kind = kObject;
   Type type = kWord;
   Constraint where;
   eRetrieval retrieval = kRetrieve;
-  std::vector<Element> inner;  // the words inside a sentence or phrase
+  eFirstLast first_last = kNoFirstLast;
+  Context inner;  // the blocks inside a sentence or phrase
+  std::vector<std::vector<Element>> alternatives;  // of brackets
   bool starred = false;
   monad_m star_low = 0;
   monad_m star_high = 0;
   monad_m low = 0;  // power limits
   monad_m high = MAX_MONAD;
+  bool whole_context = false;  // NOTEXIST standing first: set by the matcher
 
   bool isGapOrPower() const { return kind == kGap || kind == kOptGap || kind == kPower; }
 };
 
 struct Pattern {
-  std::vector<Element> elements;
+  Context top;
   SetOfMonads in;
   monad_m max_range = MAX_MONAD;
 };
@@ -258,6 +283,15 @@ inline std::string constraintText(const Constraint& where) {
 }
 
 inline std::string sequenceText(const std::vector<Element>& elements);
+inline std::string contextText(const Context& context);
+
+inline std::string alternativesText(const std::vector<std::vector<Element>>& alternatives) {
+  std::string text;
+  for (size_t a = 0; a < alternatives.size(); ++a) {
+    text += (a == 0 ? "" : " OR ") + sequenceText(alternatives[a]);
+  }
+  return text;
+}
 
 inline std::string elementText(const Element& e) {
   switch (e.kind) {
@@ -269,16 +303,21 @@ inline std::string elementText(const Element& e) {
       return e.high == MAX_MONAD
                  ? ".."
                  : ".. BETWEEN " + std::to_string(e.low) + " AND " + std::to_string(e.high);
+    case Element::kBracket:
+      return "[" + alternativesText(e.alternatives) + "]";
     default:
       break;
   }
   std::string text = std::string(e.kind == Element::kNotExist ? "NOTEXIST " : "") + "[" +
                      typeName(e.type) + (e.retrieval == kNoRetrieve ? " NORETRIEVE" : "");
+  if (e.first_last != kNoFirstLast) {
+    text += e.first_last == kFirst ? " FIRST" : e.first_last == kLast ? " LAST" : " FIRST AND LAST";
+  }
   if (!e.where.empty()) {
     text += " " + constraintText(e.where);
   }
-  if (!e.inner.empty()) {
-    text += " " + sequenceText(e.inner);
+  if (!e.inner.isEmpty()) {
+    text += " " + contextText(e.inner);
   }
   text += "]";
   if (e.starred) {
@@ -295,13 +334,29 @@ inline std::string sequenceText(const std::vector<Element>& elements) {
   return text;
 }
 
+inline std::string contextText(const Context& context) {
+  std::string text;
+  if (context.ranged) {
+    text += "RANGE(" + std::to_string(context.range_start) + "," +
+            std::to_string(context.range_end) + ") ";
+  }
+  if (context.group.empty()) {
+    return text + alternativesText(context.alternatives);
+  }
+  text += "[UNORDEREDGROUP";
+  for (const Element& member : context.group) {
+    text += " " + elementText(member);
+  }
+  return text + "]";
+}
+
 // The query as a Sift SELECT statement (IN and MAX RANGE included).
 inline std::string patternText(const Pattern& pattern) {
   std::string text = "SELECT ALL OBJECTS IN" + pattern.in.toString();
   if (pattern.max_range != MAX_MONAD) {
     text += "WITH MAX RANGE " + std::to_string(pattern.max_range) + " MONADS ";
   }
-  return text + "WHERE " + sequenceText(pattern.elements) + " GO";
+  return text + "WHERE " + contextText(pattern.top) + " GO";
 }
 
 inline FeatureComparison* buildComparison(const Comparison& c) {
@@ -330,6 +385,20 @@ inline FFeatures* buildConstraint(const Constraint& where) {
   return qtb::anyOf(terms);
 }
 
+inline Blocks* buildBlocks(const Context& context);
+
+inline qtb::Obj buildObject(const Element& e) {
+  qtb::Obj object(typeName(e.type));
+  object.retrieve(e.retrieval);
+  object.firstLast(e.first_last);
+  if (e.kind == Element::kNotExist) object.notExist();
+  if (!e.where.empty()) object.where(buildConstraint(e.where));
+  if (!e.inner.isEmpty()) object.inner(buildBlocks(e.inner));
+  return object;
+}
+
+inline BlockString* buildAlternatives(const std::vector<std::vector<Element>>& alternatives);
+
 inline BlockString2* buildSequence(const std::vector<Element>& elements) {
   std::vector<qtb::Elem> built;
   for (const Element& e : elements) {
@@ -341,22 +410,38 @@ inline BlockString2* buildSequence(const std::vector<Element>& elements) {
       case Element::kPower:
         built.emplace_back(qtb::Pow{e.low, e.high});
         break;
-      default: {
-        qtb::Obj object(typeName(e.type));
-        object.retrieve(e.retrieval);
-        if (e.kind == Element::kNotExist) object.notExist();
-        if (!e.where.empty()) object.where(buildConstraint(e.where));
-        if (!e.inner.empty()) object.inner(qtb::blocks(buildSequence(e.inner)));
-        built.emplace_back(object);
+      case Element::kBracket:
+        built.emplace_back(buildAlternatives(e.alternatives));
+        break;
+      default:
+        built.emplace_back(buildObject(e));
         if (e.starred) built.back().star({{e.star_low, e.star_high}});
-      }
     }
   }
   return qtb::sequence(built);
 }
 
+inline BlockString* buildAlternatives(const std::vector<std::vector<Element>>& alternatives) {
+  std::vector<BlockString2*> sequences;
+  for (const std::vector<Element>& alternative : alternatives) {
+    sequences.push_back(buildSequence(alternative));
+  }
+  return qtb::alternatives(sequences);
+}
+
+inline Blocks* buildBlocks(const Context& context) {
+  UsingRange* range =
+      context.ranged ? new UsingRange(context.range_start, context.range_end) : nullptr;
+  if (!context.group.empty()) {
+    std::vector<qtb::Obj> members;
+    for (const Element& member : context.group) members.push_back(buildObject(member));
+    return qtb::group(members, range);
+  }
+  return qtb::blocks(buildAlternatives(context.alternatives), range);
+}
+
 inline Topograph* buildTree(const Pattern& pattern) {
-  return qtb::topograph(qtb::blocks(buildSequence(pattern.elements)));
+  return qtb::topograph(buildBlocks(pattern.top));
 }
 
 class PatternMaker {
@@ -365,7 +450,7 @@ class PatternMaker {
 
   Pattern make(monad_m size) {
     Pattern pattern;
-    pattern.elements = sequence(false);
+    pattern.top = context(false);
     if (below(2) == 0) {
       pattern.in = SetOfMonads(1, MAX_MONAD);
     } else {
@@ -429,9 +514,54 @@ class PatternMaker {
       const monad_m highs[] = {1, 2, 3, MAX_MONAD};
       e.star_high = std::max(e.star_low, highs[below(4)]);
     } else if (!inner && e.type != kWord && below(2) == 0) {
-      e.inner = sequence(true);
+      e.inner = context(true);
     }
     return e;
+  }
+
+  // Brackets around one sequence or an OR of two, each of one or two blocks.
+  Element bracket(bool inner) {
+    Element e;
+    e.kind = Element::kBracket;
+    for (int32_t a = below(2) == 0 ? 2 : 1; a > 0; --a) {
+      std::vector<Element> elements;
+      for (int32_t n = 1 + below(2); n > 0; --n) {
+        if (!elements.empty() && below(2) == 0) separator(elements);
+        elements.push_back(block(inner));
+      }
+      e.alternatives.push_back(elements);
+    }
+    return e;
+  }
+
+  // A member of an unordered group: an object block, perhaps with constraints.
+  Element member() {
+    Element e;
+    const int32_t choice = below(10);
+    e.type = choice < 6 ? kWord : choice < 8 ? kSentence : kPhrase;
+    if (below(2) == 0) e.where = constraint(e.type);
+    if (below(6) == 0) e.retrieval = kNoRetrieve;
+    return e;
+  }
+
+  // The blocks of the top level or of the inside of a block: mostly one sequence,
+  // sometimes an OR of two, at the top level sometimes an unordered group; sometimes
+  // a RANGE.
+  Context context(bool inner) {
+    Context c;
+    const int32_t choice = below(10);
+    if (!inner && choice == 0) {
+      for (int32_t n = 2 + below(2); n > 0; --n) c.group.push_back(member());
+    } else {
+      c.alternatives.push_back(sequence(inner));
+      if (choice < (inner ? 2 : 3)) c.alternatives.push_back(sequence(inner));
+    }
+    if (below(6) == 0) {
+      c.ranged = true;
+      c.range_start = below(3);
+      c.range_end = c.range_start + below(4);
+    }
+    return c;
   }
 
   Element gap() {
@@ -468,6 +598,7 @@ class PatternMaker {
     }
   }
 
+  // A sequence of a context; its first and last object blocks may be FIRST and LAST.
   std::vector<Element> sequence(bool inner) {
     std::vector<Element> elements;
     if (below(8) == 0) {
@@ -477,10 +608,18 @@ class PatternMaker {
       if (!elements.empty() && !elements.back().isGapOrPower() && below(10) < 5) {
         separator(elements);
       }
-      elements.push_back(block(inner));
+      elements.push_back(below(12) == 0 ? bracket(inner) : block(inner));
     }
     if (below(10) == 0) {
       elements.push_back(gap());
+    }
+    Element& first = elements.front();
+    if (first.kind == Element::kObject && below(6) == 0) {
+      first.first_last = kFirst;
+    }
+    Element& last = elements.back();
+    if (last.kind == Element::kObject && below(6) == 0) {
+      last.first_last = last.first_last == kFirst ? kFirstAndLast : kLast;
     }
     return elements;
   }
@@ -502,8 +641,8 @@ class BruteForce {
       return "failed";
     }
     std::vector<Straw> straws;
-    const bool found = context(expand(pattern.elements, true), SetOfMonads(Su.first(), Su.last()),
-                               Su, pattern.max_range, straws);
+    const bool found = context(pattern.top, SetOfMonads(Su.first(), Su.last()), Su,
+                               pattern.max_range, true, straws);
     return found ? text(straws) : "failed";
   }
 
@@ -516,11 +655,20 @@ class BruteForce {
     monad_m last;
   };
 
-  // The elements with the implicit optional gaps the type stage inserts.
-  static std::vector<Element> expand(const std::vector<Element>& elements, bool can_have_gaps) {
+  // The elements with the implicit optional gaps the type stage inserts, in
+  // brackets too, and a NOTEXIST that stands first (first in its context, or first
+  // in an alternative of an OR) marked to search the whole context.
+  static std::vector<Element> expand(const std::vector<Element>& elements, bool can_have_gaps,
+                                     bool first) {
     std::vector<Element> out;
     for (size_t i = 0; i < elements.size(); ++i) {
       out.push_back(elements[i]);
+      Element& e = out.back();
+      e.whole_context = e.kind == Element::kNotExist && i == 0 && first;
+      for (std::vector<Element>& alternative : e.alternatives) {
+        alternative =
+            expand(alternative, can_have_gaps, e.alternatives.size() > 1 || (i == 0 && first));
+      }
       if (can_have_gaps && i + 1 < elements.size() && !elements[i].isGapOrPower() &&
           !elements[i + 1].isGapOrPower()) {
         Element gap;
@@ -595,6 +743,13 @@ class BruteForce {
   static std::vector<monad_m> startsOf(const Element& e, const SetOfMonads& U,
                                        const SetOfMonads& Su) {
     std::vector<monad_m> starts;
+    if (e.kind == Element::kBracket) {
+      std::set<monad_m> all;
+      for (const std::vector<Element>& alternative : e.alternatives) {
+        for (monad_m monad : startsOf(alternative[0], U, Su)) all.insert(monad);
+      }
+      return std::vector<monad_m>(all.begin(), all.end());
+    }
     for (monad_m monad : monadsOf(U)) {
       const bool in_substrate = Su.isMemberOf(monad);
       const bool between = !in_substrate && monad > Su.first() && monad < Su.last();
@@ -605,21 +760,72 @@ class BruteForce {
     return starts;
   }
 
-  // Every retrieved straw of the context's matches, start monad by start monad;
-  // false when no start monad gave a match.
-  bool context(const std::vector<Element>& elements, const SetOfMonads& U, const SetOfMonads& Su,
-               monad_m max_range, std::vector<Straw>& out) {
+  // Every retrieved straw of the context's matches, start monad by start monad,
+  // every alternative at each, cut to its RANGE; false when no start monad gave a
+  // match. A group: every object of each member, the member written last first;
+  // false when a member has none.
+  bool context(const Context& c, const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range,
+               bool can_have_gaps, std::vector<Straw>& out) {
+    if (!c.group.empty()) {
+      return group(c.group, Su, out);
+    }
+    std::vector<std::vector<Element>> alternatives;
+    std::set<monad_m> starts;
+    for (const std::vector<Element>& alternative : c.alternatives) {
+      alternatives.push_back(expand(alternative, can_have_gaps, true));
+      for (monad_m monad : startsOf(alternatives.back()[0], U, Su)) starts.insert(monad);
+    }
     bool found = false;
-    for (monad_m Sm : startsOf(elements[0], U, Su)) {
-      std::vector<Straw> straws = sequence(elements, 0, Sm, U, Su, max_range);
-      found = found || !straws.empty();
-      for (const Straw& straw : straws) {
-        Straw kept{{}, straw.last};
-        for (const Match& match : straw.matches) {
-          if (!match.text.empty()) kept.matches.push_back(match);
+    int64_t count = 0;
+    for (monad_m Sm : starts) {
+      std::vector<Straw> straws;
+      for (const std::vector<Element>& alternative : alternatives) {
+        for (const Straw& straw : sequence(alternative, 0, Sm, U, Su, max_range)) {
+          straws.push_back(straw);
         }
-        if (!kept.matches.empty()) out.push_back(kept);
       }
+      found = found || !straws.empty();
+      std::vector<Straw> kept;
+      for (const Straw& straw : straws) {
+        Straw retrieved{{}, straw.last};
+        for (const Match& match : straw.matches) {
+          if (!match.text.empty()) retrieved.matches.push_back(match);
+        }
+        if (!retrieved.matches.empty()) kept.push_back(retrieved);
+      }
+      if (!c.ranged) {
+        out.insert(out.end(), kept.begin(), kept.end());
+        continue;
+      }
+      if (kept.empty()) continue;
+      if (count > c.range_end) break;
+      const int64_t first_position = count;
+      count += static_cast<int64_t>(kept.size());
+      const int64_t window_first = std::max<int64_t>(first_position, c.range_start);
+      const int64_t window_last = std::min<int64_t>(count - 1, c.range_end);
+      for (int64_t position = window_first; position <= window_last; ++position) {
+        out.push_back(kept[static_cast<size_t>(position - first_position)]);
+      }
+    }
+    return found;
+  }
+
+  bool group(const std::vector<Element>& members, const SetOfMonads& Su,
+             std::vector<Straw>& out) {
+    bool found = true;
+    for (size_t m = members.size(); m-- > 0;) {
+      const Element& member = members[m];
+      std::vector<Straw> straws;
+      for (monad_m Sm : monadsOf(Su)) {
+        for (const Object& object : m_corpus.objects.at(member.type)) {
+          if (object.monads.first() == Sm && object.monads.part_of(Su) &&
+              holds(member.where, object)) {
+            straws.push_back(Straw{{Match{std::to_string(object.id)}}, object.monads.last()});
+          }
+        }
+      }
+      found = found && !straws.empty();
+      out.insert(out.end(), straws.begin(), straws.end());
     }
     return found;
   }
@@ -634,7 +840,7 @@ class BruteForce {
   std::vector<Straw> sequence(const std::vector<Element>& elements, size_t i, monad_m Sm,
                               const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range) {
     std::vector<Straw> result;
-    const std::vector<Straw> heads = element(elements, i, Sm, Su);
+    const std::vector<Straw> heads = element(elements, i, Sm, U, Su, max_range);
     if (i + 1 == elements.size()) {
       return heads;
     }
@@ -662,21 +868,21 @@ class BruteForce {
   }
 
   std::vector<Straw> element(const std::vector<Element>& elements, size_t i, monad_m Sm,
-                             const SetOfMonads& Su) {
+                             const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range) {
     const Element& e = elements[i];
     if (!e.starred) {
-      return once(elements, i, Sm, Su);
+      return once(elements, i, Sm, U, Su, max_range);
     }
     std::vector<Straw> result;
     if (e.star_low == 0) result.push_back(Straw{{Match{""}}, Sm - 1});
-    std::vector<Straw> generation = once(elements, i, Sm, Su);
+    std::vector<Straw> generation = once(elements, i, Sm, U, Su, max_range);
     if (e.star_low <= 1 && e.star_high >= 1) {
       result.insert(result.end(), generation.begin(), generation.end());
     }
     for (int64_t k = 2; k <= e.star_high && !generation.empty(); ++k) {
       std::vector<Straw> extended;
       for (const Straw& straw : generation) {
-        for (const Straw& more : once(elements, i, straw.last + 1, Su)) {
+        for (const Straw& more : once(elements, i, straw.last + 1, U, Su, max_range)) {
           extended.push_back(joined(straw, more));
         }
       }
@@ -699,10 +905,17 @@ class BruteForce {
   }
 
   std::vector<Straw> once(const std::vector<Element>& elements, size_t i, monad_m Sm,
-                          const SetOfMonads& Su) {
+                          const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range) {
     const Element& e = elements[i];
     std::vector<Straw> result;
     switch (e.kind) {
+      case Element::kBracket:
+        for (const std::vector<Element>& alternative : e.alternatives) {
+          for (const Straw& straw : sequence(alternative, 0, Sm, U, Su, max_range)) {
+            result.push_back(straw);
+          }
+        }
+        return result;
       case Element::kGap:
       case Element::kOptGap: {
         monad_m last = 0;
@@ -718,7 +931,7 @@ class BruteForce {
       }
       case Element::kNotExist: {
         SetOfMonads within = Su;
-        if (i != 0) within = SetOfMonads::intersect(Su, SetOfMonads(Sm, MAX_MONAD));
+        if (!e.whole_context) within = SetOfMonads::intersect(Su, SetOfMonads(Sm, MAX_MONAD));
         for (const Object& object : m_corpus.objects.at(e.type)) {
           if (object.monads.part_of(within) && holds(e.where, object)) return result;
         }
@@ -732,12 +945,17 @@ class BruteForce {
       if (object.monads.first() != Sm || !object.monads.part_of(Su) || !holds(e.where, object)) {
         continue;
       }
+      const bool first = object.monads.first() == Su.first();
+      const bool last = object.monads.last() == Su.last();
+      if ((e.first_last == kFirst && !first) || (e.first_last == kLast && !last) ||
+          (e.first_last == kFirstAndLast && !(first && last))) {
+        continue;
+      }
       std::string text = std::to_string(object.id);
-      if (!e.inner.empty()) {
+      if (!e.inner.isEmpty()) {
         std::vector<Straw> inner;
-        if (!context(expand(e.inner, e.type == kPhrase),
-                     SetOfMonads(object.monads.first(), object.monads.last()), object.monads,
-                     MAX_MONAD, inner)) {
+        if (!context(e.inner, SetOfMonads(object.monads.first(), object.monads.last()),
+                     object.monads, MAX_MONAD, e.type == kPhrase, inner)) {
           continue;
         }
         text += "{" + this->text(inner) + "}";
