@@ -20,10 +20,6 @@ namespace {
 // values are made for each batch and freed after it.
 constexpr size_t kObjectsPerBatch = 65536;
 
-// Strings are stored in blocks of this many bytes; a longer one gets a block of
-// its own.
-constexpr size_t kTextBlock = 1 << 20;
-
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
 // Whether the set holds exactly one stretch of monads.
@@ -123,30 +119,38 @@ uint32_t WrittenObjects::Names::find(const char* text, size_t length) {
   return number;
 }
 
-const char* WrittenObjects::TextStore::add(const char* text, size_t length) {
-  if (length > 0xFFFFFFFFu - sizeof(uint32_t)) {
+uint32_t WrittenObjects::TextStore::add(const char* text, size_t length) {
+  if (length > static_cast<size_t>(INT32_MAX) - 2 * sizeof(uint32_t)) {
     STRATOS_THROW(StratosException, "sift_written_objects", "A string value is too long.");
   }
-  const size_t needed = sizeof(uint32_t) + length;
-  if (needed > m_room - m_used) {
-    const size_t size = std::max(needed, kTextBlock);
-    m_blocks.emplace_back(new char[size]);
+  const uint32_t units = static_cast<uint32_t>((sizeof(uint32_t) + length + 3) / 4);
+  if (units > m_room - m_used) {
+    if (m_blocks.size() >= (size_t{1} << (32 - kPlaceBits))) {
+      STRATOS_THROW(StratosException, "sift_written_objects",
+                    "The string values of the statement take too much room.");
+    }
+    const uint32_t room = std::max(units, static_cast<uint32_t>(kBlockBytes / 4));
+    m_blocks.push_back(nullptr);
+    m_blocks.back() = static_cast<char*>(
+        m_arena.allocateAligned(static_cast<int32_t>(4 * room), alignof(uint32_t)));
     m_used = 0;
-    m_room = size;
+    m_room = room;
   }
-  char* stored = m_blocks.back().get() + m_used;
+  const uint32_t stored =
+      (static_cast<uint32_t>(m_blocks.size() - 1) << kPlaceBits) | m_used;
+  char* place = m_blocks.back() + 4 * static_cast<size_t>(m_used);
   const uint32_t stored_length = static_cast<uint32_t>(length);
-  std::memcpy(stored, &stored_length, sizeof(stored_length));
+  std::memcpy(place, &stored_length, sizeof(stored_length));
   if (length > 0) {
-    std::memcpy(stored + sizeof(uint32_t), text, length);
+    std::memcpy(place + sizeof(uint32_t), text, length);
   }
-  m_used += needed;
+  m_used += units;
   return stored;
 }
 
-size_t WrittenObjects::TextStore::length(const char* stored) {
+size_t WrittenObjects::TextStore::length(uint32_t stored) const {
   uint32_t length = 0;
-  std::memcpy(&length, stored, sizeof(length));
+  std::memcpy(&length, at(stored), sizeof(length));
   return length;
 }
 
@@ -196,29 +200,38 @@ uint32_t WrittenObjects::nameNumber(const char* text, size_t length) {
   return number;
 }
 
-void WrittenObjects::addAssignmentRecord(uint32_t name, uint32_t kind, uint64_t payload) {
+uint32_t WrittenObjects::expressionNumber() const {
+  if (m_expressions.size() > UINT32_MAX) {
+    STRATOS_THROW(StratosException, "sift_written_objects", "Too many values.");
+  }
+  return static_cast<uint32_t>(m_expressions.size() - 1);
+}
+
+void WrittenObjects::addAssignmentRecord(uint32_t name, uint32_t kind, uint32_t payload) {
   if (m_objects.empty()) {
     STRATOS_THROW(StratosException, "sift_written_objects", "An assignment without an object.");
+  }
+  if (name >= kMaxNames) {
+    STRATOS_THROW(StratosException, "sift_written_objects", "Too many feature names.");
   }
   Object& object = m_objects.back();
   if ((object.count & kCountMask) == kCountMask) {
     STRATOS_THROW(StratosException, "sift_written_objects", "Too many assignments.");
   }
-  m_assignments.push_back(Assignment{payload, name, kind});
+  m_assignments.push_back(Assignment{(name << kKindBits) | kind, payload});
   ++object.count;
 }
 
 void WrittenObjects::addValue(uint32_t name, const WrittenValue& value) {
   switch (value.kind) {
     case WrittenValue::kValueNumber:
-      addAssignmentRecord(name, kAssignedNumber,
-                          static_cast<uint64_t>(static_cast<uint32_t>(value.number)));
+      addAssignmentRecord(name, kAssignedNumber, static_cast<uint32_t>(value.number));
       return;
     case WrittenValue::kValueString: {
       const std::string* text = value.token != nullptr ? value.token->m_pString : nullptr;
-      const char* stored =
+      const uint32_t stored =
           text != nullptr ? m_texts.add(text->data(), text->size()) : m_texts.add("", 0);
-      addAssignmentRecord(name, kAssignedString, reinterpret_cast<uintptr_t>(stored));
+      addAssignmentRecord(name, kAssignedString, stored);
       return;
     }
     case WrittenValue::kValueIdentifier: {
@@ -230,7 +243,7 @@ void WrittenObjects::addValue(uint32_t name, const WrittenValue& value) {
     }
     case WrittenValue::kValueOther:
       m_expressions.emplace_back();
-      addAssignmentRecord(name, kAssignedOther, m_expressions.size() - 1);
+      addAssignmentRecord(name, kAssignedOther, expressionNumber());
       m_expressions.back().reset(value.expression);
       return;
   }
@@ -257,13 +270,11 @@ void WrittenObjects::addAssignment(const std::string& name, Expression* value) {
   const uint32_t number = nameNumber(lower.data(), lower.size());
   switch (owned->getKind()) {
     case kExprInteger:
-      addAssignmentRecord(number, kAssignedNumber,
-                          static_cast<uint64_t>(static_cast<uint32_t>(owned->getInteger())));
+      addAssignmentRecord(number, kAssignedNumber, static_cast<uint32_t>(owned->getInteger()));
       return;
     case kExprString: {
       const std::string& text = owned->getString();
-      addAssignmentRecord(number, kAssignedString,
-                          reinterpret_cast<uintptr_t>(m_texts.add(text.data(), text.size())));
+      addAssignmentRecord(number, kAssignedString, m_texts.add(text.data(), text.size()));
       return;
     }
     case kExprIdentifier: {
@@ -273,7 +284,7 @@ void WrittenObjects::addAssignment(const std::string& name, Expression* value) {
     }
     default:
       m_expressions.emplace_back();
-      addAssignmentRecord(number, kAssignedOther, m_expressions.size() - 1);
+      addAssignmentRecord(number, kAssignedOther, expressionNumber());
       m_expressions.back() = std::move(owned);
       return;
   }
@@ -303,22 +314,23 @@ void WrittenObjects::addChain(ObjectSpecNoOT* head) {
 void WrittenObjects::weed(SiftExecEnv* env, bool& ok) {
   m_read_only.assign(m_names.size(), 0);
   size_t index = 0;
-  for (const Object& object : m_objects) {
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    const Object& object = m_objects[o];
     const uint32_t count = object.count & kCountMask;
     ok = true;
     for (uint32_t i = 0; i < count; ++i, ++index) {
       const Assignment& assignment = m_assignments[index];
-      unsigned char& read_only = m_read_only[assignment.name];
+      unsigned char& read_only = m_read_only[assignment.name()];
       if (read_only == 0) {
-        read_only = getComputedFeatureKind(m_names.at(assignment.name)) == kCFKNone ? 1 : 2;
+        read_only = getComputedFeatureKind(m_names.at(assignment.name())) == kCFKNone ? 1 : 2;
       }
       if (read_only == 2) {
-        appendError(env, "Cannot assign to feature '" + m_names.at(assignment.name) +
+        appendError(env, "Cannot assign to feature '" + m_names.at(assignment.name()) +
                              "', since this feature is read-only.\n");
         ok = false;
         return;
       }
-      if (assignment.kind == kAssignedOther) {
+      if (assignment.kind() == kAssignedOther) {
         m_expressions[assignment.payload]->weed(env, ok);
         if (!ok) {
           return;
@@ -349,7 +361,7 @@ bool WrittenObjects::markAssigned(size_t first, uint32_t count, uint32_t stamp,
                                   size_t features) {
   size_t marked = 0;
   for (size_t i = first; i < first + count; ++i) {
-    const int32_t feature = m_feature_of_name[m_assignments[i].name];
+    const int32_t feature = m_feature_of_name[m_assignments[i].name()];
     if (feature >= 0 && m_assigned[static_cast<size_t>(feature)] != stamp) {
       m_assigned[static_cast<size_t>(feature)] = stamp;
       ++marked;
@@ -367,11 +379,12 @@ bool WrittenObjects::symbol(SiftExecEnv* env, const std::string& object_type_nam
   m_assigned.assign(feature_count, 0);
   size_t first = 0;
   uint32_t stamp = 0;
-  for (const Object& object : m_objects) {
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    const Object& object = m_objects[o];
     const uint32_t count = object.count & kCountMask;
     ok = true;
     for (size_t i = first + count; i-- > first;) {
-      const uint32_t name = m_assignments[i].name;
+      const uint32_t name = m_assignments[i].name();
       if (m_feature_of_name[name] < 0) {
         appendError(env, "Object type " + object_type_name + " does not have feature " +
                              m_names.at(name) + ".\n");
@@ -400,15 +413,14 @@ bool WrittenObjects::symbol(SiftExecEnv* env, const std::string& object_type_nam
 }
 
 std::string WrittenObjects::valueText(const Assignment& assignment) const {
-  switch (assignment.kind) {
+  switch (assignment.kind()) {
     case kAssignedNumber:
-      return long2string(static_cast<int32_t>(static_cast<uint32_t>(assignment.payload)));
+      return long2string(assignment.number());
     case kAssignedString: {
-      const char* stored = reinterpret_cast<const char*>(static_cast<uintptr_t>(assignment.payload));
-      return std::string(TextStore::bytes(stored), TextStore::length(stored));
+      return std::string(m_texts.bytes(assignment.payload), m_texts.length(assignment.payload));
     }
     case kAssignedIdentifier:
-      return m_identifiers.at(static_cast<uint32_t>(assignment.payload));
+      return m_identifiers.at(assignment.payload);
     default:
       return std::string();
   }
@@ -416,16 +428,16 @@ std::string WrittenObjects::valueText(const Assignment& assignment) const {
 
 bool WrittenObjects::typeAssignment(SiftExecEnv* env, const FeatureEnv& features,
                                     Assignment& assignment, bool& ok) {
-  const int32_t feature = m_feature_of_name[assignment.name];
+  const int32_t feature = m_feature_of_name[assignment.name()];
   const SiftType& type = *features.findSiftType(feature);
   const eSiftTypeKind kind = type.getKind();
   ok = false;
-  switch (assignment.kind) {
+  switch (assignment.kind()) {
     case kAssignedNumber:
       if (kind == kInteger) {
         ok = true;
       } else if (kind == kID_D) {
-        ok = static_cast<int32_t>(static_cast<uint32_t>(assignment.payload)) >= 0;
+        ok = assignment.number() >= 0;
         if (!ok) {
           appendError(env, "You cannot assign a number below 0 to an id_d.\n");
         }
@@ -439,14 +451,14 @@ bool WrittenObjects::typeAssignment(SiftExecEnv* env, const FeatureEnv& features
         break;
       }
       const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(feature)) << 32) |
-                           static_cast<uint32_t>(assignment.payload);
+                           assignment.payload;
       auto known = m_constants.find(key);
       int32_t value = 0;
       if (known != m_constants.end()) {
         ok = true;
         value = known->second;
       } else {
-        const std::string& name = m_identifiers.at(static_cast<uint32_t>(assignment.payload));
+        const std::string& name = m_identifiers.at(assignment.payload);
         ok = type.findKnownConstant(name, value);
         if (!ok) {
           bool is_default = false;
@@ -462,8 +474,7 @@ bool WrittenObjects::typeAssignment(SiftExecEnv* env, const FeatureEnv& features
         }
       }
       if (ok) {
-        assignment.kind = kAssignedConstant;
-        assignment.payload = static_cast<uint32_t>(value);
+        assignment.resolve(value);
       }
       break;
     }
@@ -478,14 +489,14 @@ bool WrittenObjects::typeAssignment(SiftExecEnv* env, const FeatureEnv& features
   }
   if (!ok) {
     std::string text;
-    if (assignment.kind == kAssignedOther) {
+    if (assignment.kind() == kAssignedOther) {
       if (!m_expressions[assignment.payload]->toValueString(env, text, false)) {
         return false;
       }
     } else {
       text = valueText(assignment);
     }
-    appendError(env, incompatible(m_names.at(assignment.name), text));
+    appendError(env, incompatible(m_names.at(assignment.name()), text));
   }
   return true;
 }
@@ -495,7 +506,8 @@ bool WrittenObjects::type(SiftExecEnv* env, const FeatureEnv& features, bool& ok
   m_assigned.assign(feature_count, 0);
   size_t first = 0;
   uint32_t stamp = 0;
-  for (const Object& object : m_objects) {
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    const Object& object = m_objects[o];
     const uint32_t count = object.count & kCountMask;
     for (size_t i = first; i < first + count; ++i) {
       if (!typeAssignment(env, features, m_assignments[i], ok)) {
@@ -539,7 +551,8 @@ const SetOfMonads& WrittenObjects::setOf(const Object& object) const {
 }
 
 bool WrittenObjects::monads(SiftExecEnv* env, eObjectRangeType range_type, bool& ok) {
-  for (const Object& object : m_objects) {
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    const Object& object = m_objects[o];
     ok = true;
     if ((object.count & kSetApart) == 0) {
       // One written range, which the weed check found monotonic.
@@ -579,8 +592,8 @@ bool WrittenObjects::monads(SiftExecEnv* env, eObjectRangeType range_type, bool&
 
 bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
   int64_t unnumbered = 0;
-  for (const Object& object : m_objects) {
-    if (object.id == NIL) {
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    if (m_objects[o].id == NIL) {
       ++unnumbered;
     }
   }
@@ -596,9 +609,9 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
     if (last > next && !env->m_pDB->setNextObjectID_DIfNotHigher(static_cast<id_d>(last + 1))) {
       return false;
     }
-    for (Object& object : m_objects) {
-      if (object.id == NIL) {
-        object.id = next++;
+    for (size_t o = 0; o < m_objects.size(); ++o) {
+      if (m_objects[o].id == NIL) {
+        m_objects[o].id = next++;
       }
     }
     return true;
@@ -606,7 +619,8 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
   // The draws would pass the largest id_d: the objects draw one by one until the
   // sequence runs out.
   bool first = true;
-  for (Object& object : m_objects) {
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    Object& object = m_objects[o];
     if (object.id != NIL) {
       continue;
     }
@@ -647,12 +661,12 @@ bool WrittenObjects::writeInBatches(
   BatchObjects objects;
   size_t first = 0;
   uint32_t stamp = 0;
-  auto next = m_objects.cbegin();
-  while (next != m_objects.cend()) {
+  size_t next = 0;
+  while (next < m_objects.size()) {
     size_t made = 0;
     size_t text_count = 0;
-    for (; next != m_objects.cend() && made < batch; ++next, ++made) {
-      const Object& object = *next;
+    for (; next < m_objects.size() && made < batch; ++next, ++made) {
+      const Object& object = m_objects[next];
       StrataValue* values = nullptr;
       if (count > 0) {
         values = reinterpret_cast<StrataValue*>(&value_slots[made * feature_count]);
@@ -689,27 +703,25 @@ bool WrittenObjects::writeInBatches(
       // In written order, so that of two assignments to one feature the later counts.
       for (size_t i = first; i < first + assignments; ++i) {
         const Assignment& assignment = m_assignments[i];
-        const int32_t feature = m_feature_of_name[assignment.name];
+        const int32_t feature = m_feature_of_name[assignment.name()];
         StrataValue& slot = values[feature];
         const eSiftTypeKind kind = types[static_cast<size_t>(feature)]->getKind();
-        switch (assignment.kind) {
+        switch (assignment.kind()) {
           case kAssignedNumber:
             slot = StrataValue(kind == kID_D ? kEVID_D : kEVInt,
-                               static_cast<int32_t>(static_cast<uint32_t>(assignment.payload)));
+                               assignment.number());
             break;
           case kAssignedString: {
-            const char* stored =
-                reinterpret_cast<const char*>(static_cast<uintptr_t>(assignment.payload));
             if (text_count == texts.size()) {
               texts.emplace_back();
             }
             std::string& text = texts[text_count++];
-            text.assign(TextStore::bytes(stored), TextStore::length(stored));
+            text.assign(m_texts.bytes(assignment.payload), m_texts.length(assignment.payload));
             placeShared(slot, &text);
             break;
           }
           case kAssignedConstant:
-            slot = StrataValue(kEVEnum, static_cast<int32_t>(static_cast<uint32_t>(assignment.payload)));
+            slot = StrataValue(kEVEnum, assignment.number());
             break;
           case kAssignedOther:
             slot = makeStrataValue(*m_expressions[assignment.payload],

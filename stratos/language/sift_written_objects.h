@@ -22,12 +22,14 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "sift_statement_clauses.h"
 #include "stratos/common/stratos_types.h"
+#include "stratos/storage/arena.h"
 
 class InstObject;
 class SiftExecEnv;
@@ -131,15 +133,51 @@ class WrittenObjects {
 
   enum eAssignmentKind : uint32_t {
     kAssignedNumber = 0,      // payload: the number
-    kAssignedString = 1,      // payload: the address of the length and bytes in the text store
+    kAssignedString = 1,      // payload: where the text store keeps the string
     kAssignedIdentifier = 2,  // payload: the number of the identifier
     kAssignedConstant = 3,    // an identifier resolved; payload: the constant's value
     kAssignedOther = 4        // payload: the number of the expression
   };
+  static constexpr uint32_t kKindBits = 3;
+  static constexpr uint32_t kMaxNames = 1u << (32 - kKindBits);
   struct Assignment {
-    uint64_t payload;
-    uint32_t name;  // number of the feature name
-    uint32_t kind;  // eAssignmentKind
+    uint32_t name_kind;  // the number of the feature name, then the kind in the low bits
+    uint32_t payload;
+    uint32_t name() const { return name_kind >> kKindBits; }
+    uint32_t kind() const { return name_kind & ((1u << kKindBits) - 1); }
+    int32_t number() const { return static_cast<int32_t>(payload); }
+    void resolve(int32_t value) {
+      name_kind = (name() << kKindBits) | kAssignedConstant;
+      payload = static_cast<uint32_t>(value);
+    }
+  };
+
+  // Records of a plain type, numbered from 0, in blocks of an arena whose pages are
+  // made present a block at a time; they never move.
+  template <class T>
+  class Records {
+   public:
+    Records() : m_arena(kBlockBytes) {}
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    T& operator[](size_t i) { return m_blocks[i / kPerBlock][i % kPerBlock]; }
+    const T& operator[](size_t i) const { return m_blocks[i / kPerBlock][i % kPerBlock]; }
+    T& back() { return (*this)[m_size - 1]; }
+    void push_back(const T& record) {
+      if (m_size == m_blocks.size() * kPerBlock) {
+        m_blocks.push_back(nullptr);
+        m_blocks.back() = static_cast<T*>(m_arena.allocateAligned(kBlockBytes, alignof(T)));
+      }
+      new (&m_blocks.back()[m_size % kPerBlock]) T(record);
+      ++m_size;
+    }
+
+   private:
+    static constexpr int32_t kBlockBytes = 1 << 20;
+    static constexpr size_t kPerBlock = kBlockBytes / sizeof(T);
+    Arena m_arena;
+    std::vector<T*> m_blocks;
+    size_t m_size = 0;
   };
 
   // Names and identifiers, each stored once and numbered in order of appearance.
@@ -154,20 +192,31 @@ class WrittenObjects {
     std::unordered_map<std::string, uint32_t> m_numbers;
   };
 
-  // Strings, each as its length (4 bytes) and its bytes, in blocks.
+  // Strings, each as its length (4 bytes) and its bytes, at a multiple of 4 bytes
+  // in blocks of an arena; a string is found by the number of its block and its
+  // place in it, in units of 4 bytes, as one 32-bit number.
   class TextStore {
    public:
-    const char* add(const char* text, size_t length);
-    static size_t length(const char* stored);
-    static const char* bytes(const char* stored) { return stored + sizeof(uint32_t); }
+    TextStore() : m_arena(kBlockBytes) {}
+    uint32_t add(const char* text, size_t length);
+    const char* bytes(uint32_t stored) const { return at(stored) + sizeof(uint32_t); }
+    size_t length(uint32_t stored) const;
 
    private:
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    size_t m_used = 0;
-    size_t m_room = 0;
+    static constexpr int32_t kBlockBytes = 1 << 20;
+    static constexpr uint32_t kPlaceBits = 18;  // a block holds 2^18 units
+    const char* at(uint32_t stored) const {
+      return m_blocks[stored >> kPlaceBits] + 4 * static_cast<size_t>(stored & ((1u << kPlaceBits) - 1));
+    }
+    Arena m_arena;
+    std::vector<char*> m_blocks;
+    uint32_t m_used = 0;  // units of the last block in use
+    uint32_t m_room = 0;  // units of the last block
   };
 
-  void addAssignmentRecord(uint32_t name, uint32_t kind, uint64_t payload);
+  void addAssignmentRecord(uint32_t name, uint32_t kind, uint32_t payload);
+  // The number of the expression added last.
+  uint32_t expressionNumber() const;
   uint32_t nameNumber(const char* text, size_t length);
   // Adds the record of value; takes over its expression, not its token.
   void addValue(uint32_t name, const WrittenValue& value);
@@ -180,8 +229,8 @@ class WrittenObjects {
   bool typeAssignment(SiftExecEnv* env, const FeatureEnv& features, Assignment& assignment,
                       bool& ok);
 
-  std::deque<Object> m_objects;
-  std::deque<Assignment> m_assignments;
+  Records<Object> m_objects;
+  Records<Assignment> m_assignments;
   std::deque<SetApart> m_sets;
   std::vector<std::unique_ptr<Expression>> m_expressions;
   Names m_names;
