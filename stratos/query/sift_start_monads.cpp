@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
@@ -165,6 +166,9 @@ SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, 
 
 // ---------------------------------------------------------------------------
 // Iterators
+
+void* StartMonadIterator::operator new(size_t size) { return slab_pool::allocate(size); }
+void StartMonadIterator::operator delete(void* block) noexcept { slab_pool::release(block); }
 
 StartMonadIterator::~StartMonadIterator() = default;
 

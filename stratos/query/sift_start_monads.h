@@ -13,6 +13,7 @@
 #ifndef SIFT_START_MONADS_H_
 #define SIFT_START_MONADS_H_
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ inline void skipFirstMonad(SkipListConstIterator& it) {
 
 class StartMonadIterator {
  public:
+  // Made and dropped for every context and candidate: the memory comes from the
+  // slabs of query results.
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+
   StartMonadIterator() = default;
   virtual ~StartMonadIterator();
   StartMonadIterator(const StartMonadIterator&) = delete;
