@@ -427,6 +427,18 @@ ObjectBlock* objectBlockOf(const BlockString2& element) {
   return block != nullptr ? block->getObjectBlock() : nullptr;
 }
 
+// The object block of a plain element that is an object block (matched by its
+// objects alone); null for any other element.
+ObjectBlock* plainObjectBlockOf(BlockString2& element) {
+  BlockString1& item = *element.getElement();
+  Block* block = item.getBlockString0()->getBlock();
+  if (block == nullptr || item.hasStar() || !element.getDeclaredReferences().empty() ||
+      block->getKind() != kObjectBlock) {
+    return nullptr;
+  }
+  return block->getObjectBlock();
+}
+
 // The matches of element at Sm, as pieces extending the piece parent. A plain
 // element (a block without '*' that declares no object reference, which no usage
 // reads through a current straw) gives object and empty pieces; any other its
@@ -686,6 +698,23 @@ thread_local RestStartsScope* RestStartsScope::t_current = nullptr;
 // whether the sequence matches at Sm, no straw made; with out, true.
 bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                    monad_m max_range, BlockString2* sequence, StrawList* out) {
+  if (sequence->getRest() == nullptr) {
+    if (ObjectBlock* block = plainObjectBlockOf(*sequence)) {
+      // One object block alone: a straw for each object that matches, made as it
+      // is found, in the order the pieces would give them.
+      bool found = false;
+      forEachMatch(env, U, Su, Sm, block,
+                   [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+                     found = true;
+                     if (out == nullptr) {
+                       return false;
+                     }
+                     out->append(strawOf(newMatchedObject(block, object, inner)));
+                     return true;
+                   });
+      return out != nullptr || found;
+    }
+  }
   PooledMatches pooled;
   SequenceMatches& matches = *pooled;
   std::vector<Piece>& pieces = matches.pieces;
