@@ -176,6 +176,58 @@ void printStatus(SiftExecEnv* env, bool bDBOK, bool bCompilerOK) {
   }
 }
 
+// Ends a statement that a StatementFailure or an allocation failure stopped where it
+// was: its error says why and in which stage; the statement and all it built are
+// freed at once.
+void failStatement(SiftExecEnv* env, const std::string& message, bool& bDBOK,
+                   bool& bCompilerOK) {
+  const int32_t stage = env->m_stage;
+  env->m_pScanner.reset();
+  env->m_pStatement.reset();
+  env->m_stage = stage;
+  env->m_pError->appendError(message);
+  bDBOK = true;
+  bCompilerOK = false;
+}
+
+// The status of a statement, and its result when it succeeded and the hook (if any)
+// lets it show. Printing its result may fail too (out of memory, a statement
+// failure): then nothing of its status and result is written, the statement fails
+// with an error that says so, and what it built is freed.
+void printStatusAndResult(SiftExecEnv* env, bool& bDBOK, bool& bCompilerOK, bool bReportError) {
+  StrataOutput* out = env->m_pOut;
+  std::string failure;
+  bool out_of_memory = false;
+  out->hold();
+  try {
+    printStatus(env, bDBOK, bCompilerOK);
+    const bool bShow = env->m_pHook == nullptr || env->m_pHook->mayShowResult();
+    if (bDBOK && bCompilerOK && bShow && env->m_pStatement != nullptr &&
+        env->m_pStatement->getResult() != nullptr) {
+      env->m_pStatement->getResult()->out(out);
+      out->flush();
+    }
+    out->keepHeld();
+    return;
+  } catch (const StatementFailure& caught) {
+    failure = caught.what();
+  } catch (const std::bad_alloc&) {
+    out_of_memory = true;
+  }
+  // The text held goes first, so that the error can be made.
+  out->dropHeld();
+  failStatement(env,
+                out_of_memory ? "Out of memory: printing the result of the statement needed more "
+                                "memory than could be had, and was given up.\n"
+                              : "Printing the result of the statement failed: " + failure,
+                bDBOK, bCompilerOK);
+  printStatus(env, bDBOK, bCompilerOK);
+  if (bReportError && out->getOutputKind() == kOKConsole) {
+    std::cerr << "ERROR: Error while printing the result of a query:" << std::endl
+              << consoleText(env->m_pError->getError(), true) << std::endl;
+  }
+}
+
 // Runs one statement of a text inside the envelope; folds its outcome into the
 // text's.
 void runInEnvelope(SiftExecEnv* env, std::string text, bool bPrintResult,
@@ -192,17 +244,13 @@ void runInEnvelope(SiftExecEnv* env, std::string text, bool bPrintResult,
   bool bDBOK = true;
   bool bCompilerOK = true;
   siftExecuteStatement(env, std::move(text), bDBOK, bCompilerOK, bPrintResult, bReportError);
+  if (bPrintResult) {
+    printStatusAndResult(env, bDBOK, bCompilerOK, bReportError);
+  } else if (env->m_pHook != nullptr) {
+    env->m_pHook->mayShowResult();
+  }
   bDBResult = bDBResult && bDBOK;
   bCompilerResult = bCompilerResult && bCompilerOK;
-  if (bPrintResult) {
-    printStatus(env, bDBOK, bCompilerOK);
-  }
-  bool bShow = env->m_pHook == nullptr || env->m_pHook->mayShowResult();
-  if (bDBOK && bCompilerOK && bShow && bPrintResult && env->m_pStatement != nullptr &&
-      env->m_pStatement->getResult() != nullptr) {
-    env->m_pStatement->getResult()->out(out);
-    out->flush();
-  }
   if (bPrintResult) {
     if (isXML(out)) {
       out->endTag("sift_result", true);
@@ -223,20 +271,6 @@ class TextBuffer : public std::streambuf {
     setg(start, start, start + text.size());
   }
 };
-
-// Ends a statement that a StatementFailure or an allocation failure stopped where it
-// was: its error says why and in which stage; the statement and all it built are
-// freed at once.
-void failStatement(SiftExecEnv* env, const std::string& message, bool& bDBOK,
-                   bool& bCompilerOK) {
-  const int32_t stage = env->m_stage;
-  env->m_pScanner.reset();
-  env->m_pStatement.reset();
-  env->m_stage = stage;
-  env->m_pError->appendError(message);
-  bDBOK = true;
-  bCompilerOK = false;
-}
 
 struct EngineRelease {
   void operator()(void* engine) const { SiftParseFree(engine, std::free); }

@@ -101,13 +101,46 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
                            int32_t indent_step)
     : m_charset(charset), m_kind(kind), m_stream(stream), m_indent_level(0),
       m_indent_step(indent_step), m_value_written(false),
-      m_xml_utf8(charset2XMLName(charset) == "UTF-8") {
+      m_xml_utf8(charset2XMLName(charset) == "UTF-8"), m_held_for(nullptr),
+      m_held_indent_level(0), m_held_value_written(false) {
   std::ios::sync_with_stdio(false);
 }
 
 StrataOutput::~StrataOutput() { m_stream->flush(); }
 
 void StrataOutput::flush() { m_stream->flush(); }
+
+void StrataOutput::hold() {
+  if (m_held) {
+    return;
+  }
+  m_held.reset(new std::stringstream());
+  m_held_for = m_stream;
+  m_stream = m_held.get();
+  m_held_indent_level = m_indent_level;
+  m_held_value_written = m_value_written;
+}
+
+void StrataOutput::keepHeld() {
+  if (!m_held) {
+    return;
+  }
+  m_stream = m_held_for;
+  if (m_held->tellp() > 0) {
+    *m_stream << m_held->rdbuf();
+  }
+  m_held.reset();
+}
+
+void StrataOutput::dropHeld() {
+  if (!m_held) {
+    return;
+  }
+  m_stream = m_held_for;
+  m_indent_level = m_held_indent_level;
+  m_value_written = m_held_value_written;
+  m_held.reset();
+}
 
 void StrataOutput::outString(const std::string& text) { *m_stream << text; }
 

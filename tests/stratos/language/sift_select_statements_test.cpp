@@ -175,3 +175,88 @@ TEST_F(SelectStatements, AStatementThatRunsOutOfMemoryFailsAndTheNextRuns) {
                                        "given up.\\n\"}},"));
   EXPECT_THAT(text, testing::EndsWith("},{\"status_success\":true}]}\n"));
 }
+
+namespace {
+
+// Fails once where the statement's result is printed, after its status: out of
+// memory, or a statement failure.
+class FailsWhilePrintingOnce : public SiftHook {
+ public:
+  explicit FailsWhilePrintingOnce(bool out_of_memory) : m_out_of_memory(out_of_memory) {}
+  bool mayStart(bool&) override { return true; }
+  void queryEnded(bool) override {}
+  bool mayContinue(StrawList&) override { return true; }
+  bool mayShowResult() override {
+    if (!thrown) {
+      thrown = true;
+      if (m_out_of_memory) throw std::bad_alloc();
+      throw StatementFailure("the result could not be shown.\n");
+    }
+    return true;
+  }
+  void clean() override {}
+  bool thrown = false;
+
+ private:
+  bool m_out_of_memory;
+};
+
+}  // namespace
+
+// A statement whose result cannot be printed fails with a clear error: nothing of
+// its status or result is left in the output, what it built is freed (the leak
+// checker watches), the envelope closes and the next statement runs.
+TEST_F(SelectStatements, AFailureWhilePrintingAResultFailsItsStatementAndTheNextRuns) {
+  addSmallCorpus();
+  struct PrintCase {
+    bool out_of_memory;
+    eOutputKind kind;
+    std::string start;  // to the error
+    std::string error;
+    std::string end;  // the second statement and the envelope's close
+  };
+  const std::string out_of_memory =
+      "Out of memory: printing the result of the statement needed more memory than could be "
+      "had, and was given up.";
+  const std::string failure =
+      "Printing the result of the statement failed: the result could not be shown.";
+  const std::string json_start =
+      "{\"sift_results\":[{\"status_success\":false,\"error\":{\"error_source\":\"compiler\","
+      "\"error_stage\":\"exec\"";
+  const std::string xml_start =
+      "<sift_result><sift_progress>\n</sift_progress><status success=\"false\"/><error>"
+      "<error_source source=\"compiler\"/><error_stage stage=\"exec\"/>";
+  const std::string json_end = "\\n\"}},{\"status_success\":true}]}\n";
+  const std::string xml_end =
+      "</error_message_compiler></error></sift_result>\n<sift_result><sift_progress>\n"
+      "</sift_progress><status success=\"true\"/><sheaf></sheaf></sift_result>\n</sift_results>\n";
+  const std::vector<PrintCase> cases = {
+      {true, kOKCompactJSON, json_start, out_of_memory, json_end},
+      {false, kOKCompactJSON, json_start, failure, json_end},
+      {true, kOKCompactXML, xml_start, out_of_memory, "\n" + xml_end},
+      {false, kOKCompactXML, xml_start, failure, "\n" + xml_end},
+  };
+  for (const PrintCase& c : cases) {
+    std::ostringstream stream;
+    StrataOutput out(kCSUTF8, &stream, c.kind, 3);
+    env.m_pOut = &out;
+    FailsWhilePrintingOnce hook(c.out_of_memory);
+    bool compiler_ok = true;
+    // Under a hook a sheaf shows no straw (they went to the hook): the second
+    // statement's result is an empty sheaf.
+    EXPECT_TRUE(siftExecuteString(&env,
+                                  "SELECT ALL OBJECTS WHERE [word pos=verb] GO "
+                                  "SELECT ALL OBJECTS WHERE [clause] GO",
+                                  compiler_ok, true, false, &hook));
+    env.m_pOut = nullptr;
+    out.flush();
+    EXPECT_TRUE(hook.thrown);
+    EXPECT_FALSE(compiler_ok);
+    const std::string text = stream.str();
+    const std::string shown = c.kind == kOKCompactXML ? text.substr(text.find("<sift_result>"))
+                                                      : text;
+    EXPECT_THAT(shown, testing::StartsWith(c.start)) << c.error;
+    EXPECT_THAT(shown, testing::HasSubstr(c.error)) << c.error;
+    EXPECT_THAT(shown, testing::EndsWith(c.end)) << c.error;
+  }
+}

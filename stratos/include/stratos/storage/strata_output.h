@@ -11,7 +11,9 @@
 #define STRATA_OUTPUT_H_
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -49,6 +51,13 @@ class StrataOutput {
   eCharset getCharset() const { return m_charset; }
 
   void flush();
+  // Holds what is written from here on instead of writing it, until keepHeld writes
+  // it out or dropHeld forgets it and puts the writer back as it was at hold: a part
+  // of a document that fails half-way then leaves nothing behind. Holding again
+  // while holding changes nothing.
+  void hold();
+  void keepHeld();
+  void dropHeld();
   void outString(const std::string& text);
   void newline();
   void outdent();
@@ -95,6 +104,11 @@ class StrataOutput {
   int32_t m_indent_step;
   bool m_value_written;
   bool m_xml_utf8;  // the XML declaration names UTF-8, not an ISO-8859 part
+  // While holding: the text held, the stream it goes to, and the state at hold.
+  std::unique_ptr<std::stringstream> m_held;
+  std::ostream* m_held_for;
+  int32_t m_held_indent_level;
+  bool m_held_value_written;
 };
 
 #endif  // STRATA_OUTPUT_H_
