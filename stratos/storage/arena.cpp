@@ -10,18 +10,11 @@
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/string_func.h"
 
-namespace {
-
-// Makes the whole pages within size bytes at data present and writable with one
-// call, instead of one page fault each as the chunk is filled, which is much of
-// the cost of filling it where faults are dear (as in a virtual machine). Only a
-// hint: where the system cannot, the pages fault in as they are first written.
-void prefault(unsigned char* data, int32_t size) {
+void prefaultPages(void* data, size_t size) {
 #ifdef MADV_POPULATE_WRITE
   static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t start = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
-  const uintptr_t end =
-      (reinterpret_cast<uintptr_t>(data) + static_cast<uintptr_t>(size)) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(page - 1);
   if (end > start) {
     madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
   }
@@ -30,8 +23,6 @@ void prefault(unsigned char* data, int32_t size) {
   (void)size;
 #endif
 }
-
-}  // namespace
 
 ArenaChunk::ArenaChunk(int32_t chunk_size)
     : next(nullptr),
@@ -76,7 +67,7 @@ void Arena::addChunkOfSize(int32_t size) {
   // too; an arena that never grows (most of them) keeps faulting in only what it
   // uses, and an over-large chunk is left to what its one request writes.
   if (size == m_chunk_size) {
-    prefault(chunk->data, size);
+    prefaultPages(chunk->data, static_cast<size_t>(size));
   }
   m_current->next = chunk;
   m_current = chunk;

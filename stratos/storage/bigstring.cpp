@@ -71,6 +71,9 @@ std::string Bigstring::takeString() {
   ArenaChunk* chunk = m_first;
   while (chunk != nullptr) {
     const char* from = reinterpret_cast<const char*>(chunk->data);
+    // The pages the chunk's bytes go to are made present as the chunk before was
+    // freed, never the whole text's at once.
+    prefaultPages(&text[0] + text.size(), static_cast<size_t>(chunk->used));
     inRuns(static_cast<size_t>(chunk->used),
            [&](size_t at, size_t run) { text.append(from + at, run); });
     ArenaChunk* next = chunk->next;

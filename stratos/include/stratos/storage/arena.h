@@ -7,6 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Makes the whole pages within size bytes at data present and writable with one
+// call, instead of one page fault each as the memory is first written, which is
+// much of the cost of filling it where faults are dear (as in a virtual machine).
+// Only a hint: where the system cannot, the pages fault in as they are written.
+// The bytes are left as they are.
+void prefaultPages(void* data, size_t size);
+
 // The chunk size the library uses wherever it makes an arena.
 constexpr int32_t kDefaultArenaChunkSize = 0x80000;
 
