@@ -62,6 +62,8 @@ void SiftResult::out(StrataOutput* out) const {
     default:
       STRATOS_THROW(StratosException, "sift_result", "Unknown eOutputKind");
   }
+  // The result goes to the stream in large pieces.
+  StrataOutput::Batch batch(out);
   if (m_pSheaf != nullptr) {
     (m_pSheaf->*sheaf_printer)(out);
   } else if (m_pFlatSheaf) {

@@ -1,8 +1,10 @@
 // Sheaves and flat sheaves printed as XML, JSON and console text, and the
 // declarations of their XML form. Only what the query asked to retrieve is printed:
 // a matched object that is not retrieved prints nothing, not even its inner sheaf.
+#include <charconv>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_query.h"
@@ -19,9 +21,10 @@ namespace {
 const char kSource[] = "sift_sheaf";
 
 // The constant name of value, "" for a value the enumeration does not know.
-std::string constantName(const FeatureRequest& request, int32_t value) {
+std::string_view constantName(const FeatureRequest& request, int32_t value) {
   auto name = request.getEnumConstants().find(value);
-  return name != request.getEnumConstants().end() ? name->second : std::string();
+  return name != request.getEnumConstants().end() ? std::string_view(name->second)
+                                                  : std::string_view();
 }
 
 // Every element preceded by a blank, and a blank after the last; "" for none.
@@ -35,47 +38,32 @@ std::string delimitedList(const StrataValue* value, const FeatureRequest* consta
   }
   std::string text;
   for (ParserListConstIterator<int32_t> it = list->const_iterator(); it.hasNext();) {
-    text += " " + constantName(*constants, it.next());
+    text += ' ';
+    text += constantName(*constants, it.next());
   }
   return text.empty() ? text : text + " ";
 }
 
-// The label of a feature's type in XML and JSON ("" for a kind without one) and its
-// value as text; console text escapes strings and sets of monads.
-struct FeatureText {
-  std::string label;
-  std::string value;
-};
-
-FeatureText featureText(const FeatureRequest& request, const StrataValue* value, bool console) {
-  const FEATURE_TYPE kind = featureKind(request.getType());
-  FeatureText text;
-  switch (kind) {
+// The label of a feature's type in XML and JSON; a kind without one throws.
+const char* featureLabel(const FeatureRequest& request, bool console) {
+  switch (featureKind(request.getType())) {
     case kFeatureKindInteger:
-      text.label = "integer";
-      break;
+      return "integer";
     case kFeatureKindString:
     case kFeatureKindASCII:
-      text.label = "string";
-      break;
+      return "string";
     case kFeatureKindID_D:
-      text.label = "id_d";
-      break;
+      return "id_d";
     case kFeatureKindEnum:
-      text.label = "enum";
-      break;
+      return "enum";
     case kFeatureKindSetOfMonads:
-      text.label = "set_of_monads";
-      break;
+      return "set_of_monads";
     case kFeatureKindListOfInteger:
-      text.label = "list_of_integer";
-      break;
+      return "list_of_integer";
     case kFeatureKindListOfID_D:
-      text.label = "list_of_id_d";
-      break;
+      return "list_of_id_d";
     case kFeatureKindListOfEnum:
-      text.label = "list_of_enum";
-      break;
+      return "list_of_enum";
     default:
       if (console) {
         STRATOS_THROW(StratosException, kSource,
@@ -84,42 +72,83 @@ FeatureText featureText(const FeatureRequest& request, const StrataValue* value,
       }
       STRATOS_THROW(StratosException, kSource, "Unknown FEATURE_TYPE.");
   }
-  if (value == nullptr) {
-    return text;
-  }
-  switch (kind) {
-    case kFeatureKindInteger:
-    case kFeatureKindID_D:
-      text.value = long2string(value->getInt());
-      break;
-    case kFeatureKindString:
-    case kFeatureKindASCII:
-      text.value = console ? string2hexescaped(value->getString()) : value->getString();
-      break;
-    case kFeatureKindEnum:
-      text.value = constantName(request, value->getInt());
-      break;
-    case kFeatureKindSetOfMonads:
-      text.value = console ? string2hexescaped(value->getSOM().toString())
-                           : value->getSOM().toString();
-      break;
-    case kFeatureKindListOfEnum:
-      text.value = delimitedList(value, &request);
-      break;
-    default:
-      text.value = delimitedList(value, nullptr);
-      break;
-  }
-  return text;
 }
 
-XMLAttributeList attributes(
-    std::initializer_list<std::pair<std::string, std::string>> pairs) {
-  XMLAttributeList list;
-  for (const auto& pair : pairs) {
-    list.append(pair);
+// A feature's value as text ("" for none); console text escapes strings and sets of
+// monads. Strings and constant names are read where they are, not copied.
+class ValueText {
+ public:
+  ValueText(const FeatureRequest& request, const StrataValue* value, bool console) {
+    if (value == nullptr) {
+      return;
+    }
+    switch (featureKind(request.getType())) {
+      case kFeatureKindInteger:
+      case kFeatureKindID_D: {
+        const char* end = std::to_chars(m_digits, m_digits + sizeof m_digits, value->getInt()).ptr;
+        m_text = std::string_view(m_digits, static_cast<size_t>(end - m_digits));
+        break;
+      }
+      case kFeatureKindString:
+      case kFeatureKindASCII:
+        if (console) {
+          own(string2hexescaped(value->getString()));
+        } else {
+          m_text = value->getString();
+        }
+        break;
+      case kFeatureKindEnum:
+        m_text = constantName(request, value->getInt());
+        break;
+      case kFeatureKindSetOfMonads:
+        own(console ? string2hexescaped(value->getSOM().toString()) : value->getSOM().toString());
+        break;
+      case kFeatureKindListOfEnum:
+        own(delimitedList(value, &request));
+        break;
+      default:
+        own(delimitedList(value, nullptr));
+        break;
+    }
   }
-  return list;
+  ValueText(const ValueText&) = delete;
+  ValueText& operator=(const ValueText&) = delete;
+
+  std::string_view text() const { return m_text; }
+
+ private:
+  void own(std::string text) {
+    m_owned = std::move(text);
+    m_text = m_owned;
+  }
+
+  char m_digits[16];
+  std::string m_owned;
+  std::string_view m_text;
+};
+
+// The monads of an object kept as one range, as SetOfMonads prints them.
+void printRangeXML(StrataOutput* out, monad_m first, monad_m last) {
+  out->startTag("monad_set", true);
+  MonadSetElement(first, last).printXML(out);
+  out->endTag("monad_set", true);
+}
+
+void printRangeJSON(StrataOutput* out, monad_m first, monad_m last) {
+  out->startJSONList();
+  MonadSetElement(first, last).printJSON(out);
+  out->endJSONList();
+}
+
+// getObjectTypeName and getMarks without a copy.
+std::string_view typeNameOf(const MatchedObject& mo) {
+  return mo.isGapOrEmpty() ? std::string_view("pow_m")
+                           : std::string_view(mo.getObjectBlock()->getObjectTypeName());
+}
+
+std::string_view marksOf(const MatchedObject& mo) {
+  return mo.getCode() == kMOEmpty ? std::string_view()
+                                  : std::string_view(mo.getObjectBlock()->getMark());
 }
 
 }  // namespace
@@ -134,27 +163,40 @@ void MatchedObject::printXML(StrataOutput* out, bool print_inner_sheaf) const {
   if (!getRetrieved()) {
     return;
   }
-  XMLAttributeList attrs = attributes({{"object_type_name", getObjectTypeName()},
-                                       {"focus", bool2string(getFocus())}});
-  if (!getMarks().empty()) {
-    attrs.append({"marks", getMarks()});
+  char digits[16];
+  std::string_view id("nil");
+  if (!isGapOrEmpty() && getID_D() != NIL) {
+    const char* end = std::to_chars(digits, digits + sizeof digits, getID_D()).ptr;
+    id = std::string_view(digits, static_cast<size_t>(end - digits));
   }
-  attrs.append({"id_d", isGapOrEmpty() ? std::string("nil") : id_d2string(getID_D())});
-  out->startTag("matched_object", &attrs, true);
-  getMonads().printXML(out);
+  XMLAttribute attrs[4] = {{"object_type_name", typeNameOf(*this)},
+                           {"focus", getFocus() ? "true" : "false"}};
+  int32_t count = 2;
+  if (!marksOf(*this).empty()) {
+    attrs[count++] = {"marks", marksOf(*this)};
+  }
+  attrs[count++] = {"id_d", id};
+  out->startTag("matched_object", attrs, count, true);
+  if (m_pMonads) {
+    m_pMonads->printXML(out);
+  } else {
+    printRangeXML(out, m_first, m_last);
+  }
   if (hasValues()) {
     out->startTag("features", true);
     for (int32_t i = 0; i < featureCount(); ++i) {
       const FeatureRequest& request = *m_pObjectBlock->getFeatureRetrievalFeature(i);
-      const FeatureText text = featureText(request, getStrataValue(i), false);
-      XMLAttributeList feature = attributes(
-          {{"feature_name", request.getHumanReadableName()}, {"type", text.label}});
+      const char* label = featureLabel(request, false);
+      const ValueText value(request, getStrataValue(i), false);
+      const std::string name = request.getHumanReadableName();
+      XMLAttribute feature[3] = {{"feature_name", name}, {"type", label}};
+      int32_t feature_count = 2;
       if (!request.getEnumName().empty()) {
-        feature.append({"enum_name", request.getEnumName()});
+        feature[feature_count++] = {"enum_name", request.getEnumName()};
       }
       out->newline();
-      out->startTag("feature", &feature, false);
-      out->printXMLCharData(text.value);
+      out->startTag("feature", feature, feature_count, false);
+      out->printXMLCharData(value.text());
       out->endTag("feature", false);
     }
     out->endTag("features", true);
@@ -169,12 +211,12 @@ void MatchedObject::printJSON(StrataOutput* out, bool print_inner_sheaf) const {
   }
   out->startJSONObject();
   out->printJSONKey("object_type_name");
-  out->printJSONString(getObjectTypeName());
+  out->printJSONString(typeNameOf(*this));
   out->printJSONKey("focus");
   out->printJSONBool(getFocus());
-  if (!getMarks().empty()) {
+  if (!marksOf(*this).empty()) {
     out->printJSONKey("marks");
-    out->printJSONString(getMarks());
+    out->printJSONString(marksOf(*this));
   }
   out->printJSONKey("id_d");
   if (isGapOrEmpty()) {
@@ -183,24 +225,29 @@ void MatchedObject::printJSON(StrataOutput* out, bool print_inner_sheaf) const {
     out->printJSONId_d(getID_D());
   }
   out->printJSONKey("monad_set");
-  getMonads().printJSON(out);
+  if (m_pMonads) {
+    m_pMonads->printJSON(out);
+  } else {
+    printRangeJSON(out, m_first, m_last);
+  }
   if (hasValues()) {
     out->printJSONKey("features");
     out->startJSONList();
     for (int32_t i = 0; i < featureCount(); ++i) {
       const FeatureRequest& request = *m_pObjectBlock->getFeatureRetrievalFeature(i);
-      const FeatureText text = featureText(request, getStrataValue(i), false);
+      const char* label = featureLabel(request, false);
+      const ValueText value(request, getStrataValue(i), false);
       out->startJSONObject();
       out->printJSONKey("feature_name");
       out->printJSONString(request.getHumanReadableName());
       out->printJSONKey("feature_type");
-      out->printJSONString(text.label);
+      out->printJSONString(label);
       if (!request.getEnumName().empty()) {
         out->printJSONKey("enum_name");
         out->printJSONString(request.getEnumName());
       }
       out->printJSONKey("feature_value");
-      out->printJSONString(text.value);
+      out->printJSONString(value.text());
       out->endJSONObject();
     }
     out->endJSONList();
@@ -235,8 +282,10 @@ void MatchedObject::printConsole(StrataOutput* out, bool print_inner_sheaf) cons
       if (i > 0) {
         text += ",";
       }
-      text += request.getHumanReadableName() + "=\"" +
-              featureText(request, getStrataValue(i), true).value + "\"";
+      featureLabel(request, true);
+      text += request.getHumanReadableName() + "=\"";
+      text += ValueText(request, getStrataValue(i), true).text();
+      text += "\"";
     }
     text += ")";
   }
@@ -349,8 +398,8 @@ void FlatSheaf::printXML(StrataOutput* out) const {
   out->startTag("flatsheaf", true);
   for (FlatSheafConstIterator straws = const_iterator(); straws.hasNext();) {
     const FlatStraw* straw = straws.next();
-    XMLAttributeList attrs = attributes({{"object_type_name", straw->getObjectTypeName()}});
-    out->startTag("flatstraw", &attrs, true);
+    const XMLAttribute attrs[] = {{"object_type_name", straw->getObjectTypeName()}};
+    out->startTag("flatstraw", attrs, 1, true);
     for (FlatStrawConstIterator mo = straw->const_iterator(); mo.hasNext();) {
       mo.next()->printXML(out, false);
     }

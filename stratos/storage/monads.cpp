@@ -3,6 +3,7 @@
 #include "stratos/storage/monads.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/string_func.h"
@@ -43,10 +44,23 @@ MonadSetElement::MonadSetElement(monad_m first, monad_m last) : m_first(first), 
 }
 
 void MonadSetElement::printXML(StrataOutput* pOut) const {
-  XMLAttributeList attributes;
-  attributes.append(std::make_pair(std::string("first"), long2string(m_first)));
-  attributes.append(std::make_pair(std::string("last"), long2string(m_last)));
-  pOut->emptyTag("mse", &attributes, true);
+  char first[16];
+  char last[16];
+  const char* first_end = std::to_chars(first, first + sizeof first, m_first).ptr;
+  const char* last_end = std::to_chars(last, last + sizeof last, m_last).ptr;
+  const XMLAttribute attributes[] = {
+      {"first", std::string_view(first, static_cast<size_t>(first_end - first))},
+      {"last", std::string_view(last, static_cast<size_t>(last_end - last))}};
+  pOut->emptyTag("mse", attributes, 2, true);
+}
+
+void MonadSetElement::printJSON(StrataOutput* pOut) const {
+  pOut->startJSONObject();  // writes its own comma
+  pOut->printJSONKey("first");
+  pOut->printJSONLong(m_first);
+  pOut->printJSONKey("last");
+  pOut->printJSONLong(m_last);
+  pOut->endJSONObject();
 }
 
 // ---------------------------------------------------------------------------
@@ -480,12 +494,7 @@ void SetOfMonads::printJSON(StrataOutput* pOut) const {
   pOut->startJSONList();
   for (const LVlistNode<MonadSetElement>* node = m_ranges.head; node != nullptr;
        node = node->next) {
-    pOut->startJSONObject();  // writes its own comma
-    pOut->printJSONKey("first");
-    pOut->printJSONLong(node->value.m_first);
-    pOut->printJSONKey("last");
-    pOut->printJSONLong(node->value.m_last);
-    pOut->endJSONObject();
+    node->value.printJSON(pOut);
   }
   pOut->endJSONList();
 }

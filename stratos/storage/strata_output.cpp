@@ -1,6 +1,7 @@
 // The output writer's XML, JSON and console rules.
 #include "stratos/storage/strata_output.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -13,7 +14,7 @@ const char kReplacementUTF8[] = "\xEF\xBF\xBD";
 // begun one (at least the first byte), which one U+FFFD replaces, and valid is
 // false. This is the usual practice of decoders, so the texts a reader sees
 // line up with the bytes.
-size_t measureUTF8(const std::string& text, size_t pos, bool& valid) {
+size_t measureUTF8(std::string_view text, size_t pos, bool& valid) {
   unsigned char lead = static_cast<unsigned char>(text[pos]);
   valid = false;
   // The continuation bytes that may follow; the second byte's range is narrower
@@ -78,6 +79,27 @@ bool isoUnassigned(eCharset charset, unsigned char byte) {
   }
 }
 
+// Per byte, whether it cannot simply be copied: into XML text without markup
+// characters (xml_plain), into XML text with them (xml_markup), or into a JSON
+// string. Bytes from 0x80 on are checked one by one (UTF-8 well-formed, ISO-8859
+// assigned) in every table.
+struct SpecialBytes {
+  bool xml_plain[256];
+  bool xml_markup[256];
+  bool json[256];
+
+  SpecialBytes() {
+    for (int byte = 0; byte < 256; ++byte) {
+      const unsigned char b = static_cast<unsigned char>(byte);
+      xml_plain[byte] = b >= 0x80 || xmlControl(b);
+      xml_markup[byte] = xml_plain[byte] || b == '&' || b == '"' || b == '<' || b == '>';
+      json[byte] = b >= 0x80 || b < 0x20 || b == '/' || b == '"' || b == '\\';
+    }
+  }
+};
+
+const SpecialBytes kSpecial;
+
 }  // namespace
 
 std::string consoleText(const std::string& text, bool keep_lines) {
@@ -101,57 +123,102 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
                            int32_t indent_step)
     : m_charset(charset), m_kind(kind), m_stream(stream), m_indent_level(0),
       m_indent_step(indent_step), m_value_written(false),
-      m_xml_utf8(charset2XMLName(charset) == "UTF-8"), m_held_for(nullptr),
-      m_held_indent_level(0), m_held_value_written(false) {
+      m_xml_utf8(charset2XMLName(charset) == "UTF-8"), m_buffer(new char[kBufferSize]),
+      m_pos(m_buffer.get()), m_end(m_buffer.get() + kBufferSize), m_batches(0),
+      m_holding(false), m_held_indent_level(0), m_held_value_written(false) {
   std::ios::sync_with_stdio(false);
 }
 
-StrataOutput::~StrataOutput() { m_stream->flush(); }
+StrataOutput::~StrataOutput() {
+  drain();
+  m_stream->flush();
+}
 
-void StrataOutput::flush() { m_stream->flush(); }
+StrataOutput::Batch::~Batch() {
+  if (--m_out->m_batches == 0) {
+    m_out->drain();
+  }
+}
+
+void StrataOutput::emit(const char* data, size_t size) {
+  if (m_holding) {
+    m_held.append(data, size);
+  } else {
+    m_stream->write(data, static_cast<std::streamsize>(size));
+  }
+}
+
+void StrataOutput::drain() {
+  if (m_pos != m_buffer.get()) {
+    emit(m_buffer.get(), static_cast<size_t>(m_pos - m_buffer.get()));
+    m_pos = m_buffer.get();
+  }
+}
+
+void StrataOutput::putLarge(const char* data, size_t size) {
+  drain();
+  if (size >= kBufferSize) {
+    emit(data, size);
+  } else {
+    put(data, size);
+  }
+}
+
+// Nothing held reaches the stream before keepHeld.
+void StrataOutput::flush() {
+  drain();
+  if (!m_holding) {
+    m_stream->flush();
+  }
+}
 
 void StrataOutput::hold() {
-  if (m_held) {
+  if (m_holding) {
     return;
   }
-  m_held.reset(new std::stringstream());
-  m_held_for = m_stream;
-  m_stream = m_held.get();
+  drain();
+  m_holding = true;
   m_held_indent_level = m_indent_level;
   m_held_value_written = m_value_written;
 }
 
 void StrataOutput::keepHeld() {
-  if (!m_held) {
+  if (!m_holding) {
     return;
   }
-  m_stream = m_held_for;
-  if (m_held->tellp() > 0) {
-    *m_stream << m_held->rdbuf();
-  }
-  m_held.reset();
+  drain();
+  m_holding = false;
+  m_stream->write(m_held.data(), static_cast<std::streamsize>(m_held.size()));
+  std::string().swap(m_held);
 }
 
 void StrataOutput::dropHeld() {
-  if (!m_held) {
+  if (!m_holding) {
     return;
   }
-  m_stream = m_held_for;
+  m_pos = m_buffer.get();
+  m_holding = false;
+  std::string().swap(m_held);
   m_indent_level = m_held_indent_level;
   m_value_written = m_held_value_written;
-  m_held.reset();
 }
 
-void StrataOutput::outString(const std::string& text) { *m_stream << text; }
+void StrataOutput::outString(const std::string& text) {
+  put(text);
+  done();
+}
 
 void StrataOutput::newline() {
-  *m_stream << '\n';
+  put('\n');
   if (indented()) {
-    int64_t blanks = static_cast<int64_t>(m_indent_step) * m_indent_level;
-    if (blanks > 0) {
-      *m_stream << std::string(static_cast<size_t>(blanks), ' ');
+    static const char kBlanks[] = "                                ";
+    constexpr int64_t kBlankCount = sizeof kBlanks - 1;
+    for (int64_t blanks = static_cast<int64_t>(m_indent_step) * m_indent_level; blanks > 0;
+         blanks -= kBlankCount) {
+      put(kBlanks, static_cast<size_t>(std::min(blanks, kBlankCount)));
     }
   }
+  done();
 }
 
 void StrataOutput::outdent() {
@@ -165,51 +232,38 @@ void StrataOutput::outdent() {
 }
 
 void StrataOutput::printXMLDecl() {
-  *m_stream << "<?xml version='1.0' encoding='" << charset2XMLName(m_charset)
-            << "' standalone='yes' ?>";
+  put("<?xml version='1.0' encoding='");
+  put(charset2XMLName(m_charset));
+  put("' standalone='yes' ?>");
+  done();
 }
 
 void StrataOutput::startDTD(const std::string& name) {
-  *m_stream << "<!DOCTYPE " << name << " [\n";
+  put("<!DOCTYPE ");
+  put(name);
+  put(" [\n");
+  done();
 }
 
-void StrataOutput::endDTD() { *m_stream << "]>\n"; }
-
-void StrataOutput::startTag(const std::string& name, bool newline_before) {
-  startTag(name, nullptr, newline_before);
+void StrataOutput::endDTD() {
+  put("]>\n");
+  done();
 }
 
-void StrataOutput::startTag(const std::string& name, const XMLAttributeList* attributes,
+void StrataOutput::startTag(std::string_view name, const XMLAttributeList* attributes,
                             bool newline_before) {
-  if (m_kind == kOKXML) {
-    if (newline_before) {
-      newline();
-    }
-    ++m_indent_level;
-  }
-  *m_stream << '<' << name;
+  startTagName(name, newline_before);
   printXMLAttributes(attributes);
-  *m_stream << '>';
+  put('>');
+  done();
 }
 
-void StrataOutput::emptyTag(const std::string& name, const XMLAttributeList* attributes,
+void StrataOutput::emptyTag(std::string_view name, const XMLAttributeList* attributes,
                             bool newline_before) {
-  if (m_kind == kOKXML && newline_before) {
-    newline();
-  }
-  *m_stream << '<' << name;
+  emptyTagName(name, newline_before);
   printXMLAttributes(attributes);
-  *m_stream << "/>";
-}
-
-void StrataOutput::endTag(const std::string& name, bool newline_before) {
-  if (m_kind == kOKXML) {
-    outdent();
-    if (newline_before) {
-      newline();
-    }
-  }
-  *m_stream << "</" << name << '>';
+  put("/>");
+  done();
 }
 
 void StrataOutput::printXMLAttributes(const XMLAttributeList* attributes) {
@@ -219,147 +273,117 @@ void StrataOutput::printXMLAttributes(const XMLAttributeList* attributes) {
   LVlistConstIterator<std::pair<std::string, std::string>> it = attributes->const_iterator();
   while (it.hasNext()) {
     const std::pair<std::string, std::string>& attribute = it.next();
-    *m_stream << ' ' << attribute.first << "=\"";
-    writeXMLEscaped(attribute.second);
-    *m_stream << '"';
+    put(' ');
+    put(attribute.first);
+    put("=\"");
+    putXMLText(attribute.second);
+    put('"');
   }
+  done();
 }
-
-void StrataOutput::printXMLCharData(const std::string& text) { writeXMLEscaped(text); }
 
 // What the document cannot carry becomes U+FFFD: in a UTF-8 document ill-formed
 // sequences, U+FFFE and U+FFFF; in an ISO-8859 document the unassigned bytes; in
 // both the control bytes. An ISO-8859 document writes it as a character reference.
-void StrataOutput::writeXMLEscaped(const std::string& text) {
+void StrataOutput::writeXMLEscaped(std::string_view text) {
   // "]]>" may not stand in character data: like the three markup characters, it
   // has every markup character escaped. Without them a ">" stays as it is.
-  bool markup = text.find_first_of("&<\"") != std::string::npos ||
-                text.find("]]>") != std::string::npos;
-  const char* replacement = m_xml_utf8 ? kReplacementUTF8 : "&#xFFFD;";
-  std::string out;
-  out.reserve(text.size());
+  const bool markup = text.find_first_of("&<\"") != std::string_view::npos ||
+                      text.find("]]>") != std::string_view::npos;
+  const bool* special = markup ? kSpecial.xml_markup : kSpecial.xml_plain;
   size_t pos = 0;
   while (pos < text.size()) {
-    unsigned char byte = static_cast<unsigned char>(text[pos]);
-    if (byte >= 0x80 && m_xml_utf8) {
-      bool valid = false;
-      size_t length = measureUTF8(text, pos, valid);
-      // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
-      bool noncharacter = valid && length == 3 && byte == 0xEF && text[pos + 1] == '\xBF' &&
-                          static_cast<unsigned char>(text[pos + 2]) >= 0xBE;
-      if (valid && !noncharacter) {
-        out.append(text, pos, length);
-      } else {
-        out += replacement;
-      }
-      pos += length;
-      continue;
+    size_t run = pos;
+    while (run < text.size() && !special[static_cast<unsigned char>(text[run])]) {
+      ++run;
     }
-    if (xmlControl(byte) || isoUnassigned(m_charset, byte)) {
-      out += replacement;
-    } else if (markup && byte == '&') {
-      out += "&amp;";
-    } else if (markup && byte == '"') {
-      out += "&quot;";
-    } else if (markup && byte == '<') {
-      out += "&lt;";
-    } else if (markup && byte == '>') {
-      out += "&gt;";
-    } else {
-      out += static_cast<char>(byte);
+    put(text.data() + pos, run - pos);
+    if (run == text.size()) {
+      break;
     }
-    ++pos;
+    pos = run + writeXMLSpecial(text, run, markup);
   }
-  *m_stream << out;
+}
+
+size_t StrataOutput::writeXMLSpecial(std::string_view text, size_t pos, bool markup) {
+  const char* replacement = m_xml_utf8 ? kReplacementUTF8 : "&#xFFFD;";
+  unsigned char byte = static_cast<unsigned char>(text[pos]);
+  if (byte >= 0x80 && m_xml_utf8) {
+    bool valid = false;
+    size_t length = measureUTF8(text, pos, valid);
+    // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
+    bool noncharacter = valid && length == 3 && byte == 0xEF && text[pos + 1] == '\xBF' &&
+                        static_cast<unsigned char>(text[pos + 2]) >= 0xBE;
+    if (valid && !noncharacter) {
+      put(text.data() + pos, length);
+    } else {
+      put(replacement);
+    }
+    return length;
+  }
+  if (xmlControl(byte) || isoUnassigned(m_charset, byte)) {
+    put(replacement);
+  } else if (markup && byte == '&') {
+    put("&amp;");
+  } else if (markup && byte == '"') {
+    put("&quot;");
+  } else if (markup && byte == '<') {
+    put("&lt;");
+  } else if (markup && byte == '>') {
+    put("&gt;");
+  } else {
+    put(static_cast<char>(byte));
+  }
+  return 1;
 }
 
 // Besides the slash, the quote, the backslash and the line feed, every other byte
 // below 0x20 is escaped too, and ill-formed UTF-8 becomes U+FFFD: written raw
 // they would make the document invalid JSON.
-void StrataOutput::writeJSONEscaped(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
+void StrataOutput::writeJSONEscaped(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size()) {
-    unsigned char byte = static_cast<unsigned char>(text[pos]);
-    if (byte >= 0x80) {
-      bool valid = false;
-      size_t length = measureUTF8(text, pos, valid);
-      if (valid) {
-        out.append(text, pos, length);
-      } else {
-        out += kReplacementUTF8;
-      }
-      pos += length;
-      continue;
+    size_t run = pos;
+    while (run < text.size() && !kSpecial.json[static_cast<unsigned char>(text[run])]) {
+      ++run;
     }
-    switch (byte) {
-      case '/': out += "\\/"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
-        } else {
-          out += static_cast<char>(byte);
-        }
-        break;
+    put(text.data() + pos, run - pos);
+    if (run == text.size()) {
+      break;
     }
-    ++pos;
+    pos = run + writeJSONSpecial(text, run);
   }
-  *m_stream << out;
 }
 
-void StrataOutput::separateValue() {
-  if (m_value_written) {
-    *m_stream << ',';
-    if (m_kind == kOKJSON) {
-      newline();
+size_t StrataOutput::writeJSONSpecial(std::string_view text, size_t pos) {
+  static const char kHex[] = "0123456789abcdef";
+  unsigned char byte = static_cast<unsigned char>(text[pos]);
+  if (byte >= 0x80) {
+    bool valid = false;
+    size_t length = measureUTF8(text, pos, valid);
+    if (valid) {
+      put(text.data() + pos, length);
+    } else {
+      put(kReplacementUTF8);
+    }
+    return length;
+  }
+  switch (byte) {
+    case '/': put("\\/"); break;
+    case '"': put("\\\""); break;
+    case '\\': put("\\\\"); break;
+    case '\n': put("\\n"); break;
+    case '\t': put("\\t"); break;
+    case '\r': put("\\r"); break;
+    case '\b': put("\\b"); break;
+    case '\f': put("\\f"); break;
+    default: {
+      const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+      put(escape, sizeof escape);
+      break;
     }
   }
-}
-
-void StrataOutput::startJSONContainer(char bracket) {
-  separateValue();
-  *m_stream << bracket;
-  if (m_kind == kOKJSON) {
-    ++m_indent_level;
-    newline();
-  }
-  m_value_written = false;
-}
-
-void StrataOutput::endJSONContainer(char bracket) {
-  if (m_kind == kOKJSON) {
-    outdent();
-    newline();
-  }
-  *m_stream << bracket;
-  m_value_written = true;
-}
-
-void StrataOutput::startJSONObject() { startJSONContainer('{'); }
-void StrataOutput::startJSONList() { startJSONContainer('['); }
-void StrataOutput::endJSONObject() { endJSONContainer('}'); }
-void StrataOutput::endJSONList() { endJSONContainer(']'); }
-
-void StrataOutput::printJSONKey(const char* key) {
-  separateValue();
-  *m_stream << '"';
-  writeJSONEscaped(key);
-  *m_stream << "\":";
-  if (m_kind == kOKJSON) {
-    *m_stream << ' ';
-  }
-  m_value_written = false;
+  return 1;
 }
 
 // Clearing the flag lets a list element that writes its own comma (an object or a
@@ -367,37 +391,27 @@ void StrataOutput::printJSONKey(const char* key) {
 void StrataOutput::printJSONSeparator() {
   separateValue();
   m_value_written = false;
+  done();
 }
 
 void StrataOutput::printJSONString(const std::string& text) {
-  *m_stream << '"';
-  writeJSONEscaped(text);
-  *m_stream << '"';
-  m_value_written = true;
+  printJSONString(std::string_view(text));
 }
 
-void StrataOutput::printJSONString(const char* text) { printJSONString(std::string(text)); }
-
-void StrataOutput::printJSONLong(int32_t value) {
-  *m_stream << long2string(value);
-  m_value_written = true;
-}
+void StrataOutput::printJSONString(const char* text) { printJSONString(std::string_view(text)); }
 
 void StrataOutput::printJSONId_d(id_d value) {
   if (value == NIL) {
-    *m_stream << "null";
+    put("null");
   } else {
-    *m_stream << long2string(value);
+    putNumber(value);
   }
   m_value_written = true;
+  done();
 }
 
 void StrataOutput::printJSONNull() {
-  *m_stream << "null";
+  put("null");
   m_value_written = true;
-}
-
-void StrataOutput::printJSONBool(bool value) {
-  *m_stream << (value ? "true" : "false");
-  m_value_written = true;
+  done();
 }

@@ -376,6 +376,38 @@ TEST(StrataOutput, DestructorFlushesAndConstructionUnsyncsStdio) {
   EXPECT_FALSE(std::ios::sync_with_stdio(false));
 }
 
+TEST(StrataOutput, ABatchKeepsTheBytesUntilTheOutermostBatchEnds) {
+  Writer w(kOKCompactJSON);
+  {
+    StrataOutput::Batch outer(&w.out);
+    w.out.startJSONList();
+    {
+      StrataOutput::Batch inner(&w.out);
+      w.out.printJSONSeparator();
+      w.out.printJSONString("a");
+    }
+    EXPECT_EQ(w.text(), "");
+    // More than the buffer holds goes on to the stream, in order.
+    const std::string long_text(200000, 'x');
+    w.out.printJSONSeparator();
+    w.out.printJSONString(long_text);
+    EXPECT_EQ(w.text().substr(0, 7), "[\"a\",\"x");
+    w.out.endJSONList();
+  }
+  EXPECT_EQ(w.text(), "[\"a\",\"" + std::string(200000, 'x') + "\"]");
+
+  // An exception that leaves the batch leaves what was written before it in the stream.
+  Writer thrown(kOKXML);
+  EXPECT_THAT(thrownText([&] {
+                StrataOutput::Batch batch(&thrown.out);
+                thrown.out.startTag("r", false);
+                thrown.out.endTag("r", false);
+                thrown.out.endTag("r", false);
+              }),
+              IsThrowText("StratosException", "strata_output", "Current indent less than 0"));
+  EXPECT_EQ(thrown.text(), "<r></r>");
+}
+
 namespace {
 
 // Random texts that lean towards what breaks documents: markup, control bytes,

@@ -39,6 +39,8 @@ class MonadSetElement {
 
   // An empty "mse" element with the attributes first and last, on a new line.
   void printXML(StrataOutput* pOut) const;
+  // An object with the members first and last.
+  void printJSON(StrataOutput* pOut) const;
 
  private:
   friend class SetOfMonads;

@@ -3,6 +3,8 @@
 //
 // It holds no document structure; callers call it in document order. It owns the
 // rules for indentation, new lines, XML escaping, JSON separators and escaping.
+// Each call hands its bytes to the stream before it returns, unless a Batch keeps
+// them in the writer's buffer: long documents reach the stream in large pieces.
 // Whatever bytes the texts hold, the XML and JSON it writes are well-formed: what
 // the document cannot carry (ill-formed UTF-8, control bytes XML forbids) is
 // written as U+FFFD. Console text shows control bytes escaped (consoleText), so
@@ -10,11 +12,13 @@
 #ifndef STRATA_OUTPUT_H_
 #define STRATA_OUTPUT_H_
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "stratos/storage/llist.h"
@@ -31,6 +35,12 @@ enum eOutputKind : int32_t {
 // XML attributes, name then value, in order.
 typedef LVlist<std::pair<std::string, std::string>> XMLAttributeList;
 
+// One XML attribute whose name and value the caller keeps while the tag is written.
+struct XMLAttribute {
+  std::string_view name;
+  std::string_view value;
+};
+
 // The text as the console shows it: every control byte (below 0x20, and 0x7F) as
 // "\xHH", as the console sheaf shows string features; with keep_lines set, tabs and
 // line feeds stay as they are (multi-line texts such as a statement or an error
@@ -46,6 +56,20 @@ class StrataOutput {
   ~StrataOutput();
   StrataOutput(const StrataOutput&) = delete;
   StrataOutput& operator=(const StrataOutput&) = delete;
+
+  // While a batch lives, what the writer is given stays in its buffer, which goes
+  // to the stream when it fills, on flush, and when the outermost batch ends (also
+  // by an exception). Nothing else may write to the stream meanwhile.
+  class Batch {
+   public:
+    explicit Batch(StrataOutput* out) : m_out(out) { ++m_out->m_batches; }
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    StrataOutput* m_out;
+  };
 
   eOutputKind getOutputKind() const { return m_kind; }
   eCharset getCharset() const { return m_charset; }
@@ -66,34 +90,136 @@ class StrataOutput {
   void printXMLDecl();
   void startDTD(const std::string& name);
   void endDTD();
-  void startTag(const std::string& name, bool newline_before = false);
-  void startTag(const std::string& name, const XMLAttributeList* attributes,
+  void startTag(std::string_view name, bool newline_before = false);
+  void startTag(std::string_view name, const XMLAttributeList* attributes,
                 bool newline_before = false);
-  void emptyTag(const std::string& name, const XMLAttributeList* attributes,
+  void emptyTag(std::string_view name, const XMLAttributeList* attributes,
                 bool newline_before = false);
-  void endTag(const std::string& name, bool newline_before = false);
+  // The same with count attributes in an array.
+  void startTag(std::string_view name, const XMLAttribute* attributes, int32_t count,
+                bool newline_before);
+  void emptyTag(std::string_view name, const XMLAttribute* attributes, int32_t count,
+                bool newline_before);
+  void endTag(std::string_view name, bool newline_before = false);
   void printXMLAttributes(const XMLAttributeList* attributes);
-  void printXMLCharData(const std::string& text);
+  void printXMLCharData(std::string_view text);
 
   // JSON. Inside a list, callers write printJSONSeparator before each element.
   void startJSONObject();
   void startJSONList();
   void endJSONObject();
   void endJSONList();
-  void printJSONKey(const char* key);
+  void printJSONKey(std::string_view key);
   void printJSONSeparator();
   void printJSONString(const std::string& text);
   void printJSONString(const char* text);
+  void printJSONString(std::string_view text);
   void printJSONLong(int32_t value);
   void printJSONId_d(id_d value);  // null for nil
   void printJSONNull();
   void printJSONBool(bool value);
 
  private:
+  static constexpr size_t kBufferSize = 1 << 16;
+
   bool indented() const { return m_kind == kOKXML || m_kind == kOKJSON; }
-  void writeXMLEscaped(const std::string& text);
-  void writeJSONEscaped(const std::string& text);
-  void separateValue();
+  void put(const char* data, size_t size) {
+    if (size > static_cast<size_t>(m_end - m_pos)) {
+      putLarge(data, size);
+    } else if (size <= 16) {
+      // Most pieces are this short: copied here rather than by a call.
+      for (size_t i = 0; i < size; ++i) {
+        m_pos[i] = data[i];
+      }
+      m_pos += size;
+    } else {
+      std::char_traits<char>::copy(m_pos, data, size);
+      m_pos += size;
+    }
+  }
+  void put(std::string_view text) { put(text.data(), text.size()); }
+  void put(char c) {
+    if (m_pos == m_end) {
+      drain();
+    }
+    *m_pos++ = c;
+  }
+  void putLarge(const char* data, size_t size);
+  void putNumber(int64_t value) {
+    constexpr ptrdiff_t kDigits = 20;  // "-" and the 19 digits of an int64_t
+    if (m_end - m_pos < kDigits) {
+      drain();
+    }
+    m_pos = std::to_chars(m_pos, m_end, value).ptr;
+  }
+  // Ends a call: without a batch, its bytes go on.
+  void done() {
+    if (m_batches == 0) {
+      drain();
+    }
+  }
+  // Hands the buffer on: to the stream, or to the text held.
+  void drain();
+  void emit(const char* data, size_t size);
+  void startTagName(std::string_view name, bool newline_before) {
+    if (m_kind == kOKXML) {
+      if (newline_before) {
+        newline();
+      }
+      ++m_indent_level;
+    }
+    put('<');
+    put(name);
+  }
+  void emptyTagName(std::string_view name, bool newline_before) {
+    if (m_kind == kOKXML && newline_before) {
+      newline();
+    }
+    put('<');
+    put(name);
+  }
+  void putAttributes(const XMLAttribute* attributes, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+      put(' ');
+      put(attributes[i].name);
+      put("=\"");
+      putXMLText(attributes[i].value);
+      put('"');
+    }
+  }
+  // Text escaped for XML or for a JSON string; what needs no escaping is copied.
+  void putXMLText(std::string_view text) {
+    if (plainText(text, false)) {
+      put(text);
+    } else {
+      writeXMLEscaped(text);
+    }
+  }
+  void putJSONText(std::string_view text) {
+    if (plainText(text, true)) {
+      put(text);
+    } else {
+      writeJSONEscaped(text);
+    }
+  }
+  void writeXMLEscaped(std::string_view text);
+  void writeJSONEscaped(std::string_view text);
+  // Write the special byte at text[pos] (and what belongs to it) escaped; return
+  // how many bytes they were.
+  size_t writeXMLSpecial(std::string_view text, size_t pos, bool markup);
+  size_t writeJSONSpecial(std::string_view text, size_t pos);
+  // Whether no byte of text needs escaping in a JSON string (json) or in XML; eight
+  // bytes at a time, so that a name written in the code is checked while it
+  // compiles.
+  static bool plainText(std::string_view text, bool json);
+  void separateValue() {
+    if (m_value_written) {
+      put(',');
+      if (m_kind == kOKJSON) {
+        newline();
+      }
+    }
+  }
   void startJSONContainer(char bracket);
   void endJSONContainer(char bracket);
 
@@ -104,11 +230,148 @@ class StrataOutput {
   int32_t m_indent_step;
   bool m_value_written;
   bool m_xml_utf8;  // the XML declaration names UTF-8, not an ISO-8859 part
-  // While holding: the text held, the stream it goes to, and the state at hold.
-  std::unique_ptr<std::stringstream> m_held;
-  std::ostream* m_held_for;
+  std::unique_ptr<char[]> m_buffer;  // kBufferSize bytes
+  char* m_pos;                       // the end of what the buffer holds
+  char* m_end;
+  int32_t m_batches;  // the batches alive
+  // While holding: the text held, and the state at hold.
+  bool m_holding;
+  std::string m_held;
   int32_t m_held_indent_level;
   bool m_held_value_written;
 };
+
+// ---- The calls made for every key and value of a document
+
+inline bool StrataOutput::plainText(std::string_view text, bool json) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  auto zero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  // Both escape bytes below 0x20 (XML keeps tab, line feed and carriage return, but
+  // they are rare) or from 0x80 on (checked for well-formed UTF-8), and '"'; JSON
+  // '/' and '\\' too, XML '&', '<' and '>'.
+  auto special = [&](uint64_t word) {
+    uint64_t found = (word & kHighs) | ((word - kOnes * 0x20) & ~word & kHighs) |
+                     zero(word ^ (kOnes * '"'));
+    if (json) {
+      found |= zero(word ^ (kOnes * '/')) | zero(word ^ (kOnes * '\\'));
+    } else {
+      found |= zero(word ^ (kOnes * '&')) | zero(word ^ (kOnes * '<')) |
+               zero(word ^ (kOnes * '>'));
+    }
+    return found != 0;
+  };
+  size_t pos = 0;
+  for (; pos + 8 <= text.size(); pos += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    if (special(word)) {
+      return false;
+    }
+  }
+  for (; pos < text.size(); ++pos) {
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x20 || byte >= 0x80 || byte == '"' ||
+        (json ? byte == '/' || byte == '\\' : byte == '&' || byte == '<' || byte == '>')) {
+      return false;
+    }
+  }
+  return true;
+}
+
+inline void StrataOutput::printJSONKey(std::string_view key) {
+  separateValue();
+  put('"');
+  putJSONText(key);
+  put(m_kind == kOKJSON ? std::string_view("\": ") : std::string_view("\":"));
+  m_value_written = false;
+  done();
+}
+
+inline void StrataOutput::printJSONString(std::string_view text) {
+  put('"');
+  putJSONText(text);
+  put('"');
+  m_value_written = true;
+  done();
+}
+
+inline void StrataOutput::startTag(std::string_view name, bool newline_before) {
+  startTagName(name, newline_before);
+  put('>');
+  done();
+}
+
+inline void StrataOutput::startTag(std::string_view name, const XMLAttribute* attributes,
+                                   int32_t count, bool newline_before) {
+  startTagName(name, newline_before);
+  putAttributes(attributes, count);
+  put('>');
+  done();
+}
+
+inline void StrataOutput::emptyTag(std::string_view name, const XMLAttribute* attributes,
+                                   int32_t count, bool newline_before) {
+  emptyTagName(name, newline_before);
+  putAttributes(attributes, count);
+  put("/>");
+  done();
+}
+
+inline void StrataOutput::endTag(std::string_view name, bool newline_before) {
+  if (m_kind == kOKXML) {
+    outdent();
+    if (newline_before) {
+      newline();
+    }
+  }
+  put("</");
+  put(name);
+  put('>');
+  done();
+}
+
+inline void StrataOutput::printXMLCharData(std::string_view text) {
+  putXMLText(text);
+  done();
+}
+
+inline void StrataOutput::startJSONContainer(char bracket) {
+  separateValue();
+  put(bracket);
+  if (m_kind == kOKJSON) {
+    ++m_indent_level;
+    newline();
+  }
+  m_value_written = false;
+  done();
+}
+
+inline void StrataOutput::endJSONContainer(char bracket) {
+  if (m_kind == kOKJSON) {
+    outdent();
+    newline();
+  }
+  put(bracket);
+  m_value_written = true;
+  done();
+}
+
+inline void StrataOutput::startJSONObject() { startJSONContainer('{'); }
+inline void StrataOutput::startJSONList() { startJSONContainer('['); }
+inline void StrataOutput::endJSONObject() { endJSONContainer('}'); }
+inline void StrataOutput::endJSONList() { endJSONContainer(']'); }
+
+inline void StrataOutput::printJSONLong(int32_t value) {
+  putNumber(value);
+  m_value_written = true;
+  done();
+}
+
+inline void StrataOutput::printJSONBool(bool value) {
+  put(value ? std::string_view("true") : std::string_view("false"));
+  m_value_written = true;
+  done();
+}
 
 #endif  // STRATA_OUTPUT_H_
