@@ -203,14 +203,9 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
     object.getMonads(M);
     mo.reset(new MatchedObject(object.getID_D(), M, inner.release(), block->getResultCopy()));
   }
-  SiftObject& map = *block->getSiftObject();
   const int32_t requests = static_cast<int32_t>(block->getFeatureRequests().size());
-  if (requests > 0) {
-    map.setObject(object);
-  }
   for (int32_t i = 0; i < requests; ++i) {
-    block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(mo.get(), map.getValues(),
-                                                                   false);
+    block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(mo.get(), object, false);
   }
   return mo.release();
 }

@@ -11,6 +11,7 @@
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query_clauses.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
@@ -296,6 +297,19 @@ void FeatureRequest::addValuesToMatchedObject(
   for (FeatureRequest* item = this; item != nullptr; item = all ? item->m_next : nullptr) {
     const StrataValue* value =
         item->m_object_index < values.size() ? values[item->m_object_index].get() : nullptr;
+    if (value == nullptr) {
+      STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
+    }
+    mo->addStrataValue(item->m_index, new StrataValue(*value));
+  }
+}
+
+void FeatureRequest::addValuesToMatchedObject(MatchedObject* mo, const InstObject& object,
+                                              bool all) {
+  for (FeatureRequest* item = this; item != nullptr; item = all ? item->m_next : nullptr) {
+    const StrataValue* value = item->m_object_index < object.getFeatureCount()
+                                   ? object.getFeature(item->m_object_index)
+                                   : nullptr;
     if (value == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
     }

@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "sheaf_testing.h"
 #include "sift_object.h"
+#include "stratos/storage/inst.h"
 #include "thrown_text.h"
 
 namespace {
@@ -217,6 +219,37 @@ TEST_F(MatchedWords, RequestsCopyRetrievedValuesIntoMatchedObjects) {
   for (int32_t i = 0; i < 2; ++i) {
     block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(&mo, retrieved.getValues(),
                                                                    false);
+  }
+  EXPECT_EQ(mo.getFeatureAsString(0), "principio");
+  EXPECT_EQ(mo.getFeatureAsString(1), "20");
+}
+
+// As a retrieval reads them: straight from the fetched object, whose string from a
+// string set is the Inst's and may go before the matched object does.
+TEST_F(MatchedWords, RequestsCopyTheValuesOfFetchedObjects) {
+  ObjectBlockBase* block = resultBlock("word", {"surface", "frequency"});
+  SiftObject retrieved;
+  block->getFeatureRetrievalFeature(0)->setIndexes(0);
+  block->getFeatureRetrievalFeature(1)->setIndexes(1);
+  block->getFeatureRetrievalFeature(1)->addToSiftObject(&env, &retrieved);
+  block->getFeatureRetrievalFeature(0)->addToSiftObject(&env, &retrieved);
+  MatchedObject mo(2, SetOfMonads(2, 2), nullptr, block);
+  const InstObject without_values(2, 2, 2, nullptr, 0);
+  EXPECT_THAT(thrownText([&] {
+                block->getFeatureRetrievalFeature(0)->addValuesToMatchedObject(
+                    &mo, without_values, false);
+              }),
+              IsThrowText("StratosException", "sift_helper_classes", "pOtherValue is 0"));
+  {
+    auto kept = std::make_unique<std::string>("principio");
+    alignas(StrataValue) unsigned char room[2 * sizeof(StrataValue)];
+    StrataValue* values = reinterpret_cast<StrataValue*>(room);
+    new (values) StrataValue(kEVInt, 20);
+    new (values + 1) StrataValue(StrataValue::SharedText(), kept.get());
+    const InstObject fetched(2, 2, 2, values, 2);
+    for (int32_t i = 0; i < 2; ++i) {
+      block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(&mo, fetched, false);
+    }
   }
   EXPECT_EQ(mo.getFeatureAsString(0), "principio");
   EXPECT_EQ(mo.getFeatureAsString(1), "20");

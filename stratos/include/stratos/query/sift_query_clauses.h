@@ -26,6 +26,7 @@
 #include "stratos/storage/monads.h"
 #include "stratos/storage/table.h"
 
+class InstObject;
 class MatchedObject;
 class SiftExecEnv;
 class SiftObject;
@@ -201,6 +202,9 @@ class FeatureRequest {
   void addValuesToMatchedObject(MatchedObject* mo,
                                 const std::vector<std::unique_ptr<StrataValue>>& values,
                                 bool all);
+  // The same with the values of the fetched object itself, which follow the
+  // retrieved-feature map.
+  void addValuesToMatchedObject(MatchedObject* mo, const InstObject& object, bool all);
 
  private:
   struct OneItem {};
