@@ -31,3 +31,10 @@ bool StrataConnection::vacuum(bool) { return false; }
 bool StrataConnection::getLastInsertRowID(id_d&) { return false; }
 
 bool StrataConnection::getDataVersion(int64_t&) { return false; }
+
+bool StrataConnection::canSelectAside() const { return false; }
+
+bool StrataConnection::selectPairsAside(const std::string&, const int32_t*,
+                                        const std::function<bool(int32_t, const std::string&)>&) {
+  return false;
+}

@@ -74,6 +74,10 @@ void SQLite3StrataConnection::closeDatabase() {
     sqlite3_finalize(m_pVersion);
     m_pVersion = nullptr;
   }
+  for (const auto& aside : m_aside) {
+    sqlite3_finalize(aside.second);
+  }
+  m_aside.clear();
   if (m_pDB != nullptr) {
     sqlite3_close(m_pDB);
     m_pDB = nullptr;
@@ -369,6 +373,65 @@ bool SQLite3StrataConnection::runPrepared() {
   // The reset keeps the bindings for the next run.
   sqlite3_reset(m_pStmt);
   return rc == SQLITE_DONE;
+}
+
+bool SQLite3StrataConnection::canSelectAside() const { return true; }
+
+bool SQLite3StrataConnection::selectPairsAside(
+    const std::string& sql, const int32_t* key,
+    const std::function<bool(int32_t, const std::string&)>& row) {
+  if (m_pDB == nullptr) return false;
+  sqlite3_stmt*& statement = m_aside[sql];
+  if (statement == nullptr) {
+    const int rc = prepareOne("selectPairsAside", sql, &statement);
+    if (rc != SQLITE_OK || statement == nullptr) {
+      if (rc == SQLITE_OK) {
+        appendError("selectPairsAside: no statement.");
+      } else {
+        appendEngineError(rc);
+      }
+      m_aside.erase(sql);
+      return false;
+    }
+  }
+  // The reset on every way out ends the read that the steps began, unless a
+  // transaction or the current statement holds it.
+  struct Reset {
+    sqlite3_stmt* statement;
+    ~Reset() { sqlite3_reset(statement); }
+  } reset{statement};
+  if (key != nullptr && sqlite3_bind_int(statement, 1, *key) != SQLITE_OK) {
+    appendError(libraryError(m_pDB));
+    return false;
+  }
+  std::string text;
+  for (;;) {
+    int rc = SQLITE_OK;
+    BusyWait wait;
+    do {
+      rc = sqlite3_step(statement);
+    } while (rc == SQLITE_BUSY && wait.pause());
+    if (rc == SQLITE_DONE) return true;
+    if (rc != SQLITE_ROW) {
+      appendError(libraryError(m_pDB));
+      return false;
+    }
+    if (sqlite3_column_type(statement, 0) == SQLITE_NULL ||
+        sqlite3_column_type(statement, 1) == SQLITE_NULL) {
+      throw StrataNULLValueException();
+    }
+    const int32_t id = static_cast<int32_t>(sqlite3_column_int(statement, 0));
+    // The text as accessTuple reads it.
+    if (sqlite3_column_type(statement, 1) == SQLITE_BLOB) {
+      const void* data = sqlite3_column_blob(statement, 1);
+      text.assign(static_cast<const char*>(data),
+                  static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+    } else {
+      const unsigned char* bytes = sqlite3_column_text(statement, 1);
+      text.assign(bytes == nullptr ? "" : reinterpret_cast<const char*>(bytes));
+    }
+    if (!row(id, text)) return true;
+  }
 }
 
 bool SQLite3StrataConnection::beginTransaction() {

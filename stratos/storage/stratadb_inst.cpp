@@ -2,10 +2,11 @@
 // by window (part_of, starts_in) and by overlap, with the feature plan that says
 // which columns to select and the reading of one row's feature values.
 //
-// Every lookup a retrieval needs (range type, largest object length, string sets)
-// runs before its SELECT opens; while the rows are read, FROM SET strings come
-// from the string-set caches, of which the Inst keeps one copy per string that
-// its values share, and no other statement runs.
+// Every lookup a retrieval needs (range type, largest object length, the names of
+// string sets) runs before its SELECT opens; while the rows are read, FROM SET
+// strings come from the string-set caches, which look up a string they lack
+// beside the SELECT, and the Inst keeps one copy per string that its values
+// share. No other statement runs on the connection meanwhile.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -315,7 +316,7 @@ class ValueReader {
   // fromSet for an id_d that the column has not met yet, or that is large.
   const std::string* fromSetFirstTime(Column& c, id_d id) {
     if (m_shared_texts == nullptr) {
-      return c.cache->findString(id);
+      return m_db.findStringSetText(*c.cache, id);
     }
     constexpr id_d kSmallIDs = 1 << 20;
     const std::string** slot = nullptr;
@@ -328,7 +329,7 @@ class ValueReader {
       slot = &c.by_id[id];
     }
     if (*slot == nullptr) {
-      const std::string* found = c.cache->findString(id);
+      const std::string* found = m_db.findStringSetText(*c.cache, id);
       if (found != nullptr) {
         *slot = m_shared_texts->keepText(*found);
       }
@@ -432,12 +433,22 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
       columns += ", OS." + encodeFeatureName(name);
       column_names[k] = name;
       if (isFromSetString(type)) {
-        if (!loadStringSetIntoCache(object_type_name, object_type_id, name)) {
+        StringSetCache* cache =
+            m_pStringSetCaches->getCache(object_type_id, encodeFeatureName(name));
+        if (m_pConn && m_pConn->canSelectAside()) {
+          // The rows' strings are looked up as they are met (findStringSetText).
+          if (cache->getTableName().empty()) {
+            cache->setTableName(shortenName(
+                stringSetTableName(str_tolower(object_type_name), encodeFeatureName(name)), true));
+          }
+        } else if (!loadStringSetIntoCache(object_type_name, object_type_id, name)) {
           appendLocalError("StrataDB::getFeatureVectors: getting string set cache for " +
                            object_type_name + "." + name + " failed.\n");
           return false;
+        } else {
+          cache = m_pStringSetCaches->getCache(object_type_id, encodeFeatureName(name));
         }
-        caches[k] = m_pStringSetCaches->getCache(object_type_id, encodeFeatureName(name));
+        caches[k] = cache;
       }
     }
     types.push_back(type);

@@ -1,7 +1,7 @@
 // The storage layer: string sets. A string or ascii feature declared FROM SET keeps
 // each distinct string once, under an id_d, in its table <type>_stf_<feature>_set;
-// the objects table holds the id_d. The layer caches every set it touches, keyed by
-// (object type id, feature column name).
+// the objects table holds the id_d. The layer caches the strings of every set it
+// touches as they are looked up, keyed by (object type id, feature column name).
 #include "stratadb_internal.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/string_list.h"
@@ -53,6 +53,40 @@ bool StrataDB::loadStringSetIntoCache(const std::string& object_type_name, id_d 
   }
   cache->setIsLoaded(true);
   return true;
+}
+
+namespace {
+
+// The single id_ds looked up in one set before the rest of the set is read at once:
+// a lookup costs a few times what one row of a whole read does, so that a
+// retrieval that meets much of a set pays at most about twice the whole read.
+constexpr int32_t kLookupsBeforeWholeSet = 1000;
+
+}  // namespace
+
+const std::string* StrataDB::findStringSetText(StringSetCache& cache, id_d id) {
+  const std::string* found = cache.findString(id);
+  if (found != nullptr || cache.getIsLoaded() || cache.getTableName().empty() || !m_pConn) {
+    return found;
+  }
+  const bool whole = cache.countLookup() > kLookupsBeforeWholeSet;
+  std::string sql = "SELECT id_d, string_value FROM " + cache.getTableName();
+  if (!whole) {
+    sql += " WHERE id_d = ?";
+  }
+  if (!m_pConn->selectPairsAside(sql, whole ? nullptr : &id,
+                                 [&cache](int32_t key, const std::string& text) {
+                                   cache.addPair(key, text);
+                                   return true;
+                                 })) {
+    appendLocalError("StrataDB::findStringSetText: Query '\n" + sql + "\n' failed.\n");
+    return nullptr;
+  }
+  if (whole) {
+    cache.setIsLoaded(true);
+    cache.resetLookups();
+  }
+  return cache.findString(id);
 }
 
 void StrataDB::getStringSetIDs(const std::string&, id_d object_type_id,

@@ -9,7 +9,8 @@ StringSetCache::StringSetCache(int32_t object_type_id, const std::string& featur
     : m_object_type_id(object_type_id),
       m_feature_name(feature_name),
       m_is_loaded(false),
-      m_reverse_built(false) {}
+      m_reverse_built(false),
+      m_lookups(0) {}
 
 void StringSetCache::addPair(id_d id, const std::string& text) {
   m_is_loaded = false;

@@ -71,6 +71,12 @@ class CheckedConnection : public StrataConnection {
   bool getDataVersion(int64_t& version) override {
     return forward(m_inner->getDataVersion(version));
   }
+  // Lookups beside the current statement leave a SELECT standing on a row alone.
+  bool canSelectAside() const override { return m_inner->canSelectAside(); }
+  bool selectPairsAside(const std::string& sql, const int32_t* key,
+                        const std::function<bool(int32_t, const std::string&)>& row) override {
+    return forward(m_inner->selectPairsAside(sql, key, row));
+  }
   bool prepareCommand(const std::string& sql, uint64_t& ticket) override {
     check(sql);
     return forward(m_inner->prepareCommand(sql, ticket));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "stratos/common/stratos_exception.h"
@@ -362,6 +363,66 @@ TEST_F(Connection, DataVersionChangesWithAnotherConnectionsCommitsOnly) {
   // Nothing to tell without a database.
   ASSERT_TRUE(conn.useDatabase("strata", "", false));
   EXPECT_FALSE(conn.getDataVersion(version));
+}
+
+TEST_F(Connection, LookupsAsideLeaveTheCurrentSelectAndTheFileAlone) {
+  ASSERT_TRUE(conn.execCommand(
+      "CREATE TABLE t (a); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2); "
+      "CREATE TABLE s (id INTEGER PRIMARY KEY, text TEXT); "
+      "INSERT INTO s VALUES (3, 'tres'); INSERT INTO s VALUES (4, 'quattuor')"));
+  EXPECT_TRUE(conn.canSelectAside());
+  typedef std::vector<std::pair<int32_t, std::string>> Pairs;
+  Pairs read;
+  auto keep = [&read](int32_t id, const std::string& text) {
+    read.emplace_back(id, text);
+    return true;
+  };
+  const std::string by_id = "SELECT id, text FROM s WHERE id = ?";
+  ASSERT_TRUE(conn.execSelect("SELECT a FROM t ORDER BY a"));
+  const int32_t four = 4;
+  const int32_t five = 5;
+  ASSERT_TRUE(conn.selectPairsAside(by_id, &four, keep)) << conn.getErrorMessage();
+  ASSERT_TRUE(conn.selectPairsAside(by_id, &five, keep));  // no row
+  ASSERT_TRUE(conn.selectPairsAside("SELECT id, text FROM s ORDER BY id", nullptr, keep));
+  // A reading stopped early; a NULL throws.
+  ASSERT_TRUE(conn.selectPairsAside("SELECT id, text FROM s ORDER BY id DESC", nullptr,
+                                    [&read](int32_t id, const std::string& text) {
+                                      read.emplace_back(id, text);
+                                      return false;
+                                    }));
+  EXPECT_THROW(conn.selectPairsAside("SELECT id, NULL FROM s", nullptr, keep),
+               StrataNULLValueException);
+  EXPECT_EQ(read, (Pairs{{4, "quattuor"}, {3, "tres"}, {4, "quattuor"}, {4, "quattuor"}}));
+  // The SELECT reads on to its end.
+  std::vector<int32_t> rows;
+  for (bool more = conn.hasRow(); more;) {
+    int32_t a = 0;
+    ASSERT_TRUE(conn.accessTuple(0, a));
+    rows.push_back(a);
+    ASSERT_TRUE(conn.getNextTuple(more));
+  }
+  EXPECT_EQ(rows, (std::vector<int32_t>{1, 2}));
+  conn.finalize();
+  EXPECT_EQ(conn.getErrorMessage(), "");
+
+  // The statements kept hold nothing open: another connection writes, and this one
+  // changes its tables and compacts its file; a kept statement then reads anew.
+  SQLite3StrataConnection other("", "");
+  ASSERT_TRUE(other.useDatabase(path, "", false));
+  ASSERT_TRUE(other.execCommand("INSERT INTO s VALUES (5, 'quinque')"));
+  ASSERT_TRUE(conn.execCommand("DROP TABLE s; CREATE TABLE s (id INTEGER PRIMARY KEY, text)"))
+      << conn.getErrorMessage();
+  ASSERT_TRUE(conn.execCommand("INSERT INTO s VALUES (5, 'V')"));
+  EXPECT_TRUE(conn.vacuum(false)) << conn.getErrorMessage();
+  read.clear();
+  ASSERT_TRUE(conn.selectPairsAside(by_id, &five, keep)) << conn.getErrorMessage();
+  EXPECT_EQ(read, (Pairs{{5, "V"}}));
+
+  // A failing text leaves the engine's text; without a database nothing is read.
+  EXPECT_FALSE(conn.selectPairsAside("SELECT id, text FROM nowhere", nullptr, keep));
+  EXPECT_EQ(conn.getErrorMessage(), "no such table: nowhere");
+  ASSERT_TRUE(conn.useDatabase("strata", "", false));
+  EXPECT_FALSE(conn.selectPairsAside(by_id, &five, keep));
 }
 
 TEST_F(Connection, IntegerColumnsReadAtOnce) {

@@ -1,6 +1,7 @@
 // Retrieval into an Inst: the exact SQL of getInst and of the overlap form over
 // a scripted connection, with the rows kept and dropped and the failure texts; then
 // the same operations over real databases, checked against the objects created.
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -861,6 +862,102 @@ TEST_F(RealRetrieval, ThePreQueryStringOfARestrictionNarrowsTheSelect) {
       if (i % 4 == 2 || i % 3 == 2) expected.insert(10 + i);
     }
     EXPECT_EQ(held(inst, objects), expected) << operation;
+  }
+}
+
+TEST_F(RealRetrieval, FromSetStringsAreLookedUpAsTheRowsMeetThem) {
+  const FEATURE_TYPE from_set = kFeatureKindString | kFeatureFromSet;
+  const std::list<FeatureInfo> declared{FeatureInfo("lemma", "", from_set, "")};
+  id_d type_id = createType("word", kSingleMonadObjects, declared, kUniqueFirstMonads);
+  // More strings than are looked up one by one before the rest of the set is read.
+  const int32_t kStrings = 1300;
+  std::map<id_d, std::string> lemmas;
+  Objects objects;
+  ASSERT_TRUE(db.beginTransaction());
+  for (int32_t i = 0; i < kStrings + 100; ++i) {
+    lemmas[10 + i] = "l" + std::to_string(i % kStrings);
+    create("word", type_id, kSingleMonadObjects, 10 + i, SetOfMonads(i + 1, i + 1), objects,
+           {FeatureInfo("lemma", "", from_set, lemmas[10 + i])});
+  }
+  ASSERT_TRUE(db.commitTransaction());
+  auto expected = [&lemmas](const Ids& ids) {
+    Texts texts;
+    for (id_d id : ids) {
+      const std::string monad = std::to_string(id < 5000 ? id - 9 : id - 3000);
+      texts.push_back(std::to_string(id) + " " + monad + ".." + monad + " lemma=" + lemmas[id]);
+    }
+    return texts;
+  };
+  auto all_ids = [&lemmas] {
+    Ids ids;
+    for (const auto& entry : lemmas) ids.insert(entry.first);
+    return ids;
+  };
+
+  // Another connection to the file, with nothing cached.
+  TestSQLite3DB reader(checkedConnection(), "strata", testKey());
+  ASSERT_TRUE(reader.useDatabase(path, testKey())) << reader.errorMessage();
+  const SetOfMonads all_m = allMonads();
+  auto read = [&](TestSQLite3DB& layer, const SetOfMonads& substrate, const std::string& where,
+                  bool overlap, Inst& inst) {
+    return overlap ? layer.getObjectsHavingMonadsIn("word", type_id, kSingleMonadObjects,
+                                                    substrate, all_m, where, nullptr, declared,
+                                                    "monads", &inst)
+                   : layer.getInst("word", type_id, substrate, all_m, where, nullptr, declared,
+                                   "monads", kPartOf, &inst);
+  };
+  for (bool overlap : {false, true}) {
+    SCOPED_TRACE(overlap);
+    Inst few(declared);
+    ASSERT_TRUE(read(reader, SetOfMonads(1, 3), "", overlap, few)) << reader.errorMessage();
+    EXPECT_EQ(contents(few), expected({10, 11, 12}));
+  }
+  // Only the strings met were read.
+  std::string text;
+  EXPECT_FALSE(reader.getStringFromStringSetCache(type_id, "stf_lemma", 600, text));
+
+  // Every string, the rest of the set read while the rows are.
+  Inst all(declared);
+  ASSERT_TRUE(read(reader, all_m, "", false, all)) << reader.errorMessage();
+  EXPECT_EQ(contents(all), expected(all_ids()));
+
+  // A string looked up by its text for a condition, on a connection that met none.
+  TestSQLite3DB other(checkedConnection(), "strata", testKey());
+  ASSERT_TRUE(other.useDatabase(path, testKey())) << other.errorMessage();
+  std::unique_ptr<StrataFFeatures> root(other.newStrataFFeatures(
+      nullptr, other.newStrataFTerm(nullptr, other.newStrataFFactor(other.newStrataComparison(
+                                                 "lemma", "", from_set, "word", type_id, kEqual,
+                                                 new StrataValue(std::string("l7")))))));
+  Inst seventh(declared);
+  ASSERT_TRUE(read(other, all_m, root->getConstraints(&other), true, seventh))
+      << other.errorMessage();
+  EXPECT_EQ(contents(seventh), expected({17, 1317}));
+
+  // Strings added after the caches were filled, by this connection and another.
+  ASSERT_TRUE(reader.createObject(5000, "word", type_id, SetOfMonads(2000, 2000),
+                                  kSingleMonadObjects,
+                                  {FeatureInfo("lemma", "", from_set, "alterum")}))
+      << reader.errorMessage();
+  ASSERT_TRUE(db.createObject(5001, "word", type_id, SetOfMonads(2001, 2001), kSingleMonadObjects,
+                              {FeatureInfo("lemma", "", from_set, "novum")}))
+      << db.errorMessage();
+  lemmas[5000] = "alterum";
+  lemmas[5001] = "novum";
+  for (TestSQLite3DB* layer : {&reader, &other}) {
+    Inst added(declared);
+    ASSERT_TRUE(read(*layer, SetOfMonads(2000, 2001), "", false, added)) << layer->errorMessage();
+    EXPECT_EQ(contents(added), expected({5000, 5001}));
+  }
+
+  // An id that the set does not hold fails the retrieval.
+  ASSERT_TRUE(db.connection().execCommand(
+      "UPDATE word_objects SET stf_lemma = 99999 WHERE object_id_d = 11"));
+  for (bool overlap : {false, true}) {
+    Inst missing(declared);
+    other.clearLocalError();
+    EXPECT_FALSE(read(other, SetOfMonads(1, 3), "", overlap, missing)) << overlap;
+    EXPECT_THAT(other.getLocalError(),
+                ::testing::HasSubstr("Getting string from set. failed.\n"));
   }
 }
 

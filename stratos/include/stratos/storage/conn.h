@@ -1,12 +1,14 @@
 // StrataConnection: the abstract SQL connection under the storage layer.
 //
 // One open database, at most one prepared statement with its current row, typed
-// reads of that row's columns, transactions, and an error text that only grows
-// until it is cleared; the storage layer folds that text into its own reports.
+// reads of that row's columns, lookups beside that statement, transactions, and
+// an error text that only grows until it is cleared; the storage layer folds that
+// text into its own reports.
 #ifndef CONN_H_
 #define CONN_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "stratos/common/stratos_types.h"
@@ -66,6 +68,21 @@ class StrataConnection {
   // adds no error text. False when the connection cannot tell now; the base class
   // always answers false.
   virtual bool getDataVersion(int64_t& version);
+
+  // Lookups beside the current statement, which they neither end nor disturb: the
+  // storage layer makes them while the rows of a SELECT are read, and that
+  // SELECT's rows can be read on afterwards. canSelectAside tells whether the
+  // connection has them; the base class has none.
+  virtual bool canSelectAside() const;
+  // Reads the rows of sql, one SELECT of an integer column and a text column,
+  // beside the current statement; with key not null, key is bound to its one
+  // parameter. Each row goes to row, which stops the reading by answering false.
+  // A NULL column throws StrataNULLValueException. The statement of each text is
+  // prepared once and kept until the database closes; it holds nothing open
+  // between calls. False, with error text, when sql fails; the base class reads
+  // nothing and answers false without text.
+  virtual bool selectPairsAside(const std::string& sql, const int32_t* key,
+                                const std::function<bool(int32_t, const std::string&)>& row);
 
   // A command prepared once and run again and again with new parameters, for
   // writing many rows. It is the connection's one current statement: any other

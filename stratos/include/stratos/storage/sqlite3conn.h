@@ -7,6 +7,7 @@
 #define SQLITE3CONN_H_
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "stratos/common/stratos_types.h"
@@ -45,6 +46,9 @@ class SQLite3StrataConnection : public StrataConnection {
   bool bindText(int index, const std::string& value) override;
   bool bindInts(int first_index, int count, const int32_t* values) override;
   bool runPrepared() override;
+  bool canSelectAside() const override;
+  bool selectPairsAside(const std::string& sql, const int32_t* key,
+                        const std::function<bool(int32_t, const std::string&)>& row) override;
 
   // Commits a running transaction and closes the open file, then opens name: the
   // name "strata" (any case) opens nothing and succeeds; with create false a
@@ -83,6 +87,8 @@ class SQLite3StrataConnection : public StrataConnection {
   sqlite3* m_pDB;            // owned; null when no database is open
   sqlite3_stmt* m_pStmt;     // owned; the current statement or null
   sqlite3_stmt* m_pVersion;  // owned; PRAGMA data_version once asked, or null
+  // Owned: the statements of selectPairsAside by their text, reset after each use.
+  std::map<std::string, sqlite3_stmt*> m_aside;
   bool m_bTransactionInProgress;
   bool m_bHasRow;
   // The ticket of the prepared command that m_pStmt holds; 0 when m_pStmt is

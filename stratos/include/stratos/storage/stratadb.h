@@ -195,6 +195,13 @@ class StrataDB {
                                       const std::string& feature_name);
   virtual void getStringSetIDs(const std::string& object_type_name, id_d object_type_id,
                                const std::string& column_name, SetOfMonads& ids);
+  // The text of id in the string set of cache, as a retrieval reads it: a text
+  // the cache lacks is looked up in the set's table, beside the current SELECT
+  // (StrataConnection::selectPairsAside), once getFeatureVectors has named the
+  // table, and kept in the cache; after many such lookups the rest of the set is
+  // read at once. Null when the set lacks id, or when the lookup failed, with a
+  // text then. The text stays valid as long as the cache.
+  const std::string* findStringSetText(StringSetCache& cache, id_d id);
   virtual bool getID_DFromStringSet(const std::string& object_type_name, id_d object_type_id,
                                     const std::string& column_name, const std::string& literal,
                                     const std::string& text, bool create, std::string& id_text);

@@ -1,6 +1,7 @@
 // String-set caches: the texts of FROM SET string features held in memory by id_d,
-// one StringSetCache per (object type id, feature), so that texts and id_ds are
-// translated without a query. The storage layer owns the StringSetCaches.
+// one StringSetCache per (object type id, feature), so that texts and id_ds once
+// looked up are translated again without a query. The storage layer owns the
+// StringSetCaches.
 #ifndef STRING_SET_CACHE_H_
 #define STRING_SET_CACHE_H_
 
@@ -30,6 +31,15 @@ class StringSetCache {
   bool getIsLoaded() const { return m_is_loaded; }
   void setIsLoaded(bool is_loaded) { m_is_loaded = is_loaded; }
 
+  // The set's table as it is read, for lookups beside a running SELECT; empty
+  // while the storage layer has not named it.
+  const std::string& getTableName() const { return m_table_name; }
+  void setTableName(const std::string& table_name) { m_table_name = table_name; }
+  // Counts one lookup of a single id_d in the table; answers how many there have
+  // been since the count was last reset.
+  int32_t countLookup() { return ++m_lookups; }
+  void resetLookups() { m_lookups = 0; }
+
   // An existing entry for the id_d gets the new text; its old text is then no
   // longer found under it.
   void addPair(id_d id, const std::string& text);
@@ -54,6 +64,8 @@ class StringSetCache {
   std::unordered_map<std::string, id_d> m_ids;  // valid only when m_reverse_built
   bool m_is_loaded;
   bool m_reverse_built;
+  std::string m_table_name;
+  int32_t m_lookups;
 };
 
 // The caches of one storage layer, keyed by (object type id, feature); owns them.
