@@ -16,7 +16,8 @@ const char kUseDatabasePlace[] = "SQLite3StrataDB::useDatabase";
 
 SQLite3StrataDB::SQLite3StrataDB(std::string database_name, std::string key) : StrataDB(kSQLite3) {
   m_max_identifier_length = 1024;
-  m_pConn.reset(new SQLite3StrataConnection(database_name, key));
+  // The connection opens nothing: useDatabase opens the file, once.
+  m_pConn.reset(new SQLite3StrataConnection("strata", ""));
   SQLite3StrataDB::useDatabase(database_name, key, false);
 }
 
@@ -42,14 +43,16 @@ bool SQLite3StrataDB::useDatabase(const std::string& name, const std::string& ke
                      "If the latter, use CREATE DATABASE first.\n");
     return false;
   }
-  if (strcmp_nocase(name, "strata") != 0) {
-    const std::string sql = "PRAGMA synchronous = OFF";
-    if (!LayerOp(this, kUseDatabasePlace).runCommand(sql)) {
+  {
+    // One operation, which the opening's own reads join: there is no cache yet,
+    // and the opening fills none.
+    LayerOp op(this, kUseDatabasePlace, LayerOp::kNoCachesToCheck);
+    if (strcmp_nocase(name, "strata") != 0 && !op.runCommand("PRAGMA synchronous = OFF")) {
       return false;
     }
-  }
-  if (!StrataDB::useDatabase(name, key, create)) {
-    return false;
+    if (!StrataDB::useDatabase(name, key, create)) {
+      return false;
+    }
   }
   return m_pConn->connectionOk();
 }

@@ -66,8 +66,9 @@ std::string StrataDB::errorMessage() {
   return text;
 }
 
-LayerOp::LayerOp(StrataDB* db, std::string place) : m_db(db), m_place(std::move(place)) {
-  if (m_db->m_operation_depth++ == 0) {
+LayerOp::LayerOp(StrataDB* db, std::string place, CacheCheck check)
+    : m_db(db), m_place(std::move(place)) {
+  if (m_db->m_operation_depth++ == 0 && check == kCheckCaches) {
     m_db->refreshCaches();
   }
 }

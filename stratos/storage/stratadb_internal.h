@@ -71,7 +71,11 @@ class FeatureCache {
 // changed the file since they were filled.
 class LayerOp {
  public:
-  LayerOp(StrataDB* db, std::string place);
+  // kNoCachesToCheck: an operation that runs on caches just emptied and fills
+  // none, which need not ask whether another connection has changed the file.
+  enum CacheCheck { kCheckCaches, kNoCachesToCheck };
+
+  LayerOp(StrataDB* db, std::string place, CacheCheck check = kCheckCaches);
   ~LayerOp();
   LayerOp(const LayerOp&) = delete;
   LayerOp& operator=(const LayerOp&) = delete;
