@@ -298,9 +298,10 @@ class ValueReader {
     const FeatureInfo* feature = nullptr;
     bool computed = false;  // replaced by the computed value it stands for
     // For FROM SET strings read for an Inst: the Inst's copies by id_d, small ids
-    // in a table and the others hashed.
+    // in a table and the others hashed (tableSlot), and how many there are.
     std::vector<const std::string*> by_small_id;
     std::unordered_map<id_d, const std::string*> by_id;
+    size_t kept = 0;
   };
 
   // The string of id in the column's set: the Inst's copy when values share their
@@ -313,28 +314,47 @@ class ValueReader {
     return fromSetFirstTime(c, id);
   }
 
-  // fromSet for an id_d that the column has not met yet, or that is large.
+  // fromSet for an id_d that the column has not met yet, or that is hashed.
   const std::string* fromSetFirstTime(Column& c, id_d id) {
     if (m_shared_texts == nullptr) {
       return m_db.findStringSetText(*c.cache, id);
     }
-    constexpr id_d kSmallIDs = 1 << 20;
-    const std::string** slot = nullptr;
-    if (id >= 0 && id < kSmallIDs) {
-      if (static_cast<size_t>(id) >= c.by_small_id.size()) {
-        c.by_small_id.resize(static_cast<size_t>(id) + 1, nullptr);
-      }
-      slot = &c.by_small_id[static_cast<size_t>(id)];
-    } else {
+    auto hashed = c.by_id.find(id);
+    if (hashed != c.by_id.end() && hashed->second != nullptr) {
+      return hashed->second;
+    }
+    const std::string** slot = tableSlot(c, id);
+    if (slot == nullptr) {
       slot = &c.by_id[id];
     }
     if (*slot == nullptr) {
       const std::string* found = m_db.findStringSetText(*c.cache, id);
       if (found != nullptr) {
         *slot = m_shared_texts->keepText(*found);
+        ++c.kept;
       }
     }
     return *slot;
+  }
+
+  // The slot of id in the column's table, which grows to hold it only while it
+  // stays within a few slots per string kept: a retrieval that meets a few strings
+  // of a large set fills no large table. Null for an id_d to be hashed.
+  static const std::string** tableSlot(Column& c, id_d id) {
+    constexpr id_d kSmallIDs = 1 << 20;
+    constexpr size_t kSlotsPerString = 16;
+    constexpr size_t kSlotsAtFirst = 1024;
+    if (id < 0 || id >= kSmallIDs) {
+      return nullptr;
+    }
+    const size_t index = static_cast<size_t>(id);
+    if (index >= c.by_small_id.size()) {
+      if (index >= kSlotsAtFirst + kSlotsPerString * c.kept) {
+        return nullptr;
+      }
+      c.by_small_id.resize(index + 1, nullptr);
+    }
+    return &c.by_small_id[index];
   }
 
   StrataDB& m_db;

@@ -870,27 +870,40 @@ TEST_F(RealRetrieval, FromSetStringsAreLookedUpAsTheRowsMeetThem) {
   const std::list<FeatureInfo> declared{FeatureInfo("lemma", "", from_set, "")};
   id_d type_id = createType("word", kSingleMonadObjects, declared, kUniqueFirstMonads);
   // More strings than are looked up one by one before the rest of the set is read.
+  // They are numbered as they are added; the rows meet them from the highest number
+  // down, then the lowest ones again.
   const int32_t kStrings = 1300;
   std::map<id_d, std::string> lemmas;
-  Objects objects;
+  std::map<id_d, monad_m> monads;
+  auto add = [&](TestSQLite3DB& layer, id_d id, monad_m monad, const std::string& lemma) {
+    ASSERT_TRUE(layer.createObject(id, "word", type_id, SetOfMonads(monad, monad),
+                                   kSingleMonadObjects, {FeatureInfo("lemma", "", from_set, lemma)}))
+        << layer.errorMessage();
+    lemmas[id] = lemma;
+    monads[id] = monad;
+  };
   ASSERT_TRUE(db.beginTransaction());
-  for (int32_t i = 0; i < kStrings + 100; ++i) {
-    lemmas[10 + i] = "l" + std::to_string(i % kStrings);
-    create("word", type_id, kSingleMonadObjects, 10 + i, SetOfMonads(i + 1, i + 1), objects,
-           {FeatureInfo("lemma", "", from_set, lemmas[10 + i])});
+  for (int32_t i = 0; i < kStrings; ++i) {
+    add(db, 10 + i, kStrings - i, "l" + std::to_string(i));
+  }
+  for (int32_t i = 0; i < 100; ++i) {
+    add(db, 10 + kStrings + i, kStrings + 1 + i, "l" + std::to_string(i));
   }
   ASSERT_TRUE(db.commitTransaction());
-  auto expected = [&lemmas](const Ids& ids) {
+  auto expected = [&](const std::vector<id_d>& ids) {
     Texts texts;
     for (id_d id : ids) {
-      const std::string monad = std::to_string(id < 5000 ? id - 9 : id - 3000);
+      const std::string monad = std::to_string(monads[id]);
       texts.push_back(std::to_string(id) + " " + monad + ".." + monad + " lemma=" + lemmas[id]);
     }
     return texts;
   };
-  auto all_ids = [&lemmas] {
-    Ids ids;
-    for (const auto& entry : lemmas) ids.insert(entry.first);
+  auto all_ids = [&] {
+    std::vector<std::pair<monad_m, id_d>> by_monad;
+    for (const auto& entry : monads) by_monad.emplace_back(entry.second, entry.first);
+    std::sort(by_monad.begin(), by_monad.end());
+    std::vector<id_d> ids;
+    for (const auto& entry : by_monad) ids.push_back(entry.second);
     return ids;
   };
 
@@ -910,7 +923,7 @@ TEST_F(RealRetrieval, FromSetStringsAreLookedUpAsTheRowsMeetThem) {
     SCOPED_TRACE(overlap);
     Inst few(declared);
     ASSERT_TRUE(read(reader, SetOfMonads(1, 3), "", overlap, few)) << reader.errorMessage();
-    EXPECT_EQ(contents(few), expected({10, 11, 12}));
+    EXPECT_EQ(contents(few), expected({10 + kStrings - 1, 10 + kStrings - 2, 10 + kStrings - 3}));
   }
   // Only the strings met were read.
   std::string text;
@@ -931,18 +944,11 @@ TEST_F(RealRetrieval, FromSetStringsAreLookedUpAsTheRowsMeetThem) {
   Inst seventh(declared);
   ASSERT_TRUE(read(other, all_m, root->getConstraints(&other), true, seventh))
       << other.errorMessage();
-  EXPECT_EQ(contents(seventh), expected({17, 1317}));
+  EXPECT_EQ(contents(seventh), expected({17, 10 + kStrings + 7}));
 
   // Strings added after the caches were filled, by this connection and another.
-  ASSERT_TRUE(reader.createObject(5000, "word", type_id, SetOfMonads(2000, 2000),
-                                  kSingleMonadObjects,
-                                  {FeatureInfo("lemma", "", from_set, "alterum")}))
-      << reader.errorMessage();
-  ASSERT_TRUE(db.createObject(5001, "word", type_id, SetOfMonads(2001, 2001), kSingleMonadObjects,
-                              {FeatureInfo("lemma", "", from_set, "novum")}))
-      << db.errorMessage();
-  lemmas[5000] = "alterum";
-  lemmas[5001] = "novum";
+  add(reader, 5000, 2000, "alterum");
+  add(db, 5001, 2001, "novum");
   for (TestSQLite3DB* layer : {&reader, &other}) {
     Inst added(declared);
     ASSERT_TRUE(read(*layer, SetOfMonads(2000, 2001), "", false, added)) << layer->errorMessage();
@@ -951,7 +957,7 @@ TEST_F(RealRetrieval, FromSetStringsAreLookedUpAsTheRowsMeetThem) {
 
   // An id that the set does not hold fails the retrieval.
   ASSERT_TRUE(db.connection().execCommand(
-      "UPDATE word_objects SET stf_lemma = 99999 WHERE object_id_d = 11"));
+      "UPDATE word_objects SET stf_lemma = 99999 WHERE first_monad = 2"));
   for (bool overlap : {false, true}) {
     Inst missing(declared);
     other.clearLocalError();
