@@ -71,6 +71,13 @@ bool lookUpFeature(StrataDB* db, const std::string& name, const std::string& par
   std::string default_value;
   bool computed = false;
   exists = false;
+  // A stored feature is answered from the catalogue's cache once the type's
+  // features are in it: they come in one statement, the first time any is asked.
+  const bool stored = (asked.getComputedKind() == kCFKNone || asked.getIsSelf()) &&
+                      strcmp_nocase(name, "monads") != 0;
+  if (stored && !db->loadFeaturesIntoCache(object_type_id)) {
+    return false;
+  }
   if (!db->featureExists(asked.getHumanReadableFeatureName(), object_type_id, exists, type,
                          default_value, computed)) {
     return false;

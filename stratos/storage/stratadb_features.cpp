@@ -81,6 +81,18 @@ void StrataDB::appendFeatureCacheRow(id_d object_type_id, const std::string& fea
                           CachedFeature{feature_name, feature_type, default_value, is_computed});
 }
 
+bool StrataDB::loadFeaturesIntoCache(id_d object_type_id) {
+  if (!m_pConn) {
+    return true;
+  }
+  LayerOp op(this, "StrataDB::loadFeaturesIntoCache");
+  if (m_pFeatureCache->featuresOf(object_type_id) != nullptr) {
+    return true;
+  }
+  std::list<FeatureInfo> scratch;
+  return getFeaturesForObjectType(object_type_id, scratch);
+}
+
 bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_id, bool& result,
                              FEATURE_TYPE& feature_type, std::string& default_value,
                              bool& is_computed) {

@@ -94,6 +94,25 @@ TEST_F(ScriptedFeatures, CatalogueIsReadOnceThenTheCacheAnswers) {
   EXPECT_TRUE(conn->statements().empty());
 }
 
+TEST_F(ScriptedFeatures, TheTypesFeaturesLoadedAtOnceAnswerEveryLookup) {
+  conn->answer("ORDER BY feature_type_id",
+               {{"stf_self", "3", "0", "Y"}, {"stf_gender", "131076", "m", "N"}}, 1);
+  ASSERT_TRUE(db.loadFeaturesIntoCache(65536)) << db.errorMessage();
+  ASSERT_TRUE(db.loadFeaturesIntoCache(65536));
+  EXPECT_EQ(conn->statements().size(), 1u);
+  const Lookup gender = lookUp(db, "GENDER", 65536);
+  EXPECT_TRUE(gender.exists);
+  EXPECT_EQ(131076, gender.type);
+  EXPECT_EQ(conn->statements().size(), 1u);
+  // A feature the type lacks is still asked of the catalogue.
+  EXPECT_FALSE(lookUp(db, "case", 65536).exists);
+  EXPECT_EQ(conn->statements().size(), 2u);
+
+  conn->refuse("ORDER BY feature_type_id");
+  EXPECT_FALSE(db.loadFeaturesIntoCache(65537));
+  EXPECT_THAT(db.getLocalError(), StartsWith("StrataDB::getFeaturesForObjectType: Query"));
+}
+
 TEST_F(ScriptedFeatures, LookupsDoNotSlowDownWithTheFeaturesOfOtherTypes) {
   // 400 types of 40 features, the size of a large database: every feature is
   // added to the cache, then found again, without SQL. Each lookup goes straight

@@ -174,6 +174,11 @@ class StrataDB {
                                          const std::string& feature_name,
                                          eObjectRangeType range_type, eMonadUniqueness uniqueness,
                                          id_d object_type_id);
+  // Reads every feature of the object type into the feature cache in one
+  // statement, unless the cache holds the type's features already; featureExists
+  // then answers for the type's stored features without SQL. True without a
+  // connection, which has nothing to read.
+  bool loadFeaturesIntoCache(id_d object_type_id);
   virtual bool featureExists(const std::string& feature_name, id_d object_type_id, bool& result,
                              FEATURE_TYPE& feature_type, std::string& default_value,
                              bool& is_computed);
