@@ -17,7 +17,7 @@
 namespace {
 
 // A power of two: a block's slab is found by clearing the low bits of its address.
-constexpr size_t kSlabSize = 16384;
+constexpr size_t kSlabSize = 32768;
 constexpr size_t kAlignment = alignof(std::max_align_t);
 // Added to a slab's count of blocks in use while it hands out, so that frees
 // cannot bring the count to zero before the slab is retired.
@@ -38,10 +38,25 @@ constexpr size_t kHeader = roundUp(sizeof(Slab));
 
 #ifndef SLAB_POOL_PLAIN_HEAP
 
+// Slabs freed on this thread, kept for its next slabs (up to kSpares), so that
+// building and deleting sheaves in turn does not ask the heap for aligned memory
+// each time. Given back when the thread ends.
+constexpr int kSpares = 64;
+thread_local Slab* t_spares[kSpares];
+thread_local int t_spare_count = 0;
+thread_local bool t_thread_ended = false;
+
+void armThreadEnd();
+
 Slab* newSlab() {
-  void* memory = std::aligned_alloc(kSlabSize, kSlabSize);
-  if (memory == nullptr) {
-    throw std::bad_alloc();
+  void* memory = nullptr;
+  if (t_spare_count > 0) {
+    memory = t_spares[--t_spare_count];
+  } else {
+    memory = std::aligned_alloc(kSlabSize, kSlabSize);
+    if (memory == nullptr) {
+      throw std::bad_alloc();
+    }
   }
   Slab* slab = new (memory) Slab;
   slab->in_use.store(kHandingOut, std::memory_order_relaxed);
@@ -52,6 +67,11 @@ Slab* newSlab() {
 
 void freeSlab(Slab* slab) {
   slab->~Slab();
+  if (!t_thread_ended && t_spare_count < kSpares) {
+    armThreadEnd();
+    t_spares[t_spare_count++] = slab;
+    return;
+  }
   std::free(slab);
 }
 
@@ -87,10 +107,16 @@ struct ThreadEnd {
       retire(t_current);
       t_current = nullptr;
     }
+    t_thread_ended = true;
+    while (t_spare_count > 0) {
+      std::free(t_spares[--t_spare_count]);
+    }
   }
 };
 
 thread_local ThreadEnd t_thread_end;
+
+void armThreadEnd() { t_thread_end.armed = true; }
 
 // A slab to hand out from when the current one is full: the current one started
 // again, or a new one (the current one retired).
@@ -103,7 +129,7 @@ Slab* slabFor() {
   if (slab != nullptr) {
     retire(slab);
   }
-  t_thread_end.armed = true;
+  armThreadEnd();
   t_current = fresh;
   return fresh;
 }

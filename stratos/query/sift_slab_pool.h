@@ -8,7 +8,8 @@
 // and goes back to the heap when its last block is freed after it stopped handing
 // out. A block may be freed on any thread. A slab whose blocks are all free while
 // it still hands out starts again from its beginning, so that objects made and
-// dropped in turn reuse the same memory.
+// dropped in turn reuse the same memory; a thread keeps a few freed slabs for its
+// next ones instead of giving them back to the heap at once.
 //
 // Built with AddressSanitizer, the blocks come from the general heap one by one,
 // so that the sanitizer sees each object's lifetime.
