@@ -539,6 +539,10 @@ void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
 // matches; the straws and their order stay those of trying every candidate. Under a
 // hook the walk stays monad by monad.
 
+// The widest power block, in monads from its lower to its upper limit, across which
+// the rest is tried at every candidate for each match.
+constexpr monad_m kNarrowPowerBlock = 16;
+
 // Finds an object reference usage in the blocks it is shown.
 class ReferenceFinder : public BlockVisitor {
  public:
@@ -735,7 +739,10 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
       high = std::min(limits.getHigh(), max_range);
       low = std::min(limits.getLow(), high);
     }
-    RestStarts* rest = power ? RestStartsScope::find(env, next) : nullptr;
+    // A narrow power block tries its few candidates per match directly: there the
+    // walk is linear, and keeping where the rest matches only costs.
+    RestStarts* rest =
+        power && high - low >= kNarrowPowerBlock ? RestStartsScope::find(env, next) : nullptr;
     const size_t level = matches.levels.size() - 1;
     const size_t end = pieces.size();
     for (size_t i = begin; i < end; ++i) {

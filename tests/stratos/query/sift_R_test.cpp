@@ -409,6 +409,13 @@ TEST_F(Retrieval, AcrossAPowerBlockTheStrawsAreThoseOfTryingEveryMonad) {
              sequence({word("verb"), Pow{1, 2}, Obj("word"), Pow{0, 3}, word("noun")})));
        },
        kAll, MAX_MONAD, ""},
+      {"[word pos=verb] .. BETWEEN 1 AND 17 [word] .. BETWEEN 0 AND 16 [word pos=noun]: wide "
+       "enough to keep where the rest matches",
+       [] {
+         return topograph(blocks(
+             sequence({word("verb"), Pow{1, 17}, Obj("word"), Pow{0, 16}, word("noun")})));
+       },
+       kAll, MAX_MONAD, ""},
       {"[word AS w] .. [word] [word frequency > w.frequency]: the rest reads w",
        [] {
          return topograph(blocks(sequence(
