@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "bulk_objects.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
@@ -91,27 +92,6 @@ void check(bool ok, const std::string& what) {
 }
 
 std::string lemmaName(int32_t rank) { return "lemma" + std::to_string(rank); }
-
-// InstObjects for the bulk creation, with their values in one block they do not own.
-class Objects {
- public:
-  explicit Objects(size_t values) : m_values(new Slot[std::max<size_t>(values, 1)]) {}
-
-  StrataValue* value(size_t i) { return reinterpret_cast<StrataValue*>(m_values.get()) + i; }
-  void add(InstObject* object) {
-    m_objects.emplace_back(object);
-    m_list.push_back(object);
-  }
-  const std::list<InstObject*>& list() const { return m_list; }
-
- private:
-  struct alignas(StrataValue) Slot {
-    unsigned char bytes[sizeof(StrataValue)];
-  };
-  std::unique_ptr<Slot[]> m_values;  // outlives the objects, which destroy the values
-  std::vector<std::unique_ptr<InstObject>> m_objects;
-  std::list<InstObject*> m_list;
-};
 
 // The database, built on first use in a temporary folder that goes at exit.
 class Corpus {
@@ -171,7 +151,7 @@ class Corpus {
     std::mt19937 random(2026);
     std::vector<int32_t> uses(kLemmas + 1, 0);
     const size_t per_word = word_features.size();
-    Objects words(per_word * kWords);
+    BulkObjects words(per_word * kWords);
     for (int32_t monad = 1; monad <= kWords; ++monad) {
       int32_t draw = static_cast<int32_t>(random() % 100);
       int32_t pos = 1;
@@ -194,7 +174,7 @@ class Corpus {
       words.add(new InstObject(monad, monad, monad, values, static_cast<int32_t>(per_word)));
     }
     check(sentence_features.empty(), "sentence has no stored features");
-    Objects sentences(0);
+    BulkObjects sentences(0);
     // Sentences of 10 to 30 words, in pairs of 40.
     monad_m first = 1;
     monad_m spread = 0;

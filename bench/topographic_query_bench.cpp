@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "bulk_objects.h"
 #include "query_tree_builder.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/query/sift_R.h"
@@ -67,27 +68,6 @@ double cpuSeconds() {
 void check(bool ok, const std::string& what, StrataDB& db) {
   if (!ok) throw std::runtime_error(what + " failed:\n" + db.errorMessage());
 }
-
-// InstObjects for the bulk creation, with their values in one block they do not own.
-class Objects {
- public:
-  explicit Objects(size_t values) : m_values(new Slot[std::max<size_t>(values, 1)]) {}
-
-  StrataValue* value(size_t i) { return reinterpret_cast<StrataValue*>(m_values.get()) + i; }
-  void add(InstObject* object) {
-    m_objects.emplace_back(object);
-    m_list.push_back(object);
-  }
-  const std::list<InstObject*>& list() const { return m_list; }
-
- private:
-  struct alignas(StrataValue) Slot {
-    unsigned char bytes[sizeof(StrataValue)];
-  };
-  std::unique_ptr<Slot[]> m_values;  // outlives the objects, which destroy the values
-  std::vector<std::unique_ptr<InstObject>> m_objects;
-  std::list<InstObject*> m_list;
-};
 
 // The database, built on first use in a temporary folder that goes at exit.
 class Corpus {
@@ -128,7 +108,7 @@ class Corpus {
           "createObjectType phrase", db);
 
     std::mt19937 random(2026);
-    Objects words(kWords);
+    BulkObjects words(kWords);
     for (int32_t monad = 1; monad <= kWords; ++monad) {
       int32_t draw = static_cast<int32_t>(random() % 100);
       int32_t value = 1;
@@ -137,8 +117,8 @@ class Corpus {
       new (values) StrataValue(kEVEnum, value);
       words.add(new InstObject(monad, monad, monad, values, 1));
     }
-    Objects sentences(0);
-    Objects phrases(0);
+    BulkObjects sentences(0);
+    BulkObjects phrases(0);
     // Sentences of 10 to 30 words, in pairs of 40.
     monad_m first = 1;
     monad_m spread = 0;

@@ -475,6 +475,13 @@ class ObjectSpec : public ObjectSpecBase {
   eMonadUniquenessType m_uniqueness;
 };
 
+// Whether monads hold exactly one stretch of monads.
+bool hasExactlyOneRange(const SetOfMonads& monads);
+// Whether an object's monads suit its type's range type; where not, an error says
+// why.
+bool monadsSuitRangeType(SiftExecEnv* env, const SetOfMonads& monads,
+                         eObjectRangeType range_type);
+
 // One object of CREATE OBJECTS: its monads, an optional id_d and assignments. A
 // chain along next (the object written before), which an object does NOT own:
 // deleteObjectSpecNoOTChain frees a whole chain.

@@ -21,16 +21,6 @@ namespace {
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
-// Whether the set holds exactly one stretch of monads.
-bool hasExactlyOneRange(const SetOfMonads& monads) {
-  SOMConstIterator it = monads.const_iterator();
-  if (!it.hasNext()) {
-    return false;
-  }
-  it.next();
-  return !it.hasNext();
-}
-
 // Gives each object written without an id_d the next id_d of the object sequence,
 // in written order, as one draw per object would. When the id_ds fit below the
 // largest id_d, one draw and one raise of the sequence past the last of them stand
@@ -70,6 +60,32 @@ bool drawID_Ds(SiftExecEnv* env, const std::vector<ObjectSpecNoOT*>& specs) {
 }
 
 }  // namespace
+
+bool hasExactlyOneRange(const SetOfMonads& monads) {
+  SOMConstIterator it = monads.const_iterator();
+  if (!it.hasNext()) {
+    return false;
+  }
+  it.next();
+  return !it.hasNext();
+}
+
+bool monadsSuitRangeType(SiftExecEnv* env, const SetOfMonads& monads,
+                         eObjectRangeType range_type) {
+  if (range_type == kSingleRangeObjects && !hasExactlyOneRange(monads)) {
+    appendError(env, "Object type has been declared WITH SINGLE RANGE OBJECTS, yet the monad "
+                     "set\n" +
+                         monads.toString() + "\ndoes not have exactly one stretch of monads.\n");
+    return false;
+  }
+  if (range_type == kSingleMonadObjects && (monads.isEmpty() || monads.first() != monads.last())) {
+    appendError(env, "Object type has been declared WITH SINGLE MONAD OBJECTS, yet the monad "
+                     "set\n" +
+                         monads.toString() + "\ndoes not have exactly one monad.\n");
+    return false;
+  }
+  return true;
+}
 
 // ---- FeatureAssignment ----
 
@@ -306,18 +322,7 @@ bool ObjectSpecNoOT::type(SiftExecEnv* env, const FeatureEnv& features, bool& ok
 bool ObjectSpecNoOT::monads(SiftExecEnv* env, eObjectRangeType range_type, bool& ok) {
   for (ObjectSpecNoOT* spec : chainInWrittenOrder(this, &ObjectSpecNoOT::m_next)) {
     spec->ByMonads::monads(env, ok);
-    const SetOfMonads& set = spec->m_monads;
-    if (range_type == kSingleRangeObjects && !hasExactlyOneRange(set)) {
-      appendError(env, "Object type has been declared WITH SINGLE RANGE OBJECTS, yet the monad "
-                       "set\n" +
-                           set.toString() + "\ndoes not have exactly one stretch of monads.\n");
-      ok = false;
-      return true;
-    }
-    if (range_type == kSingleMonadObjects && (set.isEmpty() || set.first() != set.last())) {
-      appendError(env, "Object type has been declared WITH SINGLE MONAD OBJECTS, yet the monad "
-                       "set\n" +
-                           set.toString() + "\ndoes not have exactly one monad.\n");
+    if (!monadsSuitRangeType(env, spec->m_monads, range_type)) {
       ok = false;
       return true;
     }

@@ -22,16 +22,6 @@ constexpr size_t kObjectsPerBatch = 65536;
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
-// Whether the set holds exactly one stretch of monads.
-bool hasOneRange(const SetOfMonads& monads) {
-  SOMConstIterator it = monads.const_iterator();
-  if (!it.hasNext()) {
-    return false;
-  }
-  it.next();
-  return !it.hasNext();
-}
-
 // The items of a chain along getNext (the item written last first) in written order.
 template <class T>
 std::vector<T*> inWrittenOrder(T* head) {
@@ -556,11 +546,8 @@ bool WrittenObjects::monads(SiftExecEnv* env, eObjectRangeType range_type, bool&
     ok = true;
     if ((object.count & kSetApart) == 0) {
       // One written range, which the weed check found monotonic.
-      if (range_type == kSingleMonadObjects && object.first != object.last) {
-        appendError(env, "Object type has been declared WITH SINGLE MONAD OBJECTS, yet the monad "
-                         "set\n" +
-                             SetOfMonads(object.first, object.last).toString() +
-                             "\ndoes not have exactly one monad.\n");
+      if (range_type == kSingleMonadObjects && object.first != object.last &&
+          !monadsSuitRangeType(env, SetOfMonads(object.first, object.last), range_type)) {
         ok = false;
         return true;
       }
@@ -571,18 +558,7 @@ bool WrittenObjects::monads(SiftExecEnv* env, eObjectRangeType range_type, bool&
       apart.elements->addToSetOfMonads(apart.monads);
       apart.elements.reset();
     }
-    const SetOfMonads& set = apart.monads;
-    if (range_type == kSingleRangeObjects && !hasOneRange(set)) {
-      appendError(env, "Object type has been declared WITH SINGLE RANGE OBJECTS, yet the monad "
-                       "set\n" +
-                           set.toString() + "\ndoes not have exactly one stretch of monads.\n");
-      ok = false;
-      return true;
-    }
-    if (range_type == kSingleMonadObjects && (set.isEmpty() || set.first() != set.last())) {
-      appendError(env, "Object type has been declared WITH SINGLE MONAD OBJECTS, yet the monad "
-                       "set\n" +
-                           set.toString() + "\ndoes not have exactly one monad.\n");
+    if (!monadsSuitRangeType(env, apart.monads, range_type)) {
       ok = false;
       return true;
     }
@@ -682,7 +658,7 @@ bool WrittenObjects::writeInBatches(
       } else {
         const SetOfMonads& set = setOf(object);
         objects.list().push_back(
-            hasOneRange(set)
+            hasExactlyOneRange(set)
                 ? new (place) InstObject(object.id, set.first(), set.last(), values, count)
                 : new (place) InstObject(object.id, new SetOfMonads(set), values, count, false));
       }
