@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+// SLAB_POOL_SLABS keeps the slabs under AddressSanitizer too: the pool's own test
+// builds it so, to check the slabs where the sanitizer checks the test.
+#if defined(SLAB_POOL_SLABS)
+#elif defined(__SANITIZE_ADDRESS__)
 #define SLAB_POOL_PLAIN_HEAP 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)

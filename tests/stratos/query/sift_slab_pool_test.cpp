@@ -1,7 +1,13 @@
 // The slabs of small blocks behind matched objects, straws and sheaves: blocks do
 // not overlap and stay aligned, are freed in any order and on any thread, and a
 // slab whose blocks are all free is used again.
-#include "sift_slab_pool.h"
+//
+// The pool is built into this test with its slabs, also where the library's own
+// pool hands out plain heap blocks (under AddressSanitizer), under a name of its
+// own.
+#define SLAB_POOL_SLABS 1
+#define slab_pool tested_slab_pool
+#include "sift_slab_pool.cpp"  // NOLINT(bugprone-suspicious-include)
 
 #include <gtest/gtest.h>
 
@@ -10,6 +16,7 @@
 #include <cstring>
 #include <new>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -78,12 +85,17 @@ TEST(SlabPool, BlocksStayApartThroughFreesInAnyOrderAndOnOtherThreads) {
 }
 
 TEST(SlabPool, MadeAndDroppedInTurnAndTheLimits) {
-  // Far more blocks than one slab holds, each freed before the next is made.
+  // Far more blocks than one slab holds, each freed before the next is made: the
+  // slab they come from starts again when it is full, so that they stay within
+  // one slab or two.
+  std::set<uintptr_t> slabs;
   for (int i = 0; i < 100000; ++i) {
     void* block = slab_pool::allocate(64);
     std::memset(block, 1, 64);
+    slabs.insert(reinterpret_cast<uintptr_t>(block) & ~uintptr_t{kSlabSize - 1});
     slab_pool::release(block);
   }
+  EXPECT_LE(slabs.size(), 2u);
   void* largest = slab_pool::allocate(slab_pool::kLargestBlock);
   std::memset(largest, 2, slab_pool::kLargestBlock);
   slab_pool::release(largest);
