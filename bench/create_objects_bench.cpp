@@ -30,6 +30,7 @@
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ const std::list<FeatureInfo>& features() {
       FeatureInfo("frequency", "", kFeatureKindInteger, "0"),
       FeatureInfo("case", "", kEnumType, "0"), FeatureInfo("surface", "", kFromSetString, "")};
   return list;
-}
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // The objects, built once: object i (from 1) has id_d i, monad i, frequency i % 997,

@@ -31,6 +31,7 @@
 #include "stratos/storage/inst.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ constexpr int kRounds = 12;
 const char kRawSelect[] =
     "SELECT OS.object_id_d, OS.first_monad, OS.stf_case, OS.stf_pos, OS.stf_lemma\n"
     "FROM word_objects OS\n";
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 size_t heapInUse() {
   const struct mallinfo2 info = mallinfo2();

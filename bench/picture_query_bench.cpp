@@ -29,18 +29,13 @@
 #include "stratos/storage/page_transform.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
 
 const std::string kKey("PictK77", 7);
 constexpr int32_t kPictures = 1000;
 constexpr size_t kPictureBytes = 3000;  // base64 text of a small picture
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 std::string pictureName(int32_t i) { return "picture" + std::to_string(i) + ".png"; }
 

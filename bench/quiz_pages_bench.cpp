@@ -29,16 +29,11 @@
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_url.h"
 #include "quiz/tag_rules.h"
+#include "thread_clock.h"
 
 namespace {
 
 const char kLanguage[] = "latin";
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 struct Exercise {
   std::string pattern;

@@ -27,6 +27,7 @@
 #include "stratos/language/sift_scanner.h"
 #include "stratos/language/stratos_environment.h"
 #include "stratos/storage/stratadb.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ const char kExercise[] = "verb7-present";  // the present of one verb
 const char kFilter[] = ":V.SPIA:|:V.PPIA:";  // the pattern over a tag list text
 constexpr int kVerbs = 50;
 constexpr int kNouns = 50;
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 

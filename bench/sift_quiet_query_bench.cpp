@@ -33,14 +33,9 @@
 #include "stratos/query/sift_statement.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 // Lets the query run to its end, counting the straws it is shown that hold a
 // retrieved object (those the sheaf would keep).

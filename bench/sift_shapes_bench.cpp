@@ -52,6 +52,7 @@
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/strata_value.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -80,12 +81,6 @@ const char kSchema[] =
     "CREATE OBJECT TYPE WITH SINGLE MONAD OBJECTS HAVING UNIQUE FIRST MONADS [word "
     "pos : part_of_speech; lemma : string FROM SET WITH INDEX;] GO\n"
     "CREATE OBJECT TYPE WITH SINGLE RANGE OBJECTS [sentence] GO\n";
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 void check(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error(what);

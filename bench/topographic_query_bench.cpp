@@ -47,6 +47,7 @@
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -58,12 +59,6 @@ const char* const kPartsOfSpeech[] = {"noun",        "verb",        "adjective",
                                       "preposition", "conjunction", "pronoun",   "particle"};
 // How often each part of speech occurs, in percent.
 const int32_t kShares[] = {25, 15, 12, 8, 12, 10, 10, 8};
-
-double cpuSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 void check(bool ok, const std::string& what, StrataDB& db) {
   if (!ok) throw std::runtime_error(what + " failed:\n" + db.errorMessage());
