@@ -32,6 +32,8 @@ bool StrataConnection::getLastInsertRowID(id_d&) { return false; }
 
 bool StrataConnection::getDataVersion(int64_t&) { return false; }
 
+bool StrataConnection::inTransaction() const { return false; }
+
 bool StrataConnection::canSelectAside() const { return false; }
 
 bool StrataConnection::selectPairsAside(const std::string&, const int32_t*,

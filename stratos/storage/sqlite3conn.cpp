@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "stratos/common/stratos_exception.h"
@@ -50,6 +51,67 @@ const char* libraryError(sqlite3* db) {
   return ours != nullptr ? ours : sqlite3_errmsg(db);
 }
 
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Whether c may stand in a name or a number as SQLite reads them.
+bool isWordByte(unsigned char c) {
+  return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' ||
+         c >= 0x80;
+}
+
+bool isComparison(const char* op, size_t length) {
+  static const char* const kComparisons[] = {"=", "==", "<>", "!=", "<", "<=", ">", ">="};
+  for (const char* comparison : kComparisons) {
+    if (std::strlen(comparison) == length && std::memcmp(comparison, op, length) == 0) return true;
+  }
+  return false;
+}
+
+// The end of the quoted name or text that opens at sql[begin]: the index of its
+// closing quote, or npos when it stays open. A quote doubled inside stands for
+// itself; doubled tells whether there is one.
+size_t quoteEnd(const std::string& sql, size_t begin, bool& doubled) {
+  const char close = sql[begin] == '[' ? ']' : sql[begin];
+  doubled = false;
+  for (size_t i = begin + 1; i < sql.size(); ++i) {
+    if (sql[i] != close) continue;
+    if (close != ']' && i + 1 < sql.size() && sql[i + 1] == close) {
+      doubled = true;
+      ++i;
+      continue;
+    }
+    return i;
+  }
+  return std::string::npos;
+}
+
+// The most literals that one SELECT binds; further ones stay in its text.
+constexpr size_t kMostLiterals = 64;
+
+// The bytes that liftLiterals looks at: quotes, comment starts, comparison
+// operators and the marks of parameters.
+struct Marks {
+  bool marked[256];
+  Marks() : marked() {
+    for (unsigned char c : std::string("'\"`[-/=<>!?:@$#")) marked[c] = true;
+  }
+  bool operator[](unsigned char c) const { return marked[c]; }
+};
+const Marks kMarks;
+
+// Past the blank or comment at sql[i]; i itself when there is none there.
+size_t afterComment(const std::string& sql, size_t i) {
+  const char c = sql[i];
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') return i + 1;
+  if (i + 1 >= sql.size()) return i;
+  if (c == '-' && sql[i + 1] == '-') return std::min(sql.find('\n', i), sql.size());
+  if (c == '/' && sql[i + 1] == '*') {
+    const size_t close = sql.find("*/", i + 2);
+    return close == std::string::npos ? sql.size() : close + 2;
+  }
+  return i;
+}
+
 }  // namespace
 
 SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const std::string& key)
@@ -59,7 +121,10 @@ SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const 
       m_bTransactionInProgress(false),
       m_bHasRow(false),
       m_prepared_ticket(0),
-      m_last_ticket(0) {
+      m_last_ticket(0),
+      m_keep_current(false),
+      m_transaction_steps{nullptr, nullptr, nullptr} {
+  m_kept.reserve(kKeptSelects + 1);
   useDatabase(name.empty() ? std::string("strata") : name, key, false);
 }
 
@@ -78,6 +143,14 @@ void SQLite3StrataConnection::closeDatabase() {
     sqlite3_finalize(aside.second);
   }
   m_aside.clear();
+  for (Kept& kept : m_kept) {
+    sqlite3_finalize(kept.statement);
+  }
+  m_kept.clear();
+  for (sqlite3_stmt*& step : m_transaction_steps) {
+    sqlite3_finalize(step);
+    step = nullptr;
+  }
   if (m_pDB != nullptr) {
     sqlite3_close(m_pDB);
     m_pDB = nullptr;
@@ -212,13 +285,160 @@ bool SQLite3StrataConnection::execStatement(const std::string& sql) {
 bool SQLite3StrataConnection::execSelect(const std::string& sql) {
   if (m_pDB == nullptr) return false;
   finalize();
-  const int rc = prepareOne("execSelect", sql, &m_pStmt);
+  int rc = SQLITE_OK;
+  if (sql.size() <= kLongestKeptText && liftLiterals(sql, m_shape, m_literals)) {
+    rc = prepareShape(sql);
+  } else {
+    rc = prepareOne("execSelect", sql, &m_pStmt);
+  }
   if (rc != SQLITE_OK) {
     appendEngineError(rc);
     return false;
   }
   bool more = false;
   return getNextTuple(more);
+}
+
+bool SQLite3StrataConnection::liftLiterals(const std::string& sql, std::string& shape,
+                                           std::vector<Literal>& literals) {
+  shape.clear();
+  literals.clear();
+  const size_t n = sql.size();
+  size_t i = sql.find_first_not_of(" \t\n\r");
+  if (i == std::string::npos || n - i < 7 || isWordByte(static_cast<unsigned char>(sql[i + 6])) ||
+      std::memchr(sql.data(), '\0', n) != nullptr) {  // SQLite's text would end there
+    return false;
+  }
+  for (size_t k = 0; k < 6; ++k) {
+    if ((sql[i + k] | 0x20) != "select"[k]) return false;
+  }
+  size_t copied = 0;  // sql before this is in shape
+  while (i < n) {
+    // Only quotes, comments, comparisons and parameters matter; the rest is passed.
+    const unsigned char c = static_cast<unsigned char>(sql[i]);
+    if (!kMarks[c]) {
+      ++i;
+    } else if (c == '-' || c == '/') {
+      const size_t next = afterComment(sql, i);
+      i = next == i ? i + 1 : next;
+    } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      bool doubled = false;
+      const size_t close = quoteEnd(sql, i, doubled);
+      if (close == std::string::npos) return false;
+      i = close + 1;
+    } else if (c == '=' || c == '<' || c == '>' || c == '!') {
+      const size_t op = i;
+      while (i < n && (sql[i] == '=' || sql[i] == '<' || sql[i] == '>' || sql[i] == '!')) ++i;
+      if (!isComparison(sql.data() + op, i - op)) continue;
+      // The token right of the comparison, past blanks and comments.
+      for (size_t next = i; i < n && (next = afterComment(sql, i)) != i;) i = next;
+      if (i >= n || literals.size() >= kMostLiterals) continue;
+      size_t end = i;
+      Literal literal{false, false, i, i, 0};
+      if (sql[i] == '\'') {
+        end = quoteEnd(sql, i, literal.doubled);
+        if (end == std::string::npos) return false;
+        literal = Literal{true, literal.doubled, i + 1, end, 0};
+        ++end;
+      } else if (isDigit(sql[i]) || (sql[i] == '-' && i + 1 < n && isDigit(sql[i + 1]))) {
+        const size_t digits = sql[i] == '-' ? i + 1 : i;
+        end = digits;
+        while (end < n && (isWordByte(static_cast<unsigned char>(sql[end])) || sql[end] == '.')) {
+          ++end;
+        }
+        bool plain = end - digits <= 18;
+        for (size_t k = digits; plain && k < end; ++k) {
+          plain = isDigit(sql[k]);
+          literal.number = literal.number * 10 + (sql[k] - '0');
+        }
+        if (!plain) {
+          i = end;  // a number of another kind, in the text
+          continue;
+        }
+        if (digits != i) literal.number = -literal.number;
+      } else {
+        continue;
+      }
+      literals.push_back(literal);
+      shape.append(sql, copied, i - copied).push_back('?');
+      copied = end;
+      i = end;
+    } else {
+      return false;  // a parameter of its own
+    }
+  }
+  shape.append(sql, copied, n - copied);
+  return true;
+}
+
+int SQLite3StrataConnection::prepareShape(const std::string& sql) {
+  m_pStmt = takeKept();
+  if (m_pStmt == nullptr) {
+    const int rc = prepareOne("execSelect", m_shape, &m_pStmt);
+    if (rc == kMoreThanOneStatement) return rc;
+    if (rc != SQLITE_OK || m_pStmt == nullptr) {
+      // The text as written gives the engine's own words for what is wrong with it.
+      return prepareOne("execSelect", sql, &m_pStmt);
+    }
+  }
+  m_current_shape.swap(m_shape);
+  m_keep_current = true;
+  std::string unquoted;
+  int index = 0;
+  for (const Literal& literal : m_literals) {
+    ++index;
+    int rc = SQLITE_OK;
+    if (!literal.text) {
+      rc = sqlite3_bind_int64(m_pStmt, index, literal.number);
+    } else if (!literal.doubled) {
+      rc = sqlite3_bind_text(m_pStmt, index, sql.data() + literal.begin,
+                             static_cast<int>(literal.end - literal.begin), SQLITE_TRANSIENT);
+    } else {
+      unquoted.clear();
+      for (size_t k = literal.begin; k < literal.end; ++k) {
+        unquoted += sql[k];
+        if (sql[k] == '\'') ++k;  // the second of a doubled quote
+      }
+      rc = sqlite3_bind_text(m_pStmt, index, unquoted.data(), static_cast<int>(unquoted.size()),
+                             SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+sqlite3_stmt* SQLite3StrataConnection::takeKept() {
+  for (size_t i = m_kept.size(); i-- > 0;) {
+    Kept& kept = m_kept[i];
+    if (kept.shape.size() == m_shape.size() &&
+        std::memcmp(kept.shape.data(), m_shape.data(), m_shape.size()) == 0) {
+      sqlite3_stmt* statement = kept.statement;
+      m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(i));
+      return statement;
+    }
+  }
+  return nullptr;
+}
+
+void SQLite3StrataConnection::keep(std::string& shape, sqlite3_stmt* statement) {
+  // A statement whose last run failed is not trusted with another.
+  if (sqlite3_reset(statement) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return;
+  }
+  sqlite3_clear_bindings(statement);
+  for (const Kept& kept : m_kept) {
+    if (kept.shape == shape) {
+      sqlite3_finalize(statement);
+      return;
+    }
+  }
+  if (m_kept.size() >= kKeptSelects) {
+    sqlite3_finalize(m_kept.front().statement);
+    m_kept.erase(m_kept.begin());
+  }
+  m_kept.push_back(Kept{std::move(shape), statement});
+  shape.clear();
 }
 
 bool SQLite3StrataConnection::getRemoteErrorMessage(std::string&) { return false; }
@@ -305,9 +525,14 @@ bool SQLite3StrataConnection::accessTuple(int column, bool& value) {
 
 void SQLite3StrataConnection::finalize() {
   if (m_pStmt != nullptr) {
-    sqlite3_finalize(m_pStmt);
+    if (m_keep_current) {
+      keep(m_current_shape, m_pStmt);
+    } else {
+      sqlite3_finalize(m_pStmt);
+    }
     m_pStmt = nullptr;
   }
+  m_keep_current = false;
   m_bHasRow = false;
   m_prepared_ticket = 0;
 }
@@ -434,10 +659,33 @@ bool SQLite3StrataConnection::selectPairsAside(
   }
 }
 
+int SQLite3StrataConnection::runTransactionStep(eTransactionStep step) {
+  static const char* const kTexts[] = {"BEGIN", "COMMIT", "ROLLBACK"};
+  finalize();
+  sqlite3_stmt*& statement = m_transaction_steps[step];
+  int rc = SQLITE_OK;
+  if (statement == nullptr) {
+    BusyWait wait;
+    do {
+      rc = sqlite3_prepare_v2(m_pDB, kTexts[step], -1, &statement, nullptr);
+    } while (rc == SQLITE_BUSY && wait.pause());
+  }
+  if (rc == SQLITE_OK) {
+    BusyWait wait;
+    do {
+      rc = sqlite3_step(statement);
+    } while (rc == SQLITE_BUSY && wait.pause());
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK) appendError(libraryError(m_pDB));
+  if (statement != nullptr) sqlite3_reset(statement);
+  return rc;
+}
+
 bool SQLite3StrataConnection::beginTransaction() {
   if (m_pDB == nullptr || m_bTransactionInProgress) return false;
   m_bTransactionInProgress = true;
-  if (execCommand("BEGIN")) return true;
+  if (runTransactionStep(kBegin) == SQLITE_OK) return true;
   // A BEGIN that failed started nothing.
   m_bTransactionInProgress = false;
   return false;
@@ -450,7 +698,7 @@ bool SQLite3StrataConnection::commitTransaction() {
     return false;
   }
   m_bTransactionInProgress = false;
-  if (execCommand("COMMIT")) return true;
+  if (runTransactionStep(kCommit) == SQLITE_OK) return true;
   // A COMMIT refused while the database stays locked leaves the transaction open.
   m_bTransactionInProgress = sqlite3_get_autocommit(m_pDB) == 0;
   return false;
@@ -463,9 +711,13 @@ bool SQLite3StrataConnection::abortTransaction() {
     return false;
   }
   m_bTransactionInProgress = false;
-  if (execCommand("ROLLBACK")) return true;
+  if (runTransactionStep(kRollback) == SQLITE_OK) return true;
   m_bTransactionInProgress = sqlite3_get_autocommit(m_pDB) == 0;
   return false;
+}
+
+bool SQLite3StrataConnection::inTransaction() const {
+  return m_pDB != nullptr && m_bTransactionInProgress && sqlite3_get_autocommit(m_pDB) == 0;
 }
 
 bool SQLite3StrataConnection::vacuum(bool analyze) {

@@ -20,6 +20,11 @@ StrataDB::StrataDB(eBackendKind backend_kind)
       m_max_identifier_length(63),
       m_data_version(0),
       m_data_version_known(false),
+      m_caches_held(false),
+      m_min_m(0),
+      m_max_m(0),
+      m_min_m_known(false),
+      m_max_m_known(false),
       m_operation_depth(0) {}
 
 StrataDB::~StrataDB() {
@@ -68,7 +73,8 @@ std::string StrataDB::errorMessage() {
 
 LayerOp::LayerOp(StrataDB* db, std::string place, CacheCheck check)
     : m_db(db), m_place(std::move(place)) {
-  if (m_db->m_operation_depth++ == 0 && check == kCheckCaches) {
+  if (m_db->m_operation_depth++ == 0 && check == kCheckCaches &&
+      !(m_db->m_caches_held && m_db->m_pConn && m_db->m_pConn->inTransaction())) {
     m_db->refreshCaches();
   }
 }
@@ -214,6 +220,9 @@ void StrataDB::clearCaches() {
   m_pStringSetCaches->clear();
   m_ObjectTypeCache.clear();
   m_data_version_known = false;
+  m_caches_held = false;
+  m_min_m_known = false;
+  m_max_m_known = false;
 }
 
 void StrataDB::refreshCaches() {
@@ -249,12 +258,17 @@ bool StrataDB::beginTransaction() {
     return false;
   }
   refreshCaches();
+  m_caches_held = m_data_version_known;
   return true;
 }
 
-bool StrataDB::commitTransaction() { return m_pConn ? m_pConn->commitTransaction() : false; }
+bool StrataDB::commitTransaction() {
+  m_caches_held = false;
+  return m_pConn ? m_pConn->commitTransaction() : false;
+}
 
 bool StrataDB::abortTransaction() {
+  m_caches_held = false;
   if (!m_pConn) {
     return false;
   }

@@ -1,7 +1,9 @@
 // The storage layer: the monad bounds. Two one-row tables, min_m and max_m, hold
 // the smallest first monad and the largest last monad of all objects; the pair
-// (2100000000, 0) means that the database holds no object. Nothing of them is
-// cached: every read goes to the database.
+// (2100000000, 0) means that the database holds no object. The layer keeps each
+// as last read or written, with its other caches, while the connection can tell
+// when another connection changes the file; otherwise every read goes to the
+// database.
 #include <iostream>
 #include <iterator>
 #include <list>
@@ -38,6 +40,8 @@ bool StrataDB::createMin_max_m_table() {
   if (!m_pConn) {
     return false;
   }
+  m_min_m_known = false;
+  m_max_m_known = false;
   for (const char* sql : {kCreateMax_m, kInsertMax_m, kCreateMin_m, kInsertMin_m}) {
     if (!LayerOp(this, "StrataDB::createMin_max_m_table").runCommand(sql)) {
       return false;
@@ -154,7 +158,13 @@ bool StrataDB::setMax_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE max_m\nSET max_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  return op.runCommand(sql);
+  m_max_m_known = false;
+  if (!op.runCommand(sql)) {
+    return false;
+  }
+  m_max_m = m;
+  m_max_m_known = m_data_version_known;
+  return true;
 }
 
 bool StrataDB::setMin_m(monad_m m, bool force) {
@@ -172,23 +182,43 @@ bool StrataDB::setMin_m(monad_m m, bool force) {
     return true;
   }
   const std::string sql = "UPDATE min_m\nSET min_m = " + long2string(m) + "\nWHERE dummy_id = 0";
-  return op.runCommand(sql);
+  m_min_m_known = false;
+  if (!op.runCommand(sql)) {
+    return false;
+  }
+  m_min_m = m;
+  m_min_m_known = m_data_version_known;
+  return true;
 }
 
 bool StrataDB::getMin_m(monad_m& m) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getMin_m")
-      .selectInteger("SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m);
+  LayerOp op(this, "StrataDB::getMin_m");
+  if (!m_min_m_known) {
+    if (!op.selectInteger("SELECT min_m\nFROM min_m\nWHERE dummy_id = 0", m_min_m)) {
+      return false;
+    }
+    m_min_m_known = m_data_version_known;
+  }
+  m = m_min_m;
+  return true;
 }
 
 bool StrataDB::getMax_m(monad_m& m) {
   if (!m_pConn) {
     return false;
   }
-  return LayerOp(this, "StrataDB::getMax_m")
-      .selectInteger("SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m);
+  LayerOp op(this, "StrataDB::getMax_m");
+  if (!m_max_m_known) {
+    if (!op.selectInteger("SELECT max_m\nFROM max_m\nWHERE dummy_id = 0", m_max_m)) {
+      return false;
+    }
+    m_max_m_known = m_data_version_known;
+  }
+  m = m_max_m;
+  return true;
 }
 
 bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {

@@ -90,7 +90,7 @@ class ScriptedConnection : public StrataConnection {
   // The names and keys that useDatabase was given, in order.
   const std::vector<std::string>& openedNames() const { return m_opened_names; }
   const std::vector<std::string>& givenKeys() const { return m_given_keys; }
-  bool inTransaction() const { return m_in_transaction; }
+  bool inTransaction() const override { return m_in_transaction; }
   // Forgets the statements, overlaps, opened names and runs recorded so far.
   void clearRecord();
 

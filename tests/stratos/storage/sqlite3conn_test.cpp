@@ -225,6 +225,19 @@ TEST_F(Connection, Transactions) {
   EXPECT_EQ(conn.getErrorMessage(), "");
 }
 
+// What inTransaction tells follows the database, which may end a transaction on
+// its own.
+TEST_F(Connection, InTransactionFollowsTheDatabase) {
+  EXPECT_FALSE(conn.inTransaction());
+  ASSERT_TRUE(conn.beginTransaction());
+  EXPECT_TRUE(conn.inTransaction());
+  ASSERT_TRUE(conn.commitTransaction());
+  EXPECT_FALSE(conn.inTransaction());
+  ASSERT_TRUE(conn.beginTransaction());
+  ASSERT_TRUE(conn.execCommand("ROLLBACK"));
+  EXPECT_FALSE(conn.inTransaction());
+}
+
 TEST_F(Connection, FailedBeginLeavesNoTransactionBehind) {
   ASSERT_TRUE(conn.execCommand("BEGIN"));
   EXPECT_FALSE(conn.beginTransaction());
@@ -463,6 +476,178 @@ TEST_F(Connection, StatementsAndSelectsRunOneStatementOnly) {
   EXPECT_FALSE(conn.execStatement("INSERT INTO nowhere VALUES (4)"));
   EXPECT_EQ(conn.getErrorMessage(), "no such table: nowhere");
   EXPECT_EQ(selectText(conn, "SELECT group_concat(a) FROM t"), "1");
+}
+
+// The first column of each row of sql as text ("NULL" for a NULL), each row
+// followed by "|"; or "error: " and the engine's text.
+std::string rowsOf(SQLite3StrataConnection& c, const std::string& sql) {
+  c.clearError();
+  std::string rows;
+  bool ok = c.execSelect(sql);
+  for (bool more = ok && c.hasRow(); more;) {
+    std::string value;
+    try {
+      c.accessTuple(0, value);
+    } catch (const StrataNULLValueException&) {
+      value = "NULL";
+    }
+    rows += value + "|";
+    ok = c.getNextTuple(more);
+  }
+  c.finalize();
+  return ok ? rows : "error: " + c.getErrorMessage();
+}
+
+// The same as SQLite itself reads sql, on a handle of its own.
+std::string rowsOf(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+  std::string rows;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) break;
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    rows += (text == nullptr ? std::string("NULL") : reinterpret_cast<const char*>(text)) + "|";
+  }
+  const std::string error = sqlite3_errmsg(db);
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? rows : "error: " + error;
+}
+
+// The numbers and quoted strings right of a comparison are bound as parameters
+// of a statement kept for the next SELECT of the same shape; every SELECT reads
+// what SQLite reads from its text as written, kept statement or not.
+TEST_F(Connection, KeptSelectsReadWhatTheirTextSays) {
+  ASSERT_TRUE(conn.execCommand(
+      "CREATE TABLE t (id INTEGER PRIMARY KEY, a INT, s TEXT);"
+      "INSERT INTO t VALUES (1, 5, 'it''s'), (2, -5, '5'), (3, 500, 'a=1'), (4, 0, 'x')"));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  const std::string texts[] = {
+      "SELECT id FROM t WHERE a = 5",
+      "SELECT id FROM t WHERE a = 500",
+      "SELECT id FROM t WHERE a=-5",
+      "select id from t where a<5 order by id",
+      "SELECT id FROM t WHERE a >= -5 AND a<=5 ORDER BY 1",
+      "SELECT id FROM t WHERE a >= 0 AND a<=600 ORDER BY 1",
+      "SELECT id FROM t WHERE s = 'it''s'",
+      "SELECT id FROM t WHERE s = 'x'",
+      "SELECT id FROM t WHERE s = '5'",
+      "SELECT id FROM t WHERE s = 5",
+      "SELECT id FROM t WHERE a = '5'",
+      "SELECT id FROM t WHERE a = 5.0",
+      "SELECT id FROM t WHERE a = 0x1F4",
+      "SELECT id FROM t WHERE a = 5e2",
+      "SELECT id FROM t WHERE a = 3 - 8",
+      "SELECT id FROM t WHERE a = -5 * -1",
+      "SELECT id FROM t WHERE a > 99999999999999999999",
+      "SELECT id FROM t WHERE a <> 5 ORDER BY id LIMIT 2 OFFSET 1",
+      "SELECT id FROM t WHERE a IN (5, 500) ORDER BY id",
+      "SELECT id FROM t WHERE s = 'a=1' OR \"a\" = 0 ORDER BY id",
+      "SELECT id FROM t WHERE [a] == 500 -- AND a = 'comment'\n",
+      "SELECT id FROM t /* s = 'x' */ WHERE s != 'x' ORDER BY id",
+      "  SELECT id FROM t WHERE s = 'X' COLLATE NOCASE",
+      "SELECT a = 5 FROM t ORDER BY id",
+      "SELECT count(*) FROM t WHERE s = 'it''s' AND a = 5",
+      "SELECT group_concat(id) FROM t WHERE s > '4'",
+      "SELECT id FROM t WHERE a = 5 UNION SELECT id FROM t WHERE a = 500 ORDER BY 1",
+      "SELECT id FROM t WHERE id = ? OR a = 0",
+      "WITH w AS (SELECT 5 AS v) SELECT id FROM t, w WHERE a = v",
+      "SELECT id FROM t WHERE s = 'x",
+      std::string("SELECT id FROM t WHERE s = 'x\0y'", 32),
+      "SELECT id FROM t WHERE b = 5",
+      "SELECT id FROM t WHERE a = 5 5",
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& text : texts) {
+      EXPECT_EQ(rowsOf(conn, text), rowsOf(raw, text)) << text;
+    }
+  }
+  sqlite3_close(raw);
+}
+
+// A kept statement is in one use at a time: running its shape anew starts it
+// over, and the same text read aside meanwhile is a statement of its own.
+TEST_F(Connection, KeptSelectsAreInOneUseAtATime) {
+  ASSERT_TRUE(conn.execCommand(
+      "CREATE TABLE s (id INTEGER PRIMARY KEY, text TEXT);"
+      "INSERT INTO s VALUES (3, 'tres'), (4, 'quattuor'), (5, 'quinque')"));
+  ASSERT_TRUE(conn.execSelect("SELECT id, text FROM s WHERE id >= 3 ORDER BY id"));
+  bool more = false;
+  ASSERT_TRUE(conn.getNextTuple(more));  // on 4
+  std::vector<std::pair<int32_t, std::string>> aside;
+  const int32_t five = 5;
+  ASSERT_TRUE(conn.selectPairsAside("SELECT id, text FROM s WHERE id >= ? ORDER BY id", &five,
+                                    [&aside](int32_t id, const std::string& text) {
+                                      aside.emplace_back(id, text);
+                                      return true;
+                                    }));
+  EXPECT_EQ(aside, (std::vector<std::pair<int32_t, std::string>>{{5, "quinque"}}));
+  int32_t id = 0;
+  ASSERT_TRUE(conn.accessTuple(0, id));
+  EXPECT_EQ(id, 4);
+  ASSERT_TRUE(conn.execSelect("SELECT id, text FROM s WHERE id >= 4 ORDER BY id"));
+  ASSERT_TRUE(conn.accessTuple(0, id));
+  EXPECT_EQ(id, 4);
+  ASSERT_TRUE(conn.getNextTuple(more));
+  ASSERT_TRUE(conn.accessTuple(0, id));
+  EXPECT_EQ(id, 5);
+  conn.finalize();
+  EXPECT_EQ(conn.getErrorMessage(), "");
+}
+
+// A kept statement follows the schema, changed here or by another connection: it
+// fails as a new one would while its table is missing and reads the new table.
+TEST_F(Connection, KeptSelectsFollowTheSchema) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a, b); INSERT INTO t VALUES (1, 'one')"));
+  const std::string select = "SELECT * FROM t WHERE a = 1";
+  EXPECT_EQ(rowsOf(conn, select), "1|");
+  ASSERT_TRUE(conn.execCommand("DROP TABLE t"));
+  EXPECT_EQ(rowsOf(conn, select), "error: no such table: t");
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (b, a); INSERT INTO t VALUES ('uno', 1)"));
+  EXPECT_EQ(rowsOf(conn, select), "uno|");
+  SQLite3StrataConnection other("", "");
+  ASSERT_TRUE(other.useDatabase(path, "", false));
+  ASSERT_TRUE(other.execCommand("ALTER TABLE t ADD COLUMN c; DROP TABLE t; "
+                                "CREATE TABLE t (c, a); INSERT INTO t VALUES ('I', 1)"))
+      << other.getErrorMessage();
+  EXPECT_EQ(rowsOf(conn, select), "I|");
+  EXPECT_TRUE(conn.vacuum(false)) << conn.getErrorMessage();
+  EXPECT_EQ(rowsOf(conn, "SELECT * FROM t WHERE a = 2"), "");
+}
+
+// A SELECT whose run failed is not kept, and its text runs again as new.
+TEST_F(Connection, FailedKeptSelectRunsAgain) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (id INTEGER PRIMARY KEY, v INT);"
+                               "INSERT INTO t VALUES (1, -9223372036854775808), (2, -5)"));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(rowsOf(conn, "SELECT abs(v) FROM t WHERE id = 2"), "5|");
+    EXPECT_EQ(rowsOf(conn, "SELECT abs(v) FROM t WHERE id = 1"), "error: integer overflow");
+  }
+  EXPECT_EQ(rowsOf(conn, "SELECT abs(v) FROM t WHERE id = 2"), "5|");
+}
+
+// Closing finalizes what is kept: the database closes, and another connection
+// can then take the file for itself at once.
+TEST_F(Connection, ClosingFinalizesKeptStatements) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
+  ASSERT_TRUE(conn.beginTransaction());
+  for (int a = 0; a < 100; ++a) {  // more shapes than are kept
+    EXPECT_EQ(rowsOf(conn, "SELECT count(*) FROM t WHERE a = " + std::to_string(a) +
+                               " OR a < " + std::to_string(a) + " AND " +
+                               std::string(static_cast<size_t>(a % 60) + 1, '1') + " = 1"),
+              a == 1 || a == 60 ? "1|" : "0|");
+  }
+  ASSERT_TRUE(conn.commitTransaction());
+  ASSERT_TRUE(conn.execSelect("SELECT a FROM t WHERE a = 1"));
+  ASSERT_TRUE(conn.useDatabase(folder.file("other.db"), "", true));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE; DROP TABLE t; COMMIT", nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(raw);
+  sqlite3_close(raw);
+  EXPECT_EQ(conn.getErrorMessage(), "");
 }
 
 }  // namespace

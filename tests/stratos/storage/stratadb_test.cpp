@@ -226,6 +226,47 @@ TEST_F(FrameTransactions, CachesGoWhenAnotherConnectionHasCommitted) {
   EXPECT_EQ(conn->dataVersionQuestions(), 4);
 }
 
+// A transaction the layer begins finds the caches current once: no other
+// connection can commit until it ends. The monad bounds are kept as read or
+// written until another connection commits or a rollback comes.
+TEST_F(FrameTransactions, BoundsAreKeptWhileNoOtherConnectionCommits) {
+  const std::string min_m = "SELECT min_m\nFROM min_m\nWHERE dummy_id = 0";
+  const std::string max_m = "SELECT max_m\nFROM max_m\nWHERE dummy_id = 0";
+  conn->answer("SELECT min_m", ScriptedConnection::Rows{{"1"}});
+  conn->answer("SELECT max_m", ScriptedConnection::Rows{{"5"}});
+  conn->setDataVersion(1);
+  SetOfMonads all_m;
+  ASSERT_TRUE(db.beginTransaction());
+  ASSERT_TRUE(db.getAll_m_1(all_m));
+  ASSERT_TRUE(db.getAll_m_1(all_m));
+  EXPECT_EQ(conn->dataVersionQuestions(), 1);
+  ASSERT_TRUE(db.commitTransaction());
+  ASSERT_TRUE(db.getAll_m_1(all_m));
+  EXPECT_EQ(conn->dataVersionQuestions(), 2);
+  EXPECT_EQ(all_m, SetOfMonads(1, 5));
+  EXPECT_EQ(conn->statements(), (Statements{"BEGIN", min_m, max_m, "COMMIT"}));
+
+  conn->clearRecord();
+  ASSERT_TRUE(db.setMax_m(9, true));
+  ASSERT_TRUE(db.getAll_m_1(all_m));
+  EXPECT_EQ(all_m, SetOfMonads(1, 9));
+  EXPECT_EQ(conn->statements(), (Statements{"UPDATE max_m\nSET max_m = 9\nWHERE dummy_id = 0"}));
+
+  for (const std::function<void()>& change :
+       std::vector<std::function<void()>>{[&] { conn->setDataVersion(2); },
+                                          [&] {
+                                            ASSERT_TRUE(db.beginTransaction());
+                                            ASSERT_TRUE(db.setMin_m(0, true));
+                                            ASSERT_TRUE(db.abortTransaction());
+                                          }}) {
+    change();
+    conn->clearRecord();
+    ASSERT_TRUE(db.getAll_m_1(all_m));
+    EXPECT_EQ(all_m, SetOfMonads(1, 5));
+    EXPECT_EQ(conn->statements(), (Statements{min_m, max_m}));
+  }
+}
+
 TEST_F(FrameTransactions, CachesGoWhenTheDataVersionCannotBeHadAnyMore) {
   conn->answer("SELECT min_m", ScriptedConnection::Rows{{"1"}});
   monad_m m = 0;

@@ -38,6 +38,9 @@ class StrataConnection {
   virtual bool beginTransaction() = 0;
   virtual bool commitTransaction() = 0;
   virtual bool abortTransaction() = 0;
+  // Whether the transaction that beginTransaction began still runs, the database
+  // not having ended it on its own after a failure. The base class answers false.
+  virtual bool inTransaction() const;
   // Steps the current statement; more is true while it stands on a row.
   virtual bool getNextTuple(bool& more) = 0;
   virtual bool hasRow() = 0;

@@ -3,12 +3,23 @@
 // It opens one database file, plainly or, with a key, through the page transform
 // (page_transform.h). A database that another process keeps locked is retried
 // with short growing pauses for about five seconds before the call fails.
+//
+// Preparing a statement costs SQLite more than running a small one, so the
+// connection keeps what it prepares for SELECTs and transactions. The numbers and
+// quoted strings that stand right of a comparison in a SELECT are bound as
+// parameters, so that SELECTs that differ only in such values share one statement
+// (a lookup of a lemma, of an object's monads). A statement kept is reset and
+// holds nothing open between uses, is never in two uses at once, and is
+// finalized when the database closes; SQLite prepares it anew after a change of
+// the schema.
 #ifndef SQLITE3CONN_H_
 #define SQLITE3CONN_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "stratos/common/stratos_types.h"
 #include "stratos/storage/conn.h"
@@ -33,6 +44,7 @@ class SQLite3StrataConnection : public StrataConnection {
   bool beginTransaction() override;
   bool commitTransaction() override;
   bool abortTransaction() override;
+  bool inTransaction() const override;
   bool getNextTuple(bool& more) override;
   bool hasRow() override;
   bool accessTuple(int column, std::string& value) override;
@@ -68,6 +80,46 @@ class SQLite3StrataConnection : public StrataConnection {
   bool getDataVersion(int64_t& version) override;
 
  private:
+  // A literal of a SELECT that is bound as a parameter: a number, or the text
+  // between quotes at [begin, end) of the SELECT, its quotes doubled when doubled.
+  struct Literal {
+    bool text;
+    bool doubled;
+    size_t begin;
+    size_t end;
+    int64_t number;
+  };
+  // A prepared SELECT kept for its next use, under its text with "?" for its
+  // literals.
+  struct Kept {
+    std::string shape;
+    sqlite3_stmt* statement;
+  };
+  // How many SELECTs are kept at most; the one least recently used goes first.
+  static constexpr size_t kKeptSelects = 48;
+  // Longer texts are prepared for one use: they are seldom run twice.
+  static constexpr size_t kLongestKeptText = 4096;
+
+  // Copies sql into shape with each number and quoted string right of a
+  // comparison replaced by "?", listing them in literals. False when sql is no
+  // SELECT or holds what the copy might read otherwise than SQLite (parameters
+  // of its own, a zero byte, an open quote): it is then prepared as it is.
+  static bool liftLiterals(const std::string& sql, std::string& shape,
+                           std::vector<Literal>& literals);
+  // Makes the kept statement of shape, or else a new one, the current statement
+  // with the literals of sql bound. The engine's code or kMoreThanOneStatement.
+  int prepareShape(const std::string& sql);
+  // Takes the kept statement of m_shape out of m_kept; null when none is kept.
+  sqlite3_stmt* takeKept();
+  // Keeps statement, which ran without failure, under shape; finalizes it
+  // otherwise, or when its place is taken.
+  void keep(std::string& shape, sqlite3_stmt* statement);
+
+  // The transaction steps, each prepared once.
+  enum eTransactionStep { kBegin = 0, kCommit = 1, kRollback = 2 };
+  // Runs the step; on failure appends the engine's text. The engine's code.
+  int runTransactionStep(eTransactionStep step);
+
   // Runs every statement of sql in turn; the result code of the first failure.
   int runStatements(const char* sql);
   // What prepareOne answers for a text of more statements than one.
@@ -95,6 +147,17 @@ class SQLite3StrataConnection : public StrataConnection {
   // no prepared command.
   uint64_t m_prepared_ticket;
   uint64_t m_last_ticket;  // the last ticket handed out
+  // Owned: SELECTs kept for their next use, the most recently used last; none of
+  // them is m_pStmt.
+  std::vector<Kept> m_kept;
+  // The shape of m_pStmt when it goes back to m_kept as it is finalized; empty
+  // when m_pStmt is finalized for good.
+  std::string m_current_shape;
+  bool m_keep_current;
+  // Scratch of execSelect, kept for its capacity.
+  std::string m_shape;
+  std::vector<Literal> m_literals;
+  sqlite3_stmt* m_transaction_steps[3];  // owned; each null until first run
 };
 
 // Whether path exists, asked through the library's default file-system layer;

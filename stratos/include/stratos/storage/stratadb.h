@@ -394,8 +394,9 @@ class StrataDB {
   void clearCaches();
   // Empties the caches when the connection's data version shows that another
   // connection has committed to the file since they were last found current.
-  // The outermost operation asks first thing, and so does every transaction the
-  // layer begins: until it ends, no other connection can commit.
+  // Every transaction the layer begins asks first thing, and so does the
+  // outermost operation outside such a transaction: until it ends, no other
+  // connection can commit.
   void refreshCaches();
 
   // Makes sure that no object id_d up to last_used is drawn again: the next one
@@ -422,6 +423,16 @@ class StrataDB {
   // The data version at which the caches were last found current, if known.
   int64_t m_data_version;
   bool m_data_version_known;
+  // Whether the caches were found current as the running transaction began: no
+  // other connection can commit before it ends, so they need not be asked about
+  // again until then.
+  bool m_caches_held;
+  // The bounds of the monads in the database as last read or written; each is
+  // known until the caches are emptied.
+  monad_m m_min_m;
+  monad_m m_max_m;
+  bool m_min_m_known;
+  bool m_max_m_known;
   // The number of operations running (LayerOp), counting the nested ones.
   int32_t m_operation_depth;
 };
