@@ -436,14 +436,16 @@ std::vector<FTerm*> FFeatures::getTerms() const {
 
 // Factors are taken from a stack on which each tree's factors lie in the reverse of
 // written order, so that a bracketed tree's comparisons come in its factor's place.
+// The chains lead from the item written last to the one before it: walking them
+// pushes in just that order.
 std::vector<FeatureComparison*> FFeatures::getComparisons() const {
   std::vector<FeatureComparison*> comparisons;
   std::vector<FFactor*> stack;
   auto pushFactors = [&stack](const FFeatures* tree) {
-    std::vector<FTerm*> terms = tree->getTerms();
-    for (auto term = terms.rbegin(); term != terms.rend(); ++term) {
-      std::vector<FFactor*> factors = (*term)->getFactors();
-      stack.insert(stack.end(), factors.rbegin(), factors.rend());
+    for (const FFeatures* node = tree; node != nullptr; node = node->getLeft()) {
+      for (const FTerm* term = node->getTerm(); term != nullptr; term = term->getLeft()) {
+        stack.push_back(term->getFactor());
+      }
     }
   };
   pushFactors(this);

@@ -1,6 +1,8 @@
 // Catalogue records: the computed-feature rules of FeatureInfo.
 #include "stratos/storage/infos.h"
 
+#include <cstring>
+
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/strata_value.h"
@@ -23,8 +25,24 @@ eComputedFeatureKind getComputedFeatureKind(const std::string& feature_name) {
                    {"last_monad", kCFKLastMonad},
                    {"monad_count", kCFKMonadCount},
                    {"monad_set_length", kCFKMonadSetLength}};
+  // Asked for every FeatureInfo made: the names are compared in place, the length
+  // first.
   for (const auto& computed : kComputed) {
-    if (strcmp_nocase(feature_name, computed.name) == 0) {
+    const size_t length = std::strlen(computed.name);
+    if (feature_name.size() != length) {
+      continue;
+    }
+    size_t i = 0;
+    for (; i < length; ++i) {
+      char c = feature_name[i];
+      if (c >= 'A' && c <= 'Z') {
+        c = static_cast<char>(c - 'A' + 'a');
+      }
+      if (c != computed.name[i]) {
+        break;
+      }
+    }
+    if (i == length) {
       return computed.kind;
     }
   }
