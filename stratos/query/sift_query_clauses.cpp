@@ -300,7 +300,7 @@ void FeatureRequest::addValuesToMatchedObject(
     if (value == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
     }
-    mo->addStrataValue(item->m_index, new StrataValue(*value));
+    mo->setStrataValue(item->m_index, *value);
   }
 }
 
@@ -313,7 +313,7 @@ void FeatureRequest::addValuesToMatchedObject(MatchedObject* mo, const InstObjec
     if (value == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
     }
-    mo->addStrataValue(item->m_index, new StrataValue(*value));
+    mo->setStrataValue(item->m_index, *value);
   }
 }
 

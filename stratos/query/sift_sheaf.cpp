@@ -3,6 +3,7 @@
 #include "stratos/query/sift_sheaf.h"
 
 #include <algorithm>
+#include <new>
 
 #include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
@@ -43,6 +44,47 @@ void* Sheaf::operator new(size_t size) { return slab_pool::allocate(size); }
 void Sheaf::operator delete(void* block) noexcept { slab_pool::release(block); }
 
 // ---- MatchedObject ----
+
+// The slots of one matched object's values in one block: the header, the values in
+// place, and a flag per slot for whether it holds a value. Blocks that fit come from
+// the slabs of query results, larger ones from the heap.
+struct MatchedObject::ValueSlots {
+  int32_t count;
+  bool on_heap;
+
+  static constexpr size_t kValuesAt =
+      (sizeof(int64_t) * 2 + alignof(StrataValue) - 1) / alignof(StrataValue) *
+      alignof(StrataValue);
+
+  StrataValue* values() {
+    return reinterpret_cast<StrataValue*>(reinterpret_cast<char*>(this) + kValuesAt);
+  }
+  bool* held() { return reinterpret_cast<bool*>(values() + count); }
+
+  static ValueSlots* make(int32_t count) {
+    static_assert(sizeof(ValueSlots) <= kValuesAt, "the values lie after the header");
+    const size_t size = kValuesAt + static_cast<size_t>(count) * (sizeof(StrataValue) + 1);
+    const bool on_heap = size > slab_pool::kLargestBlock;
+    void* memory = on_heap ? ::operator new(size) : slab_pool::allocate(size);
+    ValueSlots* slots = new (memory) ValueSlots{count, on_heap};
+    std::fill_n(slots->held(), count, false);
+    return slots;
+  }
+
+  // Destroys the values held and frees the block.
+  static void destroy(ValueSlots* slots) {
+    for (int32_t i = 0; i < slots->count; ++i) {
+      if (slots->held()[i]) {
+        slots->values()[i].~StrataValue();
+      }
+    }
+    if (slots->on_heap) {
+      ::operator delete(slots);
+    } else {
+      slab_pool::release(slots);
+    }
+  }
+};
 
 namespace {
 
@@ -108,18 +150,32 @@ MatchedObject::MatchedObject(const MatchedObject& other)
     : m_pSheaf(other.m_pSheaf != nullptr ? new Sheaf(*other.m_pSheaf) : nullptr),
       m_pObjectBlock(other.m_pObjectBlock), m_first(other.m_first), m_last(other.m_last),
       m_pMonads(other.m_pMonads ? new SetOfMonads(*other.m_pMonads) : nullptr),
-      m_code(other.m_code), m_pInstObject(other.m_pInstObject) {
-  if (other.m_pValues && !other.m_pValues->empty()) {
-    for (size_t i = 0; i < other.m_pValues->size(); ++i) {
-      const StrataValue* value = (*other.m_pValues)[i].get();
-      if (value != nullptr) {
-        addStrataValue(static_cast<int32_t>(i), new StrataValue(*value));
+      m_code(other.m_code),
+      m_pInstObject(other.isFromInstObject() ? other.m_pInstObject : nullptr) {
+  if (other.isFromInstObject() || other.m_pValues == nullptr) {
+    return;
+  }
+  try {
+    for (int32_t i = 0; i < other.m_pValues->count; ++i) {
+      if (other.m_pValues->held()[i]) {
+        setStrataValue(i, other.m_pValues->values()[i]);
       }
     }
+  } catch (...) {
+    if (m_pValues != nullptr) {
+      ValueSlots::destroy(m_pValues);
+    }
+    delete m_pSheaf;
+    throw;
   }
 }
 
-MatchedObject::~MatchedObject() { delete m_pSheaf; }
+MatchedObject::~MatchedObject() {
+  delete m_pSheaf;
+  if (!isFromInstObject() && m_pValues != nullptr) {
+    ValueSlots::destroy(m_pValues);
+  }
+}
 
 id_d MatchedObject::getID_D() const {
   if (m_code >= 0) {
@@ -162,28 +218,41 @@ Sheaf* MatchedObject::releaseSheaf() {
   return sheaf;
 }
 
-void MatchedObject::addStrataValue(int32_t index, StrataValue* value) {
-  std::unique_ptr<StrataValue> owned(value);
+void MatchedObject::prepareSlot(int32_t index) {
   if (isFromInstObject()) {
     STRATOS_THROW(StratosException, kSource,
                   "MatchedObject::addStrataValue called even though m_values is a const "
                   "InstObject*.  You cannot do this!");
   }
-  if (!m_pValues) {
+  if (m_pValues == nullptr) {
     if (m_pObjectBlock == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pObjectBlock was 0");
     }
     // One slot per feature request: those of the GET clause, which are printed, and
     // those the symbol stage adds for object reference usages that read this block.
-    m_pValues.reset(new std::vector<std::unique_ptr<StrataValue>>(
-        m_pObjectBlock->getFeatureRequests().size()));
+    m_pValues =
+        ValueSlots::make(static_cast<int32_t>(m_pObjectBlock->getFeatureRequests().size()));
   }
-  if (index < 0 || static_cast<size_t>(index) >= m_pValues->size()) {
+  if (index < 0 || index >= m_pValues->count) {
     STRATOS_THROW(StratosException, kSource,
                   "MatchedObject::addStrataValue: index " + long2string(index) +
                       " out of range.");
   }
-  (*m_pValues)[static_cast<size_t>(index)] = std::move(owned);
+  if (m_pValues->held()[index]) {
+    m_pValues->held()[index] = false;
+    m_pValues->values()[index].~StrataValue();
+  }
+}
+
+void MatchedObject::addStrataValue(int32_t index, StrataValue* value) {
+  std::unique_ptr<StrataValue> owned(value);
+  setStrataValue(index, *owned);
+}
+
+void MatchedObject::setStrataValue(int32_t index, const StrataValue& value) {
+  prepareSlot(index);
+  new (m_pValues->values() + index) StrataValue(value);
+  m_pValues->held()[index] = true;
 }
 
 StrataValue* MatchedObject::getStrataValue(int32_t index) const {
@@ -193,10 +262,10 @@ StrataValue* MatchedObject::getStrataValue(int32_t index) const {
   if (isFromInstObject()) {
     return index < m_pInstObject->getFeatureCount() ? m_pInstObject->getFeature(index) : nullptr;
   }
-  if (!m_pValues || static_cast<size_t>(index) >= m_pValues->size()) {
+  if (m_pValues == nullptr || index >= m_pValues->count || !m_pValues->held()[index]) {
     return nullptr;
   }
-  return (*m_pValues)[static_cast<size_t>(index)].get();
+  return m_pValues->values() + index;
 }
 
 bool MatchedObject::hasValues() const {

@@ -5,7 +5,8 @@
 // type into FlatStraws. Both print as XML, JSON or console text.
 //
 // Ownership runs down: a sheaf owns its straws, a straw its matched objects, a
-// matched object its inner sheaf, its monad set and its values. The top sheaf also
+// matched object its inner sheaf, its monad set and its values (held in place in one
+// block, one slot per feature its block asks for). The top sheaf also
 // owns the copies of the query's object blocks that every matched object below it
 // points to, and frees them after the straws. None of these classes is polymorphic.
 #ifndef SIFT_SHEAF_H_
@@ -101,6 +102,8 @@ class MatchedObject {
   // object read from an InstObject, for a matched object without a block, and for an
   // index outside the slots.
   void addStrataValue(int32_t index, StrataValue* value);
+  // The same with a copy of value, made in its slot; value stays the caller's.
+  void setStrataValue(int32_t index, const StrataValue& value);
   // The value in slot index; null when there is none or index is out of range.
   StrataValue* getStrataValue(int32_t index) const;
   // Value index as text. Throws StratosException for a missing value.
@@ -117,6 +120,12 @@ class MatchedObject {
   // The inner sheaf printed for it: its own when it has straws, else the empty sheaf.
   const Sheaf& sheafToPrint(bool print_inner_sheaf) const;
   int32_t featureCount() const;
+  // Throws as addStrataValue does unless slot index can take a value; makes the
+  // slots first, and empties slot index.
+  void prepareSlot(int32_t index);
+
+  // The slots: a count, then the values in place, then whether each slot holds one.
+  struct ValueSlots;
 
   Sheaf* m_pSheaf;                  // owned; may be null
   ObjectBlockBase* m_pObjectBlock;  // not owned; null for an empty match
@@ -127,10 +136,12 @@ class MatchedObject {
   // The id_d (>= 0) or an eMatchedObjectCode; 64 bits, so that kMOFromInstObject -
   // id_d holds for every id_d.
   int64_t m_code;
-  // Codes above kMOFromInstObject: the owned value slots, or null.
-  std::unique_ptr<std::vector<std::unique_ptr<StrataValue>>> m_pValues;
-  // Codes kMOFromInstObject and below: the object holding the values; not owned.
-  const InstObject* m_pInstObject;
+  union {
+    // Codes above kMOFromInstObject: the owned value slots, or null.
+    ValueSlots* m_pValues;
+    // Codes kMOFromInstObject and below: the object holding the values; not owned.
+    const InstObject* m_pInstObject;
+  };
 };
 
 template <>
