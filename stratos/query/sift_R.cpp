@@ -853,6 +853,23 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
   return false;
 }
 
+// For a block string of one sequence whose first element is an object block that
+// must take a monad, whose start monads are then the context's candidates: the
+// elements after it, or the sequence itself when there are none; null otherwise.
+BlockString2* restAfterFirstBlock(BlockString& block_string) {
+  BlockString2* sequence = block_string.getSequence();
+  if (block_string.getAlternative() != nullptr || sequence == nullptr) {
+    return nullptr;
+  }
+  BlockString1& first = *sequence->getElement();
+  const Block* block = first.getBlockString0()->getBlock();
+  if (block == nullptr || block->getKind() != kObjectBlock ||
+      (first.getStarSet() != nullptr && first.getStarSet()->isMemberOf(0))) {
+    return nullptr;
+  }
+  return sequence->getRest() != nullptr ? sequence->getRest() : sequence;
+}
+
 // The straws of the block string at each candidate start monad, pruned to what is
 // retrieved and cut to the RANGE window; found tells whether any start monad gave
 // straws at all.
@@ -872,6 +889,13 @@ void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
   std::unique_ptr<StartMonadIterator> it;
   if (hook != nullptr) {
     it.reset(block_string->getSMI(env, U, Su, Su.first()));
+  } else if (BlockString2* rest = restAfterFirstBlock(*block_string)) {
+    // The candidates are the first block's own: none means it cannot match, so
+    // only the elements after it are checked for that.
+    it.reset(block_string->getContextSMI(env, U, Su, Su.first(), quiet));
+    if (!it->hasNext() || (rest != block_string->getSequence() && rest->cannotMatch(env, U, Su))) {
+      return;
+    }
   } else if (block_string->cannotMatch(env, U, Su)) {
     return;
   } else {
