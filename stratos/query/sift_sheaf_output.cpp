@@ -1,10 +1,15 @@
 // Sheaves and flat sheaves printed as XML, JSON and console text, and the
 // declarations of their XML form. Only what the query asked to retrieve is printed:
 // a matched object that is not retrieved prints nothing, not even its inner sheaf.
+#include <algorithm>
 #include <charconv>
+#include <deque>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_query.h"
@@ -44,8 +49,8 @@ std::string delimitedList(const StrataValue* value, const FeatureRequest* consta
   return text.empty() ? text : text + " ";
 }
 
-// The label of a feature's type in XML and JSON; a kind without one throws.
-const char* featureLabel(const FeatureRequest& request, bool console) {
+// The label of a feature's type in XML and JSON; null for a kind without one.
+const char* labelOf(const FeatureRequest& request) {
   switch (featureKind(request.getType())) {
     case kFeatureKindInteger:
       return "integer";
@@ -65,13 +70,22 @@ const char* featureLabel(const FeatureRequest& request, bool console) {
     case kFeatureKindListOfEnum:
       return "list_of_enum";
     default:
-      if (console) {
-        STRATOS_THROW(StratosException, kSource,
-                      "At this point, we only know how to do integers and id_ds. This is "
-                      "something else.");
-      }
-      STRATOS_THROW(StratosException, kSource, "Unknown FEATURE_TYPE.");
+      return nullptr;
   }
+}
+
+// The same; a kind without one throws.
+const char* featureLabel(const FeatureRequest& request, bool console) {
+  const char* label = labelOf(request);
+  if (label == nullptr) {
+    if (console) {
+      STRATOS_THROW(StratosException, kSource,
+                    "At this point, we only know how to do integers and id_ds. This is "
+                    "something else.");
+    }
+    STRATOS_THROW(StratosException, kSource, "Unknown FEATURE_TYPE.");
+  }
+  return label;
 }
 
 // A feature's value as text ("" for none); console text escapes strings and sets of
@@ -127,19 +141,6 @@ class ValueText {
   std::string_view m_text;
 };
 
-// The monads of an object kept as one range, as SetOfMonads prints them.
-void printRangeXML(StrataOutput* out, monad_m first, monad_m last) {
-  out->startTag("monad_set", true);
-  MonadSetElement(first, last).printXML(out);
-  out->endTag("monad_set", true);
-}
-
-void printRangeJSON(StrataOutput* out, monad_m first, monad_m last) {
-  out->startJSONList();
-  MonadSetElement(first, last).printJSON(out);
-  out->endJSONList();
-}
-
 // getObjectTypeName and getMarks without a copy.
 std::string_view typeNameOf(const MatchedObject& mo) {
   return mo.isGapOrEmpty() ? std::string_view("pow_m")
@@ -151,6 +152,492 @@ std::string_view marksOf(const MatchedObject& mo) {
                                   : std::string_view(mo.getObjectBlock()->getMark());
 }
 
+// ---- Printing by plan ----
+//
+// The matched objects of one block differ only in their id_d, their monads, their
+// values and their inner sheaves: the rest of their text (tags, keys, names, the
+// separators and indentation of the place they stand at) is the same for each. The
+// writer makes that text once per block, in pieces between the parts each object
+// has of its own, and every object is then the pieces with its own parts between.
+
+// A constant piece of text, with the writer's place before and after it.
+struct Piece {
+  std::string text;
+  StrataOutput::Place from;
+  StrataOutput::Place to;
+};
+
+// Cuts what a writer like another one writes into pieces: each object's own parts
+// are written too (with any value), so that the writer moves on as it would, and
+// then dropped.
+class PieceMaker {
+ public:
+  PieceMaker(const StrataOutput& like, StrataOutput::Place place)
+      : m_writer(like, place, &m_text), m_from(place) {}
+  PieceMaker(const PieceMaker&) = delete;
+  PieceMaker& operator=(const PieceMaker&) = delete;
+
+  StrataOutput* writer() { return &m_writer; }
+  // What was written since the last cut, as one piece.
+  void keep(std::vector<Piece>& pieces) {
+    const StrataOutput::Place to = m_writer.getPlace();
+    pieces.push_back(Piece{m_rest + take(), m_from, to});
+    m_rest.clear();
+    m_from = to;
+  }
+  // Cuts where the count values that write writes stand (in attribute values, which
+  // a quote closes): a piece up to each value; the text after the last goes on
+  // to the next cut. write(writer, values) is called with every value empty, and
+  // then with each value "0" in turn by a writer from the same place: where the
+  // texts part is where that value stands.
+  template <class Write>
+  void keepCut(std::vector<Piece>& pieces, int32_t count, const Write& write) {
+    std::string_view values[2];
+    const StrataOutput::Place from = m_writer.getPlace();
+    const std::string before = m_rest + take();
+    write(&m_writer, values);
+    const std::string text = before + take();
+    const StrataOutput::Place to = m_writer.getPlace();
+    size_t start = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      std::ostringstream other_text;
+      {
+        StrataOutput other(m_writer, from, &other_text);
+        values[i] = "0";
+        write(&other, values);
+        values[i] = std::string_view();
+      }
+      const std::string other = before + other_text.str();
+      const size_t cut = static_cast<size_t>(
+          std::mismatch(text.begin(), text.end(), other.begin(), other.end()).first -
+          text.begin());
+      if (cut < start) {
+        STRATOS_THROW(StratosException, kSource, "The values of a tag are out of order.");
+      }
+      pieces.push_back(Piece{text.substr(start, cut - start), m_from, to});
+      m_from = to;
+      start = cut;
+    }
+    m_rest = text.substr(start);
+  }
+  // Forgets what was written since the last cut, which kept all before it: an
+  // object's own part.
+  void drop() {
+    if (!m_rest.empty()) {
+      STRATOS_THROW(StratosException, kSource, "A piece was dropped before it was kept.");
+    }
+    take();
+    m_from = m_writer.getPlace();
+  }
+
+ private:
+  std::string take() {
+    m_writer.flush();
+    std::string text = m_text.str();
+    m_text.str(std::string());
+    return text;
+  }
+
+  std::ostringstream m_text;
+  StrataOutput m_writer;
+  StrataOutput::Place m_from;
+  std::string m_rest;  // written before the last cut, after the last value it cut at
+};
+
+// What an object has of its own besides its id_d, and so which pieces it needs.
+enum eShape : int32_t {
+  kShapeOneRange = 1,    // monads of one range, written from first and last
+  kShapeValues = 2,      // features
+  kShapeInnerSheaf = 4,  // an inner sheaf printed (else the empty one)
+};
+
+// The pieces of the matched objects of one shape of one block (of its gaps or empty
+// matches, one code), printed from one place: a piece before and after each part an
+// object has of its own (its id_d, first and last monad or its set of monads, its
+// values, its inner sheaf).
+struct ObjectPlan {
+  const ObjectBlockBase* block;
+  int64_t code;  // 0 for objects, else the code of the gap or empty match
+  int32_t shape;
+  StrataOutput::Place place;
+  std::vector<Piece> pieces;
+  // The GET features; the first `labelled` have a label and pieces.
+  std::vector<const FeatureRequest*> requests;
+  size_t labelled = 0;
+};
+
+// Prints sheaves, flat sheaves and matched objects as XML or JSON, making a plan for
+// each kind of matched object it meets.
+class SheafPrinter {
+ public:
+  SheafPrinter(StrataOutput* out, bool json) : m_out(out), m_json(json) {}
+  SheafPrinter(const SheafPrinter&) = delete;
+  SheafPrinter& operator=(const SheafPrinter&) = delete;
+
+  void printSheaf(const Sheaf& sheaf);
+  void printFlatSheaf(const FlatSheaf& flat);
+  void printObject(const MatchedObject& mo, bool print_inner_sheaf);
+
+ private:
+  const ObjectPlan& planFor(const MatchedObject& mo, int32_t shape);
+  void makePlanJSON(const MatchedObject& mo, ObjectPlan& plan);
+  void makePlanXML(const MatchedObject& mo, ObjectPlan& plan);
+  // The text of what at the writer's place, made once for each place.
+  enum eCommon { kStrawStart, kStrawEnd };
+  const Piece& common(eCommon what);
+  // Writes piece where the writer stands where the piece was made.
+  void paste(const Piece& piece) {
+    if (m_out->getPlace() != piece.from) {
+      STRATOS_THROW(StratosException, kSource, "A matched object's text is out of place.");
+    }
+    m_out->outWritten(piece.text, piece.to);
+  }
+  void printNumber(int32_t value) {
+    if (m_json) {
+      m_out->printJSONLong(value);
+    } else {
+      m_out->outNumber(value);
+    }
+  }
+
+  StrataOutput* m_out;
+  bool m_json;
+  std::vector<std::unique_ptr<ObjectPlan>> m_plans;
+  const ObjectPlan* m_last = nullptr;
+  struct Common {
+    eCommon what;
+    Piece piece;
+  };
+  std::deque<Common> m_common;  // a deque: the pieces handed out stay where they are
+};
+
+const ObjectPlan& SheafPrinter::planFor(const MatchedObject& mo, int32_t shape) {
+  const ObjectBlockBase* block = mo.getObjectBlock();
+  const int64_t code = mo.isGapOrEmpty() ? mo.getCode() : 0;
+  const StrataOutput::Place place = m_out->getPlace();
+  const auto fits = [&](const ObjectPlan& plan) {
+    return plan.block == block && plan.code == code && plan.shape == shape &&
+           plan.place == place;
+  };
+  if (m_last != nullptr && fits(*m_last)) {
+    return *m_last;
+  }
+  for (const std::unique_ptr<ObjectPlan>& plan : m_plans) {
+    if (fits(*plan)) {
+      m_last = plan.get();
+      return *plan;
+    }
+  }
+  std::unique_ptr<ObjectPlan> plan(new ObjectPlan);
+  plan->block = block;
+  plan->code = code;
+  plan->shape = shape;
+  plan->place = place;
+  if ((shape & kShapeValues) != 0) {
+    for (int32_t i = 0; i < block->getRequestedFeatureCount(); ++i) {
+      plan->requests.push_back(block->getFeatureRetrievalFeature(i));
+    }
+  }
+  while (plan->labelled < plan->requests.size() &&
+         labelOf(*plan->requests[plan->labelled]) != nullptr) {
+    ++plan->labelled;
+  }
+  if (m_json) {
+    makePlanJSON(mo, *plan);
+  } else {
+    makePlanXML(mo, *plan);
+  }
+  m_plans.push_back(std::move(plan));
+  m_last = m_plans.back().get();
+  return *m_last;
+}
+
+void SheafPrinter::makePlanJSON(const MatchedObject& mo, ObjectPlan& plan) {
+  PieceMaker make(*m_out, plan.place);
+  StrataOutput* out = make.writer();
+  std::vector<Piece>& pieces = plan.pieces;
+  out->startJSONObject();
+  out->printJSONKey("object_type_name");
+  out->printJSONString(typeNameOf(mo));
+  out->printJSONKey("focus");
+  out->printJSONBool(mo.getFocus());
+  if (!marksOf(mo).empty()) {
+    out->printJSONKey("marks");
+    out->printJSONString(marksOf(mo));
+  }
+  out->printJSONKey("id_d");
+  make.keep(pieces);
+  out->printJSONNull();
+  make.drop();
+  out->printJSONKey("monad_set");
+  if ((plan.shape & kShapeOneRange) != 0) {
+    // One range as SetOfMonads prints it.
+    out->startJSONList();
+    out->startJSONObject();
+    out->printJSONKey("first");
+    make.keep(pieces);
+    out->printJSONLong(1);
+    make.drop();
+    out->printJSONKey("last");
+    make.keep(pieces);
+    out->printJSONLong(1);
+    make.drop();
+    out->endJSONObject();
+    out->endJSONList();
+  } else {
+    make.keep(pieces);
+    SetOfMonads(1, 1).printJSON(out);
+    make.drop();
+  }
+  if ((plan.shape & kShapeValues) != 0) {
+    out->printJSONKey("features");
+    out->startJSONList();
+    for (size_t i = 0; i < plan.labelled; ++i) {
+      const FeatureRequest& request = *plan.requests[i];
+      out->startJSONObject();
+      out->printJSONKey("feature_name");
+      out->printJSONString(request.getHumanReadableName());
+      out->printJSONKey("feature_type");
+      out->printJSONString(labelOf(request));
+      if (!request.getEnumName().empty()) {
+        out->printJSONKey("enum_name");
+        out->printJSONString(request.getEnumName());
+      }
+      out->printJSONKey("feature_value");
+      make.keep(pieces);
+      out->printJSONString("");
+      make.drop();
+      out->endJSONObject();
+    }
+    out->endJSONList();
+  }
+  if ((plan.shape & kShapeInnerSheaf) != 0) {
+    make.keep(pieces);
+    make.drop();
+  } else {
+    emptySheaf().printJSON(out);
+  }
+  out->endJSONObject();
+  make.keep(pieces);
+}
+
+void SheafPrinter::makePlanXML(const MatchedObject& mo, ObjectPlan& plan) {
+  PieceMaker make(*m_out, plan.place);
+  StrataOutput* out = make.writer();
+  std::vector<Piece>& pieces = plan.pieces;
+  make.keepCut(pieces, 1, [&](StrataOutput* to, const std::string_view* values) {
+    XMLAttribute attrs[4] = {{"object_type_name", typeNameOf(mo)},
+                             {"focus", mo.getFocus() ? "true" : "false"}};
+    int32_t count = 2;
+    if (!marksOf(mo).empty()) {
+      attrs[count++] = {"marks", marksOf(mo)};
+    }
+    attrs[count++] = {"id_d", values[0]};
+    to->startTag("matched_object", attrs, count, true);
+  });
+  if ((plan.shape & kShapeOneRange) != 0) {
+    // One range as SetOfMonads prints it.
+    make.keepCut(pieces, 2, [](StrataOutput* to, const std::string_view* values) {
+      to->startTag("monad_set", true);
+      const XMLAttribute range[] = {{"first", values[0]}, {"last", values[1]}};
+      to->emptyTag("mse", range, 2, true);
+      to->endTag("monad_set", true);
+    });
+  } else {
+    make.keep(pieces);
+    SetOfMonads(1, 1).printXML(out);
+    make.drop();
+  }
+  if ((plan.shape & kShapeValues) != 0) {
+    out->startTag("features", true);
+    for (size_t i = 0; i < plan.labelled; ++i) {
+      const FeatureRequest& request = *plan.requests[i];
+      const std::string name = request.getHumanReadableName();
+      XMLAttribute feature[3] = {{"feature_name", name}, {"type", labelOf(request)}};
+      int32_t count = 2;
+      if (!request.getEnumName().empty()) {
+        feature[count++] = {"enum_name", request.getEnumName()};
+      }
+      out->newline();
+      out->startTag("feature", feature, count, false);
+      make.keep(pieces);
+      make.drop();
+      out->endTag("feature", false);
+    }
+    out->endTag("features", true);
+  }
+  if ((plan.shape & kShapeInnerSheaf) != 0) {
+    make.keep(pieces);
+    make.drop();
+  } else {
+    emptySheaf().printXML(out);
+  }
+  out->endTag("matched_object", true);
+  make.keep(pieces);
+}
+
+// The pieces in order, each object's own parts between them.
+void SheafPrinter::printObject(const MatchedObject& mo, bool print_inner_sheaf) {
+  if (!mo.getRetrieved()) {
+    return;
+  }
+  const bool inner = (print_inner_sheaf || mo.isGapOrEmpty()) && !mo.sheafIsEmpty();
+  const int32_t shape = (mo.isOneRange() ? kShapeOneRange : 0) |
+                        (mo.hasValues() ? kShapeValues : 0) | (inner ? kShapeInnerSheaf : 0);
+  const ObjectPlan& plan = planFor(mo, shape);
+  const Piece* piece = plan.pieces.data();
+  paste(*piece++);
+  if (m_json) {
+    if (mo.isGapOrEmpty()) {
+      m_out->printJSONNull();
+    } else {
+      m_out->printJSONId_d(mo.getID_D());
+    }
+  } else if (!mo.isGapOrEmpty() && mo.getID_D() != NIL) {
+    m_out->outNumber(mo.getID_D());
+  } else {
+    m_out->outString("nil");
+  }
+  paste(*piece++);
+  if ((shape & kShapeOneRange) != 0) {
+    printNumber(mo.getFirst());
+    paste(*piece++);
+    printNumber(mo.getLast());
+    paste(*piece++);
+  } else {
+    if (m_json) {
+      mo.getMonads().printJSON(m_out);
+    } else {
+      mo.getMonads().printXML(m_out);
+    }
+    paste(*piece++);
+  }
+  for (size_t i = 0; i < plan.requests.size(); ++i) {
+    const FeatureRequest& request = *plan.requests[i];
+    if (i == plan.labelled) {
+      featureLabel(request, false);  // throws: the kind has no label
+    }
+    const ValueText value(request, mo.getStrataValue(static_cast<int32_t>(i)), false);
+    if (m_json) {
+      m_out->printJSONString(value.text());
+    } else {
+      m_out->printXMLCharData(value.text());
+    }
+    paste(*piece++);
+  }
+  if (inner) {
+    printSheaf(*mo.getSheaf());
+    paste(*piece++);
+  }
+}
+
+const Piece& SheafPrinter::common(eCommon what) {
+  const StrataOutput::Place place = m_out->getPlace();
+  for (const Common& made : m_common) {
+    if (made.what == what && made.piece.from == place) {
+      return made.piece;
+    }
+  }
+  PieceMaker make(*m_out, place);
+  StrataOutput* out = make.writer();
+  switch (what) {
+    case kStrawStart:
+      if (m_json) {
+        out->startJSONObject();
+        out->printJSONKey("matched_objects");
+        out->startJSONList();
+      } else {
+        out->startTag("straw", true);
+      }
+      break;
+    case kStrawEnd:
+      if (m_json) {
+        out->endJSONList();
+        out->endJSONObject();
+      } else {
+        out->endTag("straw", true);
+      }
+      break;
+  }
+  std::vector<Piece> pieces;
+  make.keep(pieces);
+  m_common.push_back(Common{what, std::move(pieces.front())});
+  return m_common.back().piece;
+}
+
+void SheafPrinter::printSheaf(const Sheaf& sheaf) {
+  if (m_json) {
+    if (!sheaf.hasStraws()) {
+      return;
+    }
+    m_out->printJSONKey("sheaf");
+    m_out->startJSONObject();
+    m_out->printJSONKey("straws");
+    m_out->startJSONList();
+  } else {
+    if (sheaf.isFail()) {
+      return;
+    }
+    m_out->startTag("sheaf", true);
+  }
+  for (LListConstIterator<Straw> straws = sheaf.const_iterator(); straws.hasNext();) {
+    const Straw* straw = straws.next();
+    paste(common(kStrawStart));
+    for (LListConstIterator<MatchedObject> mo = straw->const_iterator(); mo.hasNext();) {
+      printObject(*mo.next(), true);
+    }
+    paste(common(kStrawEnd));
+  }
+  if (m_json) {
+    m_out->endJSONList();
+    m_out->endJSONObject();
+  } else {
+    m_out->endTag("sheaf", true);
+  }
+}
+
+void SheafPrinter::printFlatSheaf(const FlatSheaf& flat) {
+  if (flat.isFail()) {
+    return;
+  }
+  if (m_json) {
+    m_out->printJSONKey("flatsheaf");
+    m_out->startJSONObject();
+    m_out->printJSONKey("straws");
+    m_out->startJSONList();
+  } else {
+    m_out->startTag("flatsheaf", true);
+  }
+  for (FlatSheafConstIterator straws = flat.const_iterator(); straws.hasNext();) {
+    const FlatStraw* straw = straws.next();
+    if (m_json) {
+      m_out->startJSONObject();
+      m_out->printJSONKey("object_type_name");
+      m_out->printJSONString(straw->getObjectTypeName());
+      m_out->printJSONKey("matched_objects");
+      m_out->startJSONList();
+    } else {
+      const XMLAttribute attrs[] = {{"object_type_name", straw->getObjectTypeName()}};
+      m_out->startTag("flatstraw", attrs, 1, true);
+    }
+    for (FlatStrawConstIterator mo = straw->const_iterator(); mo.hasNext();) {
+      printObject(*mo.next(), false);
+    }
+    if (m_json) {
+      m_out->endJSONList();
+      m_out->endJSONObject();
+    } else {
+      m_out->endTag("flatstraw", true);
+    }
+  }
+  if (m_json) {
+    m_out->endJSONList();
+    m_out->endJSONObject();
+  } else {
+    m_out->endTag("flatsheaf", true);
+  }
+}
+
 }  // namespace
 
 // ---- Matched objects ----
@@ -160,100 +647,11 @@ const Sheaf& MatchedObject::sheafToPrint(bool print_inner_sheaf) const {
 }
 
 void MatchedObject::printXML(StrataOutput* out, bool print_inner_sheaf) const {
-  if (!getRetrieved()) {
-    return;
-  }
-  char digits[16];
-  std::string_view id("nil");
-  if (!isGapOrEmpty() && getID_D() != NIL) {
-    const char* end = std::to_chars(digits, digits + sizeof digits, getID_D()).ptr;
-    id = std::string_view(digits, static_cast<size_t>(end - digits));
-  }
-  XMLAttribute attrs[4] = {{"object_type_name", typeNameOf(*this)},
-                           {"focus", getFocus() ? "true" : "false"}};
-  int32_t count = 2;
-  if (!marksOf(*this).empty()) {
-    attrs[count++] = {"marks", marksOf(*this)};
-  }
-  attrs[count++] = {"id_d", id};
-  out->startTag("matched_object", attrs, count, true);
-  if (m_pMonads) {
-    m_pMonads->printXML(out);
-  } else {
-    printRangeXML(out, m_first, m_last);
-  }
-  if (hasValues()) {
-    out->startTag("features", true);
-    for (int32_t i = 0; i < featureCount(); ++i) {
-      const FeatureRequest& request = *m_pObjectBlock->getFeatureRetrievalFeature(i);
-      const char* label = featureLabel(request, false);
-      const ValueText value(request, getStrataValue(i), false);
-      const std::string name = request.getHumanReadableName();
-      XMLAttribute feature[3] = {{"feature_name", name}, {"type", label}};
-      int32_t feature_count = 2;
-      if (!request.getEnumName().empty()) {
-        feature[feature_count++] = {"enum_name", request.getEnumName()};
-      }
-      out->newline();
-      out->startTag("feature", feature, feature_count, false);
-      out->printXMLCharData(value.text());
-      out->endTag("feature", false);
-    }
-    out->endTag("features", true);
-  }
-  sheafToPrint(print_inner_sheaf || isGapOrEmpty()).printXML(out);
-  out->endTag("matched_object", true);
+  SheafPrinter(out, false).printObject(*this, print_inner_sheaf);
 }
 
 void MatchedObject::printJSON(StrataOutput* out, bool print_inner_sheaf) const {
-  if (!getRetrieved()) {
-    return;
-  }
-  out->startJSONObject();
-  out->printJSONKey("object_type_name");
-  out->printJSONString(typeNameOf(*this));
-  out->printJSONKey("focus");
-  out->printJSONBool(getFocus());
-  if (!marksOf(*this).empty()) {
-    out->printJSONKey("marks");
-    out->printJSONString(marksOf(*this));
-  }
-  out->printJSONKey("id_d");
-  if (isGapOrEmpty()) {
-    out->printJSONNull();
-  } else {
-    out->printJSONId_d(getID_D());
-  }
-  out->printJSONKey("monad_set");
-  if (m_pMonads) {
-    m_pMonads->printJSON(out);
-  } else {
-    printRangeJSON(out, m_first, m_last);
-  }
-  if (hasValues()) {
-    out->printJSONKey("features");
-    out->startJSONList();
-    for (int32_t i = 0; i < featureCount(); ++i) {
-      const FeatureRequest& request = *m_pObjectBlock->getFeatureRetrievalFeature(i);
-      const char* label = featureLabel(request, false);
-      const ValueText value(request, getStrataValue(i), false);
-      out->startJSONObject();
-      out->printJSONKey("feature_name");
-      out->printJSONString(request.getHumanReadableName());
-      out->printJSONKey("feature_type");
-      out->printJSONString(label);
-      if (!request.getEnumName().empty()) {
-        out->printJSONKey("enum_name");
-        out->printJSONString(request.getEnumName());
-      }
-      out->printJSONKey("feature_value");
-      out->printJSONString(value.text());
-      out->endJSONObject();
-    }
-    out->endJSONList();
-  }
-  sheafToPrint(print_inner_sheaf || isGapOrEmpty()).printJSON(out);
-  out->endJSONObject();
+  SheafPrinter(out, true).printObject(*this, print_inner_sheaf);
 }
 
 void MatchedObject::printConsole(StrataOutput* out, bool print_inner_sheaf) const {
@@ -296,42 +694,9 @@ void MatchedObject::printConsole(StrataOutput* out, bool print_inner_sheaf) cons
 
 // ---- Sheaves ----
 
-void Sheaf::printXML(StrataOutput* out) const {
-  if (isFail()) {
-    return;
-  }
-  out->startTag("sheaf", true);
-  for (LListConstIterator<Straw> straws = const_iterator(); straws.hasNext();) {
-    out->startTag("straw", true);
-    for (LListConstIterator<MatchedObject> mo = straws.next()->const_iterator(); mo.hasNext();) {
-      mo.next()->printXML(out, true);
-    }
-    out->endTag("straw", true);
-  }
-  out->endTag("sheaf", true);
-}
+void Sheaf::printXML(StrataOutput* out) const { SheafPrinter(out, false).printSheaf(*this); }
 
-void Sheaf::printJSON(StrataOutput* out) const {
-  if (!hasStraws()) {
-    return;
-  }
-  out->printJSONKey("sheaf");
-  out->startJSONObject();
-  out->printJSONKey("straws");
-  out->startJSONList();
-  for (LListConstIterator<Straw> straws = const_iterator(); straws.hasNext();) {
-    out->startJSONObject();
-    out->printJSONKey("matched_objects");
-    out->startJSONList();
-    for (LListConstIterator<MatchedObject> mo = straws.next()->const_iterator(); mo.hasNext();) {
-      mo.next()->printJSON(out, true);
-    }
-    out->endJSONList();
-    out->endJSONObject();
-  }
-  out->endJSONList();
-  out->endJSONObject();
-}
+void Sheaf::printJSON(StrataOutput* out) const { SheafPrinter(out, true).printSheaf(*this); }
 
 void Sheaf::printConsole(StrataOutput* out) const {
   if (isFail()) {
@@ -392,45 +757,11 @@ void Sheaf::printDTD(StrataOutput* out) {
 // ---- Flat sheaves ----
 
 void FlatSheaf::printXML(StrataOutput* out) const {
-  if (m_bFailed) {
-    return;
-  }
-  out->startTag("flatsheaf", true);
-  for (FlatSheafConstIterator straws = const_iterator(); straws.hasNext();) {
-    const FlatStraw* straw = straws.next();
-    const XMLAttribute attrs[] = {{"object_type_name", straw->getObjectTypeName()}};
-    out->startTag("flatstraw", attrs, 1, true);
-    for (FlatStrawConstIterator mo = straw->const_iterator(); mo.hasNext();) {
-      mo.next()->printXML(out, false);
-    }
-    out->endTag("flatstraw", true);
-  }
-  out->endTag("flatsheaf", true);
+  SheafPrinter(out, false).printFlatSheaf(*this);
 }
 
 void FlatSheaf::printJSON(StrataOutput* out) const {
-  if (m_bFailed) {
-    return;
-  }
-  out->printJSONKey("flatsheaf");
-  out->startJSONObject();
-  out->printJSONKey("straws");
-  out->startJSONList();
-  for (FlatSheafConstIterator straws = const_iterator(); straws.hasNext();) {
-    const FlatStraw* straw = straws.next();
-    out->startJSONObject();
-    out->printJSONKey("object_type_name");
-    out->printJSONString(straw->getObjectTypeName());
-    out->printJSONKey("matched_objects");
-    out->startJSONList();
-    for (FlatStrawConstIterator mo = straw->const_iterator(); mo.hasNext();) {
-      mo.next()->printJSON(out, false);
-    }
-    out->endJSONList();
-    out->endJSONObject();
-  }
-  out->endJSONList();
-  out->endJSONObject();
+  SheafPrinter(out, true).printFlatSheaf(*this);
 }
 
 void FlatSheaf::printConsole(StrataOutput* out) const {

@@ -129,6 +129,12 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
   std::ios::sync_with_stdio(false);
 }
 
+StrataOutput::StrataOutput(const StrataOutput& like, Place place, std::ostream* stream)
+    : StrataOutput(like.m_charset, stream, like.m_kind, like.m_indent_step) {
+  m_indent_level = place.indent_level;
+  m_value_written = place.value_written;
+}
+
 StrataOutput::~StrataOutput() {
   drain();
   m_stream->flush();
@@ -203,7 +209,7 @@ void StrataOutput::dropHeld() {
   m_value_written = m_held_value_written;
 }
 
-void StrataOutput::outString(const std::string& text) {
+void StrataOutput::outString(std::string_view text) {
   put(text);
   done();
 }

@@ -143,6 +143,79 @@ TEST_F(SheafOutput, ItsFlatSheafPrintsAsTheGoldenFilesHoldIt) {
   }
 }
 
+// The objects of one block print alike whatever comes before them, also when their
+// shapes (one range or more, values or none, an inner sheaf or none) alternate.
+TEST_F(SheafOutput, ObjectsOfOneBlockInEveryShapeOneAfterAnother) {
+  ObjectBlockBase* block = resultBlock("word", {"surface"});
+  const auto word = [&](id_d id, const SetOfMonads& monads, const char* surface,
+                        Sheaf* inner = nullptr) {
+    MatchedObject* mo = new MatchedObject(id, monads, inner, block);
+    if (surface != nullptr) mo->addStrataValue(0, new StrataValue(std::string(surface)));
+    return mo;
+  };
+  SetOfMonads two(2, 2);
+  two.add(4);
+  Sheaf* inner = new Sheaf(false);
+  Straw* inner_straw = new Straw();
+  inner_straw->append(word(5, SetOfMonads(6, 6), "d"));
+  inner->getStrawList()->append(inner_straw);
+  Straw* straw = new Straw();
+  straw->append(word(1, SetOfMonads(1, 1), "a"));
+  straw->append(word(2, two, "b"));
+  straw->append(word(3, SetOfMonads(5, 5), nullptr));
+  straw->append(word(4, SetOfMonads(6, 6), "c", inner));
+  straw->append(word(6, SetOfMonads(7, 7), "a&<\"/"));
+  Sheaf* sheaf = new Sheaf(false);
+  sheaf->getStrawList()->append(straw);
+  env.setOBBVec(blocks.release());
+  SiftResult result(sheaf, &env);
+
+  const std::string json_head = "{\"object_type_name\":\"word\",\"focus\":false,\"id_d\":";
+  const auto json_value = [](const char* value) {
+    return std::string(",\"features\":[{\"feature_name\":\"surface\",\"feature_type\":\"string\","
+                       "\"feature_value\":\"") +
+           value + "\"}]";
+  };
+  const auto json_range = [](const char* first, const char* last) {
+    return std::string("{\"first\":") + first + ",\"last\":" + last + "}";
+  };
+  const std::string json_five = json_head + "5,\"monad_set\":[" + json_range("6", "6") + "]" +
+                                json_value("d") + "}";
+  EXPECT_EQ(printed(result, kOKCompactJSON),
+            "{\"sheaf\":{\"straws\":[{\"matched_objects\":[" + json_head + "1,\"monad_set\":[" +
+                json_range("1", "1") + "]" + json_value("a") + "}," + json_head +
+                "2,\"monad_set\":[" + json_range("2", "2") + "," + json_range("4", "4") + "]" +
+                json_value("b") + "}," + json_head + "3,\"monad_set\":[" +
+                json_range("5", "5") + "]}," + json_head + "4,\"monad_set\":[" +
+                json_range("6", "6") + "]" + json_value("c") +
+                ",\"sheaf\":{\"straws\":[{\"matched_objects\":[" + json_five + "]}]}}," +
+                json_head + "6,\"monad_set\":[" + json_range("7", "7") + "]" +
+                json_value("a&<\\\"\\/") + "}]}]}}");
+
+  const auto xml_head = [](const char* id) {
+    return std::string("<matched_object object_type_name=\"word\" focus=\"false\" id_d=\"") + id +
+           "\"><monad_set>";
+  };
+  const auto xml_value = [](const char* value) {
+    return std::string("<features>\n<feature feature_name=\"surface\" type=\"string\">") + value +
+           "</feature></features>";
+  };
+  const auto xml_range = [](const char* first, const char* last) {
+    return std::string("<mse first=\"") + first + "\" last=\"" + last + "\"/>";
+  };
+  const std::string xml_end = "<sheaf></sheaf></matched_object>";
+  EXPECT_EQ(printed(result, kOKCompactXML),
+            "<sheaf><straw>" + xml_head("1") + xml_range("1", "1") + "</monad_set>" +
+                xml_value("a") + xml_end + xml_head("2") + xml_range("2", "2") +
+                xml_range("4", "4") + "</monad_set>" + xml_value("b") + xml_end +
+                xml_head("3") + xml_range("5", "5") + "</monad_set>" + xml_end +
+                xml_head("4") + xml_range("6", "6") + "</monad_set>" + xml_value("c") +
+                "<sheaf><straw>" + xml_head("5") + xml_range("6", "6") + "</monad_set>" +
+                xml_value("d") + xml_end + "</straw></sheaf></matched_object>" + xml_head("6") +
+                xml_range("7", "7") + "</monad_set>" + xml_value("a&amp;&lt;&quot;/") + xml_end +
+                "</straw></sheaf>");
+}
+
 TEST(SheafOutputForms, FailedAndEmptySheavesAndFlatSheaves) {
   SiftExecEnv env(nullptr, nullptr);
   FlatSheaf* failed_flat = new FlatSheaf();

@@ -314,6 +314,58 @@ TEST(StrataOutput, JsonCommasComeOnlyBetweenValues) {
   EXPECT_EQ(v.text(), "[\n  \"x\",\n  {\n    \n  }\n]");
 }
 
+// Text made once by a writer like another, from the other's place, and pasted
+// into the other's document reads as if the other had written it: separators and
+// indentation included, in every kind; the number written as it is at its limits.
+TEST(StrataOutput, AWriterLikeAnotherWritesWhatThatOneWouldFromItsPlace) {
+  const auto element = [](StrataOutput& out) {
+    out.startJSONObject();
+    out.printJSONKey("k");
+    out.startJSONList();
+    out.printJSONLong(1);
+    out.endJSONList();
+    out.endJSONObject();
+    out.startTag("e", true);
+    out.newline();
+    out.endTag("e", true);
+  };
+  for (eOutputKind kind : {kOKXML, kOKCompactXML, kOKJSON, kOKCompactJSON}) {
+    Writer direct(kind, 2);
+    Writer pasted(kind, 2);
+    for (Writer* w : {&direct, &pasted}) {
+      w->out.startJSONList();
+      w->out.startTag("r", true);
+      w->out.printJSONLong(0);
+    }
+    element(direct.out);
+    element(direct.out);
+    std::ostringstream made;
+    StrataOutput::Place to{};
+    {
+      StrataOutput like(pasted.out, pasted.out.getPlace(), &made);
+      element(like);
+      to = like.getPlace();
+    }
+    pasted.out.outWritten(made.str(), to);
+    EXPECT_TRUE(pasted.out.getPlace() == to);
+    pasted.out.outWritten(made.str(), to);  // the same place again: the same text
+    for (Writer* w : {&direct, &pasted}) {
+      w->out.endTag("r", true);
+      w->out.endJSONList();
+    }
+    EXPECT_EQ(pasted.text(), direct.text()) << kind;
+  }
+
+  Writer w(kOKCompactXML);
+  for (int64_t value : {INT64_MIN, int64_t{INT32_MIN}, int64_t{-1}, int64_t{0}, int64_t{INT32_MAX},
+                        INT64_MAX}) {
+    w.out.outNumber(value);
+    w.out.outString(" ");
+  }
+  EXPECT_EQ(w.text(),
+            "-9223372036854775808 -2147483648 -1 0 2147483647 9223372036854775807 ");
+}
+
 TEST(StrataOutput, JsonEscaping) {
   struct Case {
     std::string text;

@@ -106,6 +106,8 @@ class MatchedObject {
   void setStrataValue(int32_t index, const StrataValue& value);
   // The value in slot index; null when there is none or index is out of range.
   StrataValue* getStrataValue(int32_t index) const;
+  // An object with values (a slot vector or an InstObject), not a gap.
+  bool hasValues() const;
   // Value index as text. Throws StratosException for a missing value.
   std::string getFeatureAsString(int32_t index) const;
 
@@ -114,8 +116,6 @@ class MatchedObject {
   void printConsole(StrataOutput* out, bool print_inner_sheaf) const;
 
  private:
-  // An object with values (a slot vector or an InstObject), not a gap.
-  bool hasValues() const;
   bool isFromInstObject() const { return m_code <= kMOFromInstObject; }
   // The inner sheaf printed for it: its own when it has straws, else the empty sheaf.
   const Sheaf& sheafToPrint(bool print_inner_sheaf) const;

@@ -52,6 +52,21 @@ class StrataOutput {
   // The stream is the caller's and must outlive the writer. Construction turns off
   // the synchronisation of the standard streams with stdio for the whole process.
   StrataOutput(eCharset charset, std::ostream* stream, eOutputKind kind, int32_t indent_step);
+  // Where the writer stands in its document: what a call writes next depends only on
+  // this and on the kind, the charset and the indent step.
+  struct Place {
+    int32_t indent_level;
+    bool value_written;  // JSON: the next key or value is preceded by a comma
+    bool operator==(const Place& other) const {
+      return indent_level == other.indent_level && value_written == other.value_written;
+    }
+    bool operator!=(const Place& other) const { return !(*this == other); }
+  };
+  // A writer of like's kind, charset and indent step that stands at place, writing to
+  // stream (the caller's): what it writes fits like's document wherever like stands
+  // at place. Callers make the text that many elements share with it once and
+  // write it with outWritten.
+  StrataOutput(const StrataOutput& like, Place place, std::ostream* stream);
   // Flushes the stream.
   ~StrataOutput();
   StrataOutput(const StrataOutput&) = delete;
@@ -73,6 +88,15 @@ class StrataOutput {
 
   eOutputKind getOutputKind() const { return m_kind; }
   eCharset getCharset() const { return m_charset; }
+  Place getPlace() const { return Place{m_indent_level, m_value_written}; }
+  // Writes text as it is and then stands at to. REQUIRES: a writer like this one
+  // (above) wrote text starting from this writer's place and ending at to.
+  void outWritten(std::string_view text, Place to) {
+    put(text);
+    m_indent_level = to.indent_level;
+    m_value_written = to.value_written;
+    done();
+  }
 
   void flush();
   // Holds what is written from here on instead of writing it, until keepHeld writes
@@ -82,7 +106,12 @@ class StrataOutput {
   void hold();
   void keepHeld();
   void dropHeld();
-  void outString(const std::string& text);
+  void outString(std::string_view text);
+  // A number in decimal, as it is (an attribute value, console text).
+  void outNumber(int64_t value) {
+    putNumber(value);
+    done();
+  }
   void newline();
   void outdent();
 
