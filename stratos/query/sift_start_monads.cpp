@@ -167,8 +167,65 @@ SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, 
 // ---------------------------------------------------------------------------
 // Iterators
 
-void* StartMonadIterator::operator new(size_t size) { return slab_pool::allocate(size); }
-void StartMonadIterator::operator delete(void* block) noexcept { slab_pool::release(block); }
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SMI_PLAIN_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SMI_PLAIN_BLOCKS 1
+#endif
+#endif
+
+#ifndef SMI_PLAIN_BLOCKS
+
+// Iterators of up to kIteratorBlock bytes take blocks of that size, and a thread
+// keeps up to kKeptBlocks of them when they are freed (under AddressSanitizer none,
+// so that it sees each iterator's lifetime). Iterators live while a context or a
+// candidate is tried, so a few blocks serve them all.
+constexpr size_t kIteratorBlock = 128;
+constexpr int kKeptBlocks = 64;
+
+struct KeptBlocks {
+  void* blocks[kKeptBlocks];
+  int count = 0;
+  ~KeptBlocks() {
+    while (count > 0) {
+      slab_pool::release(blocks[--count]);
+    }
+  }
+};
+
+thread_local KeptBlocks t_kept;
+
+#endif
+
+}  // namespace
+
+void* StartMonadIterator::operator new(size_t size) {
+#ifndef SMI_PLAIN_BLOCKS
+  if (size <= kIteratorBlock) {
+    KeptBlocks& kept = t_kept;
+    return kept.count > 0 ? kept.blocks[--kept.count] : slab_pool::allocate(kIteratorBlock);
+  }
+#endif
+  return slab_pool::allocate(size);
+}
+
+void StartMonadIterator::operator delete(void* block, size_t size) noexcept {
+#ifndef SMI_PLAIN_BLOCKS
+  if (block != nullptr && size <= kIteratorBlock) {
+    KeptBlocks& kept = t_kept;
+    if (kept.count < kKeptBlocks) {
+      kept.blocks[kept.count++] = block;
+      return;
+    }
+  }
+#else
+  (void)size;
+#endif
+  slab_pool::release(block);
+}
 
 StartMonadIterator::~StartMonadIterator() = default;
 
@@ -226,6 +283,7 @@ InstStartMonadIterator::InstStartMonadIterator(Inst* inst, const SetOfMonads* wi
       m_lo(lo),
       m_hi(hi),
       m_range(within != nullptr ? firstRange(*within) : nullptr),
+      m_satisfies(nullptr),
       m_done(false) {
   if (lo > hi || (within != nullptr && m_range == nullptr)) {
     m_done = true;
@@ -258,9 +316,7 @@ bool InstStartMonadIterator::someObjectQualifies() {
   for (SkipListConstIterator it = m_it; it.hasNext() && it.currentFirstMonad() == first;
        it.next()) {
     if (m_constraints->compare(m_env, *it.current())) {
-      if (m_hint != nullptr) {
-        m_hint->satisfies = it.current();
-      }
+      m_satisfies = it.current();
       return true;
     }
   }
@@ -305,9 +361,13 @@ monad_m InstStartMonadIterator::next() {
   }
   const monad_m first = m_it.currentFirstMonad();
   if (m_hint != nullptr) {
-    // The objects starting here are looked up next.
+    // The objects starting here are looked up next, the one found satisfying the
+    // constraints among them.
     m_hint->position = m_it;
     m_hint->valid = true;
+    if (m_constraints != nullptr) {
+      m_hint->satisfies = m_satisfies;
+    }
   }
   skipFirstMonad(m_it);
   settle();

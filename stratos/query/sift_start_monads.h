@@ -50,9 +50,10 @@ inline void skipFirstMonad(SkipListConstIterator& it) {
 class StartMonadIterator {
  public:
   // Made and dropped for every context and candidate: the memory comes from the
-  // slabs of query results.
+  // slabs of query results, and a thread keeps a few freed blocks for its next
+  // iterators, so that they do not take room among the sheaf's objects there.
   static void* operator new(size_t size);
-  static void operator delete(void* block) noexcept;
+  static void operator delete(void* block, size_t size) noexcept;
 
   StartMonadIterator() = default;
   virtual ~StartMonadIterator();
@@ -129,6 +130,8 @@ class InstStartMonadIterator : public StartMonadIterator {
   monad_m m_hi;
   SkipListConstIterator m_it;
   const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
+  // With constraints: an object with the current first monad that satisfies them.
+  const InstObject* m_satisfies;
   bool m_done;
 };
 
