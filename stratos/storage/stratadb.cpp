@@ -72,7 +72,12 @@ std::string StrataDB::errorMessage() {
 }
 
 LayerOp::LayerOp(StrataDB* db, std::string place, CacheCheck check)
-    : m_db(db), m_place(std::move(place)) {
+    : LayerOp(db, static_cast<const char*>(nullptr), check) {
+  m_place = std::move(place);
+}
+
+LayerOp::LayerOp(StrataDB* db, const char* place, CacheCheck check)
+    : m_db(db), m_place_text(place) {
   if (m_db->m_operation_depth++ == 0 && check == kCheckCaches &&
       !(m_db->m_caches_held && m_db->m_pConn && m_db->m_pConn->inTransaction())) {
     m_db->refreshCaches();
@@ -88,31 +93,31 @@ void LayerOp::finalize() {
 }
 
 void LayerOp::appendQueryFailed(const std::string& sql) {
-  m_db->m_local_error_message += m_place + ": Query '\n" + sql + "\n' failed.\n";
+  m_db->m_local_error_message += place() + ": Query '\n" + sql + "\n' failed.\n";
   finalize();
 }
 
 void LayerOp::appendStepFailed(const std::string& step) {
-  m_db->m_local_error_message += m_place + ": " + step + " failed.\n";
+  m_db->m_local_error_message += place() + ": " + step + " failed.\n";
 }
 
 void LayerOp::appendAccessTupleFailed() {
-  m_db->m_local_error_message += m_place + ": accessTuple() failed.\n";
+  m_db->m_local_error_message += place() + ": accessTuple() failed.\n";
   finalize();
 }
 
 void LayerOp::appendNextTupleFailed() {
-  m_db->m_local_error_message += m_place + ": getNextTuple() failed.\n";
+  m_db->m_local_error_message += place() + ": getNextTuple() failed.\n";
   finalize();
 }
 
 void LayerOp::appendNullValue() {
-  m_db->m_local_error_message += m_place + ": NULL VALUE EXCEPTION.\n";
+  m_db->m_local_error_message += place() + ": NULL VALUE EXCEPTION.\n";
   finalize();
 }
 
 void LayerOp::appendFailure(const std::string& text) {
-  m_db->m_local_error_message += m_place + ": " + text + "\n";
+  m_db->m_local_error_message += place() + ": " + text + "\n";
 }
 
 bool LayerOp::requireIdentifier(const std::string& name) {

@@ -414,7 +414,7 @@ bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
                                  std::vector<std::string>& column_names,
                                  std::vector<StringSetCache*>& caches, std::string& from) {
   static const std::string place = "StrataDB::getFeatureVectors";
-  LayerOp op(this, place);
+  LayerOp op(this, place.c_str());  // static: outlives op
   if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
@@ -619,9 +619,11 @@ namespace {
 std::string overlapSelectHead(eObjectRangeType range_type, const FeaturePlan& plan,
                               const std::string& pre_query_string, bool more,
                               const std::string& monad_set_feature) {
-  std::string head = "SELECT ";
+  std::string head;
+  head.reserve(96 + plan.columns.size() + plan.from.size() + pre_query_string.size());
+  head += "SELECT ";
   if (!isOwnMonads(monad_set_feature)) {
-    head += "OS.object_id_d, OS." + encodeFeatureName(monad_set_feature);
+    head.append("OS.object_id_d, OS.").append(encodeFeatureName(monad_set_feature));
   } else if (range_type == kSingleRangeObjects) {
     head += "OS.object_id_d, OS.first_monad, OS.last_monad";
   } else if (range_type == kSingleMonadObjects) {
@@ -629,11 +631,11 @@ std::string overlapSelectHead(eObjectRangeType range_type, const FeaturePlan& pl
   } else {
     head += "OS.object_id_d, OS.monads";
   }
-  head += plan.columns + "\nFROM " + plan.from + "\n";
+  head.append(plan.columns).append("\nFROM ").append(plan.from).append("\n");
   if (more || !pre_query_string.empty()) {
     head += "WHERE ";
     if (!pre_query_string.empty()) {
-      head += "(" + pre_query_string + ")";
+      head.append("(").append(pre_query_string).append(")");
       if (more) {
         head += " AND ";
       }
@@ -756,8 +758,7 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
         "getObjectsHavingMonadsInFromSingleUniqueMonadOT: getting feature vectors failed.\n");
     return false;
   }
-  const std::string head =
-      overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, true, "monads");
+  std::string head;  // made for the first range that needs a monad condition
   LayerOp op(db, "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec");
   StrataConnection& conn = op.conn();
   ObjectBuilder builder(op, features, plan, kSingleMonadObjects, 2, result);
@@ -766,6 +767,9 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
     const bool everything =
         !all_m.isEmpty() && range.first() <= all_m.first() && range.last() >= all_m.last();
     std::string sql;
+    if (!everything && head.empty()) {
+      head = overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, true, "monads");
+    }
     if (everything) {
       sql = overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, false, "monads");
     } else if (range.first() == range.last()) {
@@ -805,7 +809,7 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d objec
   if (!m_pConn) {
     return false;
   }
-  LayerOp op(this, place);
+  LayerOp op(this, place.c_str());  // static: outlives op
   const bool own = isOwnMonads(monad_set_feature);
   if (!op.requireIdentifier(object_type_name) ||
       (!own && !op.requireIdentifier(monad_set_feature))) {

@@ -76,6 +76,9 @@ class LayerOp {
   enum CacheCheck { kCheckCaches, kNoCachesToCheck };
 
   LayerOp(StrataDB* db, std::string place, CacheCheck check = kCheckCaches);
+  // The same with a place that outlives the operation (a literal), not copied:
+  // most operations end without a failure text to write it into.
+  LayerOp(StrataDB* db, const char* place, CacheCheck check = kCheckCaches);
   ~LayerOp();
   LayerOp(const LayerOp&) = delete;
   LayerOp& operator=(const LayerOp&) = delete;
@@ -173,7 +176,10 @@ class LayerOp {
   void finalize();
 
   StrataDB* m_db;
+  // The place: m_place_text when it is not null, m_place otherwise.
+  const char* m_place_text;
   std::string m_place;
+  std::string place() const { return m_place_text != nullptr ? m_place_text : m_place; }
 };
 
 // A transaction that the calling operation began, if it could begin one. Unless

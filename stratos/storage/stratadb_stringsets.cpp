@@ -246,9 +246,16 @@ std::string StrataDB::getID_DFromStringSetWithCache(const std::string& object_ty
     case kFeatureKindString:
     case kFeatureKindASCII:
       if (isFromSetString(type)) {
+        // A string the cache holds needs no literal: the operation makes sure the
+        // cache is current before it is asked.
+        LayerOp op(this, "StrataDB::getID_DFromStringSetWithCache");
+        const std::string column_name = encodeFeatureName(feature.getRetrievedFeatureName());
+        id_d id = 0;
+        if (getID_DFromStringSetCache(object_type_id, column_name, value, id)) {
+          return long2string(id);
+        }
         std::string id_text;
-        if (!getID_DFromStringSet(object_type_name, object_type_id,
-                                  encodeFeatureName(feature.getRetrievedFeatureName()),
+        if (!getID_DFromStringSet(object_type_name, object_type_id, column_name,
                                   escapeStringForSQL(value), value, create, id_text)) {
           throw StrataDBDBError("Could not get ID_D from set in object type '" + object_type_name +
                                 "' and from feature '" + feature.getRetrievedFeatureName() + "'.");
