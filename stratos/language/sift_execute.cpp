@@ -18,7 +18,6 @@
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/query/sift_sheaf.h"
-#include "stratos/storage/bigstring.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/table.h"
@@ -47,16 +46,8 @@ std::string dbErrorMessage(SiftExecEnv* env) {
 }
 
 // Whether the piece holds nothing but tabs, line feeds, carriage returns and spaces.
-bool isBlankPiece(const Bigstring& piece) {
-  for (const ArenaChunk* chunk = piece.firstChunk(); chunk != nullptr; chunk = chunk->next) {
-    for (int32_t i = 0; i < chunk->used; ++i) {
-      unsigned char c = chunk->data[i];
-      if (c != '\t' && c != '\n' && c != '\r' && c != ' ') {
-        return false;
-      }
-    }
-  }
-  return true;
+bool isBlankPiece(const std::string& piece) {
+  return piece.find_first_not_of("\t\n\r ") == std::string::npos;
 }
 
 // The statement text as the console error block shows it: the literal after WITH
@@ -297,12 +288,12 @@ bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
   bool bCompilerResult = true;
   SiftGQScanner splitter(&input);
   for (;;) {
-    std::unique_ptr<Bigstring> piece(splitter.scan());
-    if (!isBlankPiece(*piece)) {
-      piece->addChars(" GO", 3);
-      // The piece's chunks go as the text is copied out of them.
-      std::string text = piece->takeString();
-      piece.reset();
+    // The piece is cut straight into the statement's text, which has room for
+    // " GO" behind it.
+    std::string text;
+    splitter.scanInto(text);
+    if (!isBlankPiece(text)) {
+      text.append(" GO", 3);
       runInEnvelope(env, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
     }
     if (splitter.isAtEnd() || env->m_bQuit) {

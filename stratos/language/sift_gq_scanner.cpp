@@ -1,13 +1,15 @@
 // The statement splitter: reads the text block by block and copies each piece into
-// a Bigstring in runs, so that a literal or comment of any length passes through a
-// fixed window. Only the first bytes of a word stay in the window until it is known
-// whether the word is GO or QUIT.
+// a Bigstring or a string in runs, so that a literal or comment of any length
+// passes through a fixed window. Only the first bytes of a word stay in the window
+// until it is known whether the word is GO or QUIT.
 #include "stratos/language/sift_gq_scanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "sift_byte_scan.h"
 #include "sift_escape.h"
+#include "stratos/storage/arena.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ constexpr int32_t kBufferSize = 32768;
 static_assert(kMaxLookahead + kReadBlock + 1 <= kBufferSize, "a block fits behind the kept bytes");
 // Each piece is collected in chunks of this size.
 constexpr int32_t kPieceChunkSize = 524288;
+// A piece's text grows as a string does up to this size; a longer one is given room
+// for the rest of the input at once, so that it is not copied again as it grows.
+constexpr size_t kSmallText = 65536;
+// Bytes go into a piece's text in runs of at most this many: the C library copies a
+// larger block with the processor's string move, which crawls on some processors
+// where source and destination lie a multiple of 4 KB apart (as for Bigstring).
+constexpr size_t kCopyRun = 2048;
+// The pages of a long piece's text are made present this many bytes at a time,
+// ahead of the bytes written, instead of one page fault each.
+constexpr size_t kPresentStep = 524288;
 
 // What a byte means where a token may start.
 enum eByteClass : unsigned char {
@@ -85,8 +97,8 @@ bool isPieceEnd(const char* word, size_t length) {
 }  // namespace
 
 SiftGQScanner::SiftGQScanner(std::istream* input)
-    : m_input(input), m_buffer(new char[kBufferSize]), m_piece(), m_cursor(nullptr),
-      m_limit(nullptr), m_pending(nullptr), m_bInputEnded(false) {
+    : m_input(input), m_buffer(new char[kBufferSize]), m_piece(), m_text(nullptr), m_present(0),
+      m_cursor(nullptr), m_limit(nullptr), m_pending(nullptr), m_bInputEnded(false) {
   m_cursor = m_limit = m_pending = m_buffer.get();
   *m_limit = '\0';
 }
@@ -95,9 +107,45 @@ SiftGQScanner::~SiftGQScanner() = default;
 
 void SiftGQScanner::flushPending() {
   if (m_cursor > m_pending) {
-    m_piece->addChars(m_pending, static_cast<int32_t>(m_cursor - m_pending));
+    addToPiece(m_pending, static_cast<size_t>(m_cursor - m_pending));
   }
   m_pending = m_cursor;
+}
+
+void SiftGQScanner::addToPiece(const char* bytes, size_t length) {
+  if (m_text == nullptr) {
+    m_piece->addChars(bytes, static_cast<int32_t>(length));
+    return;
+  }
+  makeRoom(length);
+  for (size_t done = 0; done < length; done += kCopyRun) {
+    m_text->append(bytes + done, std::min(kCopyRun, length - done));
+  }
+}
+
+void SiftGQScanner::makeRoom(size_t length) {
+  std::string& text = *m_text;
+  const size_t need = text.size() + length + kTextTailRoom;
+  if (need > text.capacity()) {
+    size_t room = std::max(need, 2 * text.capacity());
+    if (need > kSmallText) {
+      // The rest of the piece is at most what is read and not yet copied, and what
+      // the stream still holds; where the stream does not tell, the text doubles.
+      std::streamsize held = m_input->rdbuf() != nullptr ? m_input->rdbuf()->in_avail() : 0;
+      room = std::max(room, text.size() + static_cast<size_t>(m_limit - m_pending) +
+                                static_cast<size_t>(std::max<std::streamsize>(held, 0)) +
+                                kTextTailRoom);
+    }
+    text.reserve(room);
+    preferLargePages(&text[0], text.capacity());
+    m_present = text.size();  // the bytes copied into the new room are present
+  }
+  if (text.capacity() > kSmallText && text.size() + length > m_present) {
+    const size_t from = std::max(m_present, text.size());
+    const size_t to = std::min(text.capacity(), text.size() + length + kPresentStep);
+    prefaultPages(&text[0] + from, to - from);
+    m_present = to;
+  }
 }
 
 void SiftGQScanner::refill() {
@@ -234,7 +282,7 @@ bool SiftGQScanner::skipBlockComment() {
     m_pending = m_cursor;  // no byte of the comment goes into the piece unasked
     char c = *m_cursor;
     if (c == '\n') {
-      m_piece->addChar('\n');
+      addToPiece("\n", 1);
       ++m_cursor;
     } else if (c == '*') {
       ensure(2);
@@ -290,8 +338,23 @@ bool SiftGQScanner::copyDoubleQuoted() {
 }
 
 Bigstring* SiftGQScanner::scan() {
-  const ByteTables& t = tables();
   m_piece.reset(new Bigstring(kPieceChunkSize));
+  scanPiece();
+  return m_piece.release();
+}
+
+void SiftGQScanner::scanInto(std::string& text) {
+  m_text = &text;
+  m_present = 0;
+  struct Detach {
+    SiftGQScanner* splitter;
+    ~Detach() { splitter->m_text = nullptr; }
+  } detach{this};
+  scanPiece();
+}
+
+void SiftGQScanner::scanPiece() {
+  const ByteTables& t = tables();
   m_pending = m_cursor;
   bool more = true;
   while (more) {
@@ -352,5 +415,4 @@ Bigstring* SiftGQScanner::scan() {
     }
   }
   flushPending();
-  return m_piece.release();
 }

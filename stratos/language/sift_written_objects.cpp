@@ -3,11 +3,13 @@
 #include "sift_written_objects.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
+#include "stratos/storage/arena.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
@@ -109,6 +111,22 @@ uint32_t WrittenObjects::Names::find(const char* text, size_t length) {
   return number;
 }
 
+char* WrittenObjects::Blocks::add(size_t bytes) {
+  const size_t size = (bytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
+  m_blocks.emplace_back();
+  char* block = static_cast<char*>(std::aligned_alloc(kBlockBytes, size));
+  if (block == nullptr) {
+    m_blocks.pop_back();
+    throw std::bad_alloc();
+  }
+  m_blocks.back().reset(block);
+  preferLargePages(block, size);
+  prefaultPages(block, size);
+  return block;
+}
+
+void WrittenObjects::Blocks::Release::operator()(char* block) const { std::free(block); }
+
 uint32_t WrittenObjects::TextStore::add(const char* text, size_t length) {
   if (length > static_cast<size_t>(INT32_MAX) - 2 * sizeof(uint32_t)) {
     STRATOS_THROW(StratosException, "sift_written_objects", "A string value is too long.");
@@ -119,10 +137,8 @@ uint32_t WrittenObjects::TextStore::add(const char* text, size_t length) {
       STRATOS_THROW(StratosException, "sift_written_objects",
                     "The string values of the statement take too much room.");
     }
-    const uint32_t room = std::max(units, static_cast<uint32_t>(kBlockBytes / 4));
-    m_blocks.push_back(nullptr);
-    m_blocks.back() = static_cast<char*>(
-        m_arena.allocateAligned(static_cast<int32_t>(4 * room), alignof(uint32_t)));
+    const uint32_t room = std::max(units, static_cast<uint32_t>(Blocks::kBlockBytes / 4));
+    m_blocks.add(4 * static_cast<size_t>(room));
     m_used = 0;
     m_room = room;
   }

@@ -29,7 +29,6 @@
 
 #include "sift_statement_clauses.h"
 #include "stratos/common/stratos_types.h"
-#include "stratos/storage/arena.h"
 
 class InstObject;
 class SiftExecEnv;
@@ -152,31 +151,49 @@ class WrittenObjects {
     }
   };
 
-  // Records of a plain type, numbered from 0, in blocks of an arena whose pages are
-  // made present a block at a time; they never move.
+  // Memory in blocks of kBlockBytes or a multiple, each at a large-page boundary,
+  // asked to be backed by large pages and made present as it is made: the
+  // statement's records and texts run to hundreds of megabytes, written once, where
+  // a page fault for every 4 KB would cost more than the writing. Blocks never move.
+  class Blocks {
+   public:
+    static constexpr size_t kBlockBytes = size_t{1} << 21;
+    // A new block of at least bytes. Throws std::bad_alloc.
+    char* add(size_t bytes);
+    char* operator[](size_t i) const { return m_blocks[i].get(); }
+    char* back() const { return m_blocks.back().get(); }
+    size_t size() const { return m_blocks.size(); }
+
+   private:
+    struct Release {
+      void operator()(char* block) const;
+    };
+    std::vector<std::unique_ptr<char, Release>> m_blocks;
+  };
+
+  // Records of a plain type, numbered from 0, in blocks.
   template <class T>
   class Records {
    public:
-    Records() : m_arena(kBlockBytes) {}
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    T& operator[](size_t i) { return m_blocks[i / kPerBlock][i % kPerBlock]; }
-    const T& operator[](size_t i) const { return m_blocks[i / kPerBlock][i % kPerBlock]; }
-    T& back() { return (*this)[m_size - 1]; }
+    T& operator[](size_t i) { return at(i); }
+    const T& operator[](size_t i) const { return at(i); }
+    T& back() { return at(m_size - 1); }
     void push_back(const T& record) {
       if (m_size == m_blocks.size() * kPerBlock) {
-        m_blocks.push_back(nullptr);
-        m_blocks.back() = static_cast<T*>(m_arena.allocateAligned(kBlockBytes, alignof(T)));
+        m_blocks.add(Blocks::kBlockBytes);
       }
-      new (&m_blocks.back()[m_size % kPerBlock]) T(record);
+      new (&at(m_size)) T(record);
       ++m_size;
     }
 
    private:
-    static constexpr int32_t kBlockBytes = 1 << 20;
-    static constexpr size_t kPerBlock = kBlockBytes / sizeof(T);
-    Arena m_arena;
-    std::vector<T*> m_blocks;
+    static constexpr size_t kPerBlock = Blocks::kBlockBytes / sizeof(T);
+    T& at(size_t i) const {
+      return reinterpret_cast<T*>(m_blocks[i / kPerBlock])[i % kPerBlock];
+    }
+    Blocks m_blocks;
     size_t m_size = 0;
   };
 
@@ -193,23 +210,22 @@ class WrittenObjects {
   };
 
   // Strings, each as its length (4 bytes) and its bytes, at a multiple of 4 bytes
-  // in blocks of an arena; a string is found by the number of its block and its
-  // place in it, in units of 4 bytes, as one 32-bit number.
+  // in blocks; a string is found by the number of its block and its place in it,
+  // in units of 4 bytes, as one 32-bit number. A string longer than a block has a
+  // block of its own.
   class TextStore {
    public:
-    TextStore() : m_arena(kBlockBytes) {}
     uint32_t add(const char* text, size_t length);
     const char* bytes(uint32_t stored) const { return at(stored) + sizeof(uint32_t); }
     size_t length(uint32_t stored) const;
 
    private:
-    static constexpr int32_t kBlockBytes = 1 << 20;
-    static constexpr uint32_t kPlaceBits = 18;  // a block holds 2^18 units
+    static constexpr uint32_t kPlaceBits = 19;  // a block of kBlockBytes holds 2^19 units
+    static_assert(Blocks::kBlockBytes == size_t{4} << kPlaceBits, "a place names any unit");
     const char* at(uint32_t stored) const {
       return m_blocks[stored >> kPlaceBits] + 4 * static_cast<size_t>(stored & ((1u << kPlaceBits) - 1));
     }
-    Arena m_arena;
-    std::vector<char*> m_blocks;
+    Blocks m_blocks;
     uint32_t m_used = 0;  // units of the last block in use
     uint32_t m_room = 0;  // units of the last block
   };

@@ -182,3 +182,73 @@ TEST(SiftGQScanner, MegabyteLiteralCommentAndWord) {
   word[0] = 'g';
   EXPECT_EQ(split(word + "go go"), (Pieces{word + "go "}));
 }
+
+namespace {
+
+// A stream buffer that hands its text out a few hundred bytes at a time and never
+// tells how much is left, as a pipe does.
+class TrickleBuffer : public std::streambuf {
+ public:
+  explicit TrickleBuffer(const std::string& text) : m_text(text) {}
+
+ protected:
+  int_type underflow() override {
+    if (m_next == m_text.size()) {
+      return traits_type::eof();
+    }
+    const size_t n = std::min<size_t>(300, m_text.size() - m_next);
+    char* start = &m_text[m_next];
+    setg(start, start, start + n);
+    m_next += n;
+    return traits_type::to_int_type(*start);
+  }
+  std::streamsize showmanyc() override { return 0; }
+
+ private:
+  std::string m_text;
+  size_t m_next = 0;
+};
+
+// The pieces as scanInto cuts them, each into a text of its own that must have the
+// promised room behind what was appended.
+Pieces splitIntoTexts(std::istream& input) {
+  SiftGQScanner splitter(&input);
+  Pieces pieces;
+  do {
+    std::string text;
+    splitter.scanInto(text);
+    if (!text.empty()) {
+      EXPECT_GE(text.capacity(), text.size() + SiftGQScanner::kTextTailRoom);
+    }
+    pieces.push_back(text);
+  } while (!splitter.isAtEnd());
+  return pieces;
+}
+
+}  // namespace
+
+// Cut into strings, pieces short and long (a long one is given room for the rest
+// of the input at once, or doubles where the stream does not tell its length) are
+// those cut into Bigstrings.
+TEST(SiftGQScanner, PiecesIntoTextsAreThoseIntoBigstrings) {
+  std::string objects;
+  for (int i = 0; objects.size() < (3u << 20); ++i) {
+    objects += "CREATE OBJECT FROM MONADS = {" + std::to_string(i) + "} [form := \"f" +
+               std::to_string(i) + "\"; /* go */ lemma := 'go';]\n";
+  }
+  const std::string texts[] = {
+      "",
+      "select x go   go y",
+      "a " + std::string(70000, 'x') + " go b go",
+      "CREATE OBJECTS WITH OBJECT TYPE [word]\n" + objects + "GO\nselect x go " + objects,
+      std::string(16384 - 2, ' ') + "go" + std::string(100000, ' ') + "// go\n go",
+  };
+  for (const std::string& text : texts) {
+    const Pieces expected = split(text);
+    std::istringstream told(text);
+    EXPECT_EQ(splitIntoTexts(told), expected) << text.substr(0, 60);
+    TrickleBuffer trickle(text);
+    std::istream untold(&trickle);
+    EXPECT_EQ(splitIntoTexts(untold), expected) << text.substr(0, 60);
+  }
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <string>
 
 #include "stratos/storage/bigstring.h"
 
@@ -25,6 +26,14 @@ class SiftGQScanner {
   // The next piece, possibly empty or blank. Caller owns the result. Once the
   // whole input has been consumed, every further piece is empty.
   Bigstring* scan();
+  // The same piece appended to text, which always has room for kTextTailRoom bytes
+  // more behind what was appended; a long piece is given room for the rest of the
+  // input at once, as far as the stream tells its length.
+  void scanInto(std::string& text);
+
+  // Bytes that a piece's text has room for behind the piece, for the caller to
+  // append without the text's moving.
+  static constexpr size_t kTextTailRoom = 16;
 
   // True when the stream has delivered its last block and every byte of it has
   // been consumed.
@@ -39,6 +48,13 @@ class SiftGQScanner {
   void refill();
   // Copies the pending bytes [m_pending, m_cursor) into the piece.
   void flushPending();
+  // Cuts the next piece into m_piece, or into m_text where that is set.
+  void scanPiece();
+  // Adds bytes to the piece.
+  void addToPiece(const char* bytes, size_t length);
+  // Gives m_text room for length more bytes and the tail room; makes its pages
+  // present ahead of the bytes written.
+  void makeRoom(size_t length);
   // Whether the cursor stands on the end mark behind the last byte of the input;
   // reads on when it stands at the end of the data read so far.
   bool atEnd();
@@ -61,7 +77,9 @@ class SiftGQScanner {
 
   std::istream* m_input;
   std::unique_ptr<char[]> m_buffer;
-  std::unique_ptr<Bigstring> m_piece;  // the piece being collected
+  std::unique_ptr<Bigstring> m_piece;  // the piece being collected, unless m_text is set
+  std::string* m_text;                 // the caller's text the piece goes into, or null
+  size_t m_present;                    // the bytes of m_text whose pages are made present
   // The data read lies in [buffer, m_limit) with a NUL byte at m_limit. Bytes in
   // [m_pending, m_cursor) belong to the piece but have not been copied into it.
   char* m_cursor;

@@ -14,6 +14,13 @@
 // The bytes are left as they are.
 void prefaultPages(void* data, size_t size);
 
+// Asks the system to back the whole large pages (2 MB) within size bytes at data
+// with large pages where it has them: a buffer of many megabytes then takes a page
+// fault per 2 MB as it is first written, instead of one per 4 KB, each of which
+// costs much more where memory is virtualized. Only a hint; the bytes are left as
+// they are.
+void preferLargePages(void* data, size_t size);
+
 // The chunk size the library uses wherever it makes an arena.
 constexpr int32_t kDefaultArenaChunkSize = 0x80000;
 
