@@ -12,6 +12,7 @@
 
 #include "sift_parser_engine.h"
 #include "sift_statement_transaction.h"
+#include "sift_written_objects.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/language/sift_gq_scanner.h"
 #include "stratos/language/sift_scanner.h"
@@ -420,27 +421,34 @@ bool siftExecuteStages(SiftExecEnv* env, bool& bCompilerOK) {
 int siftParse(SiftExecEnv* env) {
   env->m_bSyntaxError = false;
   env->m_bBadNumber = false;
-  bool bOverflow = false;
+  SiftParseContext context;
   bool bOverflowed = false;
-  std::unique_ptr<void, EngineRelease> engine(SiftParseAlloc(std::malloc, &bOverflow));
+  std::unique_ptr<void, EngineRelease> engine(SiftParseAlloc(std::malloc, &context));
   if (engine == nullptr) {
     throw std::bad_alloc();
   }
   std::unique_ptr<Token, TokenRelease> token(newToken());
   int32_t terminal = SiftScanner::yylex(token.get(), env);
   while (terminal != kSiftEnd && !env->m_bSyntaxError) {
-    bOverflow = false;
+    context.bOverflow = false;
     SiftParse(engine.get(), terminal, token.get(), env);
-    if (bOverflow) {
+    if (context.bOverflow) {
       bOverflowed = true;  // the engine dropped the record: it is still ours
     } else {
       token.release();  // the engine's now
     }
+    // After the "]" that closes an object of CREATE OBJECTS, the objects written
+    // plainly go straight into the list, as the engine's rules would add them.
+    if (terminal == kSift_CLOSE_SQUARE_BRACKET && context.pObjects != nullptr &&
+        !env->m_bSyntaxError) {
+      context.pObjects->readPlainObjects(static_cast<SiftScanner*>(env->m_pScanner.get()));
+    }
     token.reset(newToken());
     terminal = SiftScanner::yylex(token.get(), env);
   }
+  context.bOverflow = false;
   SiftParse(engine.get(), kSiftEnd, token.get(), env);
-  bOverflowed = bOverflowed || bOverflow;
+  bOverflowed = bOverflowed || context.bOverflow;
   engine.reset();
   // A parse that overflowed threw part of the statement away, and one that stored
   // no statement has nothing to run: both failed, with or without a syntax error.

@@ -12,9 +12,9 @@
 %token_type {Token*}
 %token_destructor { deleteToken($$); }
 %extra_argument {SiftExecEnv* env}
-// Raised when the stack overflows, so that the pump frees the record that the
-// engine then drops.
-%extra_context {bool* pbOverflow}
+// Tells the pump when the stack overflows, so that it frees the record that the
+// engine then drops, and where the objects of CREATE OBJECTS are.
+%extra_context {SiftParseContext* context}
 %stack_size 2000
 %start_symbol input
 
@@ -101,6 +101,13 @@ monad_m takeMonad(Token* token, SiftExecEnv* env) {
   return static_cast<monad_m>(takeNumber(token, env, kLargestMonad, "a monad"));
 }
 
+// Objects that the engine destroys are no longer the context's.
+void forgetObjects(SiftParseContext* context, const WrittenObjects* objects) {
+  if (context->pObjects == objects) {
+    context->pObjects = nullptr;
+  }
+}
+
 // A feature written with a parameter, f(p), until a rule copies both names into the
 // node it builds.
 struct FeatureWithParameter {
@@ -118,7 +125,7 @@ struct FeatureWithParameter {
 %parse_failure { env->m_bSyntaxError = true; }
 %stack_overflow {
   env->m_pError->appendError("stack overflow. Bailing out...\n");
-  *pbOverflow = true;
+  context->bOverflow = true;
 }
 
 // Declared in the order of eSiftTerminal, which gives them its numbers. CHARACTER,
@@ -682,19 +689,20 @@ id_d_item(A) ::= id_d_value(V).                             { A = new ID_D(V, nu
 %destructor create_objects_statement { delete $$; }
 create_objects_statement(A) ::= CREATE OBJECTS WITH OBJECT TYPE OPEN_SQUARE_BRACKET
     object_type_name(N) CLOSE_SQUARE_BRACKET object_creations(L).
-                                                            { A = new CreateObjectsStatement(env, N, L); }
+    { context->pObjects = nullptr; A = new CreateObjectsStatement(env, N, L); }
 
 // The objects are read into one compact list as they come: an object's head starts
 // it, each assignment is added to it, and no object or assignment becomes a node
-// of its own.
+// of its own. The context shows the list to the pump, which adds the objects
+// written plainly straight after a "]".
 %type object_creations {WrittenObjects*}
-%destructor object_creations { delete $$; }
+%destructor object_creations { forgetObjects(context, $$); delete $$; }
 object_creations(A) ::= object_creation_open(L) CLOSE_SQUARE_BRACKET.  { A = L; }
 
 %type object_creation_open {WrittenObjects*}
-%destructor object_creation_open { delete $$; }
+%destructor object_creation_open { forgetObjects(context, $$); delete $$; }
 object_creation_open(A) ::= object_creation_head(H).
-    { std::unique_ptr<WrittenObjects> objects(new WrittenObjects()); objects->addObject(H.monads, H.id); A = objects.release(); }
+    { std::unique_ptr<WrittenObjects> objects(new WrittenObjects()); objects->addObject(H.monads, H.id); A = context->pObjects = objects.release(); }
 object_creation_open(A) ::= object_creations(L) object_creation_head(H).
     { A = L; A->addObject(H.monads, H.id); }
 object_creation_open(A) ::= object_creation_open(L) written_feature_name(N) COLON_EQUALS

@@ -12,11 +12,21 @@
 #include <cstddef>
 
 class SiftExecEnv;
+class WrittenObjects;
 struct Token;
 
-// A new engine from allocate, null when that fails. *pbOverflow is set whenever
-// the stack overflows; it must outlive the engine.
-void* SiftParseAlloc(void* (*allocate)(size_t), bool* pbOverflow);
+// What the engine tells the pump besides the statement.
+struct SiftParseContext {
+  bool bOverflow = false;  // set whenever the stack overflows
+  // The objects of CREATE OBJECTS while the engine holds them: from the rule that
+  // starts them on, until the statement takes them or they are destroyed. Every
+  // "]" that the engine takes meanwhile closes one of their objects.
+  WrittenObjects* pObjects = nullptr;
+};
+
+// A new engine from allocate, null when that fails. The context must outlive the
+// engine.
+void* SiftParseAlloc(void* (*allocate)(size_t), SiftParseContext* context);
 
 // Processes one terminal. Syntax errors go into the environment's error text and
 // set its syntax-error flag; rule 0 stores the statement in it.

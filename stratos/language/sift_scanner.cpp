@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "sift_byte_scan.h"
@@ -192,6 +193,166 @@ int64_t eightDigits(const char* p, int32_t count) {
 }
 #endif
 
+// The word from start on (its first byte a letter or an underscore) in a text whose
+// NUL byte is at end: the keyword it is, or null for an identifier; *stop is set
+// after the word, and after a question mark that belongs to the keyword.
+inline __attribute__((always_inline)) const Written* readWord(const char* start,
+                                                              const char* end,
+                                                              const char** stop) {
+  const ScannerTables& t = tables();
+  const char* p = start + 1;
+#if defined(SIFT_SIXTEEN_BYTES)
+  // Only the keyword's key is made of the sixteen bytes; the word's end is found
+  // by the loop below (see scan).
+  __m128i bytes = _mm_setzero_si128();
+  const bool sixteen = sift_bytes::hasSixteen(start, end);
+  if (sixteen) {
+    bytes = sift_bytes::load16(start);
+  }
+#else
+  (void)end;
+#endif
+  while (t.isWordByte(*p)) {
+    ++p;
+  }
+  const size_t length = static_cast<size_t>(p - start);
+  // The keyword of the first n bytes of the word, if they spell one.
+  auto keyword = [&](size_t n) __attribute__((always_inline)) -> const Written* {
+    if (n > ScannerTables::kMaxKeyword) {
+      return nullptr;
+    }
+    uint64_t key[2];
+#if defined(SIFT_SIXTEEN_BYTES)
+    if (sixteen) {
+      const __m128i inWord = _mm_cmpgt_epi8(
+          _mm_set1_epi8(static_cast<char>(n)),
+          _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(key),
+                       _mm_and_si128(sift_bytes::caseFolded(bytes), inWord));
+      return t.keyword(key, n, *start);
+    }
+#endif
+    ScannerTables::foldedKey(start, n, key);
+    return t.keyword(key, n, *start);
+  };
+  const Written* written = keyword(length);
+  if (*p == '?') {
+    // "gap?": the question mark belongs to the keyword, and to nothing else.
+    const Written* asked = keyword(length + 1);
+    if (asked != nullptr) {
+      written = asked;
+      ++p;
+    }
+  }
+  *stop = p;
+  return written;
+}
+
+// Readers of one terminal each for scanPlainObject: each looks at p after blanks,
+// reads the terminal as scan reads it, and moves p after it; or leaves p and
+// answers false where scan would read another terminal there.
+const char* afterBlanks(const char* p) {
+  while (tables().leadOf(*p) == kLeadBlank) {
+    ++p;
+  }
+  return p;
+}
+
+// The written forms of the terminals by number, and their lengths.
+struct TerminalText {
+  const char* text;
+  size_t length;
+};
+constexpr size_t textLength(const char* text) {
+  return text == nullptr ? 0 : std::char_traits<char>::length(text);
+}
+constexpr TerminalText kTerminalTexts[] = {
+    {nullptr, 0},  // kSiftEnd
+#define SIFT_TERMINAL_TEXT(name, number, text) {text, textLength(text)},
+    SIFT_TERMINALS(SIFT_TERMINAL_TEXT)
+#undef SIFT_TERMINAL_TEXT
+};
+static_assert(sizeof(kTerminalTexts) / sizeof(kTerminalTexts[0]) == kSiftCharacter,
+              "a written form for each terminal number");
+
+char lowerCased(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// The keyword of terminal. The word is compared with the keyword's written form
+// (its letters in either case), which tells the same as readWord's probe of the
+// keyword table; only a question mark behind it needs the probe.
+bool readKeyword(const char*& p, const char* end, int32_t terminal) {
+  const char* q = afterBlanks(p);
+  const TerminalText& keyword = kTerminalTexts[terminal];
+  for (size_t i = 0; i < keyword.length; ++i) {
+    if (lowerCased(q[i]) != keyword.text[i]) {
+      return false;
+    }
+  }
+  const char after = q[keyword.length];
+  if (tables().isWordByte(after)) {
+    return false;
+  }
+  if (after == '?') {
+    const char* stop = nullptr;
+    const Written* written = readWord(q, end, &stop);
+    if (written == nullptr || written->terminal != terminal) {
+      return false;
+    }
+  }
+  p = q + keyword.length;
+  return true;
+}
+
+// A punctuation terminal of the one byte c that starts no longer terminal.
+bool readSingle(const char*& p, char c) {
+  const char* q = afterBlanks(p);
+  if (*q != c || tables().leadOf(c) != kLeadPunctuation) {
+    return false;
+  }
+  p = q + 1;
+  return true;
+}
+
+// "=" (not "=<" or "=>").
+bool readEquals(const char*& p) {
+  const char* q = afterBlanks(p);
+  if (q[0] != '=' || q[1] == '<' || q[1] == '>') {
+    return false;
+  }
+  p = q + 1;
+  return true;
+}
+
+// ":=".
+bool readColonEquals(const char*& p) {
+  const char* q = afterBlanks(p);
+  if (q[0] != ':' || q[1] != '=') {
+    return false;
+  }
+  p = q + 2;
+  return true;
+}
+
+// An integer literal, whole (a longer run of digits is several), of at most
+// largest.
+bool readInteger(const char*& p, int64_t largest, int64_t* value) {
+  const char* q = afterBlanks(p);
+  int64_t v = 0;
+  int32_t count = 0;
+  for (; isDigit(q[count]); ++count) {
+    if (count == kMaxIntegerDigits) {
+      return false;
+    }
+    v = v * 10 + (q[count] - '0');
+  }
+  if (count == 0 || v > largest) {
+    return false;
+  }
+  *value = v;
+  p = q + count;
+  return true;
+}
+
 }  // namespace
 
 // The rules that read a terminal of more than one byte stay out of scan, so that
@@ -284,55 +445,14 @@ int32_t SiftScanner::scan(Token* token) {
 }
 
 SIFT_RULE int32_t SiftScanner::scanWord(Token* token, const char* start) {
-  const ScannerTables& t = tables();
-  const char* p = start + 1;
-#if defined(SIFT_SIXTEEN_BYTES)
-  // Only the keyword's key is made of the sixteen bytes; the word's end is found
-  // by the loop below (see scan).
-  __m128i bytes = _mm_setzero_si128();
-  const bool sixteen = sift_bytes::hasSixteen(start, m_end);
-  if (sixteen) {
-    bytes = sift_bytes::load16(start);
-  }
-#endif
-  while (t.isWordByte(*p)) {
-    ++p;
-  }
-  const size_t length = static_cast<size_t>(p - start);
-  // The keyword of the first n bytes of the word, if they spell one.
-  auto keyword = [&](size_t n) -> const Written* {
-    if (n > ScannerTables::kMaxKeyword) {
-      return nullptr;
-    }
-    uint64_t key[2];
-#if defined(SIFT_SIXTEEN_BYTES)
-    if (sixteen) {
-      const __m128i inWord = _mm_cmpgt_epi8(
-          _mm_set1_epi8(static_cast<char>(n)),
-          _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(key),
-                       _mm_and_si128(sift_bytes::caseFolded(bytes), inWord));
-      return t.keyword(key, n, *start);
-    }
-#endif
-    ScannerTables::foldedKey(start, n, key);
-    return t.keyword(key, n, *start);
-  };
-  const Written* written = keyword(length);
-  if (*p == '?') {
-    // "gap?": the question mark belongs to the keyword, and to nothing else.
-    const Written* asked = keyword(length + 1);
-    if (asked != nullptr) {
-      written = asked;
-      ++p;
-    }
-  }
+  const char* p = nullptr;
+  const Written* written = readWord(start, m_end, &p);
   m_cursor = p;
   if (written != nullptr) {
     token->m_tag = written->tag;
     return written->terminal;
   }
-  token->m_pString = newTokenString(start, length);
+  token->m_pString = newTokenString(start, static_cast<size_t>(p - start));
   token->m_tag = kTokenTagString;
   return kSift_IDENTIFIER;
 }
@@ -417,6 +537,121 @@ SIFT_RULE int32_t SiftScanner::scanSingleQuoted(Token* token, const char* quote)
   m_cursor = stop + 1;
   token->m_tag = kTokenTagString;
   return kSift_STRING;
+}
+
+bool SiftScanner::scanPlainObject(SiftPlainObject* object) {
+  // The largest numbers that the object's rules take where each stands.
+  constexpr int64_t kLargestInteger = 2147483647;
+  const char* p = m_cursor;
+  int64_t monad = 0;
+  if (!readKeyword(p, m_end, kSift_CREATE) || !readKeyword(p, m_end, kSift_OBJECT) ||
+      !readKeyword(p, m_end, kSift_FROM) || !readKeyword(p, m_end, kSift_MONADS) ||
+      !readEquals(p) || !readSingle(p, '{') || !readInteger(p, MAX_MONAD, &monad) ||
+      !readSingle(p, '}')) {
+    return false;
+  }
+  object->monad = static_cast<monad_m>(monad);
+  object->id = NIL;
+  if (readKeyword(p, m_end, kSift_WITH)) {
+    int64_t id = 0;
+    if (!readKeyword(p, m_end, kSift_ID_D) || !readEquals(p) ||
+        !readInteger(p, kLargestInteger, &id)) {
+      return false;
+    }
+    object->id = static_cast<id_d>(id);
+  }
+  if (!readSingle(p, '[')) {
+    return false;
+  }
+  object->assignments.clear();
+  for (;;) {
+    p = afterBlanks(p);
+    if (readSingle(p, ']')) {
+      break;
+    }
+    SiftPlainObject::Assignment assignment{};
+    if (tables().leadOf(*p) != kLeadWord) {
+      return false;
+    }
+    const char* start = p;
+    const Written* written = readWord(start, m_end, &p);
+    if (written == nullptr) {
+      assignment.name = start;
+      assignment.name_length = static_cast<size_t>(p - start);
+    } else if (written->terminal != kSift_MONADS) {
+      return false;
+    }
+    if (!readColonEquals(p) || !readPlainValue(p, &assignment) || !readSingle(p, ';')) {
+      return false;
+    }
+    object->assignments.push_back(assignment);
+  }
+  m_cursor = p;
+  return true;
+}
+
+bool SiftScanner::readPlainValue(const char*& p, SiftPlainObject::Assignment* value) const {
+  constexpr int64_t kLargestInteger = 2147483647;
+  const char* q = afterBlanks(p);
+  int64_t number = 0;
+  switch (tables().leadOf(*q)) {
+    case kLeadDigit:
+      if (!readInteger(q, kLargestInteger, &number)) {
+        return false;
+      }
+      value->kind = SiftPlainObject::kNumber;
+      value->number = static_cast<int32_t>(number);
+      break;
+    case kLeadPunctuation:
+      // A minus sign and the integer after it.
+      if (!readSingle(q, '-') || !readInteger(q, kLargestInteger + 1, &number)) {
+        return false;
+      }
+      value->kind = SiftPlainObject::kNumber;
+      value->number = static_cast<int32_t>(-number);
+      break;
+    case kLeadDoubleQuote: {
+      const char* close = sift_bytes::literalRunEnd(q + 1, m_end);
+      if (*close != '"') {
+        return false;  // an escape, a NUL byte, or the end of the text
+      }
+      value->kind = SiftPlainObject::kString;
+      value->text = q + 1;
+      value->length = static_cast<size_t>(close - (q + 1));
+      q = close + 1;
+      break;
+    }
+    case kLeadSingleQuote: {
+      const void* close = std::memchr(q + 1, '\'', static_cast<size_t>(m_end - (q + 1)));
+      if (close == nullptr) {
+        return false;
+      }
+      value->kind = SiftPlainObject::kString;
+      value->text = q + 1;
+      value->length = static_cast<size_t>(static_cast<const char*>(close) - (q + 1));
+      q = static_cast<const char*>(close) + 1;
+      break;
+    }
+    case kLeadWord: {
+      const char* start = q;
+      const Written* written = readWord(start, m_end, &q);
+      if (written == nullptr) {
+        value->kind = SiftPlainObject::kIdentifier;
+        value->text = start;
+        value->length = static_cast<size_t>(q - start);
+      } else if (written->terminal == kSift_NIL) {
+        value->kind = SiftPlainObject::kNumber;
+        value->number = 0;
+      } else {
+        return false;
+      }
+      break;
+    }
+    default:
+      return false;
+  }
+  p = q;
+  return true;
 }
 
 std::string siftQuoteString(const std::string& text) {

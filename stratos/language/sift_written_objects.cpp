@@ -187,14 +187,23 @@ void WrittenObjects::addObject(SiftMonadSetElement* monads, id_d id) {
   }
 }
 
-uint32_t WrittenObjects::nameNumber(const char* text, size_t length) {
-  // Objects mostly assign the same features in the same order: the name at this
-  // position in the object before is tried first.
+bool WrittenObjects::recentName(const char* text, size_t length, uint32_t* number) {
   if (m_position < m_recent_names.size()) {
     const std::string& recent = m_names.at(m_recent_names[m_position]);
     if (recent.size() == length && std::memcmp(recent.data(), text, length) == 0) {
-      return m_recent_names[m_position++];
+      *number = m_recent_names[m_position++];
+      return true;
     }
+  }
+  return false;
+}
+
+uint32_t WrittenObjects::nameNumber(const char* text, size_t length) {
+  // Objects mostly assign the same features in the same order: the name at this
+  // position in the object before is tried first.
+  uint32_t recent = 0;
+  if (recentName(text, length, &recent)) {
+    return recent;
   }
   const uint32_t number = m_names.find(text, length);
   if (m_position < m_recent_names.size()) {
@@ -293,6 +302,40 @@ void WrittenObjects::addAssignment(const std::string& name, Expression* value) {
       addAssignmentRecord(number, kAssignedOther, expressionNumber());
       m_expressions.back() = std::move(owned);
       return;
+  }
+}
+
+void WrittenObjects::readPlainObjects(SiftScanner* scanner) {
+  while (scanner->scanPlainObject(&m_plain)) {
+    addPlainObject(m_plain);
+  }
+}
+
+void WrittenObjects::addPlainObject(const SiftPlainObject& object) {
+  // As addObject and addAssignment add what the parser reads.
+  m_objects.push_back(Object{object.id, object.monad, object.monad, 0});
+  m_position = 0;
+  for (const SiftPlainObject::Assignment& assignment : object.assignments) {
+    uint32_t name = 0;
+    if (assignment.name == nullptr) {
+      name = nameNumber("monads", 6);
+    } else if (!recentName(assignment.name, assignment.name_length, &name)) {
+      m_lowered.assign(assignment.name, assignment.name_length);
+      str_tolower(m_lowered);
+      name = nameNumber(m_lowered.data(), m_lowered.size());
+    }
+    switch (assignment.kind) {
+      case SiftPlainObject::kNumber:
+        addAssignmentRecord(name, kAssignedNumber, static_cast<uint32_t>(assignment.number));
+        break;
+      case SiftPlainObject::kString:
+        addAssignmentRecord(name, kAssignedString, m_texts.add(assignment.text, assignment.length));
+        break;
+      case SiftPlainObject::kIdentifier:
+        addAssignmentRecord(name, kAssignedIdentifier,
+                            m_identifiers.find(assignment.text, assignment.length));
+        break;
+    }
   }
 }
 

@@ -29,6 +29,7 @@
 
 #include "sift_statement_clauses.h"
 #include "stratos/common/stratos_types.h"
+#include "stratos/language/sift_scanner.h"
 
 class InstObject;
 class SiftExecEnv;
@@ -81,6 +82,10 @@ class WrittenObjects {
   // Takes over a chain of object specifications (the object written last first)
   // and deletes it.
   void addChain(ObjectSpecNoOT* head);
+  // Reads the plain objects (see SiftPlainObject) that follow at the scanner's
+  // reading position, as the parser would add them, and adds them; stops before
+  // the first other object, and before anything else.
+  void readPlainObjects(SiftScanner* scanner);
 
   int64_t size() const { return static_cast<int64_t>(m_objects.size()); }
 
@@ -231,9 +236,13 @@ class WrittenObjects {
   };
 
   void addAssignmentRecord(uint32_t name, uint32_t kind, uint32_t payload);
+  void addPlainObject(const SiftPlainObject& object);
   // The number of the expression added last.
   uint32_t expressionNumber() const;
   uint32_t nameNumber(const char* text, size_t length);
+  // The number of the name at this position in the object before, when text is
+  // that name (names are kept lower-cased): then the position moves on.
+  bool recentName(const char* text, size_t length, uint32_t* number);
   // Adds the record of value; takes over its expression, not its token.
   void addValue(uint32_t name, const WrittenValue& value);
   std::string valueText(const Assignment& assignment) const;
@@ -256,6 +265,9 @@ class WrittenObjects {
   // without a lookup.
   std::vector<uint32_t> m_recent_names;
   uint32_t m_position = 0;
+  // Reused by readPlainObjects: the object read, and a name lower-cased.
+  SiftPlainObject m_plain;
+  std::string m_lowered;
 
   // By name number: the feature's index, and whether assigning it is refused
   // (0 unknown, 1 allowed, 2 refused).

@@ -257,3 +257,154 @@ TEST(SiftScanner, MegabyteLiteralThroughTheSplitter) {
   EXPECT_EQ(scanner.scan(&go), kSift_GO);
   EXPECT_EQ(scanner.scan(&end), kSiftEnd);
 }
+
+namespace {
+
+// A plain object as the terminals that scan reads show it, rendered for comparison:
+// "monad id | name kind value | ...", where the name of the keyword MONADS is
+// "MONADS". Empty when the terminals from the scanner's position on are not a
+// plain object's; after is set to the offset behind its "]".
+std::string plainByTerminals(const std::string& text, size_t* after) {
+  SiftScanner scanner(text);
+  std::vector<int32_t> numbers;
+  std::vector<std::unique_ptr<Token>> tokens;
+  std::vector<size_t> ends;
+  for (;;) {
+    tokens.emplace_back(new Token());
+    numbers.push_back(scanner.scan(tokens.back().get()));
+    ends.push_back(scanner.offset());
+    if (numbers.back() == kSiftEnd) {
+      break;
+    }
+  }
+  size_t i = 0;
+  auto is = [&](int32_t number) { return numbers[i] == number ? (++i, true) : false; };
+  auto integer = [&](int64_t largest, int64_t* value) {
+    if (numbers[i] != kSift_INTEGER || tokens[i]->m_integer > largest) return false;
+    *value = tokens[i++]->m_integer;
+    return true;
+  };
+  int64_t monad = 0;
+  int64_t id = 0;
+  if (!is(kSift_CREATE) || !is(kSift_OBJECT) || !is(kSift_FROM) || !is(kSift_MONADS) ||
+      !is(kSift_EQUALS) || !is(kSift_OPEN_BRACE) || !integer(MAX_MONAD, &monad) ||
+      !is(kSift_CLOSE_BRACE)) {
+    return "";
+  }
+  if (is(kSift_WITH) && (!is(kSift_ID_D) || !is(kSift_EQUALS) || !integer(2147483647, &id))) {
+    return "";
+  }
+  if (!is(kSift_OPEN_SQUARE_BRACKET)) {
+    return "";
+  }
+  std::string rendered = std::to_string(monad) + " " + std::to_string(id);
+  while (!is(kSift_CLOSE_SQUARE_BRACKET)) {
+    std::string name = numbers[i] == kSift_MONADS ? "MONADS" : "";
+    if (numbers[i] == kSift_IDENTIFIER) {
+      name = *tokens[i]->m_pString;
+    } else if (numbers[i] != kSift_MONADS) {
+      return "";
+    }
+    ++i;
+    if (!is(kSift_COLON_EQUALS)) {
+      return "";
+    }
+    std::string value;
+    int64_t number = 0;
+    if (integer(2147483647, &number)) {
+      value = "number " + std::to_string(number);
+    } else if (is(kSift_DASH)) {
+      if (!integer(2147483648, &number)) return "";
+      value = "number " + std::to_string(-number);
+    } else if (is(kSift_NIL)) {
+      value = "number 0";
+    } else if (numbers[i] == kSift_STRING || numbers[i] == kSift_IDENTIFIER) {
+      value = (numbers[i] == kSift_STRING ? "string " : "identifier ") + *tokens[i]->m_pString;
+      ++i;
+    } else {
+      return "";
+    }
+    if (!is(kSift_SEMICOLON)) {
+      return "";
+    }
+    rendered += " | " + name + " " + value;
+  }
+  *after = ends[i - 1];
+  return rendered;
+}
+
+std::string renderPlain(const SiftPlainObject& object) {
+  std::string rendered = std::to_string(object.monad) + " " + std::to_string(object.id);
+  for (const SiftPlainObject::Assignment& a : object.assignments) {
+    rendered += " | " + (a.name == nullptr ? "MONADS" : std::string(a.name, a.name_length));
+    if (a.kind == SiftPlainObject::kNumber) {
+      rendered += " number " + std::to_string(a.number);
+    } else {
+      rendered += (a.kind == SiftPlainObject::kString ? " string " : " identifier ") +
+                  std::string(a.text, a.length);
+    }
+  }
+  return rendered;
+}
+
+}  // namespace
+
+// Texts put together from the pieces of plain objects and from what comes close to
+// them: the scanner reads a plain object exactly where the terminals that scan reads
+// are one, with the same values; elsewhere it reads nothing, except that it leaves
+// a double-quoted literal with an escape or a NUL byte to scan.
+TEST(SiftScanner, PlainObjectsAreWhatScanReads) {
+  const std::vector<std::vector<std::string>> parts = {
+      {"CREATE", "create", "Create", "creates", "create_", "CREATE?", "CREATE1", "object"},
+      {" ", "\n", "\t\r\n ", "", "  \v"},
+      {"OBJECT", "object", "objects", "oBjEcT"},
+      {" FROM ", " from\n", " frOM", " FROMx "},
+      {"MONADS", "monads", "monad", "id_ds"},
+      {" = ", "=", " =< ", " => ", " == ", " := "},
+      {"{", " { ", "[", "{{"},
+      {"1", "0", "2100000000", "2100000001", "0002100000000", "12345678901", "1-2", "-1",
+       "1,2", "x"},
+      {"}", " } ", "}}", ")"},
+      {"", "", " WITH ID_D = 7", " with id_d=2147483647", " WITH ID_D = 2147483648",
+       " WITH ID_D = NIL", " with id_ds = 7", " with id_dx = 7", " WITH id_d = -1", " WITH "},
+      {"[", " [ ", "[[", "{"},
+      {"surface", "Surface", "MONADS", "monads", "go", "nil", "_x1", "select", "gap", "a", ""},
+      {":=", " := ", ": =", ":", "=", ":=="},
+      {"\"form1\"", "\"\"", "'single'", "''", "\"esc\\\"aped\"", "\"tab\\t\"",
+       std::string("\"nul\0x\"", 7), "\"open", "'open", "5", "-5", "- 5", "2147483647",
+       "2147483648", "-2147483648", "-2147483649", "NIL", "nil", "noun", "Noun_2", "go",
+       "select", "(1, 2)", "{1}", "--5", "1.5", "5x"},
+      {";", " ; ", "", ";;", ","},
+      {"", "", " lemma := \"l\";", " pos := verb;", " MONADS := 3;", " f := -0;"},
+      {"]", " ]", "", "]]", " ] GO"},
+      {"", " GO", "\n", " CREATE", "x"},
+  };
+  std::mt19937 random(20261217);
+  int accepted = 0;
+  for (int round = 0; round < 10000; ++round) {
+    std::string text;
+    for (const std::vector<std::string>& choices : parts) {
+      // Most rounds take the first choices, which make a plain object.
+      const size_t pick = random() % 4 == 0 ? random() % choices.size() : random() % 2;
+      text += choices[std::min(pick, choices.size() - 1)];
+    }
+    if (random() % 2 == 0) {
+      text += kSixteenBlanks;
+    }
+    size_t after = 0;
+    const std::string expected = plainByTerminals(text, &after);
+    SiftScanner scanner(text);
+    SiftPlainObject object;
+    if (scanner.scanPlainObject(&object)) {
+      ++accepted;
+      EXPECT_EQ(renderPlain(object), expected) << text;
+      EXPECT_EQ(scanner.offset(), after) << text;
+    } else {
+      EXPECT_EQ(scanner.offset(), 0u) << text;
+      const bool escaped = text.find('\\') != std::string::npos ||
+                           text.find('\0') != std::string::npos;
+      EXPECT_TRUE(expected.empty() || escaped) << text << " is " << expected;
+    }
+  }
+  EXPECT_GT(accepted, 500) << "too few texts make plain objects to compare";
+}

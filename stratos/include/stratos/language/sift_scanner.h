@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "stratos/common/stratos_types.h"
 #include "stratos/language/sift_quote.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/token.h"
@@ -65,6 +67,25 @@ enum eSiftTerminal : int32_t {
   kSiftCharacter = 131
 };
 
+// One object of CREATE OBJECTS as most are written: "CREATE OBJECT FROM MONADS =
+// {m}", perhaps "WITH ID_D = n", then "[", assignments "name := value;" and "]",
+// where the set is one monad and each value a number, a string without escapes or
+// an identifier. Texts are slices of the scanner's text, as written.
+struct SiftPlainObject {
+  enum eValue : int32_t { kNumber, kString, kIdentifier };
+  struct Assignment {
+    const char* name;  // null for the keyword MONADS
+    size_t name_length;
+    eValue kind;
+    const char* text;  // kString, kIdentifier
+    size_t length;
+    int32_t number;  // kNumber
+  };
+  monad_m monad;
+  id_d id;  // NIL when none was written
+  std::vector<Assignment> assignments;
+};
+
 class SiftScanner : public SiftScannerBase {
  public:
   // REQUIRES: text stays alive and unchanged while the scanner is used; it is read
@@ -79,6 +100,11 @@ class SiftScanner : public SiftScannerBase {
   // kSiftEnd at the end of the text, at a NUL byte outside a literal, and inside a
   // literal that the text does not close (its text so far stays in the record).
   int32_t scan(Token* token);
+
+  // Reads a plain object from the reading position on into object, when its
+  // terminals are exactly those that scan would read there, each a number within
+  // what the object's rules take; otherwise reads nothing and answers false.
+  bool scanPlainObject(SiftPlainObject* object);
 
   // The token pump's entry: scans with the environment's current scanner.
   // REQUIRES: env->m_pScanner is a SiftScanner.
@@ -96,6 +122,9 @@ class SiftScanner : public SiftScannerBase {
   int32_t scanMark(Token* token, const char* p);
   int32_t scanDoubleQuoted(Token* token, const char* p);
   int32_t scanSingleQuoted(Token* token, const char* p);
+  // Reads the value of a plain object's assignment at p, after blanks, and moves p
+  // after it; or answers false.
+  bool readPlainValue(const char*& p, SiftPlainObject::Assignment* value) const;
   // Sets the tag and puts the cursor length bytes after p.
   int32_t punctuation(Token* token, const char* p, int32_t terminal, const char* tag,
                       int32_t length);
