@@ -288,9 +288,12 @@ class SheafPrinter {
   // Writes piece where the writer stands where the piece was made.
   void paste(const Piece& piece) {
     if (m_out->getPlace() != piece.from) {
-      STRATOS_THROW(StratosException, kSource, "A matched object's text is out of place.");
+      throwOutOfPlace();
     }
     m_out->outWritten(piece.text, piece.to);
+  }
+  [[noreturn]] static void throwOutOfPlace() {
+    STRATOS_THROW(StratosException, kSource, "A matched object's text is out of place.");
   }
   void printNumber(int32_t value) {
     if (m_json) {
@@ -309,6 +312,7 @@ class SheafPrinter {
     Piece piece;
   };
   std::deque<Common> m_common;  // a deque: the pieces handed out stay where they are
+  const Piece* m_last_common[2] = {nullptr, nullptr};  // the last handed out, by eCommon
 };
 
 const ObjectPlan& SheafPrinter::planFor(const MatchedObject& mo, int32_t shape) {
@@ -533,8 +537,13 @@ void SheafPrinter::printObject(const MatchedObject& mo, bool print_inner_sheaf) 
 
 const Piece& SheafPrinter::common(eCommon what) {
   const StrataOutput::Place place = m_out->getPlace();
+  const Piece*& last = m_last_common[what];
+  if (last != nullptr && last->from == place) {
+    return *last;
+  }
   for (const Common& made : m_common) {
     if (made.what == what && made.piece.from == place) {
+      last = &made.piece;
       return made.piece;
     }
   }
@@ -562,7 +571,8 @@ const Piece& SheafPrinter::common(eCommon what) {
   std::vector<Piece> pieces;
   make.keep(pieces);
   m_common.push_back(Common{what, std::move(pieces.front())});
-  return m_common.back().piece;
+  last = &m_common.back().piece;
+  return *last;
 }
 
 void SheafPrinter::printSheaf(const Sheaf& sheaf) {

@@ -106,7 +106,7 @@ class MatchedObject {
   void setStrataValue(int32_t index, const StrataValue& value);
   // The value in slot index; null when there is none or index is out of range.
   StrataValue* getStrataValue(int32_t index) const;
-  // An object with values (a slot vector or an InstObject), not a gap.
+  // An object with values (value slots or an InstObject), not a gap.
   bool hasValues() const;
   // Value index as text. Throws StratosException for a missing value.
   std::string getFeatureAsString(int32_t index) const;

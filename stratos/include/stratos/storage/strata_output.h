@@ -108,6 +108,10 @@ class StrataOutput {
   void dropHeld();
   void outString(std::string_view text);
   // A number in decimal, as it is (an attribute value, console text).
+  void outNumber(int32_t value) {
+    putNumber(value);
+    done();
+  }
   void outNumber(int64_t value) {
     putNumber(value);
     done();
@@ -174,7 +178,9 @@ class StrataOutput {
     *m_pos++ = c;
   }
   void putLarge(const char* data, size_t size);
-  void putNumber(int64_t value) {
+  // Most numbers are an int32_t, which converts faster.
+  template <class Integer>
+  void putNumber(Integer value) {
     constexpr ptrdiff_t kDigits = 20;  // "-" and the 19 digits of an int64_t
     if (m_end - m_pos < kDigits) {
       drain();
