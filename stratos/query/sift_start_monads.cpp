@@ -145,21 +145,29 @@ StartMonadIterator* contentSMI(SiftExecEnv* env, BlockString0& content, const Se
 
 SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m) {
   constexpr int32_t kSteps = 16;
+  if (hint.valid && hint.from <= m &&
+      (!hint.position.hasNext() || hint.position.currentFirstMonad() >= m)) {
+    // No object begins from hint.from up to the position: it is the answer for m too.
+    return hint.position;
+  }
   if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() <= m) {
     SkipListConstIterator it = hint.position;
     for (int32_t step = 0; step < kSteps && it.hasNext(); ++step) {
       if (it.currentFirstMonad() >= m) {
         hint.position = it;
+        hint.from = m;
         return it;
       }
       skipFirstMonad(it);
     }
     if (!it.hasNext()) {
       hint.position = it;
+      hint.from = m;
       return it;
     }
   }
   hint.position = data.getSkipList().lowerBound(m);
+  hint.from = m;
   hint.valid = true;
   return hint.position;
 }
@@ -364,6 +372,7 @@ monad_m InstStartMonadIterator::next() {
     // The objects starting here are looked up next, the one found satisfying the
     // constraints among them.
     m_hint->position = m_it;
+    m_hint->from = first;
     m_hint->valid = true;
     if (m_constraints != nullptr) {
       m_hint->satisfies = m_satisfies;

@@ -61,7 +61,9 @@ class ObjectReferenceUsage;
 // retrieval mostly go a little further on than the last one, so the next starts
 // from here when it can.
 struct SkipListHint {
+  // The first object whose first monad is not below from (the end when none).
   SkipListConstIterator position;
+  monad_m from = 0;
   bool valid = false;
   // The object a start-monad iterator last found satisfying the constraints of the
   // block the hint belongs to, so that they are not tested on it twice; null.
