@@ -235,7 +235,10 @@ ProgDlgTimer::ProgDlgTimer(const wxString& message, const wxString& title, int m
 
 ProgDlgTimer::~ProgDlgTimer() {
   Stop();
-  m_dialog->Destroy();
+  // Deleted now, not at the next idle time: a dialog made while no event loop ran
+  // keeps a loop of its own active until it goes, and must not outlive it into
+  // the loop of the dialog that follows (the update offer).
+  delete m_dialog;
 }
 
 void ProgDlgTimer::SetValue(int value) { m_dialog->Update(value, wxString()); }

@@ -13,6 +13,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/notebook.h>
+#include <wx/progdlg.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -273,6 +274,18 @@ class UpdateMenu : public testing::Test {
   void TearDown() override { unsetenv(kUpdateFeedEnvironment); }
   FeedServer m_server{FEED_FOLDER};
 };
+
+TEST(UpdateProgress, TheDialogGoesWithItsTimer) {
+  wxWindow* dialog = nullptr;
+  {
+    ProgDlgTimer progress("Checking for updates", "Update", 100);
+    dialog = progress.GetDialog();
+    ASSERT_NE(wxTopLevelWindows.Find(dialog), nullptr);
+  }
+  // Gone at once, before any later event loop could run its deletion.
+  EXPECT_EQ(wxTopLevelWindows.Find(dialog), nullptr);
+  pump();
+}
 
 TEST_F(UpdateMenu, InvalidFeedSaysNoUpdate) {
   setenv(kUpdateFeedEnvironment, m_server.site("invalid").c_str(), 1);
