@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bulk_objects.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
@@ -48,37 +49,21 @@ const std::list<FeatureInfo>& features() {
 }
 
 // The objects, built once: object i (from 1) has id_d i, monad i, frequency i % 997,
-// case i % 6 and the surface "form" + i % kStrings. Values lie in one block that
-// the objects do not own.
-class Objects {
- public:
-  Objects() : m_values(new Slot[3 * static_cast<size_t>(kObjects)]) {
-    StrataValue* values = reinterpret_cast<StrataValue*>(m_values.get());
-    m_objects.reserve(kObjects);
-    for (int32_t i = 1; i <= kObjects; ++i) {
-      StrataValue* v = values + 3 * static_cast<size_t>(i - 1);
-      new (v) StrataValue(kEVInt, i % 997);
-      new (v + 1) StrataValue(kEVEnum, i % 6);
-      new (v + 2) StrataValue("form" + std::to_string(i % kStrings));
-      m_objects.emplace_back(new InstObject(i, i, i, v, 3));
-      m_list.push_back(m_objects.back().get());
-    }
+// case i % 6 and the surface "form" + i % kStrings.
+BulkObjects makeObjects() {
+  BulkObjects objects(3 * static_cast<size_t>(kObjects));
+  for (int32_t i = 1; i <= kObjects; ++i) {
+    StrataValue* v = objects.value(3 * static_cast<size_t>(i - 1));
+    new (v) StrataValue(kEVInt, i % 997);
+    new (v + 1) StrataValue(kEVEnum, i % 6);
+    new (v + 2) StrataValue("form" + std::to_string(i % kStrings));
+    objects.add(new InstObject(i, i, i, v, 3));
   }
+  return objects;
+}
 
-  const std::list<InstObject*>& list() const { return m_list; }
-
- private:
-  struct alignas(StrataValue) Slot {
-    unsigned char bytes[sizeof(StrataValue)];
-  };
-
-  std::unique_ptr<Slot[]> m_values;  // outlives the objects, which destroy the values
-  std::vector<std::unique_ptr<InstObject>> m_objects;
-  std::list<InstObject*> m_list;
-};
-
-const Objects& objects() {
-  static const Objects instance;
+const BulkObjects& objects() {
+  static const BulkObjects instance = makeObjects();
   return instance;
 }
 
