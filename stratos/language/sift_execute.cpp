@@ -264,8 +264,48 @@ class TextBuffer : public std::streambuf {
   }
 };
 
+// The parse engine's memory (its stack of fixed depth, tens of kilobytes) is kept for
+// the thread's next statement: a fresh block that large costs the allocator a sweep
+// of its small free chunks every time. A parse that starts while another holds the
+// block (a hook that runs a statement) gets one of its own.
+struct SpareEngine {
+  ~SpareEngine() { std::free(block); }
+  void* block = nullptr;
+  size_t size = 0;
+  bool busy = false;
+};
+
+thread_local SpareEngine t_spareEngine;
+
+void* allocateEngine(size_t size) {
+  SpareEngine& spare = t_spareEngine;
+  if (spare.busy) {
+    return std::malloc(size);
+  }
+  if (spare.size < size) {
+    std::free(spare.block);
+    spare.size = 0;
+    spare.block = std::malloc(size);
+    if (spare.block == nullptr) {
+      return nullptr;
+    }
+    spare.size = size;
+  }
+  spare.busy = true;
+  return spare.block;
+}
+
+void releaseEngine(void* engine) {
+  SpareEngine& spare = t_spareEngine;
+  if (engine == spare.block) {
+    spare.busy = false;
+  } else {
+    std::free(engine);
+  }
+}
+
 struct EngineRelease {
-  void operator()(void* engine) const { SiftParseFree(engine, std::free); }
+  void operator()(void* engine) const { SiftParseFree(engine, releaseEngine); }
 };
 
 struct TokenRelease {
@@ -423,7 +463,7 @@ int siftParse(SiftExecEnv* env) {
   env->m_bBadNumber = false;
   SiftParseContext context;
   bool bOverflowed = false;
-  std::unique_ptr<void, EngineRelease> engine(SiftParseAlloc(std::malloc, &context));
+  std::unique_ptr<void, EngineRelease> engine(SiftParseAlloc(allocateEngine, &context));
   if (engine == nullptr) {
     throw std::bad_alloc();
   }

@@ -22,6 +22,10 @@ constexpr int32_t kMaxLookahead = 5;
 // The read buffer: bytes kept from the previous block, one block, the end mark.
 constexpr int32_t kBufferSize = 32768;
 static_assert(kMaxLookahead + kReadBlock + 1 <= kBufferSize, "a block fits behind the kept bytes");
+// A stream that tells it holds fewer bytes than a block (a statement run from a
+// string) is read through a buffer of that size: a short text is not worth a
+// block's allocation.
+constexpr int32_t kSmallestBlock = 64;
 // Each piece is collected in chunks of this size.
 constexpr int32_t kPieceChunkSize = 524288;
 // A piece's text grows as a string does up to this size; a longer one is given room
@@ -97,8 +101,15 @@ bool isPieceEnd(const char* word, size_t length) {
 }  // namespace
 
 SiftGQScanner::SiftGQScanner(std::istream* input)
-    : m_input(input), m_buffer(new char[kBufferSize]), m_piece(), m_text(nullptr), m_present(0),
-      m_cursor(nullptr), m_limit(nullptr), m_pending(nullptr), m_bInputEnded(false) {
+    : m_input(input), m_buffer(), m_read_block(kReadBlock), m_piece(), m_text(nullptr),
+      m_present(0), m_cursor(nullptr), m_limit(nullptr), m_pending(nullptr),
+      m_bInputEnded(false) {
+  const std::streamsize held = input->rdbuf() != nullptr ? input->rdbuf()->in_avail() : 0;
+  if (held > 0 && held < kReadBlock) {
+    // One more than the stream holds, so that the first read finds the end.
+    m_read_block = std::max(kSmallestBlock, static_cast<int32_t>(held) + 1);
+  }
+  m_buffer.reset(new char[static_cast<size_t>(kMaxLookahead + m_read_block + 1)]);
   m_cursor = m_limit = m_pending = m_buffer.get();
   *m_limit = '\0';
 }
@@ -156,10 +167,20 @@ void SiftGQScanner::refill() {
   m_limit = m_cursor + kept;
   if (!m_bInputEnded) {
     // A stream that fails delivers nothing more, which ends the input.
-    m_input->read(m_limit, kReadBlock);
+    m_input->read(m_limit, m_read_block);
     std::streamsize got = m_input->gcount();
     m_limit += got;
-    m_bInputEnded = got < kReadBlock;
+    m_bInputEnded = got < m_read_block;
+    if (!m_bInputEnded && m_read_block < kReadBlock) {
+      // The stream held more than it told: read on in whole blocks.
+      const size_t held = static_cast<size_t>(m_limit - m_cursor);
+      std::unique_ptr<char[]> larger(new char[kBufferSize]);
+      std::memcpy(larger.get(), m_cursor, held);
+      m_buffer = std::move(larger);
+      m_read_block = kReadBlock;
+      m_cursor = m_pending = m_buffer.get();
+      m_limit = m_cursor + held;
+    }
   }
   *m_limit = '\0';
 }

@@ -136,6 +136,47 @@ TEST(SiftGQScanner, BlockBoundariesChangeNothing) {
   }
 }
 
+// A stream that tells it holds only a few bytes (as one fed from a pipe does) and
+// then delivers far more is read through a short first block and whole ones after:
+// the pieces are those of the same text read at once.
+TEST(SiftGQScanner, StreamThatHoldsMoreThanItTells) {
+  class Trickle : public std::streambuf {
+   public:
+    Trickle(const std::string& text, size_t step) : m_text(text), m_step(step) {
+      char* start = const_cast<char*>(m_text.data());
+      setg(start, start, start + std::min(step, m_text.size()));
+    }
+
+   private:
+    int_type underflow() override {
+      if (egptr() == m_text.data() + m_text.size()) {
+        return traits_type::eof();
+      }
+      const size_t done = static_cast<size_t>(egptr() - m_text.data());
+      char* start = const_cast<char*>(m_text.data());
+      setg(start, start + done, start + std::min(done + m_step, m_text.size()));
+      return traits_type::to_int_type(*gptr());
+    }
+    std::string m_text;
+    size_t m_step;
+  };
+  std::string text;
+  for (int i = 0; text.size() < 40000; ++i) {
+    text += "select \"" + std::string(static_cast<size_t>(i % 90), 'g') + "\" /* go */ x" +
+            std::to_string(i) + (i % 3 == 0 ? " GO" : " go ");
+  }
+  for (size_t step : {1u, 7u, 70u, 20000u}) {
+    Trickle buffer(text, step);
+    std::istream input(&buffer);
+    SiftGQScanner splitter(&input);
+    Pieces pieces;
+    do {
+      pieces.push_back(takeText(splitter.scan()));
+    } while (!splitter.isAtEnd());
+    EXPECT_EQ(pieces, split(text)) << "delivered " << step << " bytes at a time";
+  }
+}
+
 TEST(SiftGQScanner, FortyThousandBytesCutAsShortText) {
   // Statements of varying length whose GO words fall on and around the blocks.
   Pieces expected;

@@ -76,7 +76,8 @@ class SiftGQScanner {
   bool copyDoubleQuoted();
 
   std::istream* m_input;
-  std::unique_ptr<char[]> m_buffer;
+  std::unique_ptr<char[]> m_buffer;   // room for kMaxLookahead + m_read_block + 1 bytes
+  int32_t m_read_block;                // bytes asked of the stream per read
   std::unique_ptr<Bigstring> m_piece;  // the piece being collected, unless m_text is set
   std::string* m_text;                 // the caller's text the piece goes into, or null
   size_t m_present;                    // the bytes of m_text whose pages are made present
