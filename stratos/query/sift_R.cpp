@@ -203,9 +203,27 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
     object.getMonads(M);
     mo.reset(new MatchedObject(object.getID_D(), M, inner.release(), block->getResultCopy()));
   }
-  const int32_t requests = static_cast<int32_t>(block->getFeatureRequests().size());
-  for (int32_t i = 0; i < requests; ++i) {
-    block->getFeatureRetrievalFeature(i)->addValuesToMatchedObject(mo.get(), object, false);
+  // Strings from a string set are read where the Inst keeps them, which the result
+  // copy then keeps too; other values are copied.
+  const std::vector<std::unique_ptr<FeatureRequest>>& requests = block->getFeatureRequests();
+  for (const std::unique_ptr<FeatureRequest>& request : requests) {
+    const int32_t at = request->getObjectIndex();
+    if (at >= object.getFeatureCount()) {
+      STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
+    }
+    const StrataValue& value = *object.getFeature(at);
+    if (value.getKind() == kEVString && value.ownsNothing()) {
+      const InstData& data = *block->getInst()->getData();
+      if (const void* texts = data.keptTextsId()) {
+        ObjectBlockBase* copy = block->getResultCopy();
+        if (!copy->keepsTexts(texts)) {
+          copy->keepTexts(data.getKeptTexts());
+        }
+        mo->shareStrataValue(request->getIndex(), value);
+        continue;
+      }
+    }
+    mo->setStrataValue(request->getIndex(), value);
   }
   return mo.release();
 }
@@ -284,12 +302,14 @@ void matchOnce(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, mo
 // The straws of from that end after last, moved into a new list; from keeps the rest.
 std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
   std::unique_ptr<StrawList> kept(new StrawList());
-  for (LListNode<Straw>* node = from.head; node != nullptr; node = node->next) {
-    if (node->item->getLast() > last) {
-      kept->append(node->item);
-      node->item = nullptr;
-    }
+  StrawList rest;
+  while (LListNode<Straw>* node = from.head) {
+    from.head = node->next;
+    (node->item->getLast() > last ? *kept : rest).append(node->item);
   }
+  from.head = rest.head;
+  from.tail = rest.tail;
+  rest.head = rest.tail = nullptr;
   return kept;
 }
 
@@ -470,9 +490,13 @@ void matchPieces(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, 
   }
   StrawList straws;
   matchElement(env, U, Su, Sm, max_range, item, straws);
-  for (LListNode<Straw>* node = straws.head; node != nullptr; node = node->next) {
+  // Each straw leaves the list before a piece takes it over.
+  while (LListNode<Straw>* node = straws.head) {
+    straws.head = node->next;
+    if (straws.head == nullptr) {
+      straws.tail = nullptr;
+    }
     std::unique_ptr<Straw> straw(node->item);
-    node->item = nullptr;
     const monad_m last = straw->getLast();
     out.push_back(Piece{Piece::kStraw, last, parent, nullptr, nullptr, std::move(straw), 0});
   }

@@ -30,14 +30,8 @@ bool isListKind(FEATURE_TYPE type) {
 
 void* MatchedObject::operator new(size_t size) { return slab_pool::allocate(size); }
 void MatchedObject::operator delete(void* block) noexcept { slab_pool::release(block); }
-void* LListNode<MatchedObject>::operator new(size_t size) { return slab_pool::allocate(size); }
-void LListNode<MatchedObject>::operator delete(void* block) noexcept {
-  slab_pool::release(block);
-}
 void* Straw::operator new(size_t size) { return slab_pool::allocate(size); }
 void Straw::operator delete(void* block) noexcept { slab_pool::release(block); }
-void* LListNode<Straw>::operator new(size_t size) { return slab_pool::allocate(size); }
-void LListNode<Straw>::operator delete(void* block) noexcept { slab_pool::release(block); }
 void* StrawList::operator new(size_t size) { return slab_pool::allocate(size); }
 void StrawList::operator delete(void* block) noexcept { slab_pool::release(block); }
 void* Sheaf::operator new(size_t size) { return slab_pool::allocate(size); }
@@ -108,14 +102,16 @@ void storeMonads(const SetOfMonads& monads, monad_m& first, monad_m& last,
 
 MatchedObject::MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_pSheaf(inner), m_pObjectBlock(block), m_first(0), m_last(0), m_code(id),
+    : m_link{this, nullptr}, m_pSheaf(inner), m_pObjectBlock(block), m_first(0), m_last(0),
+      m_code(id),
       m_pInstObject(nullptr) {
   storeMonads(monads, m_first, m_last, m_pMonads);
 }
 
 MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_pSheaf(inner), m_pObjectBlock(block), m_first(first), m_last(last), m_code(id),
+    : m_link{this, nullptr}, m_pSheaf(inner), m_pObjectBlock(block), m_first(first),
+      m_last(last), m_code(id),
       m_pInstObject(nullptr) {
   if (first > last || last < 0) {
     delete inner;
@@ -126,18 +122,20 @@ MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
 
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
                              bool retrieved, bool focus, Sheaf* inner)
-    : m_pSheaf(inner), m_pObjectBlock(gap_block), m_first(0), m_last(0),
+    : m_link{this, nullptr}, m_pSheaf(inner), m_pObjectBlock(gap_block), m_first(0), m_last(0),
       m_code(focus ? kMOGapFocus : retrieved ? kMOGapRetrieved : kMOGap),
       m_pInstObject(nullptr) {
   storeMonads(monads, m_first, m_last, m_pMonads);
 }
 
 MatchedObject::MatchedObject(monad_m m)
-    : m_pSheaf(nullptr), m_pObjectBlock(nullptr), m_first(m), m_last(m), m_code(kMOEmpty),
+    : m_link{this, nullptr}, m_pSheaf(nullptr), m_pObjectBlock(nullptr), m_first(m), m_last(m),
+      m_code(kMOEmpty),
       m_pInstObject(nullptr) {}
 
 MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
-    : m_pSheaf(nullptr), m_pObjectBlock(block), m_first(object.first()), m_last(object.last()),
+    : m_link{this, nullptr}, m_pSheaf(nullptr), m_pObjectBlock(block), m_first(object.first()),
+      m_last(object.last()),
       m_code(static_cast<int64_t>(kMOFromInstObject) - object.getID_D()), m_pInstObject(&object) {
   if (!object.isSingleRange()) {
     m_pMonads.reset(new SetOfMonads());
@@ -147,7 +145,8 @@ MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
 }
 
 MatchedObject::MatchedObject(const MatchedObject& other)
-    : m_pSheaf(other.m_pSheaf != nullptr ? new Sheaf(*other.m_pSheaf) : nullptr),
+    : m_link{this, nullptr},
+      m_pSheaf(other.m_pSheaf != nullptr ? new Sheaf(*other.m_pSheaf) : nullptr),
       m_pObjectBlock(other.m_pObjectBlock), m_first(other.m_first), m_last(other.m_last),
       m_pMonads(other.m_pMonads ? new SetOfMonads(*other.m_pMonads) : nullptr),
       m_code(other.m_code),
@@ -158,7 +157,12 @@ MatchedObject::MatchedObject(const MatchedObject& other)
   try {
     for (int32_t i = 0; i < other.m_pValues->count; ++i) {
       if (other.m_pValues->held()[i]) {
-        setStrataValue(i, other.m_pValues->values()[i]);
+        const StrataValue& value = other.m_pValues->values()[i];
+        if (value.getKind() == kEVString && value.ownsNothing()) {
+          shareStrataValue(i, value);
+        } else {
+          setStrataValue(i, value);
+        }
       }
     }
   } catch (...) {
@@ -255,6 +259,16 @@ void MatchedObject::setStrataValue(int32_t index, const StrataValue& value) {
   m_pValues->held()[index] = true;
 }
 
+void MatchedObject::shareStrataValue(int32_t index, const StrataValue& value) {
+  if (value.getKind() != kEVString || !value.ownsNothing()) {
+    STRATOS_THROW(StratosException, kSource,
+                  "MatchedObject::shareStrataValue: the value owns what it holds.");
+  }
+  prepareSlot(index);
+  new (m_pValues->values() + index) StrataValue(StrataValue::SharedText(), &value.getString());
+  m_pValues->held()[index] = true;
+}
+
 StrataValue* MatchedObject::getStrataValue(int32_t index) const {
   if (index < 0) {
     return nullptr;
@@ -335,18 +349,12 @@ void MatchedObjectList::clear(bool delete_objects) {
     LList<MatchedObject>::clear();
     return;
   }
-  LListNode<MatchedObject>* node = head;
-  while (node != nullptr) {
-    LListNode<MatchedObject>* next = node->next;
-    delete node;
-    node = next;
-  }
   head = tail = nullptr;
 }
 
-Straw::Straw() : m_last(0) {}
+Straw::Straw() : m_link{this, nullptr}, m_last(0) {}
 
-Straw::Straw(const Straw& other) : m_last(other.m_last) {
+Straw::Straw(const Straw& other) : m_link{this, nullptr}, m_last(other.m_last) {
   for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
     m_list.append(new MatchedObject(*it.next()));
   }
@@ -392,7 +400,6 @@ bool Straw::keepRetrievedOnly() {
       kept_tail = node;
     } else {
       delete node->item;
-      delete node;
     }
     node = next;
   }
@@ -406,7 +413,8 @@ bool Straw::keepRetrievedOnly() {
 }
 
 void Straw::prepend(MatchedObject* mo) {
-  LListNode<MatchedObject>* node = new LListNode<MatchedObject>{mo, m_list.head};
+  LListNode<MatchedObject>* node = &mo->m_link;
+  node->next = m_list.head;
   m_list.head = node;
   if (m_list.tail == nullptr) {
     m_list.tail = node;
@@ -482,7 +490,6 @@ int32_t StrawList::keepRetrieved(StrawList& other) {
       ++appended;
     } else {
       delete node->item;
-      delete node;
     }
     node = next;
   }
@@ -514,7 +521,10 @@ Sheaf::Sheaf(const Sheaf& other) : m_plist(nullptr) {
 }
 
 // The straws go first; the object blocks they point to go with m_OBBVec after.
-Sheaf::~Sheaf() { delete m_plist; }
+Sheaf::~Sheaf() {
+  slab_pool::ReleaseBatch batch;
+  delete m_plist;
+}
 
 LListConstIterator<Straw> Sheaf::const_iterator() const {
   return m_plist != nullptr ? m_plist->const_iterator() : LListConstIterator<Straw>();

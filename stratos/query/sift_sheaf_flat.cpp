@@ -2,6 +2,7 @@
 // the matched objects of a sheaf, inner sheaves included, into one.
 #include <memory>
 
+#include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/query/sift_sheaf.h"
@@ -29,6 +30,7 @@ FlatStraw::FlatStraw(const std::string& object_type_name, Inst* inst, ObjectBloc
 
 FlatStraw::~FlatStraw() {
   if (m_pArena) {
+    slab_pool::ReleaseBatch batch;
     for (ArenaConstIterator it(sizeof(MatchedObject*), m_pArena.get()); it.hasNext();) {
       delete *static_cast<MatchedObject* const*>(it.next());
     }

@@ -121,6 +121,32 @@ thread_local ThreadEnd t_thread_end;
 
 void armThreadEnd() { t_thread_end.armed = true; }
 
+// The frees of the thread's batches not yet given back: count blocks of slab.
+struct PendingFrees {
+  int depth = 0;
+  Slab* slab = nullptr;
+  int64_t count = 0;
+};
+
+thread_local PendingFrees t_pending;
+
+// Gives slab back count blocks; frees it when they were its last in use.
+void giveBack(Slab* slab, int64_t count) {
+  if (slab->in_use.fetch_sub(count, std::memory_order_acq_rel) == count) {
+    freeSlab(slab);
+  }
+}
+
+void flushPending() {
+  if (t_pending.slab != nullptr) {
+    Slab* slab = t_pending.slab;
+    const int64_t count = t_pending.count;
+    t_pending.slab = nullptr;
+    t_pending.count = 0;
+    giveBack(slab, count);
+  }
+}
+
 // A slab to hand out from when the current one is full: the current one started
 // again, or a new one (the current one retired).
 Slab* slabFor() {
@@ -156,6 +182,10 @@ void* allocate(size_t size) {
 
 void release(void* block) noexcept { ::operator delete(block); }
 
+ReleaseBatch::ReleaseBatch() noexcept = default;
+
+ReleaseBatch::~ReleaseBatch() = default;
+
 #else
 
 void* allocate(size_t size) {
@@ -178,8 +208,22 @@ void release(void* block) noexcept {
     return;
   }
   Slab* slab = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~(kSlabSize - 1));
-  if (slab->in_use.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-    freeSlab(slab);
+  if (t_pending.depth == 0) {
+    giveBack(slab, 1);
+    return;
+  }
+  if (slab != t_pending.slab) {
+    flushPending();
+    t_pending.slab = slab;
+  }
+  ++t_pending.count;
+}
+
+ReleaseBatch::ReleaseBatch() noexcept { ++t_pending.depth; }
+
+ReleaseBatch::~ReleaseBatch() {
+  if (--t_pending.depth == 0) {
+    flushPending();
   }
 }
 

@@ -29,6 +29,20 @@ void* allocate(size_t size);
 // Frees a block that allocate gave; null is ignored.
 void release(void* block) noexcept;
 
+// While one lives on a thread, the blocks that thread frees are counted per slab
+// and given back to their slab together, one count for a run of blocks of the same
+// slab, when the slab changes and when the outermost batch ends: deleting a large
+// result frees its blocks mostly in the order they were cut, and each free
+// otherwise pays an atomic step of its own. Batches nest. A slab stays at least
+// until the batch that holds its frees ends.
+class ReleaseBatch {
+ public:
+  ReleaseBatch() noexcept;
+  ~ReleaseBatch();
+  ReleaseBatch(const ReleaseBatch&) = delete;
+  ReleaseBatch& operator=(const ReleaseBatch&) = delete;
+};
+
 }  // namespace slab_pool
 
 #endif  // SIFT_SLAB_POOL_H_

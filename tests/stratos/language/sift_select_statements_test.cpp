@@ -16,6 +16,7 @@
 #include "retrieval_testing.h"
 #include "sift_script_testing.h"
 #include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_result.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_output.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // A keyed database built by the words fixture.
-class WordsScript : public ::testing::TestWithParam<std::string> {
+class WordsDatabase : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db.createDatabase(path, queryTestKey())) << db.errorMessage();
@@ -37,7 +38,72 @@ class WordsScript : public ::testing::TestWithParam<std::string> {
   SiftExecEnv env{&db, nullptr};
 };
 
+class WordsScript : public WordsDatabase, public ::testing::WithParamInterface<std::string> {};
+
+// The first values of the matched objects of each straw of sheaf, a straw's by " ",
+// straws by "|".
+std::string firstValues(const Sheaf& sheaf) {
+  std::string text;
+  for (LListConstIterator<Straw> straws = sheaf.const_iterator(); straws.hasNext();) {
+    std::string straw;
+    for (LListConstIterator<MatchedObject> mos = straws.next()->const_iterator(); mos.hasNext();) {
+      straw += (straw.empty() ? "" : " ") + mos.next()->getFeatureAsString(0);
+    }
+    text += (text.empty() ? "" : "|") + straw;
+  }
+  return text;
+}
+
+// The words of each phrase (one per straw) by firstValues, phrases by "; ".
+std::string wordsOfPhrases(const Sheaf& sheaf) {
+  std::string text;
+  for (LListConstIterator<Straw> straws = sheaf.const_iterator(); straws.hasNext();) {
+    const MatchedObject& phrase = *straws.next()->const_iterator().next();
+    text += (text.empty() ? "" : "; ") + firstValues(*phrase.getSheaf());
+  }
+  return text;
+}
+
 }  // namespace
+
+// A string from a string set is read where the fetch keeps it, by the matched object
+// and by its copies: a result taken from its statement, a copy of a matched object
+// and the flattened result still read it after the statement, its query tree and its
+// fetched objects are gone.
+TEST_F(WordsDatabase, StringSetValuesOutliveTheStatementThatFetchedThem) {
+  bool compiler_ok = false;
+  ASSERT_TRUE(siftExecuteString(&env,
+                                "SELECT ALL OBJECTS WHERE [phrase kind=PP [word GET lemma, "
+                                "surface]] GO",
+                                compiler_ok, false, false, nullptr));
+  ASSERT_TRUE(compiler_ok);
+  std::unique_ptr<SiftResult> result(env.m_pStatement->getResult());
+  env.m_pStatement->setOwnsResult(false);
+  env.m_pStatement.reset();
+  ASSERT_NE(result->getSheaf(), nullptr);
+  const std::string lemmas = "in|principium; apud|deus; in|pars|tres";
+  EXPECT_EQ(wordsOfPhrases(*result->getSheaf()), lemmas);
+
+  std::unique_ptr<MatchedObject> copy(
+      new MatchedObject(*result->getSheaf()->const_iterator().next()->const_iterator().next()));
+  std::unique_ptr<Sheaf> inner_copy(new Sheaf(*copy->getSheaf()));
+  copy.reset();
+  EXPECT_EQ(firstValues(*inner_copy), "in|principium");
+
+  ASSERT_TRUE(result->flattenSheaf(FlatObjectTypes()));
+  std::string flat;
+  for (FlatSheafConstIterator straws = result->getFlatSheaf()->const_iterator();
+       straws.hasNext();) {
+    const FlatStraw* straw = straws.next();
+    if (straw->getObjectTypeName() != "word") continue;
+    for (FlatStrawConstIterator mo = straw->const_iterator(); mo.hasNext();) {
+      const MatchedObject* word = mo.next();
+      flat += word->getFeatureAsString(0) + "/" + word->getFeatureAsString(1) + " ";
+    }
+  }
+  EXPECT_EQ(flat, "in/In principium/principio apud/apud deus/Deum in/in pars/partes tres/tres ");
+  EXPECT_EQ(firstValues(*inner_copy), "in|principium");
+}
 
 TEST_P(WordsScript, GivesItsOutput) {
   sift_script::check(std::string(SIFT_SELECT_SCRIPT_DIR) + "/" + GetParam() + ".sift", env,

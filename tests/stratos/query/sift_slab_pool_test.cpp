@@ -102,4 +102,48 @@ TEST(SlabPool, MadeAndDroppedInTurnAndTheLimits) {
   EXPECT_THROW(slab_pool::allocate(slab_pool::kLargestBlock + 1), std::bad_alloc);
 }
 
+// Blocks made and each freed before the next stay within one slab or two, as long
+// as every block freed before has been given back to its slab.
+void expectMadeAndDroppedInPlace() {
+  std::set<uintptr_t> slabs;
+  for (int i = 0; i < 100000; ++i) {
+    void* block = slab_pool::allocate(64);
+    std::memset(block, 1, 64);
+    slabs.insert(reinterpret_cast<uintptr_t>(block) & ~uintptr_t{kSlabSize - 1});
+    slab_pool::release(block);
+  }
+  EXPECT_LE(slabs.size(), 2u);
+}
+
+TEST(SlabPool, FreesOfABatchGoBackWhenTheOutermostEnds) {
+  std::mt19937 random(11);
+  std::vector<Block> blocks = allocateMany(20000, random);
+  std::vector<void*> theirs;
+  std::thread other([&] {
+    for (int i = 0; i < 1000; ++i) theirs.push_back(slab_pool::allocate(48));
+  });
+  other.join();
+  std::shuffle(blocks.begin(), blocks.end(), random);
+  const size_t half = blocks.size() / 2;
+  {
+    slab_pool::ReleaseBatch outer;
+    {
+      slab_pool::ReleaseBatch inner;
+      for (size_t i = 0; i < half; ++i) slab_pool::release(blocks[i].start);
+      for (void* block : theirs) slab_pool::release(block);
+    }
+    // Made while frees wait: apart from the blocks still in use.
+    std::vector<Block> more = allocateMany(5000, random);
+    expectIntact(more);
+    for (size_t i = half; i < blocks.size(); ++i) {
+      const Block& block = blocks[i];
+      ASSERT_EQ(std::count(block.start, block.start + block.size, block.start[0]),
+                static_cast<std::ptrdiff_t>(block.size));
+    }
+    for (size_t i = half; i < blocks.size(); ++i) slab_pool::release(blocks[i].start);
+    for (const Block& block : more) slab_pool::release(block.start);
+  }
+  expectMadeAndDroppedInPlace();
+}
+
 }  // namespace

@@ -621,6 +621,14 @@ class ObjectBlockBase : public QueryNode {
   int32_t getEnclosingElement() const { return m_enclosing_element; }
   void setEnclosingElement(int32_t node_number) { m_enclosing_element = node_number; }
 
+  // Texts that the values of matched objects of this block read where they are,
+  // kept as long as the block (a result copy, which the matched objects need
+  // anyway). Whether the store with this id is the one kept last.
+  bool keepsTexts(const void* id) const {
+    return !m_kept_texts.empty() && m_kept_texts.back().get() == id;
+  }
+  void keepTexts(std::shared_ptr<const void> texts) { m_kept_texts.push_back(std::move(texts)); }
+
  protected:
   // The retrieved-feature map that addFeatureRequestFor fills; null for a block that
   // retrieves nothing itself (the result copies, the base part alone).
@@ -638,6 +646,7 @@ class ObjectBlockBase : public QueryNode {
   std::unique_ptr<std::string> m_pMark;
   int32_t m_enclosing_element;
   int32_t m_largest_object_length;
+  std::vector<std::shared_ptr<const void>> m_kept_texts;
 };
 
 // An object block of the query.

@@ -6,7 +6,10 @@
 //
 // Ownership runs down: a sheaf owns its straws, a straw its matched objects, a
 // matched object its inner sheaf, its monad set and its values (held in place in one
-// block, one slot per feature its block asks for). The top sheaf also
+// block, one slot per feature its block asks for). A matched object carries the node
+// that links it into its straw, and a straw the node that links it into its straw
+// list, so that neither list allocates nodes of its own: an item is in at most one
+// list at a time. The top sheaf also
 // owns the copies of the query's object blocks that every matched object below it
 // points to, and frees them after the straws. None of these classes is polymorphic.
 #ifndef SIFT_SHEAF_H_
@@ -48,6 +51,37 @@ enum eMatchedObjectCode : int32_t {
   kMOGapFocus = -4,       // a gap block, retrieved as focus
   kMOFromInstObject = -5  // -5 - id_d: an object read from an InstObject
 };
+
+class MatchedObject;
+class Straw;
+
+// The node of a matched object, held in the object itself (item is the object).
+template <>
+struct LListNode<MatchedObject> {
+  MatchedObject* item;
+  LListNode* next;
+
+  static void* operator new(size_t size) = delete;
+};
+
+// The node of a straw, held in the straw itself (item is the straw).
+template <>
+struct LListNode<Straw> {
+  Straw* item;
+  LListNode* next;
+
+  static void* operator new(size_t size) = delete;
+};
+
+// The lists of matched objects and of straws link the nodes their items hold.
+template <>
+inline void LList<MatchedObject>::append(MatchedObject* item);
+template <>
+inline void LList<MatchedObject>::clear();
+template <>
+inline void LList<Straw>::append(Straw* item);
+template <>
+inline void LList<Straw>::clear();
 
 class MatchedObject {
  public:
@@ -104,6 +138,10 @@ class MatchedObject {
   void addStrataValue(int32_t index, StrataValue* value);
   // The same with a copy of value, made in its slot; value stays the caller's.
   void setStrataValue(int32_t index, const StrataValue& value);
+  // The same for a string value that reads its text where it is (a value with
+  // ownsNothing()); the slot reads it there too. REQUIRES: the block keeps the text
+  // (ObjectBlockBase::keepTexts), since copies of the matched object share it as well.
+  void shareStrataValue(int32_t index, const StrataValue& value);
   // The value in slot index; null when there is none or index is out of range.
   StrataValue* getStrataValue(int32_t index) const;
   // An object with values (value slots or an InstObject), not a gap.
@@ -127,6 +165,10 @@ class MatchedObject {
   // The slots: a count, then the values in place, then whether each slot holds one.
   struct ValueSlots;
 
+  friend class LList<MatchedObject>;
+  friend class Straw;
+
+  LListNode<MatchedObject> m_link;  // {this, the next in its straw}
   Sheaf* m_pSheaf;                  // owned; may be null
   ObjectBlockBase* m_pObjectBlock;  // not owned; null for an empty match
   monad_m m_first;
@@ -144,19 +186,11 @@ class MatchedObject {
   };
 };
 
-template <>
-struct LListNode<MatchedObject> {
-  MatchedObject* item;
-  LListNode* next;
-
-  static void* operator new(size_t size);
-  static void operator delete(void* block) noexcept;
-};
-
 // The matched objects of a straw; owned unless the list is cleared without them.
 class MatchedObjectList : public LList<MatchedObject> {
  public:
-  // Frees the list nodes, and the matched objects when delete_objects.
+  // Empties the list, deleting the matched objects when delete_objects; otherwise
+  // they are the caller's.
   void clear(bool delete_objects);
 };
 
@@ -194,17 +228,11 @@ class Straw {
   void flattenInto(FlatSheaf* flat);
 
  private:
+  friend class LList<Straw>;
+
+  LListNode<Straw> m_link;  // {this, the next in its straw list}
   monad_m m_last;
   MatchedObjectList m_list;
-};
-
-template <>
-struct LListNode<Straw> {
-  Straw* item;
-  LListNode* next;
-
-  static void* operator new(size_t size);
-  static void operator delete(void* block) noexcept;
 };
 
 // A list of straws that owns them.
@@ -229,6 +257,52 @@ class StrawList : public LList<Straw> {
   // gets a copy of straw as its only straw.
   void prependToEach(const Straw& straw);
 };
+
+template <>
+inline void LList<MatchedObject>::append(MatchedObject* item) {
+  LListNode<MatchedObject>* node = &item->m_link;
+  node->next = nullptr;
+  if (tail == nullptr) {
+    head = node;
+  } else {
+    tail->next = node;
+  }
+  tail = node;
+}
+
+template <>
+inline void LList<MatchedObject>::clear() {
+  LListNode<MatchedObject>* node = head;
+  head = tail = nullptr;
+  while (node != nullptr) {
+    LListNode<MatchedObject>* next = node->next;
+    delete node->item;
+    node = next;
+  }
+}
+
+template <>
+inline void LList<Straw>::append(Straw* item) {
+  LListNode<Straw>* node = &item->m_link;
+  node->next = nullptr;
+  if (tail == nullptr) {
+    head = node;
+  } else {
+    tail->next = node;
+  }
+  tail = node;
+}
+
+template <>
+inline void LList<Straw>::clear() {
+  LListNode<Straw>* node = head;
+  head = tail = nullptr;
+  while (node != nullptr) {
+    LListNode<Straw>* next = node->next;
+    delete node->item;
+    node = next;
+  }
+}
 
 class Sheaf {
  public:

@@ -261,16 +261,25 @@ class InstData {
   // A copy of text kept as long as the body, for values that share it
   // (StrataValue::SharedText); the address stays valid.
   const std::string* keepText(const std::string& text) {
-    m_texts.push_back(text);
-    return &m_texts.back();
+    if (!m_texts) {
+      m_texts = std::make_shared<std::deque<std::string>>();
+    }
+    m_texts->push_back(text);
+    return &m_texts->back();
   }
+  // The texts keepText kept (null when none): whoever holds on to them can share
+  // them beyond the body.
+  std::shared_ptr<const void> getKeptTexts() const { return m_texts; }
+  const void* keptTextsId() const { return m_texts.get(); }
 
  private:
   [[noreturn]] static void throwFrozen();
   void widenBounds(monad_m first, monad_m last);
 
   std::vector<std::string> m_feature_names;
-  std::deque<std::string> m_texts;  // destroyed after the objects that share them
+  // Destroyed after the objects that share them; may live on with whoever else
+  // holds them.
+  std::shared_ptr<std::deque<std::string>> m_texts;
   SkipList m_skip_list;
   bool m_keep_alive;
   monad_m m_smallest_first;
