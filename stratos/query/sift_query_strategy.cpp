@@ -474,7 +474,8 @@ FastSetOfMonads objectsAround(const Inst& inst, int32_t max_length) {
 }
 
 // Innermost first: each level fills a fresh set with the monads around what it
-// found and adds it to its caller's.
+// found and adds it to its caller's. The top level's set is read by no one, and is
+// left empty.
 struct InnermostFetch {
   SiftExecEnv* env;
   const PrequeryMap& map;
@@ -482,6 +483,8 @@ struct InnermostFetch {
   // The monads around the objects of a fetch, by its objects and the gap width;
   // blocks fetched together share them.
   std::map<std::pair<const InstData*, int32_t>, FastSetOfMonads> around_objects;
+  // How many object blocks the level being fetched lies in.
+  int32_t depth = 0;
 
   bool blocks(Blocks& blocks, FastSetOfMonads& X, int32_t max_length) {
     if (!fetchSiblingsTogether(env, blocks, kInnermostFirst, false, [&](const ObjectBlock& block) {
@@ -552,7 +555,10 @@ struct InnermostFetch {
       }
     } else {
       FastSetOfMonads inner;
-      if (!blocks(*block.getInnerBlocks(), inner, max_length)) {
+      ++depth;
+      const bool fetched = blocks(*block.getInnerBlocks(), inner, max_length);
+      --depth;
+      if (!fetched) {
         return false;
       }
       if (inner.isEmpty()) {
@@ -567,6 +573,9 @@ struct InnermostFetch {
       if (!block.computeInst(env, SetOfMonads(around), &overlap, map)) {
         return false;
       }
+    }
+    if (depth == 0) {
+      return true;
     }
     const auto key = std::make_pair(block.getInst()->getData(), max_length);
     auto found = around_objects.find(key);

@@ -181,8 +181,9 @@ class Topograph {
   // Fetches every object block's objects: one database fetch per distinct pre-query
   // string at most, blocks of one context that differ only in their constraints
   // fetched together. X is the context set: the substrate under kOutsideIn, empty
-  // under kInnermostFirst (where it is filled with the monads found). False when a
-  // fetch failed; the database keeps its error text.
+  // under kInnermostFirst (where it stays empty: the monads found are gathered for
+  // the blocks around them, and the top level has none). False when a fetch failed;
+  // the database keeps its error text.
   bool aggregateQuery(SiftExecEnv* env, FastSetOfMonads& X, const SetOfMonads& substrate,
                       eAggregateStrategy strategy);
   // Appends to vec, in query order, a copy of every object block and a proxy block
