@@ -548,6 +548,23 @@ void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
   }
 }
 
+// The object block of a plain element whose matches at a monad are exactly the
+// objects starting there that meet its conditions, without a start-monad iterator to
+// find the monads first: its objects fetched already, related to the context by
+// part_of or starts_in (whose candidates lie in the context from the monad asked for
+// on, where an overlapping block's reach back before it). Null for any other
+// element.
+ObjectBlock* triedAtEveryMonad(BlockString2& element) {
+  ObjectBlock* block = plainObjectBlockOf(element);
+  if (block == nullptr || block->getInst() == nullptr) {
+    return nullptr;
+  }
+  const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
+  const bool related_from_here =
+      clause.getOperation() == kPartOf || clause.getOperation() == kStartsIn;
+  return related_from_here && clause.getMonadSetName() == "monads" ? block : nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Where the rest of a sequence after a power block matches
 //
@@ -767,6 +784,8 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
     // walk is linear, and keeping where the rest matches only costs.
     RestStarts* rest =
         power && high - low >= kNarrowPowerBlock ? RestStartsScope::find(env, next) : nullptr;
+    ObjectBlock* const direct =
+        power && high - low < kNarrowPowerBlock ? triedAtEveryMonad(*next) : nullptr;
     const size_t level = matches.levels.size() - 1;
     const size_t end = pieces.size();
     for (size_t i = begin; i < end; ++i) {
@@ -795,6 +814,13 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
             return true;
           }
           matchPieces(env, U, Su, *start, max_range, *next, i, pieces);
+        }
+        continue;
+      }
+      if (direct != nullptr) {
+        // Every monad of the few: where no object starts, none matches.
+        for (int64_t start = from; start <= to; ++start) {
+          matchPieces(env, U, Su, static_cast<monad_m>(start), max_range, *next, i, pieces);
         }
         continue;
       }
