@@ -438,8 +438,12 @@ std::vector<FTerm*> FFeatures::getTerms() const {
 // written order, so that a bracketed tree's comparisons come in its factor's place.
 // The chains lead from the item written last to the one before it: walking them
 // pushes in just that order.
-std::vector<FeatureComparison*> FFeatures::getComparisons() const {
-  std::vector<FeatureComparison*> comparisons;
+const std::vector<FeatureComparison*>& FFeatures::getComparisons() const {
+  if (m_comparisons_known) {
+    return m_comparisons;
+  }
+  std::vector<FeatureComparison*>& comparisons = m_comparisons;
+  comparisons.clear();  // what a walk that ran out of memory left
   std::vector<FFactor*> stack;
   auto pushFactors = [&stack](const FFeatures* tree) {
     for (const FFeatures* node = tree; node != nullptr; node = node->getLeft()) {
@@ -461,6 +465,7 @@ std::vector<FeatureComparison*> FFeatures::getComparisons() const {
       comparisons.push_back(factor->getComparison());
     }
   }
+  m_comparisons_known = true;
   return comparisons;
 }
 

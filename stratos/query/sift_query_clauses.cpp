@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sift_object.h"
+#include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
@@ -33,6 +34,18 @@ FeatureInfo unresolvedRecord(const std::string& name, const std::string& paramet
 }
 
 }  // namespace
+
+void* PooledNode::operator new(size_t size) {
+  return size <= slab_pool::kLargestBlock ? slab_pool::allocate(size) : ::operator new(size);
+}
+
+void PooledNode::operator delete(void* block, size_t size) noexcept {
+  if (size <= slab_pool::kLargestBlock) {
+    slab_pool::release(block);
+  } else {
+    ::operator delete(block);
+  }
+}
 
 // ---- Written monad sets ----
 

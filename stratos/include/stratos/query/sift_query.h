@@ -88,7 +88,7 @@ enum eQueryNodeKind : int32_t {
 // The plain base of the numbered nodes. The weed stage registers a node with
 // SiftExecEnv::addNode, which stores the node's index in the table here; the
 // number is valid only for the statement being compiled.
-class QueryNode {
+class QueryNode : public PooledNode {
  public:
   explicit QueryNode(eQueryNodeKind kind) : m_node_number(0), m_node_kind(kind) {}
 
@@ -138,7 +138,7 @@ typedef std::vector<const MatchedObject*> ObjRefCombination;
 // ---- Block structure ----
 
 // The root of a query tree.
-class Topograph {
+class Topograph : public PooledNode {
  public:
   explicit Topograph(Blocks* blocks);
   virtual ~Topograph();
@@ -196,7 +196,7 @@ class Topograph {
 };
 
 // RANGE(start, end) of a Blocks; RANGE(n) is (0, n).
-class UsingRange {
+class UsingRange : public PooledNode {
  public:
   UsingRange(monad_m start, monad_m end) : m_start(start), m_end(end) {}
   virtual ~UsingRange();
@@ -211,7 +211,7 @@ class UsingRange {
 
 // One member of an unordered group; the node of the member written last heads a
 // chain back to the member written first.
-class ObjectBlockList {
+class ObjectBlockList : public PooledNode {
  public:
   ObjectBlockList(ObjectBlockList* previous, ObjectBlock* object_block);
   ~ObjectBlockList();
@@ -231,7 +231,7 @@ class ObjectBlockList {
 };
 
 // UNORDEREDGROUP of object blocks.
-class UnorderedGroup {
+class UnorderedGroup : public PooledNode {
  public:
   explicit UnorderedGroup(ObjectBlockList* list);
   ~UnorderedGroup();
@@ -264,7 +264,7 @@ class BlockVisitor {
 };
 
 // A block string or an unordered group, and an optional RANGE.
-class Blocks {
+class Blocks : public PooledNode {
  public:
   // range may be null.
   Blocks(BlockString* block_string, UsingRange* range);
@@ -291,7 +291,7 @@ class Blocks {
 class BlockString2;
 
 // One alternative of an OR construct; alternative leads to the next one written.
-class BlockString {
+class BlockString : public PooledNode {
  public:
   explicit BlockString(BlockString2* sequence);
   BlockString(BlockString2* sequence, BlockString* alternative);
@@ -399,7 +399,7 @@ class BlockString2 : public QueryNode {
 class BlockString0;
 
 // An element with or without '*'.
-class BlockString1 {
+class BlockString1 : public PooledNode {
  public:
   explicit BlockString1(BlockString0* block_string0);
   // star_set is the written set after '*'; the parser gives a bare '*' the single
@@ -431,7 +431,7 @@ class BlockString1 {
 };
 
 // A block or a bracketed block string.
-class BlockString0 {
+class BlockString0 : public PooledNode {
  public:
   explicit BlockString0(Block* block);
   explicit BlockString0(BlockString* bracketed);
@@ -485,7 +485,7 @@ class Block : public ByMonads {
 };
 
 // A gap block (keyword gap).
-class GapBlock {
+class GapBlock : public PooledNode {
  public:
   // mark may be null (none written); inner may be null.
   GapBlock(eRetrieval retrieval, std::string* mark, Blocks* inner);
@@ -516,7 +516,7 @@ class OptGapBlock : public GapBlock {
 };
 
 // The power block (two dots) with its limits; the weed stage requires low <= high.
-class Power {
+class Power : public PooledNode {
  public:
   // The limits (0, limit).
   explicit Power(monad_m limit) : m_low(0), m_high(limit) {}
@@ -532,7 +532,7 @@ class Power {
 };
 
 // Which set of monads of an object is related to the search space, and how.
-class MonadSetRelationClause {
+class MonadSetRelationClause : public PooledNode {
  public:
   // Keeps a lower-cased copy of the name and deletes the string handed over.
   MonadSetRelationClause(eMonadSetRelationOperation operation, std::string* monad_set_name,
@@ -778,8 +778,9 @@ class FFeatures : public QueryNode {
   FFeatures* getLeft() const { return m_left; }
   // The terms of this OR, in written order (this node's own term last).
   std::vector<FTerm*> getTerms() const;
-  // Every comparison of the tree, brackets included, in written order.
-  std::vector<FeatureComparison*> getComparisons() const;
+  // Every comparison of the tree, brackets included, in written order. Collected on
+  // first use: the tree does not change once parsed.
+  const std::vector<FeatureComparison*>& getComparisons() const;
 
   // The stages of the comparisons in written order; constraint_node is the node
   // number of the top FFeatures of the object block (0 outside a query tree).
@@ -830,10 +831,12 @@ class FFeatures : public QueryNode {
   std::list<BlockString2*> m_declaring_elements;
   std::vector<int32_t> m_declaring_blocks;
   std::vector<bool> m_declaring_bitmap;
+  mutable std::vector<FeatureComparison*> m_comparisons;  // not owned; see getComparisons
+  mutable bool m_comparisons_known = false;
 };
 
 // An AND of factors; left leads to the factors written before this one.
-class FTerm {
+class FTerm : public PooledNode {
  public:
   explicit FTerm(FFactor* factor);
   FTerm(FTerm* left, FFactor* factor);
@@ -852,7 +855,7 @@ class FTerm {
 };
 
 // NOT factor, a bracketed constraint, or a comparison.
-class FFactor {
+class FFactor : public PooledNode {
  public:
   explicit FFactor(FFactor* negated);
   explicit FFactor(FFeatures* bracketed);
@@ -874,7 +877,7 @@ class FFactor {
 
 // One comparison of a feature of the enclosing object block with a value, a list of
 // enumeration constants or a list of integers.
-class FeatureComparison {
+class FeatureComparison : public PooledNode {
  public:
   // A null parameter becomes the empty text.
   FeatureComparison(std::string* feature_name, std::string* parameter, eComparisonOp op,
@@ -980,7 +983,7 @@ class FeatureComparison {
 };
 
 // The right-hand side of a comparison.
-class Value {
+class Value : public PooledNode {
  public:
   explicit Value(int32_t integer);
   // kValEnumConst or kValString; another kind throws StratosException (and frees
@@ -1034,7 +1037,7 @@ class Value {
 
 // ref.feature or ref.feature(parameter): a feature of the object that an earlier or
 // enclosing block declared AS ref matched.
-class ObjectReferenceUsage {
+class ObjectReferenceUsage : public PooledNode {
  public:
   // A null parameter becomes the empty text.
   ObjectReferenceUsage(std::string* reference, std::string* feature_name, std::string* parameter);

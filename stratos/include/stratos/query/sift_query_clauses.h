@@ -13,6 +13,7 @@
 #ifndef SIFT_QUERY_CLAUSES_H_
 #define SIFT_QUERY_CLAUSES_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -28,6 +29,15 @@
 
 class InstObject;
 class MatchedObject;
+
+// A base of the classes of the query tree and its clauses: their objects come from
+// the slab pool (sift_slab_pool.h). A statement makes a few dozen of them and frees
+// them all when it goes, a pattern the general heap serves poorly.
+struct PooledNode {
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
+};
+
 class SiftExecEnv;
 class SiftObject;
 class StrataValue;
@@ -42,7 +52,7 @@ class StrataValue;
 // sort, never a walk over the set per range. The ranges come back sorted.
 void addRangesInOrder(std::vector<std::pair<monad_m, monad_m>>& ranges, SetOfMonads& out);
 
-class SiftMonadSetElement {
+class SiftMonadSetElement : public PooledNode {
  public:
   SiftMonadSetElement(monad_m first, monad_m last, SiftMonadSetElement* next, bool is_head);
   SiftMonadSetElement(monad_m monad, SiftMonadSetElement* next, bool is_head);
@@ -83,7 +93,7 @@ class SiftMonadSetElement {
 };
 
 // The part of a class that carries a written monad set.
-class ByMonads {
+class ByMonads : public PooledNode {
  public:
   // elements may be null (no written set).
   explicit ByMonads(SiftMonadSetElement* elements);
@@ -115,7 +125,7 @@ class ByMonads {
 
 // One item of the parser's GET feature list; a chain, newest item first, that owns
 // its rest.
-class FeatureListItem {
+class FeatureListItem : public PooledNode {
  public:
   // parameter may be null (none written).
   FeatureListItem(std::string* name, std::string* parameter, FeatureListItem* next);
@@ -140,7 +150,7 @@ class FeatureListItem {
 // written first) that own their rest. The symbol stage resolves a request against
 // the object type, the type stage gives it a result column type; its index numbers
 // it in its chain, its object index places it among the retrieved features.
-class FeatureRequest {
+class FeatureRequest : public PooledNode {
  public:
   // The object index before the request is registered with a retrieved-object
   // description.
