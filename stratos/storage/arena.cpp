@@ -38,13 +38,87 @@ void preferLargePages(void* data, size_t size) {
 #endif
 }
 
-ArenaChunk::ArenaChunk(int32_t chunk_size)
-    : next(nullptr),
-      used(0),
-      data(new unsigned char[static_cast<size_t>(chunk_size)]),
-      size(chunk_size) {}
+namespace {
 
-ArenaChunk::~ArenaChunk() { delete[] data; }
+#if defined(__SANITIZE_ADDRESS__)
+#define ARENA_FRESH_CHUNKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARENA_FRESH_CHUNKS 1
+#endif
+#endif
+
+#ifndef ARENA_FRESH_CHUNKS
+
+// The data of the chunks a thread keeps. Trivially destructible, so that it stays
+// usable until the thread ends; its closer frees what it holds when the thread's
+// objects go, after which nothing more is kept.
+struct KeptChunks {
+  unsigned char* data[kKeptArenaChunks];
+  int count;
+  bool closed;
+};
+
+thread_local KeptChunks t_kept_chunks;
+
+struct KeptChunksCloser {
+  ~KeptChunksCloser() {
+    KeptChunks& kept = t_kept_chunks;
+    while (kept.count > 0) {
+      delete[] kept.data[--kept.count];
+    }
+    kept.closed = true;
+  }
+  // Touched when a chunk is first kept, so that the thread runs the destructor.
+  void arm() { armed = true; }
+  bool armed = false;
+};
+
+thread_local KeptChunksCloser t_kept_chunks_closer;
+
+#endif
+
+// The data for a chunk of size bytes: a kept chunk's when there is one of that
+// size (reused is then set), fresh memory otherwise.
+unsigned char* chunkData(int32_t size, bool& reused) {
+  reused = false;
+#ifndef ARENA_FRESH_CHUNKS
+  if (size == kDefaultArenaChunkSize) {
+    KeptChunks& kept = t_kept_chunks;
+    if (kept.count > 0) {
+      reused = true;
+      return kept.data[--kept.count];
+    }
+  }
+#endif
+  return new unsigned char[static_cast<size_t>(size)];
+}
+
+// Keeps the data of a chunk of size bytes for a later chunk, or frees it.
+void releaseChunkData(unsigned char* data, int32_t size) {
+#ifndef ARENA_FRESH_CHUNKS
+  if (size == kDefaultArenaChunkSize) {
+    KeptChunks& kept = t_kept_chunks;
+    if (!kept.closed && kept.count < kKeptArenaChunks) {
+      t_kept_chunks_closer.arm();
+      kept.data[kept.count++] = data;
+      return;
+    }
+  }
+#else
+  (void)size;
+#endif
+  delete[] data;
+}
+
+}  // namespace
+
+ArenaChunk::ArenaChunk(int32_t chunk_size)
+    : next(nullptr), used(0), data(nullptr), size(chunk_size), reused(false) {
+  data = chunkData(chunk_size, reused);
+}
+
+ArenaChunk::~ArenaChunk() { releaseChunkData(data, size); }
 
 Arena::Arena(int32_t chunk_size) : m_current(nullptr), m_first(nullptr), m_chunk_size(chunk_size) {
   if (chunk_size < 1) {
@@ -80,7 +154,7 @@ void Arena::addChunkOfSize(int32_t size) {
   // A chunk of the usual size follows a full one and will most likely be filled
   // too; an arena that never grows (most of them) keeps faulting in only what it
   // uses, and an over-large chunk is left to what its one request writes.
-  if (size == m_chunk_size) {
+  if (size == m_chunk_size && !chunk->reused) {
     prefaultPages(chunk->data, static_cast<size_t>(size));
   }
   m_current->next = chunk;

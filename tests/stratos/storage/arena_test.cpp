@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -122,6 +124,55 @@ TEST(Arena, RejectsBadAlignments) {
   EXPECT_THAT(thrownText([&] { arena.allocateAligned(-2, 8); }),
               IsThrowText("StratosException", "arena", "negative size = -2"));
   EXPECT_EQ(chunks(arena), (Chunks{{32, 1}}));
+}
+
+// Chunks of the default size leave their memory to the thread's next chunks: an
+// arena never gets memory that a live arena uses, whether the other went, was
+// cleared, or was let go on another thread, and however many went at once.
+TEST(Arena, LiveArenasNeverShareTheirChunks) {
+  constexpr int32_t kChunk = kDefaultArenaChunkSize;
+  const auto fill = [](Arena& arena, int count, unsigned char byte) {
+    std::vector<unsigned char*> blocks;
+    for (int i = 0; i < count; ++i) {
+      blocks.push_back(static_cast<unsigned char*>(arena.allocate(kChunk)));
+      std::memset(blocks.back(), byte, kChunk);
+    }
+    return blocks;
+  };
+  const auto holds = [](const std::vector<unsigned char*>& blocks, unsigned char byte) {
+    for (const unsigned char* block : blocks) {
+      for (int32_t i = 0; i < kChunk; i += 512) {
+        if (block[i] != byte || block[i + 511] != byte) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  {
+    Arena gone;
+    fill(gone, kKeptArenaChunks + 4, 1);
+  }
+  std::unique_ptr<Arena> a(new Arena);
+  std::unique_ptr<Arena> b(new Arena);
+  const std::vector<unsigned char*> in_a = fill(*a, 40, 2);
+  const std::vector<unsigned char*> in_b = fill(*b, 40, 3);
+  EXPECT_TRUE(holds(in_a, 2));
+  a->clear();
+  Arena c;
+  const std::vector<unsigned char*> in_c = fill(c, 40, 4);
+  const std::vector<unsigned char*> in_a_left = fill(*a, 1, 5);
+  EXPECT_TRUE(holds(in_b, 3));
+  std::thread([&] {
+    b.reset();
+    Arena d;
+    fill(d, 8, 6);
+  }).join();
+  Arena e;
+  const std::vector<unsigned char*> in_e = fill(e, 40, 7);
+  EXPECT_TRUE(holds(in_c, 4));
+  EXPECT_TRUE(holds(in_a_left, 5));
+  EXPECT_TRUE(holds(in_e, 7));
 }
 
 TEST(ArenaConstIterator, WalksRecordsAcrossChunks) {

@@ -24,6 +24,12 @@ void preferLargePages(void* data, size_t size);
 // The chunk size the library uses wherever it makes an arena.
 constexpr int32_t kDefaultArenaChunkSize = 0x80000;
 
+// One chunk of an arena. The data of a chunk of kDefaultArenaChunkSize goes, when
+// the chunk does, to a few kept by its thread for the next such chunks, whose pages
+// are then present already: a query fills its arenas with tens of megabytes and the
+// next one would otherwise fault all of that in afresh. At most kKeptArenaChunks
+// are kept per thread; none under AddressSanitizer, which then sees each chunk's
+// lifetime.
 struct ArenaChunk {
   explicit ArenaChunk(int32_t size);
   ~ArenaChunk();
@@ -34,7 +40,10 @@ struct ArenaChunk {
   int32_t used;
   unsigned char* data;
   int32_t size;
+  bool reused;  // the data was a kept chunk's, its pages written before
 };
+
+constexpr int kKeptArenaChunks = 64;
 
 class Arena {
  public:
