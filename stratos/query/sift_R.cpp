@@ -20,7 +20,9 @@
 #include "stratos/query/sift_R.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <list>
 #include <map>
 #include <set>
 #include <vector>
@@ -130,7 +132,7 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
   }
   const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
   SiftObject& map = *block->getSiftObject();
-  FFeatures* constraints = block->getFeatureConstraints();
+  FFeatures* constraints = block->getConstraintsToTest();
   // Constraints without object references are tested on the object's own values;
   // the map is set only where something reads it: such references, or those of
   // blocks inside this one to the object it declares.
@@ -1089,8 +1091,17 @@ Sheaf* R_blocks(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, B
 bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,
                  const eMonadSetRelationOperation* operation_override,
                  const std::string& constraints, StrataFFeatures* restriction,
-                 std::unique_ptr<Inst>& result) {
+                 std::unique_ptr<Inst>& result, int32_t feature_count) {
   SiftObject& map = *object_block->getSiftObject();
+  std::list<FeatureInfo> some;
+  const bool all = feature_count < 0 ||
+                   static_cast<size_t>(feature_count) >= map.getFeatureInfos().size();
+  if (!all) {
+    auto end = map.getFeatureInfos().begin();
+    std::advance(end, feature_count);
+    some.assign(map.getFeatureInfos().begin(), end);
+  }
+  const std::list<FeatureInfo>& features = all ? map.getFeatureInfos() : some;
   const MonadSetRelationClause& clause = *object_block->getMonadSetRelationClause();
   SetOfMonads W = window;
   if (clause.getUniverseOrSubstrate() == kUniverse && !window.isEmpty()) {
@@ -1099,18 +1110,18 @@ bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* objec
   const eMonadSetRelationOperation operation =
       operation_override != nullptr ? *operation_override : clause.getOperation();
   StrataDB* db = env->m_pDB;
-  result.reset(new Inst(map.getFeatureNames()));
+  result.reset(all ? new Inst(map.getFeatureNames()) : new Inst(features));
   switch (operation) {
     case kPartOf:
     case kStartsIn:
       return db->getInst(object_block->getObjectTypeName(), object_block->getObjectTypeId(), W,
-                         env->m_all_m_1, constraints, restriction, map.getFeatureInfos(),
+                         env->m_all_m_1, constraints, restriction, features,
                          clause.getMonadSetName(), operation, result.get());
     case kOverlap:
       return db->getObjectsHavingMonadsIn(
           object_block->getObjectTypeName(), object_block->getObjectTypeId(),
-          object_block->getRangeType(), W, env->m_all_m_1, constraints, restriction,
-          map.getFeatureInfos(), clause.getMonadSetName(), result.get());
+          object_block->getRangeType(), W, env->m_all_m_1, constraints, restriction, features,
+          clause.getMonadSetName(), result.get());
     default:
       STRATOS_THROW(StratosException, kSource, "Unknown MSRC operation in R_inst.");
   }

@@ -2,7 +2,9 @@
 // constraint tree that SQL can answer, made through the storage layer's factories,
 // and the pre-query constraints (its SQL text) that narrow what is fetched for the
 // block. The form selects a superset of the objects that satisfy the whole tree,
-// also under negation, and retrieval still tests every comparison in memory.
+// also under negation, and retrieval tests the comparisons in memory, except where
+// the form is known to select exactly those objects (isExactInDatabaseForm) and
+// the block's objects were fetched by it alone.
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/storage/strata_ffeatures.h"
@@ -68,6 +70,59 @@ StrataFFeatures* makeFeatures(StrataDB* db, FFeatures& tree, bool positive) {
   return made.release();
 }
 
+bool isNumberKind(FEATURE_TYPE type) {
+  const FEATURE_TYPE kind = featureKind(type);
+  return kind == kFeatureKindInteger || kind == kFeatureKindEnum || kind == kFeatureKindID_D;
+}
+
+// Whether the comparison was converted under positive polarity into SQL that holds
+// for exactly the values for which compare does: a stored number column against a
+// number (every operator that orders compares integers alike on both sides) or
+// against a list of numbers by IN.
+bool comparisonIsExact(const FeatureComparison& comparison) {
+  if (!comparison.getConvertedToDatabaseForm() || !comparison.getConvertedPolarity()) {
+    return false;
+  }
+  const FeatureInfo& info = comparison.getFeatureInfo();
+  if (info.getIsComputed() || !isNumberKind(info.getType())) {
+    return false;
+  }
+  const Value* value = comparison.getValue();
+  switch (comparison.getComparisonOp()) {
+    case kEqual:
+    case kLessThan:
+    case kGreaterThan:
+    case kNotEqual:
+    case kLessThanOrEqual:
+    case kGreaterThanOrEqual:
+      return value != nullptr &&
+             (value->getKind() == kValInteger || value->getKind() == kValEnumConst);
+    case kIn:
+      return value == nullptr &&
+             (comparison.getEnumConstList() != nullptr || comparison.getIntegerList() != nullptr);
+    default:
+      return false;
+  }
+}
+
+// The walk of isExactInDatabaseForm; as deep as the brackets are nested.
+bool treeIsExact(const FFeatures& tree) {
+  for (const FTerm* term : tree.getTerms()) {
+    for (const FFactor* factor : term->getFactors()) {
+      if (factor->getNegated() != nullptr) {
+        return false;
+      }
+      const bool exact = factor->getBracketed() != nullptr
+                             ? treeIsExact(*factor->getBracketed())
+                             : comparisonIsExact(*factor->getComparison());
+      if (!exact) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 StrataComparison* FeatureComparison::makeStrataComparison(StrataDB* db, bool positive) {
@@ -94,6 +149,10 @@ StrataComparison* FeatureComparison::makeStrataComparison(StrataDB* db, bool pos
 
 StrataFFeatures* FFeatures::makeStrataFFeatures(StrataDB* db, bool positive) {
   return makeFeatures(db, *this, positive);
+}
+
+bool FFeatures::isExactInDatabaseForm() const {
+  return m_pStrataFFeatures != nullptr && treeIsExact(*this);
 }
 
 StrataFFeatures* ObjectBlock::getStrataFFeatures(StrataDB* db) {

@@ -20,6 +20,7 @@
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query.h"
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_ffeatures.h"
 #include "stratos/storage/stratadb.h"
@@ -148,6 +149,35 @@ bool canBlocks(const Blocks& blocks) {
     }
   }
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// What a block's own fetch reads
+
+// Whether the block's pre-query constraints select exactly the objects that
+// satisfy its constraints, so that objects fetched by them alone need no test.
+bool fetchCanApplyConstraints(ObjectBlock& block) {
+  const FFeatures* constraints = block.getFeatureConstraints();
+  return constraints != nullptr && block.mayBePrequeried() &&
+         !block.getPrequeryConstraints().empty() && !block.constraintsUseObjectReferences() &&
+         constraints->isExactInDatabaseForm();
+}
+
+// How many of the block's retrieved features its own fetch reads. All of them,
+// unless the fetch applies the constraints and no inner block can read the object
+// through an object reference: then only as far as the last one a GET (its own or
+// one added for another block's object reference) reads, which the type stage
+// lists after the features of the constraints.
+int32_t fetchedFeatureCount(ObjectBlock& block) {
+  const int32_t all = static_cast<int32_t>(block.getSiftObject()->getFeatureInfos().size());
+  if (block.getInnerBlocks() != nullptr || !fetchCanApplyConstraints(block)) {
+    return all;
+  }
+  int32_t count = 0;
+  for (const std::unique_ptr<FeatureRequest>& request : block.getFeatureRequests()) {
+    count = std::max(count, request->getObjectIndex() + 1);
+  }
+  return std::min(count, all);
 }
 
 // ---------------------------------------------------------------------------
@@ -621,20 +651,28 @@ bool Topograph::aggregateQuery(SiftExecEnv* env, FastSetOfMonads& X, const SetOf
 bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
                               const eMonadSetRelationOperation* operation_override,
                               const PrequeryMap& map) {
+  // The objects of a block with the same pre-query string were fetched by the same
+  // constraints; they serve when they carry every value this block reads.
+  const bool applied = fetchCanApplyConstraints(*this);
+  const int32_t features = fetchedFeatureCount(*this);
   const auto same = map.equal_range(m_prequery_string);
   for (auto entry = same.first; entry != same.second; ++entry) {
-    if (entry->second != this && entry->second->getInst() != nullptr) {
+    if (entry->second != this && entry->second->getInst() != nullptr &&
+        static_cast<int32_t>(entry->second->getInst()->getData()->getFeatureNames().size()) >=
+            features) {
       setInst(new Inst(*entry->second->getInst()));
+      setFetchAppliedConstraints(applied);
       return true;
     }
   }
   std::unique_ptr<Inst> inst;
   if (!R_fetchInst(env, window, this, operation_override, m_prequery_constraints,
-                   getStrataFFeatures(env->m_pDB), inst)) {
+                   getStrataFFeatures(env->m_pDB), inst, features)) {
     return false;
   }
   inst->getData()->setKeepAlive(true);
   setInst(inst.release());
+  setFetchAppliedConstraints(applied);
   return true;
 }
 

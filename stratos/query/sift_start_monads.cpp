@@ -486,8 +486,8 @@ StartMonadIterator* ObjectBlock::getSMI(SiftExecEnv* env, const SetOfMonads& U,
   if (inst != nullptr) {
     std::unique_ptr<InstStartMonadIterator> it(
         new InstStartMonadIterator(inst, within, lo, hi, &m_lookup_hint));
-    if (m_pConstraints && !constraintsUseObjectReferences()) {
-      it->requireConstraints(env, m_pConstraints.get());
+    if (getConstraintsToTest() != nullptr && !constraintsUseObjectReferences()) {
+      it->requireConstraints(env, getConstraintsToTest());
     }
     return it.release();
   }

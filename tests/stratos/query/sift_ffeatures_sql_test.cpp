@@ -2,7 +2,8 @@
 // narrow the fetch, under AND, OR and NOT, as the exact pre-query text of the block;
 // comparisons the database cannot answer as the evaluation does (computed features,
 // regular expressions, FROM SET strings put in order, reference usages, empty
-// lists) have no form. Also the database failures of the symbol stage.
+// lists) have no form; and which trees that text selects exactly. Also the
+// database failures of the symbol stage.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,6 +31,8 @@ struct FormCase {
   const char* constraints;
   std::function<Topograph*()> tree;
   std::string prequery;
+  // Whether that text selects exactly the objects that satisfy the constraints.
+  bool exact;
 };
 
 Topograph* one(const std::string& type, FFeatures* constraints) {
@@ -50,69 +53,69 @@ TEST_F(DatabaseForm, PrequeryConstraintsKeepASupersetOfTheMatches) {
        [] {
          return one("clause", anyOf({allOf({is("a", 1)}), allOf({is("b", 2), notOf(is("c", 3))})}));
        },
-       "OS.stf_a = 1 OR OS.stf_b = 2 AND NOT (OS.stf_c = 3)"},
+       "OS.stf_a = 1 OR OS.stf_b = 2 AND NOT (OS.stf_c = 3)", false},
       {"NOT (c = 3)",
        [] {
          return one("clause", anyOf({allOf({notOf(bracket(where(compare("c", kEqual, 3))))})}));
        },
-       "NOT ((OS.stf_c = 3))"},
+       "NOT ((OS.stf_c = 3))", false},
       {"a = 1 OR first_monad = 2: an alternative the database cannot test",
        [] {
          return one("clause", anyOf({allOf({is("a", 1)}), allOf({is("first_monad", 2)})}));
        },
-       ""},
+       "", false},
       {"a = 1 AND first_monad = 2: the other conjuncts still narrow",
        [] {
          return one("clause", anyOf({allOf({is("a", 1), is("first_monad", 2)})}));
        },
-       "OS.stf_a = 1"},
+       "OS.stf_a = 1", false},
       {"NOT (a = 1 AND first_monad = 2)",
        [] {
          return one(
              "clause",
              anyOf({allOf({notOf(bracket(anyOf({allOf({is("a", 1), is("first_monad", 2)})})))})}));
        },
-       ""},
+       "", false},
       {"NOT (a = 1 OR first_monad = 2)",
        [] {
          return one("clause", anyOf({allOf({notOf(bracket(anyOf(
                                   {allOf({is("a", 1)}), allOf({is("first_monad", 2)})})))})}));
        },
-       "NOT ((OS.stf_a = 1))"},
+       "NOT ((OS.stf_a = 1))", false},
       {"lemma < \"m\": FROM SET ids are not in the strings' order",
-       [] { return one("clause", where(compare("lemma", kLessThan, "m"))); }, ""},
+       [] { return one("clause", where(compare("lemma", kLessThan, "m"))); }, "", false},
       {"lemma >= \"m\" AND a = 1",
        [] {
          return one(
              "clause",
              anyOf({allOf({factor(compare("lemma", kGreaterThanOrEqual, "m")), is("a", 1)})}));
        },
-       "OS.stf_a = 1"},
+       "OS.stf_a = 1", false},
       {"surface ~ \"x\" AND frequency IN (1, 2)",
        [] {
          return one("word", anyOf({allOf({factor(compare("surface", kTilde, "x")),
                                           factor(inIntegers("frequency", {1, 2}))})}));
        },
-       "OS.stf_frequency IN  (1,2)"},
+       "OS.stf_frequency IN  (1,2)", false},
       {"pos IN (noun, verb) AND self IN (5, 7)",
        [] {
          return one("word", anyOf({allOf({factor(inConstants("pos", {"noun", "verb"})),
                                           factor(inIntegers("self", {5, 7}))})}));
        },
-       "OS.stf_pos IN  (1,2) AND OS.object_id_d IN  (5,7)"},
+       "OS.stf_pos IN  (1,2) AND OS.object_id_d IN  (5,7)", false},
       {"counts HAS 3 AND surface = \"O'Neil\"",
        [] {
          return one("word", anyOf({allOf({factor(compare("counts", kHas, 3)),
                                           factor(compare("surface", kEqual, "O'Neil"))})}));
        },
-       "OS.stf_counts LIKE '% 3 %' AND OS.stf_surface = 'O''Neil'"},
+       "OS.stf_counts LIKE '% 3 %' AND OS.stf_surface = 'O''Neil'", false},
       {"counts = () AND tags = (noun) AND frequency <= 4",
        [] {
          return one("word", anyOf({allOf({factor(inIntegers("counts", {}, kEqual)),
                                           factor(inConstants("tags", {"noun"}, kEqual)),
                                           factor(compare("frequency", kLessThanOrEqual, 4))})}));
        },
-       "OS.stf_frequency <= 4"},
+       "OS.stf_frequency <= 4", false},
       {"[word AS w] [word frequency = w.frequency AND surface <> \"x\"]",
        [] {
          return topograph(blocks(
@@ -121,12 +124,30 @@ TEST_F(DatabaseForm, PrequeryConstraintsKeepASupersetOfTheMatches) {
                            {allOf({factor(compareReference("frequency", kEqual, "w", "frequency")),
                                    factor(compare("surface", kNotEqual, "x"))})}))})));
        },
-       "OS.stf_surface <> 'x'"},
+       "OS.stf_surface <> 'x'", false},
+      {"a = 1 AND (b < 2 OR gender = feminine) AND parent <> 0: numbers alone",
+       [] {
+         return one("clause",
+                    anyOf({allOf({is("a", 1),
+                                  bracket(anyOf({allOf({factor(compare("b", kLessThan, 2))}),
+                                                 allOf({factor(compareConstant(
+                                                     "gender", kEqual, "feminine"))})})),
+                                  factor(compare("parent", kNotEqual, 0))})}));
+       },
+       "OS.stf_a = 1 AND (OS.stf_b < 2 OR OS.stf_gender = 2) AND OS.stf_parent <> 0", true},
+      {"pos IN (noun, verb) AND frequency IN (1, 2)",
+       [] {
+         return one("word", anyOf({allOf({factor(inConstants("pos", {"noun", "verb"})),
+                                          factor(inIntegers("frequency", {1, 2}))})}));
+       },
+       "OS.stf_pos IN  (1,2) AND OS.stf_frequency IN  (1,2)", true},
   };
   for (const FormCase& c : cases) {
     std::unique_ptr<Topograph> tree(c.tree());
     ASSERT_EQ(compile(*tree), "passed") << c.constraints;
     EXPECT_EQ(lastBlock(*tree)->getPrequeryConstraints(), c.prequery) << c.constraints;
+    EXPECT_EQ(lastBlock(*tree)->getFeatureConstraints()->isExactInDatabaseForm(), c.exact)
+        << c.constraints;
   }
 }
 

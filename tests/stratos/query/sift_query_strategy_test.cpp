@@ -286,6 +286,81 @@ TEST_F(Strategy, BlocksWithTheSamePreQueryStringShareTheFetchedObjects) {
   EXPECT_TRUE(first->getInst()->getData()->getKeepAlive());
 }
 
+// A block whose objects its own constraints fetched, when these select exactly what
+// the evaluation would, is not tested again and its fetch reads only the values its
+// GET reads; a block given a superset (siblings fetched together, or blocks that
+// share a pre-query string but whose constraints are not all SQL's) still tests
+// its own; and a block never takes over objects that lack values it reads.
+TEST_F(Strategy, OnlyObjectsFetchedByExactlyTheBlocksOwnConstraintsAreNotTestedAgain) {
+  struct Case {
+    const char* query;
+    std::function<Topograph*()> tree;
+    std::string sheaf;
+    // For each object block directly in the query: whether the fetch applied its
+    // constraints, and how many values its objects carry.
+    std::string blocks;
+  };
+  const auto surfaceLike = [](const std::string& pattern) {
+    return Obj("word").where(anyOf({allOf({factor(compareConstant("pos", kEqual, "verb")),
+                                           factor(compare("surface", kTilde, pattern))})}));
+  };
+  const std::vector<Case> cases = {
+      {"[word pos=verb]", [] { return topograph(blocks(sequence({word("verb")}))); },
+       "(2) (6) (8)", "applied/0 "},
+      {"[word pos=verb GET frequency]",
+       [] { return topograph(blocks(sequence({word("verb").get({"frequency"})}))); },
+       "(2) (6) (8)", "applied/2 "},
+      {"[word pos IN (noun, verb) AND (frequency < 30 OR frequency >= 80)]",
+       [] {
+         return topograph(blocks(sequence({Obj("word").where(
+             anyOf({allOf({factor(inConstants("pos", {"noun", "verb"})),
+                           bracket(anyOf({allOf({factor(compare("frequency", kLessThan, 30))}),
+                                          allOf({factor(compare("frequency",
+                                                                kGreaterThanOrEqual, 80))})}))})}))})));
+       },
+       "(1) (2) (8) (10)", "applied/0 "},
+      {"[word pos=verb] [word pos=noun]: one fetch for both",
+       [] { return topograph(blocks(sequence({word("verb"), word("noun")}))); }, "(2 3) (6 7)",
+       "tested/1 tested/1 "},
+      {"[word pos=verb GET surface] OR [word pos=verb AND surface ~ \"6\"]: one fetch, SQL "
+       "applies only the first's",
+       [&] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb").get({"surface"})}), sequence({surfaceLike("6")})})));
+       },
+       "(2) (6) (6) (8)", "applied/2 tested/2 "},
+      {"[phrase kind=1] OR [phrase AS p kind=1 [word]]: the second reads the object's values",
+       [] {
+         const auto kindOne = [] { return Obj("phrase").where(where(compare("kind", kEqual, 1))); };
+         return topograph(blocks(alternatives(
+             {sequence({kindOne()}),
+              sequence({kindOne().ref("p").inner(blocks(sequence({Obj("word")})))})})));
+       },
+       "(201) (201{(6) (7) (9) (10)})", "applied/0 applied/1 "},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Topograph> tree(c.tree());
+    QueryRun run = runQuery(env, *tree);
+    ASSERT_EQ(run.failure, "") << c.query;
+    EXPECT_EQ(sheafText(run.sheaf()), c.sheaf) << c.query;
+    std::string found;
+    for (BlockString* alternative = tree->getBlocks()->getBlockString(); alternative != nullptr;
+         alternative = alternative->getAlternative()) {
+      for (BlockString2* element = alternative->getSequence(); element != nullptr;
+           element = element->getRest()) {
+        const Block* content = element->getElement()->getBlockString0()->getBlock();
+        ObjectBlock* block = content != nullptr ? content->getObjectBlock() : nullptr;
+        if (block == nullptr) {
+          continue;  // the power block between two blocks
+        }
+        found += std::string(block->fetchAppliedConstraints() ? "applied/" : "tested/") +
+                 std::to_string(block->getInst()->getData()->getFeatureNames().size()) + " ";
+      }
+    }
+    EXPECT_EQ(found, c.blocks) << c.query;
+  }
+}
+
 TEST_F(Strategy, TheResultHoldsACopyOfEveryObjectBlockAndAProxyForEveryGap) {
   std::unique_ptr<Topograph> tree(topograph(
       blocks(sequence({within("sentence", sequence({Obj("word").mark("first"), word("verb")})),

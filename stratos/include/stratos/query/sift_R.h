@@ -53,11 +53,13 @@ Sheaf* R_blocks(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, B
 // block's relation names the universe) by operation_override when not null, else by
 // the block's own relation: by overlap, or by first monad for part_of and
 // starts_in; narrowed by constraints (SQL, empty for none; restriction is its form,
-// or null). False when the database failed; it keeps its error text.
+// or null). False when the database failed; it keeps its error text. The values
+// fetched are those of the block's first feature_count retrieved features (all
+// when negative).
 bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,
                  const eMonadSetRelationOperation* operation_override,
                  const std::string& constraints, StrataFFeatures* restriction,
-                 std::unique_ptr<Inst>& result);
+                 std::unique_ptr<Inst>& result, int32_t feature_count = -1);
 // The block's stored objects when it holds them; otherwise a fetch as R_fetchInst
 // makes, which the caller owns. Throws StrataDBDBError when the database failed.
 Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,

@@ -713,6 +713,18 @@ class ObjectBlock : public ObjectBlockBase {
   Inst* getInst() const { return m_pInst.get(); }
   // Takes ownership of inst (which may be null); a previous one is deleted.
   void setInst(Inst* inst);
+  // Whether the objects of getInst() are exactly those that satisfy the
+  // constraints: fetched by the block's own pre-query constraints, which apply all
+  // of them as the evaluation would (FFeatures::isExactInDatabaseForm), and not by
+  // a fetch shared with other blocks. Retrieval then does not test them again.
+  // Cleared by setInst.
+  bool fetchAppliedConstraints() const { return m_fetch_applied_constraints; }
+  void setFetchAppliedConstraints(bool applied) { m_fetch_applied_constraints = applied; }
+  // The constraints that retrieval tests on the block's objects: null when there
+  // are none or the fetch applied them.
+  FFeatures* getConstraintsToTest() const {
+    return m_fetch_applied_constraints ? nullptr : m_pConstraints.get();
+  }
   // Where the retrieval last looked up this block's objects by first monad; cleared
   // by setInst.
   SkipListHint& getLookupHint() { return m_lookup_hint; }
@@ -730,9 +742,9 @@ class ObjectBlock : public ObjectBlockBase {
   void getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                       monad_m Sm, const SetOfMonads*& within, monad_m& lo, monad_m& hi) const;
   // Gives this block its objects fetched over window: a copy of those of a block in
-  // map with the same pre-query string that has them, else a fetch (by
-  // operation_override when not null, else by the block's own relation). False when
-  // the fetch failed.
+  // map with the same pre-query string that has them with every value this block
+  // reads, else a fetch (by operation_override when not null, else by the block's
+  // own relation) of the values it reads. False when the fetch failed.
   bool computeInst(SiftExecEnv* env, const SetOfMonads& window,
                    const eMonadSetRelationOperation* operation_override, const PrequeryMap& map);
 
@@ -756,6 +768,7 @@ class ObjectBlock : public ObjectBlockBase {
   std::unique_ptr<Inst> m_pInst;
   SkipListHint m_lookup_hint;
   int8_t m_uses_references;  // -1 until worked out
+  bool m_fetch_applied_constraints = false;
 };
 
 // ---- Feature constraints ----
@@ -801,6 +814,12 @@ class FFeatures : public QueryNode {
   // an odd number of NOTs) parts without a form are dropped from an AND and leave
   // an OR without one; under negation the reverse. The caller owns the result.
   StrataFFeatures* makeStrataFFeatures(StrataDB* db, bool positive);
+  // Whether the database-side form made under positive polarity (the pre-query
+  // constraints) holds for exactly the objects that satisfy the tree: no NOT, and
+  // every comparison converted, of a stored integer, enumeration or id_d feature
+  // with a number, an enumeration constant or a list of them, by an operator SQL
+  // reads as the evaluation does. False before that form is made.
+  bool isExactInDatabaseForm() const;
 
   // The constraints as SQL, made by the pre-query preparation; owned.
   StrataFFeatures* getStrataFFeatures() const { return m_pStrataFFeatures.get(); }
