@@ -198,8 +198,8 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
   }
   std::unique_ptr<MatchedObject> mo;
   if (object.isSingleRange()) {
-    mo.reset(new MatchedObject(object.getID_D(), object.first(), object.last(), inner.release(),
-                               block->getResultCopy()));
+    mo.reset(MatchedObject::withValueSlots(object.getID_D(), object.first(), object.last(),
+                                           inner.release(), block->getResultCopy()));
   } else {
     SetOfMonads M;
     object.getMonads(M);

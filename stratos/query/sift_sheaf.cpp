@@ -3,6 +3,7 @@
 #include "stratos/query/sift_sheaf.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "sift_slab_pool.h"
@@ -41,10 +42,13 @@ void Sheaf::operator delete(void* block) noexcept { slab_pool::release(block); }
 
 // The slots of one matched object's values in one block: the header, the values in
 // place, and a flag per slot for whether it holds a value. Blocks that fit come from
-// the slabs of query results, larger ones from the heap.
+// the slabs of query results, larger ones from the heap; or the slots lie in the
+// matched object's own block, after it.
 struct MatchedObject::ValueSlots {
+  enum Where : int32_t { kOnSlab, kOnHeap, kAfterObject };
+
   int32_t count;
-  bool on_heap;
+  Where where;
 
   static constexpr size_t kValuesAt =
       (sizeof(int64_t) * 2 + alignof(StrataValue) - 1) / alignof(StrataValue) *
@@ -55,30 +59,65 @@ struct MatchedObject::ValueSlots {
   }
   bool* held() { return reinterpret_cast<bool*>(values() + count); }
 
-  static ValueSlots* make(int32_t count) {
+  static size_t sizeFor(int32_t count) {
     static_assert(sizeof(ValueSlots) <= kValuesAt, "the values lie after the header");
-    const size_t size = kValuesAt + static_cast<size_t>(count) * (sizeof(StrataValue) + 1);
-    const bool on_heap = size > slab_pool::kLargestBlock;
-    void* memory = on_heap ? ::operator new(size) : slab_pool::allocate(size);
-    ValueSlots* slots = new (memory) ValueSlots{count, on_heap};
+    return kValuesAt + static_cast<size_t>(count) * (sizeof(StrataValue) + 1);
+  }
+
+  // Empty slots in memory of sizeFor(count) bytes.
+  static ValueSlots* makeIn(void* memory, int32_t count, Where where) {
+    ValueSlots* slots = new (memory) ValueSlots{count, where};
     std::fill_n(slots->held(), count, false);
     return slots;
   }
 
-  // Destroys the values held and frees the block.
+  static ValueSlots* make(int32_t count) {
+    const size_t size = sizeFor(count);
+    const bool on_heap = size > slab_pool::kLargestBlock;
+    void* memory = on_heap ? ::operator new(size) : slab_pool::allocate(size);
+    return makeIn(memory, count, on_heap ? kOnHeap : kOnSlab);
+  }
+
+  // Destroys the values held and frees the block (unless it is the object's).
   static void destroy(ValueSlots* slots) {
     for (int32_t i = 0; i < slots->count; ++i) {
       if (slots->held()[i]) {
         slots->values()[i].~StrataValue();
       }
     }
-    if (slots->on_heap) {
+    if (slots->where == kOnHeap) {
       ::operator delete(slots);
-    } else {
+    } else if (slots->where == kOnSlab) {
       slab_pool::release(slots);
     }
   }
 };
+
+// The slots after the matched object, where ValueSlots' alignment holds.
+constexpr size_t kSlotsAfterObject =
+    (sizeof(MatchedObject) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+    alignof(std::max_align_t);
+
+MatchedObject* MatchedObject::withValueSlots(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                             ObjectBlockBase* block) {
+  const int32_t count =
+      block != nullptr ? static_cast<int32_t>(block->getFeatureRequests().size()) : 0;
+  const size_t size = kSlotsAfterObject + ValueSlots::sizeFor(count);
+  if (count == 0 || size > slab_pool::kLargestBlock) {
+    return new MatchedObject(id, first, last, inner, block);
+  }
+  void* memory = slab_pool::allocate(size);
+  MatchedObject* mo = nullptr;
+  try {
+    mo = ::new (memory) MatchedObject(id, first, last, inner, block);
+  } catch (...) {
+    slab_pool::release(memory);
+    throw;
+  }
+  mo->m_pValues = ValueSlots::makeIn(static_cast<char*>(memory) + kSlotsAfterObject, count,
+                                     ValueSlots::kAfterObject);
+  return mo;
+}
 
 namespace {
 

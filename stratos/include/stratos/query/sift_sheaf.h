@@ -93,6 +93,10 @@ class MatchedObject {
   MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner, ObjectBlockBase* block);
   // The same for an object whose monads are the one range first..last.
   MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner, ObjectBlockBase* block);
+  // The same, made with its value slots (one per feature block asks for) in the
+  // matched object's own block of memory; deleted as any other.
+  static MatchedObject* withValueSlots(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                       ObjectBlockBase* block);
   // A gap matched by the block made for it.
   MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block, bool retrieved, bool focus,
                 Sheaf* inner);
