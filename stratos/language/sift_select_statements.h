@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/query/sift_statement.h"
 #include "stratos/storage/monads.h"
@@ -26,7 +27,7 @@ class Topograph;
 enum eSheafReturnKind : int32_t { kFullSheaf = 0, kFlatSheaf = 1 };
 
 // The RETURNING clause as the parser records it.
-class ReturningClause {
+class ReturningClause : public PooledNode {
  public:
   // kFullSheaf (object_type_names null) or kFlatSheaf with the names after ON in
   // written order (empty for every object type); takes over the list.
@@ -45,7 +46,7 @@ class ReturningClause {
 // SELECT FOCUS is 0, SELECT ALL 1; both select the same.
 enum eFocusSpec : int32_t { kSelectFocus = 0, kSelectAll = 1 };
 
-class QueryBase {
+class QueryBase : public PooledNode {
  public:
   // The form with a written IN set (the parser gives 1 to 2100000000 for IN ALL and
   // for no IN clause). Takes over every pointer, none of which may be null.

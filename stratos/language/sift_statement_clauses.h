@@ -541,7 +541,7 @@ void deleteObjectSpecNoOTChain(ObjectSpecNoOT*& head);
 
 // The WITH MAX RANGE clause of SELECT: a number of monads, or FEATURE monads FROM an
 // object type, whose largest object length the monads stage reads.
-class MaxRange {
+class MaxRange : public PooledNode {
  public:
   explicit MaxRange(int32_t max_range);
   // Copies both names and deletes the strings handed over; the max range stays 0

@@ -428,9 +428,13 @@ FFeatures::FFeatures(FFeatures* left, FTerm* term)
 FFeatures::~FFeatures() { deleteChainRest(m_left, &FFeatures::m_left); }
 
 std::vector<FTerm*> FFeatures::getTerms() const {
-  std::vector<FTerm*> terms;
-  for (const FFeatures* node : chainInWrittenOrder(this, &FFeatures::m_left)) {
-    terms.push_back(node->m_pTerm.get());
+  size_t count = 0;
+  for (const FFeatures* node = this; node != nullptr; node = node->m_left) {
+    ++count;
+  }
+  std::vector<FTerm*> terms(count);
+  for (const FFeatures* node = this; node != nullptr; node = node->m_left) {
+    terms[--count] = node->m_pTerm.get();
   }
   return terms;
 }
@@ -481,9 +485,13 @@ FTerm::FTerm(FTerm* left, FFactor* factor) : m_pFactor(factor), m_left(left) {}
 FTerm::~FTerm() { deleteChainRest(m_left, &FTerm::m_left); }
 
 std::vector<FFactor*> FTerm::getFactors() const {
-  std::vector<FFactor*> factors;
-  for (const FTerm* node : chainInWrittenOrder(this, &FTerm::m_left)) {
-    factors.push_back(node->m_pFactor.get());
+  size_t count = 0;
+  for (const FTerm* node = this; node != nullptr; node = node->m_left) {
+    ++count;
+  }
+  std::vector<FFactor*> factors(count);
+  for (const FTerm* node = this; node != nullptr; node = node->m_left) {
+    factors[--count] = node->m_pFactor.get();
   }
   return factors;
 }

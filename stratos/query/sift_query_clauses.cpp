@@ -76,6 +76,10 @@ void addRangesInOrder(std::vector<std::pair<monad_m, monad_m>>& ranges, SetOfMon
 }
 
 void SiftMonadSetElement::addToSetOfMonads(SetOfMonads& out) const {
+  if (m_next == nullptr && m_first <= m_last) {
+    out.add(m_first, m_last);  // one range needs no sorting
+    return;
+  }
   std::vector<std::pair<monad_m, monad_m>> ranges;
   for (const SiftMonadSetElement* element = this; element != nullptr; element = element->m_next) {
     if (element->m_first > element->m_last) {

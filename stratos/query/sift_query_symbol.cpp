@@ -66,19 +66,22 @@ std::vector<int32_t> elementChain(SiftExecEnv* env, int32_t element) {
 // type. info becomes the feature's record when it exists.
 bool lookUpFeature(StrataDB* db, const std::string& name, const std::string& parameter,
                    id_d object_type_id, bool& exists, FeatureInfo& info) {
-  const FeatureInfo asked(name, parameter, 0, "0");
+  const eComputedFeatureKind kind = getComputedFeatureKind(name);
   FEATURE_TYPE type = 0;
   std::string default_value;
   bool computed = false;
   exists = false;
   // A stored feature is answered from the catalogue's cache once the type's
   // features are in it: they come in one statement, the first time any is asked.
-  const bool stored = (asked.getComputedKind() == kCFKNone || asked.getIsSelf()) &&
-                      strcmp_nocase(name, "monads") != 0;
+  const bool stored = (kind == kCFKNone || kind == kCFKSelf) && strcmp_nocase(name, "monads") != 0;
   if (stored && !db->loadFeaturesIntoCache(object_type_id)) {
     return false;
   }
-  if (!db->featureExists(asked.getHumanReadableFeatureName(), object_type_id, exists, type,
+  // A plain feature's readable name is its name.
+  const std::string readable =
+      kind == kCFKNone ? std::string()
+                       : FeatureInfo(name, parameter, 0, "0").getHumanReadableFeatureName();
+  if (!db->featureExists(kind == kCFKNone ? name : readable, object_type_id, exists, type,
                          default_value, computed)) {
     return false;
   }
