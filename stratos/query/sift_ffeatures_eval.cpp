@@ -113,25 +113,43 @@ namespace {
 
 bool isNumber(eEVkind kind) { return kind == kEVInt || kind == kEVEnum || kind == kEVID_D; }
 
-// left op right for an operator that orders, as values compare numbers.
-bool numbersStandIn(int32_t left, int32_t right, eComparisonOp op) {
-  switch (op) {
-    case kEqual:
-      return left == right;
-    case kLessThan:
-      return left < right;
-    case kGreaterThan:
-      return left > right;
-    case kNotEqual:
-      return left != right;
-    case kLessThanOrEqual:
-      return left <= right;
-    default:  // kGreaterThanOrEqual
-      return left >= right;
-  }
+bool isOrdering(eComparisonOp op) {
+  return op == kEqual || op == kLessThan || op == kGreaterThan || op == kNotEqual ||
+         op == kLessThanOrEqual || op == kGreaterThanOrEqual;
+}
+
+// Whether the right-hand side is a number the query gives (an integer or an
+// enumeration constant), not a list.
+bool isConstantNumber(FeatureComparison& comparison) {
+  Value* value = comparison.getValue();
+  return value != nullptr && comparison.getEnumConstList() == nullptr &&
+         comparison.getIntegerList() == nullptr &&
+         (value->getKind() == kValInteger || value->getKind() == kValEnumConst) &&
+         isNumber(value->getStrataValue()->getKind());
 }
 
 }  // namespace
+
+NumberTest numberTestOf(FFeatures* tree) {
+  NumberTest test;
+  if (tree == nullptr || tree->getLeft() != nullptr || tree->getTerm()->getLeft() != nullptr) {
+    return test;
+  }
+  const FFactor* factor = tree->getTerm()->getFactor();
+  if (factor->getNegated() != nullptr || factor->getBracketed() != nullptr ||
+      factor->getComparison() == nullptr) {
+    return test;
+  }
+  FeatureComparison& comparison = *factor->getComparison();
+  if (!isOrdering(comparison.getComparisonOp()) || !isConstantNumber(comparison) ||
+      comparison.getFeatureIndex() < 0) {
+    return test;
+  }
+  test.index = comparison.getFeatureIndex();
+  test.op = comparison.getComparisonOp();
+  test.number = comparison.getValue()->getStrataValue()->getInt();
+  return test;
+}
 
 bool FeatureComparison::compare(SiftExecEnv* env, const StrataValue& feature_value,
                                 const ObjRefCombination* combination) {
@@ -145,14 +163,8 @@ bool FeatureComparison::compare(SiftExecEnv* env, const StrataValue& feature_val
 }
 
 void FeatureComparison::settleNumberForm() {
-  const bool ordering = m_op == kEqual || m_op == kLessThan || m_op == kGreaterThan ||
-                        m_op == kNotEqual || m_op == kLessThanOrEqual ||
-                        m_op == kGreaterThanOrEqual;
-  const bool constant =
-      m_pValue && !m_pEnumConstList && !m_pIntegerList &&
-      (m_pValue->getKind() == kValInteger || m_pValue->getKind() == kValEnumConst) &&
-      isNumber(m_pValue->getStrataValue()->getKind());
-  m_number_form = ordering && constant ? kNumberFormConstant : kNumberFormOther;
+  m_number_form =
+      isOrdering(m_op) && isConstantNumber(*this) ? kNumberFormConstant : kNumberFormOther;
   if (m_number_form == kNumberFormConstant) {
     m_number = m_pValue->getStrataValue()->getInt();
   }

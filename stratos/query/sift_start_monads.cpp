@@ -314,6 +314,7 @@ InstStartMonadIterator::~InstStartMonadIterator() {
 void InstStartMonadIterator::requireConstraints(SiftExecEnv* env, FFeatures* constraints) {
   m_env = env;
   m_constraints = constraints;
+  m_number_test = numberTestOf(constraints);
   if (!m_done) {
     settle();
   }
@@ -323,7 +324,9 @@ bool InstStartMonadIterator::someObjectQualifies() {
   const monad_m first = m_it.currentFirstMonad();
   for (SkipListConstIterator it = m_it; it.hasNext() && it.currentFirstMonad() == first;
        it.next()) {
-    if (m_constraints->compare(m_env, *it.current())) {
+    if (m_number_test.index >= 0
+            ? compareByNumberTest(m_env, *m_constraints, m_number_test, *it.current())
+            : m_constraints->compare(m_env, *it.current())) {
       m_satisfies = it.current();
       return true;
     }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "sift_ffeatures_eval.h"
 #include "stratos/common/stratos_types.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/storage/inst.h"
@@ -125,6 +126,7 @@ class InstStartMonadIterator : public StartMonadIterator {
   SkipListHint* m_hint;
   SiftExecEnv* m_env;
   FFeatures* m_constraints;  // null: every object qualifies
+  NumberTest m_number_test;  // of m_constraints
   const SetOfMonads* m_within;
   monad_m m_lo;
   monad_m m_hi;

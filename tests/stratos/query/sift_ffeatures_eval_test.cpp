@@ -1,7 +1,8 @@
 // Feature-constraint evaluation on hand-made objects: every operator with its kinds
 // of right-hand side, NOT, AND and OR, regular expressions under their limits, and
 // object reference usages inside and outside their declaring blocks, through both
-// FFeatures::compare (an InstObject) and R_ffeatures (a block's current object).
+// FFeatures::compare (an InstObject) and R_ffeatures (a block's current object),
+// and through the number test where a constraint has one.
 #include "sift_ffeatures_eval.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +62,19 @@ class FeatureEvaluation : public StagesDatabase {
     return std::unique_ptr<PlacedObject>(new PlacedObject(1, SetOfMonads(1, 1), ordered));
   }
 
-  // Whether the block's constraints hold for an object with these values; both ways
-  // of evaluating must agree.
+  // Whether the block's constraints hold for an object with these values; every way
+  // of evaluating must agree (the number test where the constraints have one).
   bool holds(const Values& values) {
     std::unique_ptr<PlacedObject> object = objectOf(*block, values);
-    const bool against_object = block->getFeatureConstraints()->compare(&env, object->object());
+    FFeatures& constraints = *block->getFeatureConstraints();
+    const bool against_object = constraints.compare(&env, object->object());
     block->getSiftObject()->setObject(object->object());
-    const bool in_retrieval =
-        R_ffeatures(&env, *block->getSiftObject(), block->getFeatureConstraints());
+    const bool in_retrieval = R_ffeatures(&env, *block->getSiftObject(), &constraints);
     EXPECT_EQ(against_object, in_retrieval);
+    const NumberTest test = numberTestOf(&constraints);
+    if (test.index >= 0) {
+      EXPECT_EQ(compareByNumberTest(&env, constraints, test, object->object()), against_object);
+    }
     return against_object;
   }
 
@@ -173,6 +178,7 @@ TEST_F(FeatureEvaluation, NumbersCompareByEveryOrderingOperator) {
   };
   for (const Case& c : cases) {
     build("word", where(compare("frequency", c.op, 5)));
+    EXPECT_EQ(numberTestOf(block->getFeatureConstraints()).index, 0) << c.op;
     EXPECT_EQ(holds({{"frequency", integer(4)}}), c.below) << c.op;
     EXPECT_EQ(holds({{"frequency", integer(5)}}), c.equal) << c.op;
     EXPECT_EQ(holds({{"frequency", integer(6)}}), c.above) << c.op;
