@@ -17,7 +17,8 @@
 // rounds' ratios (engine over hand-written), "engine_ms" and "hand_ms" each side's
 // median time per round.
 //
-// Besides the six shapes: a lemma looked up 200 times (200 statements per round),
+// Besides the six shapes: a lemma looked up 200 times (200 statements per round,
+// timed as one loop on both sides, the engine's counting of its few matches in it),
 // a sheaf with a feature printed as compact JSON and compact XML against a
 // hand-written printer of the same bytes, and the first query on a freshly opened
 // database with the opening counted.
@@ -328,6 +329,20 @@ int64_t runSift(SiftExecEnv& env, const std::string& text, double& seconds, Matc
   const double counted = cpuSeconds();
   env.m_pStatement.reset();
   seconds += (ran - start) + (cpuSeconds() - counted);
+  return count;
+}
+
+// Runs the statement text, counts its matches and deletes it, untimed: for loops of
+// short statements timed as a whole. Reading the thread's processor clock is a system
+// call here that costs as much as a tenth of a short statement; read twice around each
+// of them it would be counted against the engine alone.
+int64_t runCounted(SiftExecEnv& env, const std::string& text) {
+  bool compiler_ok = false;
+  if (!siftExecuteString(&env, text, compiler_ok, false, false, nullptr) || !compiler_ok) {
+    throw std::runtime_error("running " + text + " failed:\n" + env.m_pError->getError());
+  }
+  const int64_t count = countSheaf(env.m_pStatement->getResult()->getSheaf());
+  env.m_pStatement.reset();
   return count;
 }
 
@@ -661,8 +676,10 @@ void BM_RareLemmas(benchmark::State& state) {
   alternate(
       state,
       [&](double& seconds) {
+        const double start = cpuSeconds();
         matches = 0;
-        for (const std::string& text : texts) matches += runSift(env, text, seconds, nullptr);
+        for (const std::string& text : texts) matches += runCounted(env, text);
+        seconds += cpuSeconds() - start;
       },
       [&](double& seconds) {
         const double start = cpuSeconds();
