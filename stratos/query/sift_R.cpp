@@ -25,6 +25,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "sift_ffeatures_eval.h"
@@ -119,12 +120,13 @@ bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOf
   }
 }
 
-// Calls found(object, inner) for every object of block starting at Sm that
-// satisfies the block's first/last modifier, its relation clause, its constraints
-// and (giving the inner sheaf) its inner blocks; stops when found returns false.
+// Calls found(object, inner) for every object of block starting from Sm to last
+// (in the order of the skip list: by first monad) that satisfies the block's
+// first/last modifier, its relation clause, its constraints and (giving the inner
+// sheaf) its inner blocks; stops when found returns false.
 template <class Found>
-void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                  ObjectBlock* block, const Found& found) {
+void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                      monad_m last, ObjectBlock* block, const Found& found) {
   const Inst* inst = block->getInst();
   if (inst == nullptr) {
     STRATOS_THROW(StratosException, kSource,
@@ -142,7 +144,7 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                                         !block->getObjectReferenceLower().empty()));
   const SkipListHint& hint = block->getLookupHint();
   for (SkipListConstIterator it = findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
-       it.hasNext() && it.currentFirstMonad() == Sm; it.next()) {
+       it.hasNext() && it.currentFirstMonad() <= last; it.next()) {
     const InstObject& object = *it.current();
     if (!firstLastHolds(block->getFirstLast(), object, Su)) {
       continue;
@@ -187,6 +189,13 @@ void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
       return;
     }
   }
+}
+
+// forEachMatchFrom for the objects starting at Sm.
+template <class Found>
+void forEachMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  ObjectBlock* block, const Found& found) {
+  forEachMatchFrom(env, U, Su, Sm, Sm, block, found);
 }
 
 // The matched object of object for block, taking inner over, with the values the
@@ -564,7 +573,8 @@ ObjectBlock* triedAtEveryMonad(BlockString2& element) {
   const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
   const bool related_from_here =
       clause.getOperation() == kPartOf || clause.getOperation() == kStartsIn;
-  return related_from_here && clause.getMonadSetName() == "monads" ? block : nullptr;
+  return related_from_here && std::string_view(clause.getMonadSetName()) == "monads" ? block
+                                                                                     : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -820,9 +830,15 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
         continue;
       }
       if (direct != nullptr) {
-        // Every monad of the few: where no object starts, none matches.
-        for (int64_t start = from; start <= to; ++start) {
-          matchPieces(env, U, Su, static_cast<monad_m>(start), max_range, *next, i, pieces);
+        // The objects starting at the few monads, in one walk: those of each monad
+        // in turn.
+        if (from <= to) {
+          forEachMatchFrom(env, U, Su, static_cast<monad_m>(from), static_cast<monad_m>(to),
+                           direct, [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+                             pieces.push_back(Piece{Piece::kObject, object.last(), i, &object,
+                                                    std::move(inner), nullptr, 0});
+                             return true;
+                           });
         }
         continue;
       }
