@@ -519,13 +519,7 @@ int32_t StrawList::keepRetrieved(StrawList& other) {
   while (node != nullptr) {
     LListNode<Straw>* next = node->next;
     if (node->item->keepRetrievedOnly()) {
-      node->next = nullptr;
-      if (tail == nullptr) {
-        head = node;
-      } else {
-        tail->next = node;
-      }
-      tail = node;
+      appendNode(node);
       ++appended;
     } else {
       delete node->item;

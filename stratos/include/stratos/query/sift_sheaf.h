@@ -262,50 +262,36 @@ class StrawList : public LList<Straw> {
   void prependToEach(const Straw& straw);
 };
 
+// Deletes the items of a list whose nodes they hold, and empties it.
+template <class T>
+inline void deleteItemsHoldingNodes(LList<T>& list) {
+  LListNode<T>* node = list.head;
+  list.head = list.tail = nullptr;
+  while (node != nullptr) {
+    LListNode<T>* next = node->next;
+    delete node->item;
+    node = next;
+  }
+}
+
 template <>
 inline void LList<MatchedObject>::append(MatchedObject* item) {
-  LListNode<MatchedObject>* node = &item->m_link;
-  node->next = nullptr;
-  if (tail == nullptr) {
-    head = node;
-  } else {
-    tail->next = node;
-  }
-  tail = node;
+  appendNode(&item->m_link);
 }
 
 template <>
 inline void LList<MatchedObject>::clear() {
-  LListNode<MatchedObject>* node = head;
-  head = tail = nullptr;
-  while (node != nullptr) {
-    LListNode<MatchedObject>* next = node->next;
-    delete node->item;
-    node = next;
-  }
+  deleteItemsHoldingNodes(*this);
 }
 
 template <>
 inline void LList<Straw>::append(Straw* item) {
-  LListNode<Straw>* node = &item->m_link;
-  node->next = nullptr;
-  if (tail == nullptr) {
-    head = node;
-  } else {
-    tail->next = node;
-  }
-  tail = node;
+  appendNode(&item->m_link);
 }
 
 template <>
 inline void LList<Straw>::clear() {
-  LListNode<Straw>* node = head;
-  head = tail = nullptr;
-  while (node != nullptr) {
-    LListNode<Straw>* next = node->next;
-    delete node->item;
-    node = next;
-  }
+  deleteItemsHoldingNodes(*this);
 }
 
 class Sheaf {

@@ -28,8 +28,11 @@ class LList {
   LList& operator=(const LList&) = delete;
 
   // Takes ownership of item.
-  void append(T* item) {
-    LListNode<T>* node = new LListNode<T>{item, nullptr};
+  void append(T* item) { appendNode(new LListNode<T>{item, nullptr}); }
+
+  // Links node, with its item, at the end.
+  void appendNode(LListNode<T>* node) {
+    node->next = nullptr;
     if (tail == nullptr) {
       head = node;
     } else {
