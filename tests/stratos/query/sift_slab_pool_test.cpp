@@ -84,24 +84,6 @@ TEST(SlabPool, BlocksStayApartThroughFreesInAnyOrderAndOnOtherThreads) {
   slab_pool::release(nullptr);
 }
 
-TEST(SlabPool, MadeAndDroppedInTurnAndTheLimits) {
-  // Far more blocks than one slab holds, each freed before the next is made: the
-  // slab they come from starts again when it is full, so that they stay within
-  // one slab or two.
-  std::set<uintptr_t> slabs;
-  for (int i = 0; i < 100000; ++i) {
-    void* block = slab_pool::allocate(64);
-    std::memset(block, 1, 64);
-    slabs.insert(reinterpret_cast<uintptr_t>(block) & ~uintptr_t{kSlabSize - 1});
-    slab_pool::release(block);
-  }
-  EXPECT_LE(slabs.size(), 2u);
-  void* largest = slab_pool::allocate(slab_pool::kLargestBlock);
-  std::memset(largest, 2, slab_pool::kLargestBlock);
-  slab_pool::release(largest);
-  EXPECT_THROW(slab_pool::allocate(slab_pool::kLargestBlock + 1), std::bad_alloc);
-}
-
 // Blocks made and each freed before the next stay within one slab or two, as long
 // as every block freed before has been given back to its slab.
 void expectMadeAndDroppedInPlace() {
@@ -113,6 +95,16 @@ void expectMadeAndDroppedInPlace() {
     slab_pool::release(block);
   }
   EXPECT_LE(slabs.size(), 2u);
+}
+
+TEST(SlabPool, MadeAndDroppedInTurnAndTheLimits) {
+  // Far more blocks than one slab holds, each freed before the next is made: the
+  // slab they come from starts again when it is full.
+  expectMadeAndDroppedInPlace();
+  void* largest = slab_pool::allocate(slab_pool::kLargestBlock);
+  std::memset(largest, 2, slab_pool::kLargestBlock);
+  slab_pool::release(largest);
+  EXPECT_THROW(slab_pool::allocate(slab_pool::kLargestBlock + 1), std::bad_alloc);
 }
 
 TEST(SlabPool, FreesOfABatchGoBackWhenTheOutermostEnds) {
