@@ -428,15 +428,7 @@ FFeatures::FFeatures(FFeatures* left, FTerm* term)
 FFeatures::~FFeatures() { deleteChainRest(m_left, &FFeatures::m_left); }
 
 std::vector<FTerm*> FFeatures::getTerms() const {
-  size_t count = 0;
-  for (const FFeatures* node = this; node != nullptr; node = node->m_left) {
-    ++count;
-  }
-  std::vector<FTerm*> terms(count);
-  for (const FFeatures* node = this; node != nullptr; node = node->m_left) {
-    terms[--count] = node->m_pTerm.get();
-  }
-  return terms;
+  return ownedInWrittenOrder(this, &FFeatures::m_left, &FFeatures::m_pTerm);
 }
 
 // Factors are taken from a stack on which each tree's factors lie in the reverse of
@@ -485,15 +477,7 @@ FTerm::FTerm(FTerm* left, FFactor* factor) : m_pFactor(factor), m_left(left) {}
 FTerm::~FTerm() { deleteChainRest(m_left, &FTerm::m_left); }
 
 std::vector<FFactor*> FTerm::getFactors() const {
-  size_t count = 0;
-  for (const FTerm* node = this; node != nullptr; node = node->m_left) {
-    ++count;
-  }
-  std::vector<FFactor*> factors(count);
-  for (const FTerm* node = this; node != nullptr; node = node->m_left) {
-    factors[--count] = node->m_pFactor.get();
-  }
-  return factors;
+  return ownedInWrittenOrder(this, &FTerm::m_left, &FTerm::m_pFactor);
 }
 
 FFactor::FFactor(FFactor* negated) : m_negated(negated) {}

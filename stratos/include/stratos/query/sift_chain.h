@@ -7,6 +7,7 @@
 #define SIFT_CHAIN_H_
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 // The items of the chain starting at head, in written order (the head last).
@@ -20,6 +21,21 @@ std::vector<T*> chainInWrittenOrder(T* head, C* C::*next) {
   }
   std::reverse(items.begin(), items.end());
   return items;
+}
+
+// What each item of the chain starting at head owns in its member owned, in written
+// order, made with one allocation (terms and factors are asked for at every stage).
+template <class T, class C, class U>
+std::vector<U*> ownedInWrittenOrder(T* head, C* C::*next, std::unique_ptr<U> C::*owned) {
+  size_t count = 0;
+  for (T* item = head; item != nullptr; item = item->*next) {
+    ++count;
+  }
+  std::vector<U*> values(count);
+  for (T* item = head; item != nullptr; item = item->*next) {
+    values[--count] = (item->*owned).get();
+  }
+  return values;
 }
 
 // Deletes every item that rest leads to, one after the other: each item's own link
