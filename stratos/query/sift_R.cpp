@@ -123,7 +123,8 @@ bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOf
 // Calls found(object, inner) for every object of block starting from Sm to last
 // (in the order of the skip list: by first monad) that satisfies the block's
 // first/last modifier, its relation clause, its constraints and (giving the inner
-// sheaf) its inner blocks; stops when found returns false.
+// sheaf) its inner blocks; stops when found returns false. Where the block's own
+// objects are listed, only those are walked, their constraints tested already.
 template <class Found>
 void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                       monad_m last, ObjectBlock* block, const Found& found) {
@@ -134,7 +135,8 @@ void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads&
   }
   const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
   SiftObject& map = *block->getSiftObject();
-  FFeatures* constraints = block->getConstraintsToTest();
+  OwnObjects& own = block->getOwnObjects();
+  FFeatures* constraints = own.made ? nullptr : block->getConstraintsToTest();
   // Constraints without object references are tested on the object's own values;
   // the map is set only where something reads it: such references, or those of
   // blocks inside this one to the object it declares.
@@ -142,10 +144,28 @@ void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads&
   const bool set_map = !map.getFeatureInfos().empty() &&
                        (through_map || (block->getInnerBlocks() != nullptr &&
                                         !block->getObjectReferenceLower().empty()));
-  const SkipListHint& hint = block->getLookupHint();
-  for (SkipListConstIterator it = findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
-       it.hasNext() && it.currentFirstMonad() <= last; it.next()) {
-    const InstObject& object = *it.current();
+  const bool listed = own.made;
+  const std::vector<const InstObject*>& list = own.list;
+  size_t at = listed ? findOwnObjectsFrom(own, Sm) : 0;
+  SkipListConstIterator it =
+      listed ? SkipListConstIterator() : findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
+  for (;;) {
+    const InstObject* next = nullptr;
+    if (listed) {
+      if (at == list.size()) {
+        return;
+      }
+      next = list[at++];
+    } else {
+      if (!it.hasNext()) {
+        return;
+      }
+      next = it.next();
+    }
+    const InstObject& object = *next;
+    if (object.first() > last) {
+      return;
+    }
     if (!firstLastHolds(block->getFirstLast(), object, Su)) {
       continue;
     }
@@ -160,8 +180,7 @@ void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads&
         continue;
       }
     }
-    if (!through_map && constraints != nullptr && &object != hint.satisfies &&
-        !constraints->compare(env, object)) {
+    if (!through_map && constraints != nullptr && !constraints->compare(env, object)) {
       continue;
     }
     if (set_map) {
@@ -743,6 +762,116 @@ class RestStartsScope {
 
 thread_local RestStartsScope* RestStartsScope::t_current = nullptr;
 
+// ---------------------------------------------------------------------------
+// A sequence of plain object blocks
+//
+// Where every element of a sequence is a plain object block without blocks inside
+// it, each after the one before it at the next monad or across a narrow power
+// block tried directly, no match of an element needs keeping apart from the
+// objects themselves: the matches are walked depth first, element by element, and
+// a straw is made for each way through. Depth first, the ways come in the order
+// that extending every match of an element in turn gives them.
+
+// The longest such sequence walked this way.
+constexpr size_t kLongestChain = 8;
+
+struct Chain {
+  struct Link {
+    ObjectBlock* block;
+    bool power;  // the block stands across a power block from the one before it
+    monad_m low;
+    monad_m high;
+  };
+  Link links[kLongestChain];
+  size_t size = 0;
+};
+
+// Fills chain with the elements of sequence when it is such a sequence of more than
+// one element; false otherwise.
+bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
+  chain.size = 0;
+  bool power = false;
+  monad_m low = 0;
+  monad_m high = 0;
+  for (BlockString2* element = sequence; element != nullptr;) {
+    ObjectBlock* block = power ? triedAtEveryMonad(*element) : plainObjectBlockOf(*element);
+    if (block == nullptr || block->getInnerBlocks() != nullptr || chain.size == kLongestChain) {
+      return false;
+    }
+    chain.links[chain.size++] = Chain::Link{block, power, low, high};
+    if (element->getRest() == nullptr) {
+      break;
+    }
+    power = element->nextIsPowerBlock();
+    if (power) {
+      const Power& limits = *element->getPowerBlock();
+      high = std::min(limits.getHigh(), max_range);
+      low = std::min(limits.getLow(), high);
+      if (high - low >= kNarrowPowerBlock || element->getRest()->getRest() == nullptr) {
+        return false;
+      }
+      element = element->getRest()->getRest();
+    } else {
+      element = element->getRest();
+    }
+  }
+  return chain.size > 1;
+}
+
+// The matches of the chain's elements from link k on, the objects of those before
+// it in objects, from..to the monads where link k's objects may start; a straw for
+// each way through appended to out, or with out null, found set at the first.
+// False once found with out null: the walk stops.
+bool walkChain(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, const Chain& chain,
+               size_t k, monad_m from, monad_m to, const InstObject** objects, StrawList* out,
+               bool& found) {
+  bool go_on = true;
+  forEachMatchFrom(
+      env, U, Su, from, to, chain.links[k].block,
+      [&](const InstObject& object, std::unique_ptr<Sheaf>&) {
+        objects[k] = &object;
+        if (k + 1 == chain.size) {
+          found = true;
+          if (out == nullptr) {
+            go_on = false;
+            return false;
+          }
+          std::unique_ptr<Sheaf> none;
+          std::unique_ptr<Straw> straw(new Straw());
+          straw->append(newMatchedObject(chain.links[k].block, object, none));
+          for (size_t l = k; l-- > 0;) {
+            straw->prepend(newMatchedObject(chain.links[l].block, *objects[l], none));
+          }
+          out->append(straw.release());
+          return true;
+        }
+        const Chain::Link& next = chain.links[k + 1];
+        const int64_t after = static_cast<int64_t>(object.last()) + 1;
+        if (after > std::numeric_limits<monad_m>::max()) {
+          return true;  // nothing follows an object that ends at the largest monad
+        }
+        if (!next.power) {
+          go_on = walkChain(env, U, Su, chain, k + 1, static_cast<monad_m>(after),
+                            static_cast<monad_m>(after), objects, out, found);
+          return go_on;
+        }
+        const int64_t next_from = after + next.low;
+        if (U.isEmpty() || Su.isEmpty() || next_from > U.last() || next_from > Su.last()) {
+          return true;
+        }
+        const int64_t next_to = next.high == MAX_MONAD
+                                    ? Su.last()
+                                    : std::min<int64_t>(after + next.high, Su.last());
+        if (next_from > next_to) {
+          return true;
+        }
+        go_on = walkChain(env, U, Su, chain, k + 1, static_cast<monad_m>(next_from),
+                          static_cast<monad_m>(next_to), objects, out, found);
+        return go_on;
+      });
+  return go_on;
+}
+
 // A sequence: each element from the monad after the match of the element before it,
 // or across a power block from every candidate monad within its limits. The
 // finished straws come in the order of extending each match in turn: by the
@@ -766,6 +895,13 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
                    });
       return out != nullptr || found;
     }
+  }
+  Chain chain;
+  if (chainOf(sequence, max_range, chain)) {
+    const InstObject* objects[kLongestChain];
+    bool found = false;
+    walkChain(env, U, Su, chain, 0, Sm, Sm, objects, out, found);
+    return out != nullptr || found;
   }
   PooledMatches pooled;
   SequenceMatches& matches = *pooled;

@@ -415,6 +415,7 @@ const std::string& ObjectBlock::getObjectReferenceLower() const {
 void ObjectBlock::setInst(Inst* inst) {
   m_pInst.reset(inst);
   m_lookup_hint = SkipListHint();
+  m_own_objects = OwnObjects();
   m_fetch_applied_constraints = false;
 }
 

@@ -172,6 +172,48 @@ SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, 
   return hint.position;
 }
 
+size_t findOwnObjectsFrom(OwnObjects& own, monad_m m) {
+  constexpr size_t kSteps = 16;
+  const std::vector<const InstObject*>& list = own.list;
+  size_t at = std::min(own.hint, list.size());
+  if (at == 0 || list[at - 1]->first() < m) {
+    // Everything before the hint starts below m: the answer lies from it on.
+    const size_t stop = std::min(list.size(), at + kSteps);
+    while (at < stop && list[at]->first() < m) {
+      ++at;
+    }
+    if (at == list.size() || list[at]->first() >= m) {
+      own.hint = at;
+      return at;
+    }
+  } else {
+    at = 0;
+  }
+  at = static_cast<size_t>(
+      std::lower_bound(list.begin() + static_cast<std::ptrdiff_t>(at), list.end(), m,
+                       [](const InstObject* object, monad_m monad) { return object->first() < monad; }) -
+      list.begin());
+  own.hint = at;
+  return at;
+}
+
+void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints) {
+  OwnObjects& own = block.getOwnObjects();
+  if (own.made) {
+    return;
+  }
+  const NumberTest test = numberTestOf(constraints);
+  for (SkipListConstIterator it = block.getInst()->getData()->getSkipList().begin(); it.hasNext();) {
+    const InstObject* object = it.next();
+    if (test.index >= 0 ? compareByNumberTest(env, *constraints, test, *object)
+                        : constraints->compare(env, *object)) {
+      own.list.push_back(object);
+    }
+  }
+  own.hint = 0;
+  own.made = true;
+}
+
 // ---------------------------------------------------------------------------
 // Iterators
 
@@ -285,13 +327,10 @@ InstStartMonadIterator::InstStartMonadIterator(Inst* inst, const SetOfMonads* wi
                                                monad_m hi, SkipListHint* hint)
     : m_inst(inst),
       m_hint(hint),
-      m_env(nullptr),
-      m_constraints(nullptr),
       m_within(within),
       m_lo(lo),
       m_hi(hi),
       m_range(within != nullptr ? firstRange(*within) : nullptr),
-      m_satisfies(nullptr),
       m_done(false) {
   if (lo > hi || (within != nullptr && m_range == nullptr)) {
     m_done = true;
@@ -309,30 +348,6 @@ InstStartMonadIterator::~InstStartMonadIterator() {
   if (!m_inst->getData()->getKeepAlive()) {
     delete m_inst;
   }
-}
-
-void InstStartMonadIterator::requireConstraints(SiftExecEnv* env, FFeatures* constraints) {
-  m_env = env;
-  m_constraints = constraints;
-  m_number_test = numberTestOf(constraints);
-  if (!m_done) {
-    settle();
-  }
-}
-
-bool InstStartMonadIterator::someObjectQualifies() {
-  const monad_m first = m_it.currentFirstMonad();
-  for (SkipListConstIterator it = m_it; it.hasNext() && it.currentFirstMonad() == first;
-       it.next()) {
-    if (m_number_test.index >= 0
-            ? compareByNumberTest(m_env, *m_constraints, m_number_test, *it.current())
-            : m_constraints->compare(m_env, *it.current())) {
-      m_satisfies = it.current();
-      return true;
-    }
-  }
-  skipFirstMonad(m_it);
-  return false;
 }
 
 SkipListConstIterator InstStartMonadIterator::objectsFrom(monad_m m) const {
@@ -359,9 +374,7 @@ void InstStartMonadIterator::settle() {
         continue;
       }
     }
-    if (m_constraints == nullptr || someObjectQualifies()) {
-      return;
-    }
+    return;
   }
   m_done = true;
 }
@@ -372,14 +385,10 @@ monad_m InstStartMonadIterator::next() {
   }
   const monad_m first = m_it.currentFirstMonad();
   if (m_hint != nullptr) {
-    // The objects starting here are looked up next, the one found satisfying the
-    // constraints among them.
+    // The objects starting here are looked up next.
     m_hint->position = m_it;
     m_hint->from = first;
     m_hint->valid = true;
-    if (m_constraints != nullptr) {
-      m_hint->satisfies = m_satisfies;
-    }
   }
   skipFirstMonad(m_it);
   settle();
@@ -389,6 +398,76 @@ monad_m InstStartMonadIterator::next() {
 SetOfMonads InstStartMonadIterator::getMonadSet() const { return windowSet(m_within, m_lo, m_hi); }
 
 std::string InstStartMonadIterator::getClassName() const { return "InstStartMonadIterator"; }
+
+OwnObjectsStartMonadIterator::OwnObjectsStartMonadIterator(OwnObjects* own,
+                                                           const SetOfMonads* within, monad_m lo,
+                                                           monad_m hi)
+    : m_own(own),
+      m_within(within),
+      m_lo(lo),
+      m_hi(hi),
+      m_at(0),
+      m_range(within != nullptr ? firstRange(*within) : nullptr),
+      m_done(false) {
+  if (lo > hi || (within != nullptr && m_range == nullptr)) {
+    m_done = true;
+    return;
+  }
+  monad_m from = lo;
+  if (within != nullptr) {
+    from = std::max(from, within->first());
+  }
+  m_at = findOwnObjectsFrom(*m_own, from);
+  settle();
+}
+
+void OwnObjectsStartMonadIterator::settle() {
+  const std::vector<const InstObject*>& list = m_own->list;
+  while (m_at < list.size()) {
+    const monad_m first = list[m_at]->first();
+    if (first > m_hi) {
+      break;
+    }
+    if (m_within != nullptr) {
+      while (m_range != nullptr && m_range->value.last() < first) {
+        m_range = m_range->next;
+      }
+      if (m_range == nullptr) {
+        break;
+      }
+      if (first < m_range->value.first()) {
+        // The object starts in a gap of within: on to the next range.
+        m_at = findOwnObjectsFrom(*m_own, m_range->value.first());
+        continue;
+      }
+    }
+    return;
+  }
+  m_done = true;
+}
+
+monad_m OwnObjectsStartMonadIterator::next() {
+  if (m_done) {
+    return 0;
+  }
+  const std::vector<const InstObject*>& list = m_own->list;
+  const monad_m first = list[m_at]->first();
+  // The objects starting here are looked up next.
+  m_own->hint = m_at;
+  do {
+    ++m_at;
+  } while (m_at < list.size() && list[m_at]->first() == first);
+  settle();
+  return first;
+}
+
+SetOfMonads OwnObjectsStartMonadIterator::getMonadSet() const {
+  return windowSet(m_within, m_lo, m_hi);
+}
+
+std::string OwnObjectsStartMonadIterator::getClassName() const {
+  return "OwnObjectsStartMonadIterator";
+}
 
 void UnionStartMonadIterator::add(StartMonadIterator* part) {
   std::unique_ptr<StartMonadIterator> owned(part);
@@ -487,12 +566,13 @@ StartMonadIterator* ObjectBlock::getSMI(SiftExecEnv* env, const SetOfMonads& U,
   getStartWindow(env, U, Su, Sm, within, lo, hi);
   Inst* inst = getInst();
   if (inst != nullptr) {
-    std::unique_ptr<InstStartMonadIterator> it(
-        new InstStartMonadIterator(inst, within, lo, hi, &m_lookup_hint));
-    if (getConstraintsToTest() != nullptr && !constraintsUseObjectReferences()) {
-      it->requireConstraints(env, getConstraintsToTest());
+    FFeatures* constraints = getConstraintsToTest();
+    if (constraints != nullptr && !constraintsUseObjectReferences()) {
+      // The objects that satisfy the constraints, listed once for every walk.
+      listOwnObjects(env, *this, constraints);
+      return new OwnObjectsStartMonadIterator(&m_own_objects, within, lo, hi);
     }
-    return it.release();
+    return new InstStartMonadIterator(inst, within, lo, hi, &m_lookup_hint);
   }
   const SetOfMonads window = windowSet(within, lo, hi);
   if (window.isEmpty()) {

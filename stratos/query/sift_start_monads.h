@@ -6,8 +6,9 @@
 // substrate's gaps, or the union of several of these.
 //
 // Where the candidates are known objects the iterator jumps from one object's first
-// monad to the next in the skip list of the block's Inst; it never walks a range
-// monad by monad.
+// monad to the next in the skip list of the block's Inst, or in the list of the
+// objects that satisfy the block's constraints where it tests them itself; it never
+// walks a range monad by monad.
 //
 // Iterators are made with new by getSMI and deleted by the caller after use.
 #ifndef SIFT_START_MONADS_H_
@@ -39,6 +40,15 @@ inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& h
   }
   return findObjectsFrom(data, hint, m);
 }
+
+// The first entry of own's list whose object's first monad is not below m (the
+// list's size when none): walked to from own's hint when that stands a few entries
+// before it, else found by a binary search. The hint is moved there.
+size_t findOwnObjectsFrom(OwnObjects& own, monad_m m);
+
+// Lists the objects of block's Inst that satisfy constraints (which read no object
+// reference), unless listed already.
+void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints);
 
 // Moves it past every object with its current first monad. REQUIRES: it.hasNext().
 inline void skipFirstMonad(SkipListConstIterator& it) {
@@ -102,9 +112,6 @@ class InstStartMonadIterator : public StartMonadIterator {
   // iterator.
   InstStartMonadIterator(Inst* inst, const SetOfMonads* within, monad_m lo, monad_m hi,
                          SkipListHint* hint);
-  // Passes over first monads where no object satisfies constraints (which must read
-  // no object reference), tested on the objects' own values.
-  void requireConstraints(SiftExecEnv* env, FFeatures* constraints);
   ~InstStartMonadIterator() override;
 
   bool hasNext() const override { return !m_done; }
@@ -118,22 +125,43 @@ class InstStartMonadIterator : public StartMonadIterator {
   SkipListConstIterator objectsFrom(monad_m m) const;
   // Moves to the first object from the current one whose first monad qualifies.
   void settle();
-  // Whether an object with the current first monad satisfies the constraints; moves
-  // past the first monad when none does.
-  bool someObjectQualifies();
 
   Inst* m_inst;
   SkipListHint* m_hint;
-  SiftExecEnv* m_env;
-  FFeatures* m_constraints;  // null: every object qualifies
-  NumberTest m_number_test;  // of m_constraints
   const SetOfMonads* m_within;
   monad_m m_lo;
   monad_m m_hi;
   SkipListConstIterator m_it;
   const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
-  // With constraints: an object with the current first monad that satisfies them.
-  const InstObject* m_satisfies;
+  bool m_done;
+};
+
+// The distinct first monads of a block's own objects (OwnObjects) that lie within a
+// set and a window lo..hi: what an InstStartMonadIterator over the block's Inst
+// yields with the block's constraints required, found without a test. REQUIRES: the
+// set and the block's list outlive the iterator and do not change.
+class OwnObjectsStartMonadIterator : public StartMonadIterator {
+ public:
+  // within may be null (the window alone counts).
+  OwnObjectsStartMonadIterator(OwnObjects* own, const SetOfMonads* within, monad_m lo,
+                               monad_m hi);
+
+  bool hasNext() const override { return !m_done; }
+  monad_m next() override;
+  // within intersected with lo..hi (or the window alone).
+  SetOfMonads getMonadSet() const override;
+  std::string getClassName() const override;
+
+ private:
+  // Moves to the first entry from the current one whose first monad qualifies.
+  void settle();
+
+  OwnObjects* m_own;
+  const SetOfMonads* m_within;
+  monad_m m_lo;
+  monad_m m_hi;
+  size_t m_at;                                 // the current entry of the list
+  const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
   bool m_done;
 };
 

@@ -1,5 +1,5 @@
-// Start-monad iteration: the iterators over a set, over the objects of an Inst and
-// over a union, and the candidates the query tree gives a sub-pattern: every monad
+// Start-monad iteration: the iterators over a set, over the objects of an Inst or a
+// block's list of them and over a union, and the candidates the query tree gives a sub-pattern: every monad
 // of the universe for an optional gap, the first monads of the substrate's gaps for
 // a gap, the first monads of an object block's objects, every monad of the
 // substrate for a '*' that allows no repetition, the union for an OR, and for a
@@ -100,6 +100,61 @@ TEST(StartMonadIterator, AnInstIteratorYieldsEachFirstMonadOfItsObjectsOnceWithi
   InstStartMonadIterator iterator(kept.get(), &within, 3, 9, nullptr);
   EXPECT_EQ(iterator.getMonadSet(), setOf({{3, 5}, {8, 9}}));
   EXPECT_EQ(iterator.getClassName(), "InstStartMonadIterator");
+}
+
+TEST(StartMonadIterator, AnOwnObjectsIteratorYieldsWhatAnInstIteratorDoesOverTheSameObjects) {
+  // Listed objects, several sharing a first monad, with gaps between them.
+  const std::vector<std::pair<monad_m, monad_m>> objects = {
+      {2, 3}, {2, 6}, {5, 5}, {7, 8}, {9, 12}, {12, 12}, {12, 14}, {20, 20}, {31, 33}, {40, 41}};
+  std::unique_ptr<Inst> inst(instOf(objects));
+  inst->getData()->setKeepAlive(true);
+  OwnObjects own;
+  for (SkipListConstIterator it = inst->getData()->getSkipList().begin(); it.hasNext();) {
+    own.list.push_back(it.next());
+  }
+  own.made = true;
+
+  // Every lookup, from every place the hint may stand, finds the first object not
+  // below the monad and leaves the hint there.
+  for (size_t hint = 0; hint <= own.list.size(); ++hint) {
+    for (monad_m m = 0; m <= 42; ++m) {
+      size_t expected = 0;
+      while (expected < own.list.size() && own.list[expected]->first() < m) ++expected;
+      own.hint = hint;
+      EXPECT_EQ(findOwnObjectsFrom(own, m), expected) << "hint " << hint << ", monad " << m;
+      EXPECT_EQ(own.hint, expected);
+    }
+  }
+
+  const SetOfMonads gapped = setOf({{1, 5}, {8, 10}, {13, 31}});
+  const SetOfMonads none;
+  struct Window {
+    const SetOfMonads* within;
+    monad_m lo;
+    monad_m hi;
+  };
+  const std::vector<Window> windows = {{nullptr, 1, 50}, {nullptr, 3, 12}, {nullptr, 13, 19},
+                                       {nullptr, 9, 8},  {&gapped, 1, 50}, {&gapped, 3, 12},
+                                       {&gapped, 6, 30}, {&none, 1, 50}};
+  for (const Window& window : windows) {
+    for (size_t hint = 0; hint <= own.list.size(); ++hint) {
+      own.hint = hint;
+      SkipListHint skip_hint;
+      EXPECT_EQ(yielded(new OwnObjectsStartMonadIterator(&own, window.within, window.lo, window.hi)),
+                yielded(new InstStartMonadIterator(inst.get(), window.within, window.lo, window.hi,
+                                                   &skip_hint)))
+          << "lo " << window.lo << ", hi " << window.hi << ", hint " << hint;
+    }
+  }
+
+  // Each monad yielded leaves the hint at the first object starting there.
+  OwnObjectsStartMonadIterator iterator(&own, nullptr, 6, 30);
+  EXPECT_EQ(iterator.next(), 7);
+  EXPECT_EQ(own.hint, 3u);
+  EXPECT_EQ(iterator.next(), 9);
+  EXPECT_EQ(iterator.next(), 12);
+  EXPECT_EQ(own.hint, 5u);
+  EXPECT_EQ(iterator.getMonadSet(), SetOfMonads(6, 30));
 }
 
 TEST(StartMonadIterator, AUnionYieldsEveryMonadOfItsPartsOnceInOrder) {

@@ -65,9 +65,18 @@ struct SkipListHint {
   SkipListConstIterator position;
   monad_m from = 0;
   bool valid = false;
-  // The object a start-monad iterator last found satisfying the constraints of the
-  // block the hint belongs to, so that they are not tested on it twice; null.
-  const InstObject* satisfies = nullptr;
+};
+
+// The objects of an object block's Inst that satisfy the constraints the block tests
+// itself (on objects fetched together with other blocks', say), in the order of the
+// skip list: listed once, when a start-monad iterator first walks the block's
+// objects, so that the walks and lookups after it pass over no other object and
+// test none again.
+struct OwnObjects {
+  std::vector<const InstObject*> list;
+  // Where the objects were last looked up: an index into list, at most its size.
+  size_t hint = 0;
+  bool made = false;
 };
 
 // The aggregate strategy's sharing map: pre-query string to the object blocks that
@@ -728,6 +737,9 @@ class ObjectBlock : public ObjectBlockBase {
   // Where the retrieval last looked up this block's objects by first monad; cleared
   // by setInst.
   SkipListHint& getLookupHint() { return m_lookup_hint; }
+  // The objects that satisfy the constraints to test, once listed (made false until
+  // then); cleared by setInst.
+  OwnObjects& getOwnObjects() { return m_own_objects; }
   // Whether a comparison of the constraints has an object reference usage on its
   // right-hand side (worked out once).
   bool constraintsUseObjectReferences();
@@ -767,6 +779,7 @@ class ObjectBlock : public ObjectBlockBase {
   std::unique_ptr<MonadSetRelationClause> m_pClause;
   std::unique_ptr<Inst> m_pInst;
   SkipListHint m_lookup_hint;
+  OwnObjects m_own_objects;
   int8_t m_uses_references;  // -1 until worked out
   bool m_fetch_applied_constraints = false;
 };
