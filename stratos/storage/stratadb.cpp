@@ -15,6 +15,7 @@ StrataDB::StrataDB(eBackendKind backend_kind)
       m_pEnumConstCache(new EnumConstCache()),
       m_pFeatureCache(new FeatureCache()),
       m_pStringSetCaches(new StringSetCaches()),
+      m_pFeaturePlans(new FeaturePlanCache()),
       m_schema_version(kCurrentSchemaVersion),
       m_backend_kind(backend_kind),
       m_max_identifier_length(63),
@@ -223,6 +224,7 @@ void StrataDB::clearCaches() {
   m_pFeatureCache->clear();
   m_pEnumConstCache->clear();
   m_pStringSetCaches->clear();
+  m_pFeaturePlans->clear();
   m_ObjectTypeCache.clear();
   m_data_version_known = false;
   m_caches_held = false;

@@ -321,9 +321,11 @@ bool StrataDB::dropFeature(const std::string& object_type_name, const std::strin
     return false;
   }
   m_pFeatureCache->erase(object_type_id, feature_name);
+  m_pFeaturePlans->eraseType(object_type_id);
   if (had_string_set) {
     // The cache of the dropped set would answer for a set of the same name added later.
     m_pStringSetCaches->clear();
+    m_pFeaturePlans->clear();
   }
   return true;
 }

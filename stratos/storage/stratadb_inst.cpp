@@ -22,29 +22,70 @@
 
 namespace {
 
-// What getFeatureVectors plans for a feature list.
-struct FeaturePlan {
-  std::string columns;
-  std::vector<FEATURE_TYPE> types;
-  std::vector<std::string> column_names;
-  std::vector<StringSetCache*> caches;
-  std::string from;
-};
+bool isOwnMonads(const std::string& monad_set_feature) {
+  static const char kMonads[] = "monads";
+  if (monad_set_feature.size() != sizeof(kMonads) - 1) {
+    return false;
+  }
+  for (size_t i = 0; i < monad_set_feature.size(); ++i) {
+    // Only 'M' and 'm' give 'm' here, and so on: the name is all letters.
+    if ((monad_set_feature[i] | 0x20) != kMonads[i]) {
+      return false;
+    }
+  }
+  return true;
+}
 
-// Plans the columns of features for a retrieval from an object type.
-bool planFeatures(StrataDB& db, const std::list<FeatureInfo>& features,
-                  const std::string& object_type_name, id_d object_type_id,
-                  eObjectRangeType range_type, FeaturePlan& plan) {
-  return db.getFeatureVectors(features, object_type_name, object_type_id, range_type, plan.columns,
-                              plan.types, plan.column_names, plan.caches, plan.from);
+// The columns of an object's own monads for its range type, as a SELECT lists them.
+const char* ownMonadColumns(eObjectRangeType range_type) {
+  switch (range_type) {
+    case kSingleRangeObjects:
+      return "OS.object_id_d, OS.first_monad, OS.last_monad";
+    case kSingleMonadObjects:
+      return "OS.object_id_d, OS.first_monad";
+    default:
+      return "OS.object_id_d, OS.monads";
+  }
+}
+
+// Plans the columns of features for a retrieval from an object type (its name
+// lower-cased), or finds the plan made before for the same list. Null, after the
+// text of getFeatureVectors, when the features cannot be planned. A connection
+// without lookups beside a SELECT has its string sets read whole as each plan is
+// made, so its plans are made anew every time; so are those that read a table
+// under a shortened name, which depends on the tables there are.
+std::shared_ptr<const FeaturePlan> planFeatures(LayerOp& op,
+                                                const std::list<FeatureInfo>& features,
+                                                const std::string& object_type_name,
+                                                id_d object_type_id,
+                                                eObjectRangeType range_type) {
+  FeaturePlanCache& plans = op.featurePlans();
+  std::shared_ptr<const FeaturePlan> found =
+      plans.find(object_type_id, object_type_name, range_type, features);
+  if (found) {
+    return found;
+  }
+  std::shared_ptr<FeaturePlan> plan = std::make_shared<FeaturePlan>();
+  if (!op.db().getFeatureVectors(features, object_type_name, object_type_id, range_type,
+                                 plan->columns, plan->types, plan->column_names, plan->caches,
+                                 plan->from)) {
+    return nullptr;
+  }
+  plan->own_head.reserve(64 + plan->columns.size() + plan->from.size());
+  plan->own_head.append("SELECT ")
+      .append(ownMonadColumns(range_type))
+      .append(plan->columns)
+      .append("\nFROM ")
+      .append(plan->from)
+      .append("\n");
+  if (op.conn().canSelectAside() && plan->from == object_type_name + "_objects OS") {
+    plans.add(object_type_id, object_type_name, range_type, features, plan);
+  }
+  return plan;
 }
 
 constexpr int kPartOf = 0;
 constexpr int kStartsIn = 2;
-
-bool isOwnMonads(const std::string& monad_set_feature) {
-  return strcmp_nocase(monad_set_feature, "monads") == 0;
-}
 
 // Destroys count values built in place; their memory stays with the arena.
 void destroyValues(StrataValue* values, int count) {
@@ -297,8 +338,12 @@ class ValueReader {
     StringSetCache* cache = nullptr;
     const FeatureInfo* feature = nullptr;
     bool computed = false;  // replaced by the computed value it stands for
-    // For FROM SET strings read for an Inst: the Inst's copies by id_d, small ids
-    // in a table and the others hashed (tableSlot), and how many there are.
+    // For FROM SET strings read for an Inst: the Inst's copies by id_d, the first
+    // few in a short list, so that a retrieval of a few rows builds neither a table
+    // nor a hash, then small ids in a table and the others hashed (tableSlot); and
+    // how many there are.
+    static constexpr size_t kFew = 8;
+    std::pair<id_d, const std::string*> few[kFew];
     std::vector<const std::string*> by_small_id;
     std::unordered_map<id_d, const std::string*> by_id;
     size_t kept = 0;
@@ -311,6 +356,11 @@ class ValueReader {
         c.by_small_id[static_cast<size_t>(id)] != nullptr) {
       return c.by_small_id[static_cast<size_t>(id)];
     }
+    for (size_t i = 0; i < c.kept && i < Column::kFew; ++i) {
+      if (c.few[i].first == id) {
+        return c.few[i].second;
+      }
+    }
     return fromSetFirstTime(c, id);
   }
 
@@ -318,6 +368,14 @@ class ValueReader {
   const std::string* fromSetFirstTime(Column& c, id_d id) {
     if (m_shared_texts == nullptr) {
       return m_db.findStringSetText(*c.cache, id);
+    }
+    if (c.kept < Column::kFew) {
+      const std::string* found = m_db.findStringSetText(*c.cache, id);
+      if (found == nullptr) {
+        return nullptr;
+      }
+      c.few[c.kept] = {id, m_shared_texts->keepText(*found)};
+      return c.few[c.kept++].second;
     }
     auto hashed = c.by_id.find(id);
     if (hashed != c.by_id.end() && hashed->second != nullptr) {
@@ -406,6 +464,46 @@ class ObjectBuilder {
 
 // ---------------------------------------------------------------------------
 // The feature plan and the values of one row
+
+std::shared_ptr<const FeaturePlan> FeaturePlanCache::find(
+    id_d object_type_id, const std::string& object_type_name, eObjectRangeType range_type,
+    const std::list<FeatureInfo>& features) const {
+  const auto type = m_types.find(object_type_id);
+  if (type == m_types.end()) {
+    return nullptr;
+  }
+  for (const Kept& kept : type->second) {
+    if (kept.range_type != range_type || kept.features.size() != features.size() ||
+        kept.object_type_name != object_type_name) {
+      continue;
+    }
+    auto feature = features.begin();
+    auto same = kept.features.begin();
+    while (same != kept.features.end() && same->second == feature->getRetrievedType() &&
+           same->first == feature->getRetrievedFeatureName()) {
+      ++same;
+      ++feature;
+    }
+    if (same == kept.features.end()) {
+      return kept.plan;
+    }
+  }
+  return nullptr;
+}
+
+void FeaturePlanCache::add(id_d object_type_id, const std::string& object_type_name,
+                           eObjectRangeType range_type, const std::list<FeatureInfo>& features,
+                           std::shared_ptr<const FeaturePlan> plan) {
+  std::vector<Kept>& kept = m_types[object_type_id];
+  if (kept.size() >= kPlansPerType) {
+    kept.erase(kept.begin());
+  }
+  Kept entry{object_type_name, range_type, {}, std::move(plan)};
+  for (const FeatureInfo& feature : features) {
+    entry.features.emplace_back(feature.getRetrievedFeatureName(), feature.getRetrievedType());
+  }
+  kept.push_back(std::move(entry));
+}
 
 bool StrataDB::getFeatureVectors(const std::list<FeatureInfo>& features,
                                  const std::string& object_type_name, id_d object_type_id,
@@ -522,9 +620,9 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
   if (!own && !op.requireIdentifier(monad_set_feature)) {
     return false;
   }
-  FeaturePlan plan;
-  if (!planFeatures(*this, features, str_tolower(object_type_name), object_type_id, range_type,
-                    plan)) {
+  const std::shared_ptr<const FeaturePlan> plan =
+      planFeatures(op, features, str_tolower(object_type_name), object_type_id, range_type);
+  if (!plan) {
     appendLocalError(place + ": getting feature vectors failed.\n");
     return false;
   }
@@ -556,7 +654,7 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
   }
 
   std::string sql =
-      "SELECT OS.object_id_d, " + monad_columns + plan.columns + "\nFROM " + plan.from + "\n";
+      "SELECT OS.object_id_d, " + monad_columns + plan->columns + "\nFROM " + plan->from + "\n";
   if (!pre_query_string.empty()) {
     sql += "WHERE  (" + pre_query_string + ")";
     if (restrict) {
@@ -572,7 +670,7 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
     STRATOS_THROW_AT(StratosException, "stratadb", 7058,
                      "Unknown monad set operation in StrataDB::getInst.");
   }
-  ObjectBuilder builder(op, features, plan, rt, own && rt == kSingleRangeObjects ? 3 : 2, result);
+  ObjectBuilder builder(op, features, *plan, rt, own && rt == kSingleRangeObjects ? 3 : 2, result);
   std::string text;
   if (!op.selectEachRow(sql, [&] {
         id_d id = 0;
@@ -615,23 +713,25 @@ namespace {
 
 // The head of a SELECT of the objects of a type that overlap a substrate, up to
 // its monad condition: the id_d, the monads, the planned columns, and the
-// pre-query condition; more says that a monad condition follows.
-std::string overlapSelectHead(eObjectRangeType range_type, const FeaturePlan& plan,
-                              const std::string& pre_query_string, bool more,
-                              const std::string& monad_set_feature) {
+// pre-query condition; more says that a monad condition follows. The plan is the
+// one made for the range type of the objects.
+std::string overlapSelectHead(const FeaturePlan& plan, const std::string& pre_query_string,
+                              bool more, const std::string& monad_set_feature) {
+  // Room for a monad condition too.
+  constexpr size_t kRoom = 96;
   std::string head;
-  head.reserve(96 + plan.columns.size() + plan.from.size() + pre_query_string.size());
-  head += "SELECT ";
-  if (!isOwnMonads(monad_set_feature)) {
-    head.append("OS.object_id_d, OS.").append(encodeFeatureName(monad_set_feature));
-  } else if (range_type == kSingleRangeObjects) {
-    head += "OS.object_id_d, OS.first_monad, OS.last_monad";
-  } else if (range_type == kSingleMonadObjects) {
-    head += "OS.object_id_d, OS.first_monad";
+  if (isOwnMonads(monad_set_feature)) {
+    head.reserve(plan.own_head.size() + pre_query_string.size() + kRoom);
+    head = plan.own_head;
   } else {
-    head += "OS.object_id_d, OS.monads";
+    head.reserve(kRoom + plan.columns.size() + plan.from.size() + pre_query_string.size());
+    head.append("SELECT OS.object_id_d, OS.")
+        .append(encodeFeatureName(monad_set_feature))
+        .append(plan.columns)
+        .append("\nFROM ")
+        .append(plan.from)
+        .append("\n");
   }
-  head.append(plan.columns).append("\nFROM ").append(plan.from).append("\n");
   if (more || !pre_query_string.empty()) {
     head += "WHERE ";
     if (!pre_query_string.empty()) {
@@ -671,7 +771,7 @@ class OverlapRetrieval {
   bool readStretch(monad_m first, monad_m last) {
     const bool restrict = !m_own || first != m_all_m.first() || last != m_all_m.last();
     const std::string head =
-        overlapSelectHead(m_range_type, m_plan, m_pre_query_string, restrict, m_monad_set_feature);
+        overlapSelectHead(m_plan, m_pre_query_string, restrict, m_monad_set_feature);
     std::string condition;
     if (!m_own) {
       condition =
@@ -747,31 +847,32 @@ class OverlapRetrieval {
 // substrate, one SELECT per range of it. A range that covers every monad of the
 // database (all_m) is read without a monad condition, which would only make the
 // database test every row; the rows are tested against the range here instead.
+// The name of the type is lower-cased.
 bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, id_d object_type_id,
                             const SetOfMonads& substrate, const SetOfMonads& all_m,
                             const std::string& pre_query_string,
                             const std::list<FeatureInfo>& features, Inst* result) {
-  FeaturePlan plan;
-  if (!planFeatures(*db, features, str_tolower(object_type_name), object_type_id,
-                    kSingleMonadObjects, plan)) {
+  LayerOp op(db, "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec");
+  const std::shared_ptr<const FeaturePlan> plan =
+      planFeatures(op, features, object_type_name, object_type_id, kSingleMonadObjects);
+  if (!plan) {
     db->appendLocalError(
         "getObjectsHavingMonadsInFromSingleUniqueMonadOT: getting feature vectors failed.\n");
     return false;
   }
   std::string head;  // made for the first range that needs a monad condition
-  LayerOp op(db, "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec");
   StrataConnection& conn = op.conn();
-  ObjectBuilder builder(op, features, plan, kSingleMonadObjects, 2, result);
+  ObjectBuilder builder(op, features, *plan, kSingleMonadObjects, 2, result);
   for (SOMConstIterator it = substrate.const_iterator(); it.hasNext();) {
     const MonadSetElement& range = it.next();
     const bool everything =
         !all_m.isEmpty() && range.first() <= all_m.first() && range.last() >= all_m.last();
     std::string sql;
     if (!everything && head.empty()) {
-      head = overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, true, "monads");
+      head = overlapSelectHead(*plan, pre_query_string, true, "monads");
     }
     if (everything) {
-      sql = overlapSelectHead(kSingleMonadObjects, plan, pre_query_string, false, "monads");
+      sql = overlapSelectHead(*plan, pre_query_string, false, "monads");
     } else if (range.first() == range.last()) {
       sql = head + "(first_monad=" + long2string(range.first()) + ")";
     } else {
@@ -822,26 +923,27 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d objec
   if (!objectTypeExists(object_type_name, exists, found_id, found_range_type, uniqueness)) {
     return false;
   }
+  str_tolower(object_type_name);
   if (own && range_type == kSingleMonadObjects && uniqueness == kUniqueFirstMonads) {
     return readSingleMonadObjects(this, object_type_name, object_type_id, substrate, all_m,
                                   pre_query_string, features, result);
   }
-  std::string name = object_type_name;
-  str_tolower(name);
+  const std::string& name = object_type_name;
   int32_t largest = 1;
   if (own && !getLargestObjectLength(name, range_type, largest)) {
     appendLocalError(place + ": getting largest object length failed.\n");
     return false;
   }
-  FeaturePlan plan;
-  if (!planFeatures(*this, features, name, object_type_id, range_type, plan)) {
+  const std::shared_ptr<const FeaturePlan> plan =
+      planFeatures(op, features, name, object_type_id, range_type);
+  if (!plan) {
     appendLocalError(place + ": getting feature vectors failed.\n");
     return false;
   }
   int64_t width = own ? std::max<int64_t>(1600, largest)
                       : static_cast<int64_t>(substrate.last()) - substrate.first() + 1;
   width = std::min<int64_t>(std::max<int64_t>(width, 1), INT32_MAX);
-  OverlapRetrieval retrieval(this, range_type, substrate, all_m, pre_query_string, features, plan,
+  OverlapRetrieval retrieval(this, range_type, substrate, all_m, pre_query_string, features, *plan,
                              largest, monad_set_feature, result);
   const FastSetOfMonads stretches =
       FastSetOfMonads(substrate).fillGaps(static_cast<int32_t>(width));

@@ -12,7 +12,9 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stratadb_sql.h"
@@ -64,6 +66,48 @@ class FeatureCache {
   std::map<id_d, TypeFeatures> m_types;
 };
 
+// What a retrieval selects for a list of features (StrataDB::getFeatureVectors):
+// the columns after the id_d and the monads, each feature's type, column name and
+// string-set cache (FROM SET strings only), and the table; own_head is the SELECT
+// up to its WHERE for a retrieval that reads the objects' own monads.
+struct FeaturePlan {
+  std::string columns;
+  std::vector<FEATURE_TYPE> types;
+  std::vector<std::string> column_names;
+  std::vector<StringSetCache*> caches;
+  std::string from;
+  std::string own_head;
+};
+
+// The feature plans of the retrievals made, by object type, range type and
+// feature list, for the next retrieval of the same list: working out a plan costs
+// more than many a small SELECT. A plan names string-set caches, so the layer
+// empties this cache whenever it empties those, and drops a type's plans with the
+// type's features.
+class FeaturePlanCache {
+ public:
+  // The plan made for the same list, or null.
+  std::shared_ptr<const FeaturePlan> find(id_d object_type_id, const std::string& object_type_name,
+                                          eObjectRangeType range_type,
+                                          const std::list<FeatureInfo>& features) const;
+  void add(id_d object_type_id, const std::string& object_type_name, eObjectRangeType range_type,
+           const std::list<FeatureInfo>& features, std::shared_ptr<const FeaturePlan> plan);
+  void eraseType(id_d object_type_id) { m_types.erase(object_type_id); }
+  void clear() { m_types.clear(); }
+
+ private:
+  // How many plans a type keeps; the oldest goes first.
+  static constexpr size_t kPlansPerType = 16;
+  struct Kept {
+    std::string object_type_name;
+    eObjectRangeType range_type;
+    std::vector<std::pair<std::string, FEATURE_TYPE>> features;  // retrieved name and type
+    std::shared_ptr<const FeaturePlan> plan;
+  };
+
+  std::map<id_d, std::vector<Kept>> m_types;
+};
+
 // One running operation of the layer: the place that names it in failure texts
 // ("StrataDB::createObject"), and the statements, reads and checks it runs on the
 // layer's connection. Every operation that uses a cache makes one before it does:
@@ -86,6 +130,7 @@ class LayerOp {
   StrataDB& db() const { return *m_db; }
   // REQUIRES: the layer has a connection.
   StrataConnection& conn() const { return *m_db->m_pConn; }
+  FeaturePlanCache& featurePlans() const { return *m_db->m_pFeaturePlans; }
   // The layer's hook of that name, which callers outside the layer do not see.
   bool setObjectID_DSequencePast(id_d last_used) const {
     return m_db->setObjectID_DSequencePast(last_used);

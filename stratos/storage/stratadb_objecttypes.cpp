@@ -197,6 +197,7 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
   m_ObjectTypeCache.erase(type);
   // The type's features would otherwise still answer featureExists.
   m_pFeatureCache->eraseType(object_type_id);
+  m_pFeaturePlans->eraseType(object_type_id);
   return true;
 }
 

@@ -865,6 +865,43 @@ TEST_F(RealRetrieval, ThePreQueryStringOfARestrictionNarrowsTheSelect) {
   }
 }
 
+TEST_F(RealRetrieval, AFeaturePlanKeptGoesWithTheStringSetsItNames) {
+  // A retrieval keeps what it works out for a feature list for the next one. A FROM
+  // SET feature dropped and added again, here or through another connection, takes
+  // the string sets that plan names with it: the next retrieval must read the new set.
+  const FEATURE_TYPE from_set = kFeatureKindString | kFeatureFromSet;
+  const std::list<FeatureInfo> lemma{FeatureInfo("lemma", "", from_set, "")};
+  TestSQLite3DB other(checkedConnection(), "strata", testKey());
+  ASSERT_TRUE(other.useDatabase(path, testKey())) << other.errorMessage();
+  const std::vector<std::pair<std::string, TestSQLite3DB*>> changers = {{"here", &db},
+                                                                        {"other", &other}};
+  monad_m monad = 0;
+  for (const auto& changer : changers) {
+    SCOPED_TRACE(changer.first);
+    const std::string type = "word_" + changer.first;
+    const id_d type_id = createType(type, kSingleMonadObjects, lemma, kUniqueFirstMonads);
+    Objects objects;
+    ++monad;
+    create(type, type_id, kSingleMonadObjects, 10, SetOfMonads(monad, monad), objects,
+           {FeatureInfo("lemma", "", from_set, "amo")});
+    const std::string object = "10 " + std::to_string(monad) + ".." + std::to_string(monad);
+    auto read = [&] {
+      Inst inst(lemma);
+      const SetOfMonads all_m = allMonads();
+      EXPECT_TRUE(db.getObjectsHavingMonadsIn(type, type_id, kSingleMonadObjects, all_m, all_m,
+                                              "", nullptr, lemma, "monads", &inst))
+          << db.errorMessage();
+      return contents(inst);
+    };
+    EXPECT_EQ(read(), Texts{object + " lemma=amo"});
+    TestSQLite3DB& layer = *changer.second;
+    ASSERT_TRUE(layer.dropFeature(type, "lemma", from_set, type_id)) << layer.errorMessage();
+    ASSERT_TRUE(layer.addFeature(type, type_id, FeatureInfo("lemma", "", from_set, "novum")))
+        << layer.errorMessage();
+    EXPECT_EQ(read(), Texts{object + " lemma=novum"});
+  }
+}
+
 TEST_F(RealRetrieval, FromSetStringsAreLookedUpAsTheRowsMeetThem) {
   const FEATURE_TYPE from_set = kFeatureKindString | kFeatureFromSet;
   const std::list<FeatureInfo> declared{FeatureInfo("lemma", "", from_set, "")};

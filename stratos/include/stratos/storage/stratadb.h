@@ -33,6 +33,7 @@
 
 class EnumConstCache;
 class FeatureCache;
+class FeaturePlanCache;
 class Inst;
 class InstObject;
 class IntegerList;
@@ -417,6 +418,7 @@ class StrataDB {
   std::unique_ptr<FeatureCache> m_pFeatureCache;
   std::map<std::string, ObjectTypeCacheEntry> m_ObjectTypeCache;
   std::unique_ptr<StringSetCaches> m_pStringSetCaches;
+  std::unique_ptr<FeaturePlanCache> m_pFeaturePlans;
   int32_t m_schema_version;
   eBackendKind m_backend_kind;
   int32_t m_max_identifier_length;
