@@ -372,16 +372,21 @@ bool SQLite3StrataConnection::liftLiterals(const std::string& sql, std::string& 
 }
 
 int SQLite3StrataConnection::prepareShape(const std::string& sql) {
-  m_pStmt = takeKept();
-  if (m_pStmt == nullptr) {
-    const int rc = prepareOne("execSelect", m_shape, &m_pStmt);
+  if (!useKept()) {
+    sqlite3_stmt* statement = nullptr;
+    const int rc = prepareOne("execSelect", m_shape, &statement);
     if (rc == kMoreThanOneStatement) return rc;
-    if (rc != SQLITE_OK || m_pStmt == nullptr) {
+    if (rc != SQLITE_OK || statement == nullptr) {
       // The text as written gives the engine's own words for what is wrong with it.
       return prepareOne("execSelect", sql, &m_pStmt);
     }
+    if (m_kept.size() >= kKeptSelects) {
+      sqlite3_finalize(m_kept.front().statement);
+      m_kept.erase(m_kept.begin());
+    }
+    m_kept.push_back(Kept{m_shape, statement});
   }
-  m_current_shape.swap(m_shape);
+  m_pStmt = m_kept.back().statement;
   m_keep_current = true;
   std::string unquoted;
   int index = 0;
@@ -407,38 +412,26 @@ int SQLite3StrataConnection::prepareShape(const std::string& sql) {
   return SQLITE_OK;
 }
 
-sqlite3_stmt* SQLite3StrataConnection::takeKept() {
+bool SQLite3StrataConnection::useKept() {
   for (size_t i = m_kept.size(); i-- > 0;) {
-    Kept& kept = m_kept[i];
+    const Kept& kept = m_kept[i];
     if (kept.shape.size() == m_shape.size() &&
         std::memcmp(kept.shape.data(), m_shape.data(), m_shape.size()) == 0) {
-      sqlite3_stmt* statement = kept.statement;
-      m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(i));
-      return statement;
+      const auto found = m_kept.begin() + static_cast<std::ptrdiff_t>(i);
+      std::rotate(found, found + 1, m_kept.end());
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
-void SQLite3StrataConnection::keep(std::string& shape, sqlite3_stmt* statement) {
-  // A statement whose last run failed is not trusted with another.
-  if (sqlite3_reset(statement) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    return;
+void SQLite3StrataConnection::resetCurrent() {
+  // A statement whose last run failed is not trusted with another. The values
+  // bound stay until the next use binds its own.
+  if (sqlite3_reset(m_pStmt) != SQLITE_OK) {
+    sqlite3_finalize(m_pStmt);
+    m_kept.pop_back();
   }
-  sqlite3_clear_bindings(statement);
-  for (const Kept& kept : m_kept) {
-    if (kept.shape == shape) {
-      sqlite3_finalize(statement);
-      return;
-    }
-  }
-  if (m_kept.size() >= kKeptSelects) {
-    sqlite3_finalize(m_kept.front().statement);
-    m_kept.erase(m_kept.begin());
-  }
-  m_kept.push_back(Kept{std::move(shape), statement});
-  shape.clear();
 }
 
 bool SQLite3StrataConnection::getRemoteErrorMessage(std::string&) { return false; }
@@ -526,7 +519,7 @@ bool SQLite3StrataConnection::accessTuple(int column, bool& value) {
 void SQLite3StrataConnection::finalize() {
   if (m_pStmt != nullptr) {
     if (m_keep_current) {
-      keep(m_current_shape, m_pStmt);
+      resetCurrent();
     } else {
       sqlite3_finalize(m_pStmt);
     }

@@ -106,14 +106,16 @@ class SQLite3StrataConnection : public StrataConnection {
   // of its own, a zero byte, an open quote): it is then prepared as it is.
   static bool liftLiterals(const std::string& sql, std::string& shape,
                            std::vector<Literal>& literals);
-  // Makes the kept statement of shape, or else a new one, the current statement
-  // with the literals of sql bound. The engine's code or kMoreThanOneStatement.
+  // Makes the kept statement of m_shape, or else a new one kept from now on, the
+  // current statement with the literals of sql bound. The engine's code or
+  // kMoreThanOneStatement.
   int prepareShape(const std::string& sql);
-  // Takes the kept statement of m_shape out of m_kept; null when none is kept.
-  sqlite3_stmt* takeKept();
-  // Keeps statement, which ran without failure, under shape; finalizes it
-  // otherwise, or when its place is taken.
-  void keep(std::string& shape, sqlite3_stmt* statement);
+  // Moves the kept statement of m_shape to the end of m_kept, as the one used
+  // last; false when none is kept.
+  bool useKept();
+  // Resets the current statement, the last of m_kept, for its next use; finalizes
+  // and drops it when its last run failed.
+  void resetCurrent();
 
   // The transaction steps, each prepared once.
   enum eTransactionStep { kBegin = 0, kCommit = 1, kRollback = 2 };
@@ -147,12 +149,9 @@ class SQLite3StrataConnection : public StrataConnection {
   // no prepared command.
   uint64_t m_prepared_ticket;
   uint64_t m_last_ticket;  // the last ticket handed out
-  // Owned: SELECTs kept for their next use, the most recently used last; none of
-  // them is m_pStmt.
+  // Owned: SELECTs kept for their next use, the most recently used last.
   std::vector<Kept> m_kept;
-  // The shape of m_pStmt when it goes back to m_kept as it is finalized; empty
-  // when m_pStmt is finalized for good.
-  std::string m_current_shape;
+  // Whether m_pStmt is the last of m_kept, to be reset rather than finalized.
   bool m_keep_current;
   // Scratch of execSelect, kept for its capacity.
   std::string m_shape;
