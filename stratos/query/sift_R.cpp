@@ -781,6 +781,10 @@ struct Chain {
     bool power;  // the block stands across a power block from the one before it
     monad_m low;
     monad_m high;
+    // Whether the block's objects match where they stand in its relation: no
+    // first/last modifier, no constraints left to test on them (none, applied by
+    // the fetch, or its own objects listed) and none reading object references.
+    bool by_relation;
   };
   Link links[kLongestChain];
   size_t size = 0;
@@ -798,7 +802,11 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
     if (block == nullptr || block->getInnerBlocks() != nullptr || chain.size == kLongestChain) {
       return false;
     }
-    chain.links[chain.size++] = Chain::Link{block, power, low, high};
+    const bool by_relation =
+        block->getInst() != nullptr && block->getFirstLast() == kNoFirstLast &&
+        !block->constraintsUseObjectReferences() &&
+        (block->getConstraintsToTest() == nullptr || block->getOwnObjects().made);
+    chain.links[chain.size++] = Chain::Link{block, power, low, high, by_relation};
     if (element->getRest() == nullptr) {
       break;
     }
@@ -818,6 +826,41 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
   return chain.size > 1;
 }
 
+// forEachMatchFrom for a block whose objects match where they stand in its relation
+// (Chain::Link::by_relation) and that has no blocks inside it.
+template <class Found>
+void forEachRelatedFrom(const SetOfMonads& U, const SetOfMonads& Su, monad_m from, monad_m to,
+                        ObjectBlock* block, const Found& found) {
+  const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
+  const auto related = [&](const InstObject& object) {
+    if (object.isSingleRange()) {
+      return clause.operationOnRange(object.first(), object.last(), U, Su);
+    }
+    SetOfMonads M;
+    object.getMonads(M);
+    return clause.operation(M, U, Su);
+  };
+  OwnObjects& own = block->getOwnObjects();
+  if (own.made) {
+    const std::vector<const InstObject*>& list = own.list;
+    for (size_t at = findOwnObjectsFrom(own, from); at < list.size() && list[at]->first() <= to;
+         ++at) {
+      if (related(*list[at]) && !found(*list[at])) {
+        return;
+      }
+    }
+    return;
+  }
+  for (SkipListConstIterator it =
+           findObjectsAt(*block->getInst()->getData(), block->getLookupHint(), from);
+       it.hasNext() && it.currentFirstMonad() <= to; it.next()) {
+    const InstObject& object = *it.current();
+    if (related(object) && !found(object)) {
+      return;
+    }
+  }
+}
+
 // The matches of the chain's elements from link k on, the objects of those before
 // it in objects, from..to the monads where link k's objects may start; a straw for
 // each way through appended to out, or with out null, found set at the first.
@@ -826,49 +869,55 @@ bool walkChain(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, co
                size_t k, monad_m from, monad_m to, const InstObject** objects, StrawList* out,
                bool& found) {
   bool go_on = true;
-  forEachMatchFrom(
-      env, U, Su, from, to, chain.links[k].block,
-      [&](const InstObject& object, std::unique_ptr<Sheaf>&) {
-        objects[k] = &object;
-        if (k + 1 == chain.size) {
-          found = true;
-          if (out == nullptr) {
-            go_on = false;
-            return false;
-          }
-          std::unique_ptr<Sheaf> none;
-          std::unique_ptr<Straw> straw(new Straw());
-          straw->append(newMatchedObject(chain.links[k].block, object, none));
-          for (size_t l = k; l-- > 0;) {
-            straw->prepend(newMatchedObject(chain.links[l].block, *objects[l], none));
-          }
-          out->append(straw.release());
-          return true;
-        }
-        const Chain::Link& next = chain.links[k + 1];
-        const int64_t after = static_cast<int64_t>(object.last()) + 1;
-        if (after > std::numeric_limits<monad_m>::max()) {
-          return true;  // nothing follows an object that ends at the largest monad
-        }
-        if (!next.power) {
-          go_on = walkChain(env, U, Su, chain, k + 1, static_cast<monad_m>(after),
-                            static_cast<monad_m>(after), objects, out, found);
-          return go_on;
-        }
-        const int64_t next_from = after + next.low;
-        if (U.isEmpty() || Su.isEmpty() || next_from > U.last() || next_from > Su.last()) {
-          return true;
-        }
-        const int64_t next_to = next.high == MAX_MONAD
-                                    ? Su.last()
-                                    : std::min<int64_t>(after + next.high, Su.last());
-        if (next_from > next_to) {
-          return true;
-        }
-        go_on = walkChain(env, U, Su, chain, k + 1, static_cast<monad_m>(next_from),
-                          static_cast<monad_m>(next_to), objects, out, found);
-        return go_on;
-      });
+  const auto found_object = [&](const InstObject& object) {
+    objects[k] = &object;
+    if (k + 1 == chain.size) {
+      found = true;
+      if (out == nullptr) {
+        go_on = false;
+        return false;
+      }
+      std::unique_ptr<Sheaf> none;
+      std::unique_ptr<Straw> straw(new Straw());
+      straw->append(newMatchedObject(chain.links[k].block, object, none));
+      for (size_t l = k; l-- > 0;) {
+        straw->prepend(newMatchedObject(chain.links[l].block, *objects[l], none));
+      }
+      out->append(straw.release());
+      return true;
+    }
+    const Chain::Link& next = chain.links[k + 1];
+    const int64_t after = static_cast<int64_t>(object.last()) + 1;
+    if (after > std::numeric_limits<monad_m>::max()) {
+      return true;  // nothing follows an object that ends at the largest monad
+    }
+    if (!next.power) {
+      go_on = walkChain(env, U, Su, chain, k + 1, static_cast<monad_m>(after),
+                        static_cast<monad_m>(after), objects, out, found);
+      return go_on;
+    }
+    const int64_t next_from = after + next.low;
+    if (U.isEmpty() || Su.isEmpty() || next_from > U.last() || next_from > Su.last()) {
+      return true;
+    }
+    const int64_t next_to = next.high == MAX_MONAD
+                                ? Su.last()
+                                : std::min<int64_t>(after + next.high, Su.last());
+    if (next_from > next_to) {
+      return true;
+    }
+    go_on = walkChain(env, U, Su, chain, k + 1, static_cast<monad_m>(next_from),
+                      static_cast<monad_m>(next_to), objects, out, found);
+    return go_on;
+  };
+  if (chain.links[k].by_relation) {
+    forEachRelatedFrom(U, Su, from, to, chain.links[k].block, found_object);
+  } else {
+    forEachMatchFrom(env, U, Su, from, to, chain.links[k].block,
+                     [&](const InstObject& object, std::unique_ptr<Sheaf>&) {
+                       return found_object(object);
+                     });
+  }
   return go_on;
 }
 
@@ -1094,9 +1143,11 @@ void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
   if (hook != nullptr) {
     it.reset(block_string->getSMI(env, U, Su, Su.first()));
   } else if (BlockString2* rest = restAfterFirstBlock(*block_string)) {
-    // The candidates are the first block's own: none means it cannot match, so
-    // only the elements after it are checked for that.
-    it.reset(block_string->getContextSMI(env, U, Su, Su.first(), quiet));
+    // The candidates are the first block's own (what getContextSMI gives here,
+    // without a monad set of quiet ones): none means it cannot match, so only the
+    // elements after it are checked for that.
+    it.reset(block_string->getSequence()->getElement()->getBlockString0()->getBlock()->getSMI(
+        env, U, Su, Su.first()));
     if (!it->hasNext() || (rest != block_string->getSequence() && rest->cannotMatch(env, U, Su))) {
       return;
     }

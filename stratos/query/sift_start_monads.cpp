@@ -12,6 +12,7 @@
 #include "sift_start_monads.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
@@ -527,7 +528,8 @@ void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const S
   // A block related to the universe may begin wherever the universe has monads.
   const SetOfMonads& S = m_pClause->getUniverseOrSubstrate() == kUniverse ? U : Su;
   const SetOfMonads& all_m = env->m_all_m_1;
-  const bool named = m_pClause->getMonadSetName() != "monads";  // kept lower-cased
+  const bool named =
+      std::string_view(m_pClause->getMonadSetName()) != "monads";  // kept lower-cased
   within = &S;
   switch (m_pClause->getOperation()) {
     case kPartOf:
@@ -580,6 +582,26 @@ StartMonadIterator* ObjectBlock::getSMI(SiftExecEnv* env, const SetOfMonads& U,
   }
   inst = R_inst(env, SetOfMonads(window.first(), window.last()), this, nullptr);
   return new InstStartMonadIterator(inst, within, lo, hi, nullptr);
+}
+
+bool ObjectBlock::mayStart(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
+                           monad_m Sm) {
+  Inst* inst = getInst();
+  if (inst == nullptr) {
+    std::unique_ptr<StartMonadIterator> it(getSMI(env, U, Su, Sm));
+    return it->hasNext();
+  }
+  // The iterator getSMI would make, asked only for its first monad.
+  const SetOfMonads* within = nullptr;
+  monad_m lo = 0;
+  monad_m hi = 0;
+  getStartWindow(env, U, Su, Sm, within, lo, hi);
+  FFeatures* constraints = getConstraintsToTest();
+  if (constraints != nullptr && !constraintsUseObjectReferences()) {
+    listOwnObjects(env, *this, constraints);
+    return OwnObjectsStartMonadIterator(&m_own_objects, within, lo, hi).hasNext();
+  }
+  return InstStartMonadIterator(inst, within, lo, hi, &m_lookup_hint).hasNext();
 }
 
 StartMonadIterator* Block::getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
@@ -693,7 +715,11 @@ bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const Set
     if (block == nullptr || allowsNoRepetition(item)) {
       continue;
     }
-    if (block->getKind() == kObjectBlock || block->getKind() == kGapBlock) {
+    if (block->getKind() == kObjectBlock) {
+      if (!block->getObjectBlock()->mayStart(env, U, Su, from)) {
+        return true;
+      }
+    } else if (block->getKind() == kGapBlock) {
       std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U, Su, from));
       if (!it->hasNext()) {
         return true;

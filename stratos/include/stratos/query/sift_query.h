@@ -749,6 +749,8 @@ class ObjectBlock : public ObjectBlockBase {
   // owns). The caller owns the result.
   StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                              monad_m Sm);
+  // Whether getSMI would yield a monad, asked without making the iterator.
+  bool mayStart(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm);
   // The candidate start monads of getSMI as a window: within (may be null for no
   // set) intersected with lo..hi.
   void getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
