@@ -286,7 +286,7 @@ bool SQLite3StrataConnection::execSelect(const std::string& sql) {
   if (m_pDB == nullptr) return false;
   finalize();
   int rc = SQLITE_OK;
-  if (sql.size() <= kLongestKeptText && liftLiterals(sql, m_shape, m_literals)) {
+  if (sql.size() <= kLongestKeptText && liftLiterals(sql, m_plain_head, m_shape, m_literals)) {
     rc = prepareShape(sql);
   } else {
     rc = prepareOne("execSelect", sql, &m_pStmt);
@@ -299,8 +299,8 @@ bool SQLite3StrataConnection::execSelect(const std::string& sql) {
   return getNextTuple(more);
 }
 
-bool SQLite3StrataConnection::liftLiterals(const std::string& sql, std::string& shape,
-                                           std::vector<Literal>& literals) {
+bool SQLite3StrataConnection::liftLiterals(const std::string& sql, std::string& plain_head,
+                                           std::string& shape, std::vector<Literal>& literals) {
   shape.clear();
   literals.clear();
   const size_t n = sql.size();
@@ -312,13 +312,23 @@ bool SQLite3StrataConnection::liftLiterals(const std::string& sql, std::string& 
   for (size_t k = 0; k < 6; ++k) {
     if ((sql[i + k] | 0x20) != "select"[k]) return false;
   }
+  // A text that begins as one lifted before did has no mark in that part.
+  bool head_known = plain_head.size() > i && plain_head.size() <= n &&
+                    std::memcmp(plain_head.data(), sql.data(), plain_head.size()) == 0;
+  if (head_known) i = plain_head.size();
   size_t copied = 0;  // sql before this is in shape
   while (i < n) {
     // Only quotes, comments, comparisons and parameters matter; the rest is passed.
     const unsigned char c = static_cast<unsigned char>(sql[i]);
     if (!kMarks[c]) {
       ++i;
-    } else if (c == '-' || c == '/') {
+      continue;
+    }
+    if (!head_known) {
+      head_known = true;
+      plain_head.assign(sql, 0, i);
+    }
+    if (c == '-' || c == '/') {
       const size_t next = afterComment(sql, i);
       i = next == i ? i + 1 : next;
     } else if (c == '\'' || c == '"' || c == '`' || c == '[') {

@@ -135,9 +135,11 @@ eEVkind StrataDB::featureTypeToEVkind(FEATURE_TYPE type) {
 }
 
 std::string encodeFeatureName(const std::string& feature_name) {
-  std::string lowered;
-  str_tolower_copy(feature_name, lowered);
-  return "stf_" + lowered;
+  std::string encoded;
+  encoded.reserve(4 + feature_name.size());
+  encoded.append("stf_").append(feature_name);
+  str_tolower(encoded);
+  return encoded;
 }
 
 std::string encodeFeatureNameForPrequeryString(const std::string& feature_name,

@@ -525,6 +525,11 @@ TEST_F(Connection, KeptSelectsReadWhatTheirTextSays) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
   const std::string texts[] = {
       "SELECT id FROM t WHERE a = 5",
+      // The same beginning as the text before, then a comment, a word or the end.
+      "SELECT id FROM t WHERE a /* = 5 */ = 500",
+      "SELECT id FROM t WHERE a -- = 5\n = -5",
+      "SELECT id FROM t WHERE a IS 5",
+      "SELECT id FROM t WHERE a ",
       "SELECT id FROM t WHERE a = 500",
       "SELECT id FROM t WHERE a=-5",
       "select id from t where a<5 order by id",

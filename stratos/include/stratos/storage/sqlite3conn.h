@@ -104,7 +104,10 @@ class SQLite3StrataConnection : public StrataConnection {
   // comparison replaced by "?", listing them in literals. False when sql is no
   // SELECT or holds what the copy might read otherwise than SQLite (parameters
   // of its own, a zero byte, an open quote): it is then prepared as it is.
-  static bool liftLiterals(const std::string& sql, std::string& shape,
+  // plain_head is the text before the first byte that matters (a quote, a
+  // comparison, ...) of a SELECT lifted before: a SELECT that begins with it, as
+  // one run again with other values does, is read from there on.
+  static bool liftLiterals(const std::string& sql, std::string& plain_head, std::string& shape,
                            std::vector<Literal>& literals);
   // Makes the kept statement of m_shape, or else a new one kept from now on, the
   // current statement with the literals of sql bound. The engine's code or
@@ -153,8 +156,10 @@ class SQLite3StrataConnection : public StrataConnection {
   std::vector<Kept> m_kept;
   // Whether m_pStmt is the last of m_kept, to be reset rather than finalized.
   bool m_keep_current;
-  // Scratch of execSelect, kept for its capacity.
+  // Scratch of execSelect, kept for its capacity, and what liftLiterals knows
+  // of the SELECTs before.
   std::string m_shape;
+  std::string m_plain_head;
   std::vector<Literal> m_literals;
   sqlite3_stmt* m_transaction_steps[3];  // owned; each null until first run
 };
