@@ -304,6 +304,34 @@ void releaseEngine(void* engine) {
   }
 }
 
+// The stream over a text given to siftExecuteString is kept for the thread's next
+// text: making a stream sets up its locale, which costs more than splitting a short
+// statement. A text run while another holds it (a hook that runs one) gets its own.
+struct SpareStream {
+  std::istream stream{nullptr};
+  bool busy = false;
+};
+
+thread_local SpareStream t_spareStream;
+
+// Points the spare stream at a buffer (which clears its state) for the loan's life.
+class StreamLoan {
+ public:
+  StreamLoan(SpareStream& spare, std::streambuf* buffer) : m_spare(spare) {
+    m_spare.stream.rdbuf(buffer);
+    m_spare.busy = true;
+  }
+  ~StreamLoan() {
+    m_spare.stream.rdbuf(nullptr);
+    m_spare.busy = false;
+  }
+  StreamLoan(const StreamLoan&) = delete;
+  StreamLoan& operator=(const StreamLoan&) = delete;
+
+ private:
+  SpareStream& m_spare;
+};
+
 struct EngineRelease {
   void operator()(void* engine) const { SiftParseFree(engine, releaseEngine); }
 };
@@ -352,8 +380,13 @@ bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
 bool siftExecuteString(SiftExecEnv* env, const std::string& text, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook) {
   TextBuffer buffer(text);
-  std::istream input(&buffer);
-  return siftExecuteStream(env, input, bCompilerOK, bPrintResult, bReportError, pHook);
+  SpareStream& spare = t_spareStream;
+  if (spare.busy) {
+    std::istream input(&buffer);
+    return siftExecuteStream(env, input, bCompilerOK, bPrintResult, bReportError, pHook);
+  }
+  StreamLoan loan(spare, &buffer);
+  return siftExecuteStream(env, spare.stream, bCompilerOK, bPrintResult, bReportError, pHook);
 }
 
 void siftExecuteStatement(SiftExecEnv* env, std::string text, bool& bDBOK, bool& bCompilerOK,

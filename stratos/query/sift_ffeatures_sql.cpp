@@ -105,10 +105,12 @@ bool comparisonIsExact(const FeatureComparison& comparison) {
   }
 }
 
-// The walk of isExactInDatabaseForm; as deep as the brackets are nested.
+// The walk of isExactInDatabaseForm; as deep as the brackets are nested. Every
+// factor must be exact, so the chains are walked in the order they are linked.
 bool treeIsExact(const FFeatures& tree) {
-  for (const FTerm* term : tree.getTerms()) {
-    for (const FFactor* factor : term->getFactors()) {
+  for (const FFeatures* node = &tree; node != nullptr; node = node->getLeft()) {
+    for (const FTerm* term = node->getTerm(); term != nullptr; term = term->getLeft()) {
+      const FFactor* factor = term->getFactor();
       if (factor->getNegated() != nullptr) {
         return false;
       }

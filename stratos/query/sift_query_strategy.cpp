@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sift_object.h"
@@ -187,14 +188,23 @@ int32_t fetchedFeatureCount(ObjectBlock& block) {
 // block, after prefix; recorded in map.
 const std::string& makePrequeryString(ObjectBlock& block, const std::string& prefix,
                                       eAggregateStrategy strategy, PrequeryMap& map) {
-  std::string text = prefix + block.getObjectTypeName() + "," + block.getPrequeryConstraints() +
-                     "#MSRC#" + block.getMonadSetRelationClause()->getPrequeryPart(strategy) +
-                     "#FEAT#";
-  for (const std::string& name : block.getSiftObject()->getFeatureNames()) {
-    text += "," + name;
+  const std::string& type_name = block.getObjectTypeName();
+  const std::string& constraints = block.getPrequeryConstraints();
+  const std::vector<std::string>& names = block.getSiftObject()->getFeatureNames();
+  size_t length = prefix.size() + type_name.size() + constraints.size() + 64;  // and the marks
+  for (const std::string& name : names) {
+    length += name.size() + 1;
   }
-  block.setPrequeryString(text);
+  std::string text;
+  text.reserve(length);
+  text.append(prefix).append(type_name).append(",").append(constraints).append("#MSRC#");
+  block.getMonadSetRelationClause()->appendPrequeryPart(strategy, text);
+  text.append("#FEAT#");
+  for (const std::string& name : names) {
+    text.append(",").append(name);
+  }
   map.emplace(text, &block);
+  block.setPrequeryString(std::move(text));
   return block.getPrequeryString();
 }
 
@@ -253,10 +263,12 @@ void prequeryOutsideIn(Blocks& blocks, const std::string& prefix, PrequeryMap& m
 // Innermost first: each level's text, built from the bottom up.
 std::string prequeryInnermost(Blocks& blocks, PrequeryMap& map);
 
-std::string prequeryInnermostObject(ObjectBlock& block, PrequeryMap& map) {
-  const std::string inner =
+// The block's text, kept by the block.
+const std::string& prequeryInnermostObject(ObjectBlock& block, PrequeryMap& map) {
+  std::string inner =
       block.getInnerBlocks() != nullptr ? prequeryInnermost(*block.getInnerBlocks(), map) : "";
-  return makePrequeryString(block, inner + ";", kInnermostFirst, map);
+  inner += ';';
+  return makePrequeryString(block, inner, kInnermostFirst, map);
 }
 
 std::string prequeryInnermostBlockString(BlockString& block_string, PrequeryMap& map) {
@@ -363,10 +375,11 @@ bool fetchSiblingsTogether(SiftExecEnv* env, Blocks& context, eAggregateStrategy
     if (block->getInst() != nullptr || (!with_inner && block->getInnerBlocks() != nullptr)) {
       continue;
     }
-    std::string kind = block->getObjectTypeName() + "#" +
-                       block->getMonadSetRelationClause()->getPrequeryPart(strategy) + "#";
+    std::string kind = block->getObjectTypeName() + "#";
+    block->getMonadSetRelationClause()->appendPrequeryPart(strategy, kind);
+    kind += '#';
     for (const std::string& name : block->getSiftObject()->getFeatureNames()) {
-      kind += "," + name;
+      kind.append(",").append(name);
     }
     kinds[kind].push_back(block);
   }
@@ -676,8 +689,9 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
   return true;
 }
 
-std::string MonadSetRelationClause::getPrequeryPart(eAggregateStrategy strategy) const {
-  std::string code;
+void MonadSetRelationClause::appendPrequeryPart(eAggregateStrategy strategy,
+                                                std::string& text) const {
+  const char* code = nullptr;
   switch (m_operation) {
     case kPartOf:
       code = "PO";
@@ -694,14 +708,18 @@ std::string MonadSetRelationClause::getPrequeryPart(eAggregateStrategy strategy)
   if (strategy == kInnermostFirst) {
     code = "OL";
   }
+  const char* where = nullptr;
   switch (m_universe_or_substrate) {
     case kSubstrate:
-      return code + "(" + m_monad_set_name + ",Su)";
+      where = ",Su)";
+      break;
     case kUniverse:
-      return code + "(" + m_monad_set_name + ",U)";
+      where = ",U)";
+      break;
     default:
       STRATOS_THROW(StratosException, kSource, "Unknown m_universe_or_substrate");
   }
+  text.append(code).append("(").append(m_monad_set_name).append(where);
 }
 
 // ---------------------------------------------------------------------------

@@ -77,9 +77,15 @@ std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, Str
       case kText:
         out += item.text;
         break;
-      case kComparison:
-        out += static_cast<StrataComparison*>(item.node)->makeConstraints(db);
+      case kComparison: {
+        std::string text = static_cast<StrataComparison*>(item.node)->makeConstraints(db);
+        if (out.empty()) {
+          out.swap(text);  // the whole text, for a single comparison
+        } else {
+          out += text;
+        }
         break;
+      }
       case kFactor: {
         StrataFFactor* f = static_cast<StrataFFactor*>(item.node);
         if (f->m_negated != nullptr) {
@@ -230,8 +236,13 @@ std::string StrataComparison::makeConstraints(StrataDB* db) {
                   "The FROM SET feature " + m_feature_name +
                       " holds string-set ids, which cannot be ordered in SQL.");
   }
-  return encodeFeatureNameForPrequeryString(m_feature_name, m_parameter_name, m_feature_type) +
-         " " + db->eComparisonOp2SQLString(m_comparison_op) + " " + valueText(db);
+  std::string text =
+      encodeFeatureNameForPrequeryString(m_feature_name, m_parameter_name, m_feature_type);
+  text += ' ';
+  text += db->eComparisonOp2SQLString(m_comparison_op);
+  text += ' ';
+  text += valueText(db);
+  return text;
 }
 
 std::string StrataComparison::valueText(StrataDB* db) const {
@@ -341,11 +352,12 @@ std::string StrataFFeatures::makeConstraints(StrataDB* db) {
   return StrataFTreeWalk::render(db, this, nullptr, nullptr);
 }
 
-std::string StrataFFeatures::getConstraints(StrataDB* db) {
-  if (!m_constraints) {
-    m_constraints.reset(new std::string(makeConstraints(db)));
+const std::string& StrataFFeatures::getConstraints(StrataDB* db) {
+  if (!m_rendered) {
+    m_constraints = makeConstraints(db);
+    m_rendered = true;
   }
-  return *m_constraints;
+  return m_constraints;
 }
 
 // ---------------------------------------------------------------------------

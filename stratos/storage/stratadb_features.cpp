@@ -112,15 +112,18 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
   if (feature_name.find_first_not_of("()") == std::string::npos) {
     STRATOS_THROW_AT(StratosException, "stratadb", 3528, "Unknown result from split_string.");
   }
+  // A name without parentheses is its own base name (the common case: no split).
   std::list<std::string> pieces;
-  split_string(feature_name, "()", pieces);
-  if (pieces.size() > 2) {
-    STRATOS_THROW_AT(StratosException, "stratadb", 3538,
-                     "Unknown feature name structure: " + feature_name);
+  if (feature_name.find_first_of("()") != std::string::npos) {
+    split_string(feature_name, "()", pieces);
+    if (pieces.size() > 2) {
+      STRATOS_THROW_AT(StratosException, "stratadb", 3538,
+                       "Unknown feature name structure: " + feature_name);
+    }
   }
-  const std::string& base_name = pieces.front();
-  const std::string parameter = pieces.size() == 2 ? pieces.back() : std::string("monads");
+  const std::string& base_name = pieces.empty() ? feature_name : pieces.front();
   if (isComputedMonadFeature(base_name)) {
+    const std::string parameter = pieces.size() == 2 ? pieces.back() : std::string("monads");
     // The parameter has no parentheses, so this looks no further than one level.
     bool parameter_exists = false;
     FEATURE_TYPE parameter_type = 0;

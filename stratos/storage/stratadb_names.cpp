@@ -2,9 +2,13 @@
 // index names are shortened to the backend's limit; feature names become column
 // names; a FEATURE_TYPE maps to its text, to a result table's column type and to a
 // value kind; object type flags decode into range type and monad uniqueness.
+#include <cstring>
+
 #include "stratadb_internal.h"
 #include "stratos/common/stratos_exception.h"
+#include "stratos/storage/infos.h"
 #include "stratos/storage/strata_utils.h"
+#include "stratos/storage/string_func.h"
 
 namespace {
 
@@ -134,21 +138,31 @@ eEVkind StrataDB::featureTypeToEVkind(FEATURE_TYPE type) {
   }
 }
 
-std::string encodeFeatureName(const std::string& feature_name) {
+namespace {
+
+// prefix, then "stf_" and the lower-cased feature name: made in one allocation, as
+// names are made for every statement.
+std::string columnNameAfter(const char* prefix, const std::string& feature_name) {
+  const size_t length = std::strlen(prefix);
   std::string encoded;
-  encoded.reserve(4 + feature_name.size());
-  encoded.append("stf_").append(feature_name);
-  str_tolower(encoded);
+  encoded.reserve(length + 4 + feature_name.size());
+  encoded.append(prefix, length).append("stf_", 4);
+  str_append_lower(feature_name, encoded);
   return encoded;
 }
 
+}  // namespace
+
+std::string encodeFeatureName(const std::string& feature_name) {
+  return columnNameAfter("", feature_name);
+}
+
 std::string encodeFeatureNameForPrequeryString(const std::string& feature_name,
-                                               const std::string& parameter_name,
-                                               FEATURE_TYPE feature_type) {
-  const FeatureInfo feature(feature_name, parameter_name, feature_type, "");
-  switch (feature.getComputedKind()) {
-    case kCFKNone:
-      return "OS." + encodeFeatureName(feature.getRetrievedFeatureName());
+                                               const std::string& /*parameter_name*/,
+                                               FEATURE_TYPE /*feature_type*/) {
+  switch (getComputedFeatureKind(feature_name)) {
+    case kCFKNone:  // a stored feature is retrieved under its own name
+      return columnNameAfter("OS.", feature_name);
     case kCFKSelf:
       return "OS.object_id_d";
     case kCFKFirstMonad:

@@ -205,6 +205,14 @@ void str_tolower_copy(const std::string& in, std::string& out) {
   str_tolower(out);
 }
 
+void str_append_lower(const std::string& text, std::string& out) {
+  const size_t start = out.size();
+  out += text;
+  for (size_t i = start; i < out.size(); ++i) {
+    out[i] = lower(out[i]);
+  }
+}
+
 void str_toupper_copy(const std::string& in, std::string& out) {
   if (&out != &in) {
     out = in;

@@ -216,6 +216,37 @@ TEST(SiftExecute, HookIsAskedAfterEveryStatement) {
 
 namespace {
 
+// A hook that runs a text of its own, on an environment of its own, after the first
+// statement of the text it watches.
+class NestingHook : public CountingHook {
+ public:
+  bool mayShowResult() override {
+    if (asked == 0) {
+      SiftExecEnv inner(nullptr, nullptr);
+      bool compiler_ok = false;
+      inner_ok = siftExecuteString(&inner, "quit go", compiler_ok, false, false, nullptr) &&
+                 compiler_ok && inner.m_bQuit;
+    }
+    return CountingHook::mayShowResult();
+  }
+  bool inner_ok = false;
+};
+
+}  // namespace
+
+// A text run from a hook while another is being read leaves the outer text whole,
+// also where the outer text is read in more than one block.
+TEST(SiftExecute, TextRunFromAHookLeavesTheOuterTextWhole) {
+  NestingHook hook;
+  const std::string text = "bogus go" + std::string(40000, ' ') + "bogus go bogus go";
+  Outcome r = run(kOKCompactJSON, text, false, false, &hook);
+  EXPECT_TRUE(hook.inner_ok);
+  EXPECT_EQ(hook.asked, 3);
+  EXPECT_FALSE(r.compiler_ok);
+}
+
+namespace {
+
 // A statement that fails at one stage, with a compiler or a database error.
 class FailingStatement : public Statement {
  public:

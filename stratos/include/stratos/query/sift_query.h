@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stratos/common/stratos_types.h"
@@ -562,10 +563,10 @@ class MonadSetRelationClause : public PooledNode {
   // The same for an object whose monads are the one range first..last.
   bool operationOnRange(monad_m first, monad_m last, const SetOfMonads& U,
                         const SetOfMonads& Su) const;
-  // The relation part of a pre-query string: "PO", "OL" or "SI" (always "OL" under
-  // kInnermostFirst, which fetches by overlap), then "(", the monad set name, ",",
-  // "Su)" or "U)".
-  std::string getPrequeryPart(eAggregateStrategy strategy) const;
+  // Appends the relation part of a pre-query string to text: "PO", "OL" or "SI"
+  // (always "OL" under kInnermostFirst, which fetches by overlap), then "(", the
+  // monad set name, ",", "Su)" or "U)".
+  void appendPrequeryPart(eAggregateStrategy strategy, std::string& text) const;
 
  private:
   eMonadSetRelationOperation m_operation;
@@ -714,7 +715,7 @@ class ObjectBlock : public ObjectBlockBase {
   const std::string& getPrequeryConstraints() const { return m_prequery_constraints; }
   void setPrequeryConstraints(const std::string& text) { m_prequery_constraints = text; }
   const std::string& getPrequeryString() const { return m_prequery_string; }
-  void setPrequeryString(const std::string& text) { m_prequery_string = text; }
+  void setPrequeryString(std::string text) { m_prequery_string = std::move(text); }
   bool mayBePrequeried() const { return m_may_be_prequeried; }
   void setMayBePrequeried(bool may) { m_may_be_prequeried = may; }
 

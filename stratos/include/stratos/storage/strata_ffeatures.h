@@ -140,8 +140,9 @@ class StrataFFeatures {
 
   // The alternatives joined by " OR ".
   std::string makeConstraints(StrataDB* db);
-  // makeConstraints on the first call; the kept text afterwards.
-  std::string getConstraints(StrataDB* db);
+  // makeConstraints on the first call; the kept text afterwards, which lives as
+  // long as this node.
+  const std::string& getConstraints(StrataDB* db);
 
   StrataFFeatures* getPrevious() const { return m_previous; }
   StrataFTerm* getTerm() const { return m_term; }
@@ -151,7 +152,8 @@ class StrataFFeatures {
 
   StrataFTerm* m_term;
   StrataFFeatures* m_previous;
-  std::unique_ptr<std::string> m_constraints;  // null until rendered
+  std::string m_constraints;
+  bool m_rendered = false;  // whether m_constraints holds the text
 };
 
 // The condition of one SELECT that serves several restrictions: it holds wherever

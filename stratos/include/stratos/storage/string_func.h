@@ -59,6 +59,8 @@ std::string strip(const std::string& text);
 void str_tolower(std::string& text);
 std::string str_tolower(const std::string& text);
 void str_tolower_copy(const std::string& in, std::string& out);
+// Appends text lower-cased to out.
+void str_append_lower(const std::string& text, std::string& out);
 void str_toupper_copy(const std::string& in, std::string& out);
 int strcmp_nocase(const std::string& a, const std::string& b);  // -1, 0, 1
 int strcmp3(const std::string& a, const std::string& b);        // -1, 0, 1
