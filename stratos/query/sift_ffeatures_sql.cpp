@@ -10,6 +10,7 @@
 #include "stratos/storage/strata_ffeatures.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
+#include "stratos/storage/walk_stack.h"
 
 namespace {
 
@@ -40,9 +41,14 @@ StrataFFactor* makeFactor(StrataDB* db, FFactor* factor, bool positive) {
 // AND: under positive polarity a conjunct without a form is left out (the rest
 // still narrows); under negation it leaves the whole AND without one.
 StrataFTerm* makeTerm(StrataDB* db, FTerm& term, bool positive) {
+  // The chain leads from the factor written last: popped, they come in written order.
+  WalkStack<FFactor*, 4> factors;
+  for (FTerm* link = &term; link != nullptr; link = link->getLeft()) {
+    factors.push(link->getFactor());
+  }
   std::unique_ptr<StrataFTerm> made;
-  for (FFactor* factor : term.getFactors()) {
-    StrataFFactor* conjunct = makeFactor(db, factor, positive);
+  while (!factors.empty()) {
+    StrataFFactor* conjunct = makeFactor(db, factors.pop(), positive);
     if (conjunct == nullptr) {
       if (!positive) {
         return nullptr;
@@ -56,9 +62,13 @@ StrataFTerm* makeTerm(StrataDB* db, FTerm& term, bool positive) {
 
 // OR: the reverse of AND.
 StrataFFeatures* makeFeatures(StrataDB* db, FFeatures& tree, bool positive) {
+  WalkStack<FTerm*, 4> terms;
+  for (FFeatures* link = &tree; link != nullptr; link = link->getLeft()) {
+    terms.push(link->getTerm());
+  }
   std::unique_ptr<StrataFFeatures> made;
-  for (FTerm* term : tree.getTerms()) {
-    StrataFTerm* alternative = makeTerm(db, *term, positive);
+  while (!terms.empty()) {
+    StrataFTerm* alternative = makeTerm(db, *terms.pop(), positive);
     if (alternative == nullptr) {
       if (positive) {
         return nullptr;

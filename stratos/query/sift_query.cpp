@@ -11,6 +11,7 @@
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_ffeatures.h"
 #include "stratos/storage/string_func.h"
+#include "stratos/storage/walk_stack.h"
 
 namespace {
 
@@ -88,25 +89,25 @@ struct WalkItem {
 // Pieces are pushed in the reverse of the order they are to be shown in: the rest of
 // a sequence before the blocks inside its element, so that those come first.
 void Blocks::walk(BlockVisitor& visitor, bool inner) {
-  std::vector<WalkItem> stack{{WalkItem::kWalkBlocks, this, 0}};
+  WalkStack<WalkItem, 16> stack;
+  stack.push({WalkItem::kWalkBlocks, this, 0});
   auto pushInner = [&](Blocks* blocks, int32_t depth) {
     if (inner && blocks != nullptr) {
-      stack.push_back({WalkItem::kWalkBlocks, blocks, depth + 1});
+      stack.push({WalkItem::kWalkBlocks, blocks, depth + 1});
     }
   };
   while (!stack.empty()) {
-    const WalkItem item = stack.back();
-    stack.pop_back();
+    const WalkItem item = stack.pop();
     switch (item.kind) {
       case WalkItem::kWalkBlocks: {
         Blocks* blocks = static_cast<Blocks*>(item.node);
         if (blocks->m_pBlockString) {
-          stack.push_back({WalkItem::kWalkAlternative, blocks->m_pBlockString.get(), item.depth});
+          stack.push({WalkItem::kWalkAlternative, blocks->m_pBlockString.get(), item.depth});
         } else {
           std::vector<ObjectBlock*> members =
               blocks->m_pUnorderedGroup->getList()->getObjectBlocks();
           for (auto member = members.rbegin(); member != members.rend(); ++member) {
-            stack.push_back({WalkItem::kWalkMember, *member, item.depth});
+            stack.push({WalkItem::kWalkMember, *member, item.depth});
           }
         }
         break;
@@ -114,19 +115,19 @@ void Blocks::walk(BlockVisitor& visitor, bool inner) {
       case WalkItem::kWalkAlternative: {
         BlockString* alternative = static_cast<BlockString*>(item.node);
         if (alternative->getAlternative() != nullptr) {
-          stack.push_back({WalkItem::kWalkAlternative, alternative->getAlternative(), item.depth});
+          stack.push({WalkItem::kWalkAlternative, alternative->getAlternative(), item.depth});
         }
-        stack.push_back({WalkItem::kWalkElement, alternative->getSequence(), item.depth});
+        stack.push({WalkItem::kWalkElement, alternative->getSequence(), item.depth});
         break;
       }
       case WalkItem::kWalkElement: {
         BlockString2* element = static_cast<BlockString2*>(item.node);
         if (element->getRest() != nullptr) {
-          stack.push_back({WalkItem::kWalkElement, element->getRest(), item.depth});
+          stack.push({WalkItem::kWalkElement, element->getRest(), item.depth});
         }
         BlockString0* content = element->getElement()->getBlockString0();
         if (content->getBracketed() != nullptr) {
-          stack.push_back({WalkItem::kWalkAlternative, content->getBracketed(), item.depth});
+          stack.push({WalkItem::kWalkAlternative, content->getBracketed(), item.depth});
           break;
         }
         Block* block = content->getBlock();
@@ -442,18 +443,17 @@ const std::vector<FeatureComparison*>& FFeatures::getComparisons() const {
   }
   std::vector<FeatureComparison*>& comparisons = m_comparisons;
   comparisons.clear();  // what a walk that ran out of memory left
-  std::vector<FFactor*> stack;
+  WalkStack<FFactor*, 16> stack;
   auto pushFactors = [&stack](const FFeatures* tree) {
     for (const FFeatures* node = tree; node != nullptr; node = node->getLeft()) {
       for (const FTerm* term = node->getTerm(); term != nullptr; term = term->getLeft()) {
-        stack.push_back(term->getFactor());
+        stack.push(term->getFactor());
       }
     }
   };
   pushFactors(this);
   while (!stack.empty()) {
-    FFactor* factor = stack.back();
-    stack.pop_back();
+    FFactor* factor = stack.pop();
     while (factor->getNegated() != nullptr) {
       factor = factor->getNegated();
     }

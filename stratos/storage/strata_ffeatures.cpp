@@ -11,6 +11,7 @@
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
 #include "stratos/storage/string_list.h"
+#include "stratos/storage/walk_stack.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ class StrataFTreeWalk {
     const char* text;
     void* node;
   };
+  using Stack = WalkStack<Item, 16>;
 
   static Item text(const char* t) { return Item{kText, t, nullptr}; }
   static Item node(eKind kind, void* n) { return Item{kind, nullptr, n}; }
@@ -65,14 +67,13 @@ class StrataFTreeWalk {
 std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, StrataFTerm* term,
                                     StrataFFactor* factor) {
   std::string out;
-  std::vector<Item> stack;
-  if (features != nullptr) stack.push_back(node(kFeatures, features));
-  if (term != nullptr) stack.push_back(node(kTerm, term));
-  if (factor != nullptr) stack.push_back(node(kFactor, factor));
+  Stack stack;
+  if (features != nullptr) stack.push(node(kFeatures, features));
+  if (term != nullptr) stack.push(node(kTerm, term));
+  if (factor != nullptr) stack.push(node(kFactor, factor));
   // Pieces are pushed in reverse, so that they come off the stack in written order.
   while (!stack.empty()) {
-    Item item = stack.back();
-    stack.pop_back();
+    const Item item = stack.pop();
     switch (item.kind) {
       case kText:
         out += item.text;
@@ -89,15 +90,15 @@ std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, Str
       case kFactor: {
         StrataFFactor* f = static_cast<StrataFFactor*>(item.node);
         if (f->m_negated != nullptr) {
-          stack.push_back(text(")"));
-          stack.push_back(node(kFactor, f->m_negated));
-          stack.push_back(text("NOT ("));
+          stack.push(text(")"));
+          stack.push(node(kFactor, f->m_negated));
+          stack.push(text("NOT ("));
         } else if (f->m_features != nullptr) {
-          stack.push_back(text(")"));
-          stack.push_back(node(kFeatures, f->m_features));
-          stack.push_back(text("("));
+          stack.push(text(")"));
+          stack.push(node(kFeatures, f->m_features));
+          stack.push(text("("));
         } else if (f->m_comparison != nullptr) {
-          stack.push_back(node(kComparison, f->m_comparison));
+          stack.push(node(kComparison, f->m_comparison));
         } else {
           STRATOS_THROW_AT(StratosException, "strata_ffeatures", 237,
                            "isFeatureComparison() must return true.");
@@ -109,10 +110,10 @@ std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, Str
         if (t->m_factor == nullptr) {
           STRATOS_THROW_AT(StratosException, "strata_ffeatures", 272, "Null-pointer violation.");
         }
-        stack.push_back(node(kFactor, t->m_factor));
+        stack.push(node(kFactor, t->m_factor));
         if (t->m_previous != nullptr) {
-          stack.push_back(text(" AND "));
-          stack.push_back(node(kTerm, t->m_previous));
+          stack.push(text(" AND "));
+          stack.push(node(kTerm, t->m_previous));
         }
         break;
       }
@@ -121,10 +122,10 @@ std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, Str
         if (d->m_term == nullptr) {
           STRATOS_THROW_AT(StratosException, "strata_ffeatures", 321, "Null-pointer violation.");
         }
-        stack.push_back(node(kTerm, d->m_term));
+        stack.push(node(kTerm, d->m_term));
         if (d->m_previous != nullptr) {
-          stack.push_back(text(" OR "));
-          stack.push_back(node(kFeatures, d->m_previous));
+          stack.push(text(" OR "));
+          stack.push(node(kFeatures, d->m_previous));
         }
         break;
       }
@@ -135,15 +136,14 @@ std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, Str
 
 void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
                               StrataFFactor* factor) {
-  std::vector<Item> stack;
-  if (features != nullptr) stack.push_back(node(kFeatures, features));
-  if (term != nullptr) stack.push_back(node(kTerm, term));
-  if (factor != nullptr) stack.push_back(node(kFactor, factor));
+  Stack stack;
+  if (features != nullptr) stack.push(node(kFeatures, features));
+  if (term != nullptr) stack.push(node(kTerm, term));
+  if (factor != nullptr) stack.push(node(kFactor, factor));
   // Each node's children are taken onto the stack before it is deleted, so that
   // its destructor finds nothing left to delete.
   while (!stack.empty()) {
-    Item item = stack.back();
-    stack.pop_back();
+    const Item item = stack.pop();
     switch (item.kind) {
       case kText:
         break;
@@ -152,9 +152,9 @@ void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
         break;
       case kFactor: {
         StrataFFactor* f = static_cast<StrataFFactor*>(item.node);
-        if (f->m_negated != nullptr) stack.push_back(node(kFactor, f->m_negated));
-        if (f->m_features != nullptr) stack.push_back(node(kFeatures, f->m_features));
-        if (f->m_comparison != nullptr) stack.push_back(node(kComparison, f->m_comparison));
+        if (f->m_negated != nullptr) stack.push(node(kFactor, f->m_negated));
+        if (f->m_features != nullptr) stack.push(node(kFeatures, f->m_features));
+        if (f->m_comparison != nullptr) stack.push(node(kComparison, f->m_comparison));
         f->m_negated = nullptr;
         f->m_features = nullptr;
         f->m_comparison = nullptr;
@@ -163,8 +163,8 @@ void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
       }
       case kTerm: {
         StrataFTerm* t = static_cast<StrataFTerm*>(item.node);
-        if (t->m_factor != nullptr) stack.push_back(node(kFactor, t->m_factor));
-        if (t->m_previous != nullptr) stack.push_back(node(kTerm, t->m_previous));
+        if (t->m_factor != nullptr) stack.push(node(kFactor, t->m_factor));
+        if (t->m_previous != nullptr) stack.push(node(kTerm, t->m_previous));
         t->m_factor = nullptr;
         t->m_previous = nullptr;
         delete t;
@@ -172,8 +172,8 @@ void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
       }
       case kFeatures: {
         StrataFFeatures* d = static_cast<StrataFFeatures*>(item.node);
-        if (d->m_term != nullptr) stack.push_back(node(kTerm, d->m_term));
-        if (d->m_previous != nullptr) stack.push_back(node(kFeatures, d->m_previous));
+        if (d->m_term != nullptr) stack.push(node(kTerm, d->m_term));
+        if (d->m_previous != nullptr) stack.push(node(kFeatures, d->m_previous));
         d->m_term = nullptr;
         d->m_previous = nullptr;
         delete d;

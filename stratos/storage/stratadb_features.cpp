@@ -3,14 +3,15 @@
 // monads and the computed monad features, and declaring, adding and dropping
 // features (the column changes themselves are the backend's).
 #include "stratadb_internal.h"
+#include "stratos/storage/infos.h"
 #include "stratos/storage/strata_utils.h"
 #include "stratos/storage/string_set_cache.h"
 
 namespace {
 
 bool isComputedMonadFeature(const std::string& name) {
-  return strcmp_nocase(name, "first_monad") == 0 || strcmp_nocase(name, "last_monad") == 0 ||
-         strcmp_nocase(name, "monad_count") == 0 || strcmp_nocase(name, "monad_set_length") == 0;
+  const eComputedFeatureKind kind = getComputedFeatureKind(name);
+  return kind != kCFKNone && kind != kCFKSelf;
 }
 
 }  // namespace
