@@ -177,10 +177,15 @@ StrataFFeatures* ObjectBlock::getStrataFFeatures(StrataDB* db) {
   return m_pConstraints->getStrataFFeatures();
 }
 
+const std::string& ObjectBlock::getPrequeryConstraints() const {
+  static const std::string kNone;
+  return m_pPrequeryConstraints != nullptr ? *m_pPrequeryConstraints : kNone;
+}
+
 bool ObjectBlock::makeConstraintText(StrataDB* db) {
   try {
     StrataFFeatures* features = getStrataFFeatures(db);
-    m_prequery_constraints = features != nullptr ? features->getConstraints(db) : std::string();
+    m_pPrequeryConstraints = features != nullptr ? &features->getConstraints(db) : nullptr;
   } catch (const StratosException&) {
     return false;
   }

@@ -10,16 +10,19 @@ SiftObject::SiftObject() = default;
 
 SiftObject::~SiftObject() = default;
 
-void SiftObject::addFeature(const FeatureInfo& info) {
+int32_t SiftObject::addFeature(const FeatureInfo& info) {
   const std::string name = info.getHumanReadableFeatureName();
+  int32_t index = 0;
   for (const FeatureInfo& listed : m_features) {
     if (strcmp_nocase(listed.getHumanReadableFeatureName(), name) == 0) {
-      return;
+      return index;
     }
+    ++index;
   }
   m_features.push_back(info);
   m_values.resize(m_features.size());
   m_pNames.reset();
+  return index;
 }
 
 int32_t SiftObject::getFeatureIndex(const std::string& name) const {

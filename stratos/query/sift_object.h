@@ -25,8 +25,9 @@ class SiftObject {
   SiftObject& operator=(const SiftObject&) = delete;
 
   // Appends a copy of info unless a feature with the same readable name (ignoring
-  // case) is listed already; a new feature's value slot is empty.
-  void addFeature(const FeatureInfo& info);
+  // case) is listed already; a new feature's value slot is empty. Returns the
+  // position of the feature, listed before or now.
+  int32_t addFeature(const FeatureInfo& info);
   // The position of the feature with this readable name (ignoring case). Throws
   // StratosException when there is none.
   int32_t getFeatureIndex(const std::string& name) const;

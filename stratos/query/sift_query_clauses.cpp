@@ -303,9 +303,7 @@ bool FeatureRequest::type(SiftExecEnv* env, bool& ok) {
 void FeatureRequest::addToSiftObject(SiftExecEnv*, SiftObject* object) {
   for (FeatureRequest* item = this; item != nullptr; item = item->m_next) {
     const FeatureInfo record(*item->m_pName, *item->m_pParameter, item->m_feature_type_code, "");
-    object->addFeature(record);
-    item->m_object_index =
-        static_cast<uint16_t>(object->getFeatureIndex(record.getHumanReadableFeatureName()));
+    item->m_object_index = static_cast<uint16_t>(object->addFeature(record));
   }
 }
 

@@ -679,7 +679,7 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
     }
   }
   std::unique_ptr<Inst> inst;
-  if (!R_fetchInst(env, window, this, operation_override, m_prequery_constraints,
+  if (!R_fetchInst(env, window, this, operation_override, getPrequeryConstraints(),
                    getStrataFFeatures(env->m_pDB), inst, features)) {
     return false;
   }

@@ -403,9 +403,7 @@ bool registerUsages(SiftExecEnv* env, bool& ok, FFeatures& top) {
     ObjectBlock* declaring = static_cast<ObjectBlock*>(usage.getDeclaringBlock());
     const FeatureInfo& info = usage.getFeatureInfo();
     if (usage.isInsideDeclaringBlock()) {
-      declaring->getSiftObject()->addFeature(info);
-      usage.setIndexInDeclaringBlockFeatures(
-          declaring->getSiftObject()->getFeatureIndex(info.getHumanReadableFeatureName()));
+      usage.setIndexInDeclaringBlockFeatures(declaring->getSiftObject()->addFeature(info));
     }
     int32_t index = 0;
     if (!declaring->addFeatureRequestFor(env, info, index, ok)) {
@@ -532,9 +530,7 @@ bool ObjectBlock::symbol(SiftExecEnv* env, bool may_be_prequeried, bool& ok) {
   if (m_pConstraints) {
     for (FeatureComparison* comparison : m_pConstraints->getComparisons()) {
       const FeatureInfo& info = comparison->getFeatureInfo();
-      m_pSiftObject->addFeature(info);
-      comparison->setFeatureIndex(
-          m_pSiftObject->getFeatureIndex(info.getHumanReadableFeatureName()));
+      comparison->setFeatureIndex(m_pSiftObject->addFeature(info));
     }
   }
   if (m_pClause) {

@@ -30,6 +30,16 @@ TEST(SiftObject, AFeatureIsListedOnceWhateverItsCase) {
                           "We shouldn't get here, since it should have been in m_feature_infos"));
 }
 
+TEST(SiftObject, AddingAFeatureTellsItsPositionNewOrListed) {
+  SiftObject object;
+  EXPECT_EQ(object.addFeature(FeatureInfo("lemma", "", 1, "")), 0);
+  EXPECT_EQ(object.addFeature(FeatureInfo("monad_count", "", 0, "")), 1);
+  EXPECT_EQ(object.addFeature(FeatureInfo("LEMMA", "", 1, "")), 0);
+  EXPECT_EQ(object.addFeature(FeatureInfo("Monad_Count", "monads", 0, "")), 1);
+  EXPECT_EQ(object.addFeature(FeatureInfo("gloss", "", 1, "")), 2);
+  EXPECT_EQ(object.getFeatureInfos().size(), 3u);
+}
+
 TEST(SiftObject, SetObjectKeepsTheValuesOfTheLastObject) {
   SiftObject object;
   object.addFeature(FeatureInfo("surface", "", 1, ""));

@@ -712,8 +712,7 @@ class ObjectBlock : public ObjectBlockBase {
   }
 
   // The aggregate strategy's texts of the block.
-  const std::string& getPrequeryConstraints() const { return m_prequery_constraints; }
-  void setPrequeryConstraints(const std::string& text) { m_prequery_constraints = text; }
+  const std::string& getPrequeryConstraints() const;
   const std::string& getPrequeryString() const { return m_prequery_string; }
   void setPrequeryString(std::string text) { m_prequery_string = std::move(text); }
   bool mayBePrequeried() const { return m_may_be_prequeried; }
@@ -772,7 +771,8 @@ class ObjectBlock : public ObjectBlockBase {
   eFirstLast m_first_last;
   std::unique_ptr<FFeatures> m_pConstraints;
   std::unique_ptr<Blocks> m_pInner;
-  std::string m_prequery_constraints;
+  // The text kept by the constraints' database-side form; null when there is none.
+  const std::string* m_pPrequeryConstraints = nullptr;
   std::string m_prequery_string;
   std::unique_ptr<SiftObject> m_pSiftObject;
   bool m_may_be_prequeried;
