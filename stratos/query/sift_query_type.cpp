@@ -110,33 +110,29 @@ bool typeContent(SiftExecEnv* env, bool& ok, BlockString0& content, eObjectRange
 // another, where neither of the two is a gap or power block and the query did not
 // join them with '!'.
 bool typeSequence(SiftExecEnv* env, bool& ok, BlockString2* first, eObjectRangeType context) {
-  std::vector<BlockString2*> elements;
-  for (BlockString2* element = first; element != nullptr; element = element->getRest()) {
-    elements.push_back(element);
-  }
-  size_t typed = 0;
+  BlockString2* untyped = nullptr;  // the element at which typing stopped
   bool db_ok = true;
-  while (typed < elements.size()) {
-    db_ok = typeContent(env, ok, *elements[typed]->getElement()->getBlockString0(), context);
+  for (BlockString2* element = first; element != nullptr; element = element->getRest()) {
+    db_ok = typeContent(env, ok, *element->getElement()->getBlockString0(), context);
     if (!db_ok || !ok) {
+      untyped = element;
       break;
     }
-    ++typed;
   }
   if (context != kMultipleRangeObjects) {
     return db_ok;
   }
-  for (size_t i = 0; i < typed && i + 1 < elements.size(); ++i) {
-    BlockString2& element = *elements[i];
-    if (element.isAdjacent() || isGapOrPower(element) || isGapOrPower(*elements[i + 1])) {
-      continue;
+  for (BlockString2* element = first; element != untyped && element->getRest() != nullptr;) {
+    BlockString2* next = element->getRest();
+    if (!element->isAdjacent() && !isGapOrPower(*element) && !isGapOrPower(*next)) {
+      BlockString2* gap = new BlockString2(
+          new BlockString1(new BlockString0(
+              new Block(new OptGapBlock(kNoRetrieve, new std::string(), nullptr)))),
+          next, false);
+      gap->setEnclosingElement(element->getEnclosingElement());
+      element->setRest(gap);
     }
-    BlockString2* gap = new BlockString2(
-        new BlockString1(
-            new BlockString0(new Block(new OptGapBlock(kNoRetrieve, new std::string(), nullptr)))),
-        element.getRest(), false);
-    gap->setEnclosingElement(element.getEnclosingElement());
-    element.setRest(gap);
+    element = next;
   }
   return db_ok;
 }
