@@ -370,11 +370,18 @@ template <class WindowOf>
 bool fetchSiblingsTogether(SiftExecEnv* env, Blocks& context, eAggregateStrategy strategy,
                            bool with_inner, const WindowOf& window_of) {
   static const eMonadSetRelationOperation overlap = kOverlap;
+  std::vector<ObjectBlock*> candidates = directObjectBlocks(context);
+  candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                  [with_inner](const ObjectBlock* block) {
+                                    return block->getInst() != nullptr ||
+                                           (!with_inner && block->getInnerBlocks() != nullptr);
+                                  }),
+                   candidates.end());
+  if (candidates.size() < 2) {
+    return true;  // a block alone asks its own question
+  }
   std::map<std::string, std::vector<ObjectBlock*>> kinds;
-  for (ObjectBlock* block : directObjectBlocks(context)) {
-    if (block->getInst() != nullptr || (!with_inner && block->getInnerBlocks() != nullptr)) {
-      continue;
-    }
+  for (ObjectBlock* block : candidates) {
     std::string kind = block->getObjectTypeName() + "#";
     block->getMonadSetRelationClause()->appendPrequeryPart(strategy, kind);
     kind += '#';
