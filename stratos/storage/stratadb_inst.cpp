@@ -151,8 +151,10 @@ class ValueReader {
               const std::vector<StringSetCache*>& caches, InstData* shared_texts)
       : m_db(db), m_conn(conn), m_shared_texts(shared_texts) {
     std::list<FeatureInfo>::const_iterator feature = features.begin();
+    m_columns.reserve(types.size());
     for (size_t k = 0; k < types.size(); ++k, ++feature) {
-      Column column;
+      m_columns.emplace_back();
+      Column& column = m_columns.back();
       column.feature = &*feature;
       column.computed = feature->getIsComputed() && !feature->getIsSelf();
       const FEATURE_TYPE kind = featureKind(types[k]);
@@ -185,7 +187,6 @@ class ValueReader {
         default:
           STRATOS_THROW_AT(StratosException, "stratadb", 6450, "Unknown FEATURE_TYPE.");
       }
-      m_columns.push_back(column);
     }
     m_all_numbers = true;
     m_owns_nothing = true;
@@ -194,7 +195,7 @@ class ValueReader {
       m_owns_nothing = m_owns_nothing && (column.how == kNumber ||
                                           (column.how == kFromSet && m_shared_texts != nullptr));
     }
-    if (m_all_numbers) {
+    if (m_all_numbers && m_columns.size() > kNumbersAtHand) {
       m_numbers.resize(m_columns.size());
     }
   }
@@ -286,12 +287,14 @@ class ValueReader {
  private:
   // read for columns that all hold integers, read at once.
   bool readNumbers(int first_column, StrataValue* values) {
-    if (!m_conn.accessTuples(first_column, static_cast<int>(m_columns.size()), m_numbers.data())) {
+    int32_t at_hand[kNumbersAtHand];
+    int32_t* const numbers = m_numbers.empty() ? at_hand : m_numbers.data();
+    if (!m_conn.accessTuples(first_column, static_cast<int>(m_columns.size()), numbers)) {
       LayerOp(&m_db, "StrataDB::getFeatureValues").appendAccessTupleFailed();
       return false;
     }
     StrataValue* value = values;
-    const int32_t* number = m_numbers.data();
+    const int32_t* number = numbers;
     try {
       for (Column& c : m_columns) {
         if (c.how == kNumber) {
@@ -421,7 +424,10 @@ class ValueReader {
   std::vector<Column> m_columns;
   bool m_all_numbers;              // every column holds an integer
   bool m_owns_nothing;             // no value read owns anything
-  std::vector<int32_t> m_numbers;  // the integers of the row, when all are
+  // The integers of the row, when all are and there are more than kNumbersAtHand;
+  // fewer are read on the stack.
+  static constexpr size_t kNumbersAtHand = 16;
+  std::vector<int32_t> m_numbers;
   std::string m_text;              // the text of the column read last
 };
 
