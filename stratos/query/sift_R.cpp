@@ -20,6 +20,7 @@
 #include "stratos/query/sift_R.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <list>
@@ -826,6 +827,51 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
   return chain.size > 1;
 }
 
+// The chains of the sequences one retrieval matches, worked out once each while it
+// runs (the query tree does not change under it). A retrieval started inside
+// another, from a hook, has its own.
+class ChainsScope {
+ public:
+  ChainsScope() : m_outer(t_current) { t_current = this; }
+  ~ChainsScope() { t_current = m_outer; }
+  ChainsScope(const ChainsScope&) = delete;
+  ChainsScope& operator=(const ChainsScope&) = delete;
+
+  // The chain of sequence (chainOf), null when it is none: the one kept by the
+  // current retrieval, else worked out in scratch.
+  static const Chain* find(BlockString2* sequence, monad_m max_range, Chain& scratch) {
+    if (t_current == nullptr) {
+      return chainOf(sequence, max_range, scratch) ? &scratch : nullptr;
+    }
+    for (const Entry& entry : t_current->m_entries) {
+      if (entry.sequence == sequence && entry.max_range == max_range) {
+        return entry.is_chain ? &entry.chain : nullptr;
+      }
+    }
+    t_current->m_entries.emplace_back();
+    Entry& entry = t_current->m_entries.back();
+    entry.sequence = sequence;
+    entry.max_range = max_range;
+    entry.is_chain = chainOf(sequence, max_range, entry.chain);
+    return entry.is_chain ? &entry.chain : nullptr;
+  }
+
+ private:
+  struct Entry {
+    BlockString2* sequence;
+    monad_m max_range;
+    bool is_chain;
+    Chain chain;
+  };
+
+  static thread_local ChainsScope* t_current;
+
+  ChainsScope* m_outer;
+  std::deque<Entry> m_entries;  // stays where it is as it grows
+};
+
+thread_local ChainsScope* ChainsScope::t_current = nullptr;
+
 // forEachMatchFrom for a block whose objects match where they stand in its relation
 // (Chain::Link::by_relation) and that has no blocks inside it.
 template <class Found>
@@ -945,11 +991,11 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
       return out != nullptr || found;
     }
   }
-  Chain chain;
-  if (chainOf(sequence, max_range, chain)) {
+  Chain scratch;
+  if (const Chain* chain = ChainsScope::find(sequence, max_range, scratch)) {
     const InstObject* objects[kLongestChain];
     bool found = false;
-    walkChain(env, U, Su, chain, 0, Sm, Sm, objects, out, found);
+    walkChain(env, U, Su, *chain, 0, Sm, Sm, objects, out, found);
     return out != nullptr || found;
   }
   PooledMatches pooled;
@@ -1260,6 +1306,7 @@ Sheaf* R_query(SiftExecEnv* env, Topograph* topograph, const SetOfMonads& substr
 
 Sheaf* R_topograph(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range,
                    Topograph* topograph) {
+  ChainsScope chains;
   return R_blocks(env, U, Su, topograph->getBlocks(), true, max_range);
 }
 
