@@ -239,7 +239,13 @@ bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {
   }
   if (min_m == MAX_MONAD && max_m == 0) {
     all_m_1.clear();
-  } else {
+    return true;
+  }
+  // Asked again and again for the same set, which is then left as it is.
+  SOMConstIterator ranges = all_m_1.const_iterator();
+  const bool same = all_m_1.first() == min_m && all_m_1.last() == max_m && ranges.hasNext() &&
+                    ranges.next().last() == max_m;
+  if (!same) {
     all_m_1 = SetOfMonads(min_m, max_m);
   }
   return true;

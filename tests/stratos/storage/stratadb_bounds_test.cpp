@@ -87,6 +87,20 @@ TEST_F(Bounds, BoundsWidenUnlessForced) {
   EXPECT_EQ(bounds(), std::make_pair(2, 3));
 }
 
+// Whatever the set given held before, it becomes the one range of the bounds.
+TEST_F(Bounds, AllMonadsReplaceWhatTheSetHeld) {
+  ASSERT_TRUE(db.setMin_m(5, false));
+  ASSERT_TRUE(db.setMax_m(9, false));
+  SetOfMonads gaps(5, 6);
+  gaps.add(8, 9);
+  for (const SetOfMonads& before :
+       {SetOfMonads(), SetOfMonads(5, 9), gaps, SetOfMonads(5, 8), SetOfMonads(6, 9)}) {
+    SetOfMonads all_m_1 = before;
+    ASSERT_TRUE(db.getAll_m_1(all_m_1));
+    EXPECT_EQ(all_m_1, SetOfMonads(5, 9)) << before.toString();
+  }
+}
+
 TEST_F(Bounds, RecomputedFromEveryObjectType) {
   addType("word", kSingleRangeObjects, {{12, 20}, {10, 11}});
   addType("empty", kMultipleRangeObjects, {});
