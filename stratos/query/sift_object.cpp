@@ -10,11 +10,23 @@ SiftObject::SiftObject() = default;
 
 SiftObject::~SiftObject() = default;
 
+namespace {
+
+// Whether two features have the same readable name, ignoring case; a plain
+// feature's readable name is its name, which is compared without a copy.
+bool sameReadableName(const FeatureInfo& a, const FeatureInfo& b) {
+  if (a.getComputedKind() == kCFKNone && b.getComputedKind() == kCFKNone) {
+    return strcmp_nocase(a.getName(), b.getName()) == 0;
+  }
+  return strcmp_nocase(a.getHumanReadableFeatureName(), b.getHumanReadableFeatureName()) == 0;
+}
+
+}  // namespace
+
 int32_t SiftObject::addFeature(const FeatureInfo& info) {
-  const std::string name = info.getHumanReadableFeatureName();
   int32_t index = 0;
   for (const FeatureInfo& listed : m_features) {
-    if (strcmp_nocase(listed.getHumanReadableFeatureName(), name) == 0) {
+    if (sameReadableName(listed, info)) {
       return index;
     }
     ++index;

@@ -115,7 +115,7 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
   }
   // A name without parentheses is its own base name (the common case: no split).
   std::list<std::string> pieces;
-  if (feature_name.find_first_of("()") != std::string::npos) {
+  if (feature_name.find('(') != std::string::npos || feature_name.find(')') != std::string::npos) {
     split_string(feature_name, "()", pieces);
     if (pieces.size() > 2) {
       STRATOS_THROW_AT(StratosException, "stratadb", 3538,
