@@ -782,14 +782,20 @@ struct Chain {
     bool power;  // the block stands across a power block from the one before it
     monad_m low;
     monad_m high;
-    // Whether the block's objects match where they stand in its relation: no
-    // first/last modifier, no constraints left to test on them (none, applied by
-    // the fetch, or its own objects listed) and none reading object references.
-    bool by_relation;
+    bool by_relation;  // matchesByRelation when the chain was worked out
   };
   Link links[kLongestChain];
   size_t size = 0;
 };
+
+// Whether block's objects match where they stand in its relation: no first/last
+// modifier, no constraints left to test on them (none, applied by the fetch, or its
+// own objects listed) and none reading object references.
+bool matchesByRelation(ObjectBlock& block) {
+  return block.getInst() != nullptr && block.getFirstLast() == kNoFirstLast &&
+         !block.constraintsUseObjectReferences() &&
+         (block.getConstraintsToTest() == nullptr || block.getOwnObjects().made);
+}
 
 // Fills chain with the elements of sequence when it is such a sequence of more than
 // one element; false otherwise.
@@ -803,11 +809,7 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
     if (block == nullptr || block->getInnerBlocks() != nullptr || chain.size == kLongestChain) {
       return false;
     }
-    const bool by_relation =
-        block->getInst() != nullptr && block->getFirstLast() == kNoFirstLast &&
-        !block->constraintsUseObjectReferences() &&
-        (block->getConstraintsToTest() == nullptr || block->getOwnObjects().made);
-    chain.links[chain.size++] = Chain::Link{block, power, low, high, by_relation};
+    chain.links[chain.size++] = Chain::Link{block, power, low, high, matchesByRelation(*block)};
     if (element->getRest() == nullptr) {
       break;
     }
@@ -873,7 +875,7 @@ class ChainsScope {
 thread_local ChainsScope* ChainsScope::t_current = nullptr;
 
 // forEachMatchFrom for a block whose objects match where they stand in its relation
-// (Chain::Link::by_relation) and that has no blocks inside it.
+// (matchesByRelation) and that has no blocks inside it.
 template <class Found>
 void forEachRelatedFrom(const SetOfMonads& U, const SetOfMonads& Su, monad_m from, monad_m to,
                         ObjectBlock* block, const Found& found) {
@@ -979,15 +981,21 @@ bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
       // One object block alone: a straw for each object that matches, made as it
       // is found, in the order the pieces would give them.
       bool found = false;
-      forEachMatch(env, U, Su, Sm, block,
-                   [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
-                     found = true;
-                     if (out == nullptr) {
-                       return false;
-                     }
-                     out->append(strawOf(newMatchedObject(block, object, inner)));
-                     return true;
-                   });
+      const auto make = [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+        found = true;
+        if (out == nullptr) {
+          return false;
+        }
+        out->append(strawOf(newMatchedObject(block, object, inner)));
+        return true;
+      };
+      if (block->getInnerBlocks() == nullptr && matchesByRelation(*block)) {
+        std::unique_ptr<Sheaf> none;
+        forEachRelatedFrom(U, Su, Sm, Sm, block,
+                           [&](const InstObject& object) { return make(object, none); });
+      } else {
+        forEachMatch(env, U, Su, Sm, block, make);
+      }
       return out != nullptr || found;
     }
   }
