@@ -1025,7 +1025,7 @@ opt_object_reference(A) ::= AS object_reference_name(N).    { A = N; }
 
 %type opt_mark {std::string*}
 %destructor opt_mark { delete $$; }
-opt_mark(A) ::= .                                           { A = new std::string(); }
+opt_mark(A) ::= .                                           { A = nullptr; }
 opt_mark(A) ::= MARK(T).                                    { A = takeText(T); }
 
 %type object_reference_name {std::string*}
@@ -1050,9 +1050,9 @@ opt_monad_set_relation(A) ::= monad_set_relation_operator(O) OPEN_BRACKET monad_
     COMMA universe_or_substrate(U) CLOSE_BRACKET.           { A = new MonadSetRelationClause(O, N, U); }
 opt_monad_set_relation(A) ::= monad_set_relation_operator(O) OPEN_BRACKET
     universe_or_substrate(U) CLOSE_BRACKET.
-    { A = new MonadSetRelationClause(O, new std::string("monads"), U); }
+    { A = new MonadSetRelationClause(O, nullptr, U); }
 opt_monad_set_relation(A) ::= .
-    { A = new MonadSetRelationClause(kPartOf, new std::string("monads"), kSubstrate); }
+    { A = new MonadSetRelationClause(kPartOf, nullptr, kSubstrate); }
 
 %type monad_set_relation_operator {eMonadSetRelationOperation}
 monad_set_relation_operator(A) ::= PART_OF.                 { A = kPartOf; }

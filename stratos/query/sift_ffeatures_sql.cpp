@@ -145,13 +145,13 @@ StrataComparison* FeatureComparison::makeStrataComparison(StrataDB* db, bool pos
   if (stored && db->canPrequeryComparison(m_op, db->featureTypeToEVkind(type))) {
     if (m_pValue && m_pValue->getKind() != kValObjectReferenceUsage) {
       // Null where SQL cannot order the column as the strings are ordered (FROM SET).
-      made = db->newStrataComparison(*m_pFeatureName, *m_pParameter, type, m_object_type_name,
+      made = db->newStrataComparison(*m_pFeatureName, m_parameter, type, m_object_type_name,
                                      m_object_type_id, m_op, m_pValue->makeStrataValue());
     } else if (m_pEnumConstList && m_op == kIn && !m_enum_constants.empty()) {
-      made = db->newStrataComparison(*m_pFeatureName, *m_pParameter, type, m_object_type_name,
+      made = db->newStrataComparison(*m_pFeatureName, m_parameter, type, m_object_type_name,
                                      m_object_type_id, m_enum_constants);
     } else if (m_pIntegerList && m_op == kIn && !m_pIntegerList->isEmpty()) {
-      made = db->newStrataComparison(*m_pFeatureName, *m_pParameter, type, m_object_type_name,
+      made = db->newStrataComparison(*m_pFeatureName, m_parameter, type, m_object_type_name,
                                      m_object_type_id, m_pIntegerList.get());
     }
   }

@@ -20,6 +20,14 @@ const char kSource[] = "sift_query";
 // A string handed over, or a new empty one for none.
 std::string* orEmpty(std::string* text) { return text != nullptr ? text : new std::string(); }
 
+// The text a parser rule handed over, which is then freed; empty for null.
+std::string takeOrEmpty(std::string* text) {
+  if (text == nullptr) return std::string();
+  std::string taken(std::move(*text));
+  delete text;
+  return taken;
+}
+
 std::string lowerCopy(const std::string& text) { return str_tolower(text); }
 
 std::string* loweredInPlace(std::string* text) {
@@ -274,7 +282,7 @@ GapBlock* Block::getGap() const {
 }
 
 GapBlock::GapBlock(eRetrieval retrieval, std::string* mark, Blocks* inner)
-    : m_retrieval(retrieval), m_pInner(inner), m_pResultBlock(nullptr), m_pMark(orEmpty(mark)) {}
+    : m_retrieval(retrieval), m_pInner(inner), m_pResultBlock(nullptr), m_mark(takeOrEmpty(mark)) {}
 
 GapBlock::~GapBlock() = default;
 
@@ -295,7 +303,7 @@ ObjectBlockBase::ObjectBlockBase(std::string* object_type_name, std::string* mar
                                  eRetrieval retrieval, FeatureRequest* requests, bool notexist)
     : QueryNode(kQNObjectBlockBase), m_retrieval(retrieval), m_pObjectTypeName(object_type_name),
       m_requested_feature_count(0), m_object_type_id(0), m_range_type(kMultipleRangeObjects),
-      m_uniqueness(kNonUniqueMonads), m_notexist(notexist), m_pMark(orEmpty(mark)),
+      m_uniqueness(kNonUniqueMonads), m_notexist(notexist), m_mark(takeOrEmpty(mark)),
       m_enclosing_element(-1), m_largest_object_length(0) {
   addFeatureRequests(requests);
 }
@@ -306,7 +314,7 @@ ObjectBlockBase::ObjectBlockBase(const ObjectBlockBase& other)
       m_requested_feature_count(other.m_requested_feature_count),
       m_object_type_id(other.m_object_type_id), m_range_type(other.m_range_type),
       m_uniqueness(other.m_uniqueness), m_notexist(other.m_notexist),
-      m_pMark(new std::string(*other.m_pMark)), m_enclosing_element(-1),
+      m_mark(other.m_mark), m_enclosing_element(-1),
       m_largest_object_length(0) {
   for (const std::unique_ptr<FeatureRequest>& request : other.m_feature_requests) {
     m_feature_requests.emplace_back(new FeatureRequest(*request));
@@ -491,7 +499,7 @@ FFactor::~FFactor() { deleteChainRest(m_negated, &FFactor::m_negated); }
 
 FeatureComparison::FeatureComparison(std::string* feature_name, std::string* parameter,
                                      eComparisonOp op)
-    : m_pFeatureName(feature_name), m_pParameter(orEmpty(parameter)), m_object_type_id(0),
+    : m_pFeatureName(feature_name), m_parameter(takeOrEmpty(parameter)), m_object_type_id(0),
       m_feature_info("", "", 0, ""), m_op(op), m_feature_index(-1), m_converted(false),
       m_converted_polarity(false), m_constraint_node(-1) {}
 

@@ -602,7 +602,7 @@ bool FeatureComparison::symbol(SiftExecEnv* env, const std::string& object_type_
   m_object_type_name = object_type_name;
   m_object_type_id = object_type_id;
   bool exists = false;
-  if (!lookUpFeature(db, name, *m_pParameter, object_type_id, exists, m_feature_info)) {
+  if (!lookUpFeature(db, name, m_parameter, object_type_id, exists, m_feature_info)) {
     return false;
   }
   if (!exists) {

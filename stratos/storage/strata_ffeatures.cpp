@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "stratadb_internal.h"
 #include "stratadb_sql.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/stratadb.h"
@@ -251,6 +252,16 @@ std::string StrataComparison::valueText(StrataDB* db) const {
     std::string t = m_value->toString();
     if (isStringKind(kind)) {
       if ((m_feature_type & kFeatureFromSet) != 0) {
+        if (getComputedFeatureKind(m_feature_name) == kCFKNone) {
+          // A string the cache holds needs no record of the feature: the operation
+          // makes sure the cache is current before it is asked.
+          LayerOp op(db, "StrataDB::getID_DFromStringSetWithCache");
+          id_d id = 0;
+          if (db->getID_DFromStringSetCache(m_object_type_id, encodeFeatureName(m_feature_name),
+                                            t, id)) {
+            return long2string(id);
+          }
+        }
         std::string id = db->getID_DFromStringSetWithCache(
             m_object_type_name, m_object_type_id, false,
             FeatureInfo(m_feature_name, m_parameter_name, m_feature_type, t));

@@ -505,7 +505,7 @@ class GapBlock : public PooledNode {
 
   eRetrieval getRetrieval() const { return m_retrieval; }
   Blocks* getInnerBlocks() const { return m_pInner.get(); }
-  const std::string& getMark() const { return *m_pMark; }
+  const std::string& getMark() const { return m_mark; }
   // The proxy object block that stands for this gap in the result's object-block
   // vector; not owned; null until the retrieval's preparation.
   ObjectBlockBase* getResultBlock() const { return m_pResultBlock; }
@@ -515,7 +515,7 @@ class GapBlock : public PooledNode {
   eRetrieval m_retrieval;
   std::unique_ptr<Blocks> m_pInner;
   ObjectBlockBase* m_pResultBlock;
-  std::unique_ptr<std::string> m_pMark;
+  std::string m_mark;
 };
 
 // An optional gap block (keyword gap?).
@@ -544,7 +544,8 @@ class Power : public PooledNode {
 // Which set of monads of an object is related to the search space, and how.
 class MonadSetRelationClause : public PooledNode {
  public:
-  // Keeps a lower-cased copy of the name and deletes the string handed over.
+  // Keeps a lower-cased copy of the name and deletes the string handed over; a null
+  // name stands for "monads".
   MonadSetRelationClause(eMonadSetRelationOperation operation, std::string* monad_set_name,
                          eUniverseOrSubstrate universe_or_substrate);
 
@@ -594,7 +595,7 @@ class ObjectBlockBase : public QueryNode {
   eRetrieval getRetrieval() const { return m_retrieval; }
   void setRetrieval(eRetrieval retrieval) { m_retrieval = retrieval; }
   const std::string& getObjectTypeName() const { return *m_pObjectTypeName; }
-  const std::string& getMark() const { return *m_pMark; }
+  const std::string& getMark() const { return m_mark; }
   bool isNotExist() const { return m_notexist; }
 
   // The number of features of the GET clause.
@@ -654,7 +655,7 @@ class ObjectBlockBase : public QueryNode {
   eObjectRangeType m_range_type;
   eMonadUniquenessType m_uniqueness;
   bool m_notexist;
-  std::unique_ptr<std::string> m_pMark;
+  std::string m_mark;
   int32_t m_enclosing_element;
   int32_t m_largest_object_length;
   std::vector<std::shared_ptr<const void>> m_kept_texts;
@@ -951,7 +952,7 @@ class FeatureComparison : public PooledNode {
 
   // As written (a computed feature keeps its plain name).
   const std::string& getFeatureName() const { return *m_pFeatureName; }
-  const std::string& getParameter() const { return *m_pParameter; }
+  const std::string& getParameter() const { return m_parameter; }
   eComparisonOp getComparisonOp() const { return m_op; }
   // Exactly one of the three is set.
   Value* getValue() const { return m_pValue.get(); }
@@ -993,7 +994,7 @@ class FeatureComparison : public PooledNode {
   void settleNumberForm();
 
   std::unique_ptr<std::string> m_pFeatureName;
-  std::unique_ptr<std::string> m_pParameter;
+  std::string m_parameter;
   std::string m_object_type_name;
   id_d m_object_type_id;
   FeatureInfo m_feature_info;
