@@ -112,9 +112,7 @@ bool QueryBase::monads(SiftExecEnv* env, bool& ok) {
     database_has_monads = false;
   }
   if (database_has_monads) {
-    std::set<std::string> names;
-    m_pTopograph->monads(names);
-    if (names.empty() || (names.size() == 1 && strcmp_nocase(*names.begin(), "monads") == 0)) {
+    if (m_pTopograph->usesOnlyMonads()) {
       m_substrate = SetOfMonads::intersect(m_substrate, env->m_all_m_1);
     }
   } else {

@@ -182,6 +182,20 @@ void Topograph::getMonadSetNames(std::set<std::string>& names) const {
   m_pBlocks->walk(visitor, false);
 }
 
+bool Topograph::usesOnlyMonads() const {
+  class Names : public BlockVisitor {
+   public:
+    void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
+      if (object_block.getMonadSetRelationClause()->getMonadSetName() != "monads") {
+        m_only_monads = false;
+      }
+    }
+    bool m_only_monads = true;
+  } visitor;
+  m_pBlocks->walk(visitor, false);
+  return visitor.m_only_monads;
+}
+
 BlockString::BlockString(BlockString2* sequence) : m_pSequence(sequence), m_alternative(nullptr) {}
 
 BlockString::BlockString(BlockString2* sequence, BlockString* alternative)

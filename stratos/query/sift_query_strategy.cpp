@@ -260,47 +260,56 @@ void prequeryOutsideIn(Blocks& blocks, const std::string& prefix, PrequeryMap& m
   }
 }
 
-// Innermost first: each level's text, built from the bottom up.
-std::string prequeryInnermost(Blocks& blocks, PrequeryMap& map);
+// Innermost first: each level's text, built from the bottom up. A level appends
+// its text to out when out is not null; the top level's text is not needed.
+void prequeryInnermost(Blocks& blocks, PrequeryMap& map, std::string* out);
 
 // The block's text, kept by the block.
 const std::string& prequeryInnermostObject(ObjectBlock& block, PrequeryMap& map) {
-  std::string inner =
-      block.getInnerBlocks() != nullptr ? prequeryInnermost(*block.getInnerBlocks(), map) : "";
+  std::string inner;
+  if (block.getInnerBlocks() != nullptr) {
+    prequeryInnermost(*block.getInnerBlocks(), map, &inner);
+  }
   inner += ';';
   return makePrequeryString(block, inner, kInnermostFirst, map);
 }
 
-std::string prequeryInnermostBlockString(BlockString& block_string, PrequeryMap& map) {
-  std::string text;
+void prequeryInnermostBlockString(BlockString& block_string, PrequeryMap& map,
+                                  std::string* out) {
   for (BlockString* alternative = &block_string; alternative != nullptr;
        alternative = alternative->getAlternative()) {
-    if (alternative != &block_string) {
-      text += ";";
+    if (out != nullptr && alternative != &block_string) {
+      *out += ";";
     }
     for (BlockString2* element = alternative->getSequence(); element != nullptr;
          element = element->getRest()) {
-      if (element != alternative->getSequence()) {
-        text += ";";
+      if (out != nullptr && element != alternative->getSequence()) {
+        *out += ";";
       }
       BlockString0& content = *element->getElement()->getBlockString0();
       if (content.getBracketed() != nullptr) {
-        text += prequeryInnermostBlockString(*content.getBracketed(), map);
+        prequeryInnermostBlockString(*content.getBracketed(), map, out);
         continue;
       }
       Block& block = *content.getBlock();
       switch (block.getKind()) {
         case kOptGapBlock:
         case kGapBlock:
-          text += "gap,";
+          if (out != nullptr) {
+            *out += "gap,";
+          }
           if (block.getGap()->getInnerBlocks() != nullptr) {
-            text += prequeryInnermost(*block.getGap()->getInnerBlocks(), map);
+            prequeryInnermost(*block.getGap()->getInnerBlocks(), map, out);
           }
           break;
         case kObjectBlock:
-        case kNotExistObjectBlock:
-          text += prequeryInnermostObject(*block.getObjectBlock(), map);
+        case kNotExistObjectBlock: {
+          const std::string& text = prequeryInnermostObject(*block.getObjectBlock(), map);
+          if (out != nullptr) {
+            *out += text;
+          }
           break;
+        }
         case kPowerBlock:
           break;
         default:
@@ -308,20 +317,27 @@ std::string prequeryInnermostBlockString(BlockString& block_string, PrequeryMap&
       }
     }
   }
-  return text;
 }
 
-std::string prequeryInnermost(Blocks& blocks, PrequeryMap& map) {
+void prequeryInnermost(Blocks& blocks, PrequeryMap& map, std::string* out) {
   if (blocks.getBlockString() != nullptr) {
-    return prequeryInnermostBlockString(*blocks.getBlockString(), map);
+    prequeryInnermostBlockString(*blocks.getBlockString(), map, out);
+    return;
   }
-  std::string text = "unorderedgroup,";
+  if (out != nullptr) {
+    *out += "unorderedgroup,";
+  }
   bool first = true;
   for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
-    text += (first ? "" : ";") + prequeryInnermostObject(*member, map);
+    const std::string& text = prequeryInnermostObject(*member, map);
+    if (out != nullptr) {
+      if (!first) {
+        *out += ";";
+      }
+      *out += text;
+    }
     first = false;
   }
-  return text;
 }
 
 // ---------------------------------------------------------------------------
@@ -649,7 +665,7 @@ void Topograph::calculatePrequeryString(StrataDB*, eAggregateStrategy strategy) 
       prequeryOutsideIn(*m_pBlocks, "", m_prequery_map);
       break;
     case kInnermostFirst:
-      prequeryInnermost(*m_pBlocks, m_prequery_map);
+      prequeryInnermost(*m_pBlocks, m_prequery_map, nullptr);
       break;
     default:
       STRATOS_THROW(StratosException, kSource, "Unknown aggregate query strategy");

@@ -176,6 +176,8 @@ class Topograph : public PooledNode {
   // at the top level (every alternative, every element, bracketed block strings, the
   // members of a group); blocks inside other blocks are not visited.
   void getMonadSetNames(std::set<std::string>& names) const;
+  // Whether every name getMonadSetNames adds is "monads" (true when it adds none).
+  bool usesOnlyMonads() const;
 
   // ---- Before the retrieval (sift_query_strategy.cpp) ----
 
