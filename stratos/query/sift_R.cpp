@@ -1315,6 +1315,7 @@ Sheaf* R_query(SiftExecEnv* env, Topograph* topograph, const SetOfMonads& substr
 Sheaf* R_topograph(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range,
                    Topograph* topograph) {
   ChainsScope chains;
+  SharedFetches shared(*topograph->getBlocks());
   return R_blocks(env, U, Su, topograph->getBlocks(), true, max_range);
 }
 

@@ -199,20 +199,94 @@ size_t findOwnObjectsFrom(OwnObjects& own, monad_m m) {
 }
 
 void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints) {
-  OwnObjects& own = block.getOwnObjects();
-  if (own.made) {
+  if (block.getOwnObjects().made) {
     return;
   }
-  const NumberTest test = numberTestOf(constraints);
-  for (SkipListConstIterator it = block.getInst()->getData()->getSkipList().begin(); it.hasNext();) {
-    const InstObject* object = it.next();
-    if (test.index >= 0 ? compareByNumberTest(env, *constraints, test, *object)
-                        : constraints->compare(env, *object)) {
-      own.list.push_back(object);
+  const InstData* data = block.getInst()->getData();
+  struct Lister {
+    OwnObjects* own;
+    FFeatures* constraints;
+    NumberTest test;
+    std::vector<const InstObject*> list;
+  };
+  std::vector<Lister> listers;
+  listers.push_back(Lister{&block.getOwnObjects(), constraints, numberTestOf(constraints), {}});
+  if (const std::vector<ObjectBlock*>* sharing = SharedFetches::sharing(data)) {
+    for (ObjectBlock* other : *sharing) {
+      FFeatures* its = other->getConstraintsToTest();
+      if (other != &block && !other->getOwnObjects().made && its != nullptr &&
+          !other->constraintsUseObjectReferences() && other->getInst() != nullptr &&
+          other->getInst()->getData() == data) {
+        listers.push_back(Lister{&other->getOwnObjects(), its, numberTestOf(its), {}});
+      }
     }
   }
-  own.hint = 0;
-  own.made = true;
+  for (SkipListConstIterator it = data->getSkipList().begin(); it.hasNext();) {
+    const InstObject* object = it.next();
+    for (Lister& lister : listers) {
+      if (lister.test.index >= 0
+              ? compareByNumberTest(env, *lister.constraints, lister.test, *object)
+              : lister.constraints->compare(env, *object)) {
+        lister.list.push_back(object);
+      }
+    }
+  }
+  for (Lister& lister : listers) {
+    lister.own->list = std::move(lister.list);
+    lister.own->hint = 0;
+    lister.own->made = true;
+  }
+}
+
+namespace {
+
+// Collects the object blocks that hold objects, by the body of their objects.
+class FetchGrouper : public BlockVisitor {
+ public:
+  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
+    if (object_block.getInst() == nullptr) {
+      return;
+    }
+    const InstData* data = object_block.getInst()->getData();
+    for (auto& group : groups) {
+      if (group.first == data) {
+        group.second.push_back(&object_block);
+        return;
+      }
+    }
+    groups.emplace_back(data, std::vector<ObjectBlock*>{&object_block});
+  }
+
+  std::vector<std::pair<const InstData*, std::vector<ObjectBlock*>>> groups;
+};
+
+}  // namespace
+
+thread_local SharedFetches* SharedFetches::t_current = nullptr;
+
+SharedFetches::SharedFetches(Blocks& blocks) : m_outer(t_current) {
+  FetchGrouper grouper;
+  blocks.walk(grouper, true);
+  for (auto& group : grouper.groups) {
+    if (group.second.size() > 1) {
+      m_groups.push_back(std::move(group));
+    }
+  }
+  t_current = this;
+}
+
+SharedFetches::~SharedFetches() { t_current = m_outer; }
+
+const std::vector<ObjectBlock*>* SharedFetches::sharing(const InstData* data) {
+  if (t_current == nullptr) {
+    return nullptr;
+  }
+  for (const auto& group : t_current->m_groups) {
+    if (group.first == data) {
+      return &group.second;
+    }
+  }
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------

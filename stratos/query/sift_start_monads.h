@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sift_ffeatures_eval.h"
@@ -47,8 +48,30 @@ inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& h
 size_t findOwnObjectsFrom(OwnObjects& own, monad_m m);
 
 // Lists the objects of block's Inst that satisfy constraints (which read no object
-// reference), unless listed already.
+// reference), unless listed already; in the same walk those of the other blocks of
+// the retrieval that share its fetch (SharedFetches) and test their own constraints.
 void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints);
+
+// The object blocks of one retrieval whose objects come from one fetch, found when it
+// begins, so that their lists of own objects are made in one walk. A retrieval started
+// inside another (from a hook) has its own.
+class SharedFetches {
+ public:
+  explicit SharedFetches(Blocks& blocks);
+  ~SharedFetches();
+  SharedFetches(const SharedFetches&) = delete;
+  SharedFetches& operator=(const SharedFetches&) = delete;
+
+  // The blocks of the current retrieval whose objects are data's, when there are
+  // more than one; null otherwise.
+  static const std::vector<ObjectBlock*>* sharing(const InstData* data);
+
+ private:
+  static thread_local SharedFetches* t_current;
+
+  SharedFetches* m_outer;
+  std::vector<std::pair<const InstData*, std::vector<ObjectBlock*>>> m_groups;
+};
 
 // Moves it past every object with its current first monad. REQUIRES: it.hasNext().
 inline void skipFirstMonad(SkipListConstIterator& it) {
