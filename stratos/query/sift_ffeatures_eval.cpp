@@ -264,7 +264,10 @@ StrataValue* Value::getStrataValue() {
     if (m_kind == kValObjectReferenceUsage) {
       STRATOS_THROW(StratosException, kSource, "Unknown value string");
     }
-    m_pStrataValue.reset(makeStrataValue());
+    // A string value reads the written text, which the value keeps.
+    m_pStrataValue.reset(m_kind == kValString
+                             ? new StrataValue(StrataValue::SharedText{}, m_pString.get())
+                             : makeStrataValue());
   }
   return m_pStrataValue.get();
 }

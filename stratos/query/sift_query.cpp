@@ -28,6 +28,12 @@ std::string takeOrEmpty(std::string* text) {
   return taken;
 }
 
+// The record of a feature not yet looked up, made once and copied.
+const FeatureInfo& unresolvedFeature() {
+  static const FeatureInfo unresolved("", "", 0, "");
+  return unresolved;
+}
+
 std::string lowerCopy(const std::string& text) { return str_tolower(text); }
 
 std::string* loweredInPlace(std::string* text) {
@@ -449,7 +455,11 @@ FFeatures::FFeatures(FTerm* term) : FFeatures(nullptr, term) {}
 FFeatures::FFeatures(FFeatures* left, FTerm* term)
     : QueryNode(kQNFFeatures), m_pTerm(term), m_left(left), m_enclosing_element(-1) {}
 
-FFeatures::~FFeatures() { deleteChainRest(m_left, &FFeatures::m_left); }
+FFeatures::~FFeatures() {
+  // The database-side form may read the written strings of the tree's values.
+  m_pStrataFFeatures.reset();
+  deleteChainRest(m_left, &FFeatures::m_left);
+}
 
 std::vector<FTerm*> FFeatures::getTerms() const {
   return ownedInWrittenOrder(this, &FFeatures::m_left, &FFeatures::m_pTerm);
@@ -514,7 +524,7 @@ FFactor::~FFactor() { deleteChainRest(m_negated, &FFactor::m_negated); }
 FeatureComparison::FeatureComparison(std::string* feature_name, std::string* parameter,
                                      eComparisonOp op)
     : m_pFeatureName(feature_name), m_parameter(takeOrEmpty(parameter)), m_object_type_id(0),
-      m_feature_info("", "", 0, ""), m_op(op), m_feature_index(-1), m_converted(false),
+      m_feature_info(unresolvedFeature()), m_op(op), m_feature_index(-1), m_converted(false),
       m_converted_polarity(false), m_constraint_node(-1) {}
 
 FeatureComparison::FeatureComparison(std::string* feature_name, std::string* parameter,
@@ -558,7 +568,10 @@ Value::Value(ObjectReferenceUsage* usage)
     : m_pUsage(usage), m_integer(0), m_kind(kValObjectReferenceUsage), m_value_type(0),
       m_enum_value(0) {}
 
-Value::~Value() = default;
+Value::~Value() {
+  // It may read the written text.
+  m_pStrataValue.reset();
+}
 
 ObjectReferenceUsage* Value::getObjectReferenceUsage() const {
   if (m_kind != kValObjectReferenceUsage) {
@@ -570,7 +583,7 @@ ObjectReferenceUsage* Value::getObjectReferenceUsage() const {
 ObjectReferenceUsage::ObjectReferenceUsage(std::string* reference, std::string* feature_name,
                                            std::string* parameter)
     : m_pReference(reference), m_pFeatureName(feature_name), m_pParameter(orEmpty(parameter)),
-      m_reference_lower(lowerCopy(*reference)), m_feature_info("", "", 0, ""),
+      m_reference_lower(lowerCopy(*reference)), m_feature_info(unresolvedFeature()),
       m_declaring_node(0), m_pDeclaringBlock(nullptr), m_constraint_node(-1),
       m_using_element(-1), m_index_in_features(0), m_index_in_requests(0),
       m_index_in_declaring_blocks(0), m_inside_declaring_block(false) {}

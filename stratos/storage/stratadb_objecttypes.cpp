@@ -6,6 +6,18 @@
 
 namespace {
 
+// The cache's key for a type name: the name itself when it has no capital letter
+// (a query's names come lower-cased), else its lower-cased copy, kept in spare.
+const std::string& lowerName(const std::string& name, std::string& spare) {
+  for (const char c : name) {
+    if (c >= 'A' && c <= 'Z') {
+      spare = str_tolower(name);
+      return spare;
+    }
+  }
+  return name;
+}
+
 // The flags value that stores a monad uniqueness.
 int32_t uniquenessFlags(eMonadUniqueness uniqueness) {
   switch (uniqueness) {
@@ -209,7 +221,8 @@ bool StrataDB::objectTypeExists(const std::string& object_type_name, bool& resul
     return false;
   }
   LayerOp op(this, kPlace);
-  const std::string type = str_tolower(object_type_name);
+  std::string spare;
+  const std::string& type = lowerName(object_type_name, spare);
   auto cached = m_ObjectTypeCache.find(type);
   if (cached != m_ObjectTypeCache.end()) {
     result = true;
@@ -335,7 +348,8 @@ bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
     return false;
   }
   LayerOp op(this, kPlace);
-  const std::string type = str_tolower(object_type_name);
+  std::string spare;
+  const std::string& type = lowerName(object_type_name, spare);
   auto cached = m_ObjectTypeCache.find(type);
   if (cached != m_ObjectTypeCache.end()) {
     length = cached->second.largest_object_length;
