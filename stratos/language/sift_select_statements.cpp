@@ -99,12 +99,25 @@ bool QueryBase::type(SiftExecEnv* env, bool& ok) {
 }
 
 bool QueryBase::monads(SiftExecEnv* env, bool& ok) {
-  if (m_pInMonadSet) {
-    m_pInMonadSet->addToSetOfMonads(m_substrate);
+  // Without an IN clause (and with IN ALL) the written set is 1..MAX_MONAD, from which
+  // the set of all monads, when it is cut, comes out whole: it is then taken as it is.
+  const bool whole_range = m_pInMonadSet != nullptr && m_substrate.isEmpty() &&
+                           m_pInMonadSet->getNext() == nullptr && m_pInMonadSet->first() == 1 &&
+                           m_pInMonadSet->last() == MAX_MONAD;
+  auto addWrittenSet = [this] {
+    if (m_pInMonadSet) {
+      m_pInMonadSet->addToSetOfMonads(m_substrate);
+    }
+  };
+  if (!whole_range) {
+    addWrittenSet();
   }
   bool database_has_monads = false;
   try {
     if (!env->updateAll_m_1()) {
+      if (whole_range) {
+        addWrittenSet();
+      }
       return false;
     }
     database_has_monads = !env->m_all_m_1.isEmpty();
@@ -113,7 +126,16 @@ bool QueryBase::monads(SiftExecEnv* env, bool& ok) {
   }
   if (database_has_monads) {
     if (m_pTopograph->usesOnlyMonads()) {
-      m_substrate = SetOfMonads::intersect(m_substrate, env->m_all_m_1);
+      if (whole_range && env->m_all_m_1.first() >= 1) {
+        m_substrate = env->m_all_m_1;
+      } else {
+        if (whole_range) {
+          addWrittenSet();
+        }
+        m_substrate = SetOfMonads::intersect(m_substrate, env->m_all_m_1);
+      }
+    } else if (whole_range) {
+      addWrittenSet();
     }
   } else {
     m_substrate.clear();

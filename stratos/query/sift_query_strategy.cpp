@@ -203,8 +203,8 @@ const std::string& makePrequeryString(ObjectBlock& block, const std::string& pre
   for (const std::string& name : names) {
     text.append(",").append(name);
   }
-  map.emplace(text, &block);
   block.setPrequeryString(std::move(text));
+  map.emplace(block.getPrequeryString(), &block);
   return block.getPrequeryString();
 }
 

@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,8 +82,8 @@ struct OwnObjects {
 };
 
 // The aggregate strategy's sharing map: pre-query string to the object blocks that
-// carry it (not owned).
-typedef std::multimap<std::string, ObjectBlock*> PrequeryMap;
+// carry it (not owned). A key is the text its block keeps.
+typedef std::multimap<std::string_view, ObjectBlock*> PrequeryMap;
 
 // The aggregate strategies: fetch from the outside in, or the innermost blocks first
 // and the blocks around them only where those found something.
