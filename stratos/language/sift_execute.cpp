@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <streambuf>
 #include <utility>
 
@@ -444,9 +445,9 @@ bool siftExecuteStages(SiftExecEnv* env, bool& bCompilerOK) {
     error->prependError("Weeding failed with compiler error\n");
     return true;
   }
-  std::unique_ptr<ReadTransaction> reading;
+  std::optional<ReadTransaction> reading;
   if (statement->onlyReads() && env->m_pDB != nullptr) {
-    reading.reset(new ReadTransaction(env->m_pDB));
+    reading.emplace(env->m_pDB);
   }
 
   struct Stage {
