@@ -185,6 +185,73 @@ void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
 }
 
 // ---------------------------------------------------------------------------
+// StrataFNodeMemory
+
+namespace {
+
+// Built with AddressSanitizer, every node comes from the heap, so that the
+// sanitizer sees each one's lifetime.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepNodes = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepNodes = false;
+#else
+constexpr bool kKeepNodes = true;
+#endif
+#else
+constexpr bool kKeepNodes = true;
+#endif
+
+// Freed nodes by size in steps of 16 bytes; a few of each size are kept.
+constexpr size_t kNodeStep = 16;
+constexpr size_t kNodeSizes = 16;
+constexpr int kKeptPerSize = 32;
+
+struct KeptNodes {
+  void* nodes[kNodeSizes][kKeptPerSize];
+  int counts[kNodeSizes];
+  bool gone;  // the thread is ending: nothing more is kept
+  ~KeptNodes() {
+    gone = true;
+    for (size_t size = 0; size < kNodeSizes; ++size) {
+      for (int i = 0; i < counts[size]; ++i) {
+        ::operator delete(nodes[size][i]);
+      }
+      counts[size] = 0;
+    }
+  }
+};
+
+thread_local KeptNodes t_kept_nodes;
+
+}  // namespace
+
+void* StrataFNodeMemory::operator new(size_t size) {
+  const size_t steps = (size + kNodeStep - 1) / kNodeStep;
+  if (kKeepNodes && steps < kNodeSizes) {
+    KeptNodes& kept = t_kept_nodes;
+    if (kept.counts[steps] > 0) {
+      return kept.nodes[steps][--kept.counts[steps]];
+    }
+    return ::operator new(steps * kNodeStep);
+  }
+  return ::operator new(size);
+}
+
+void StrataFNodeMemory::operator delete(void* block, size_t size) noexcept {
+  const size_t steps = (size + kNodeStep - 1) / kNodeStep;
+  if (kKeepNodes && steps < kNodeSizes) {
+    KeptNodes& kept = t_kept_nodes;
+    if (!kept.gone && kept.counts[steps] < kKeptPerSize) {
+      kept.nodes[steps][kept.counts[steps]++] = block;
+      return;
+    }
+  }
+  ::operator delete(block);
+}
+
+// ---------------------------------------------------------------------------
 // StrataComparison
 
 StrataComparison::StrataComparison(const std::string& feature_name,

@@ -11,6 +11,7 @@
 #ifndef STRATA_FFEATURES_H_
 #define STRATA_FFEATURES_H_
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -23,10 +24,18 @@
 class IntegerList;
 class StrataDB;
 
+// A base of the tree's nodes: a statement makes a few of them and frees them with
+// its query, so a thread keeps the memory of freed nodes for the next ones instead
+// of going to the heap for each.
+struct StrataFNodeMemory {
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
+};
+
 // One comparison of a feature with a value, an integer list or a list of
 // enumeration constants. Owns its value and its copy of the constants; the integer
 // list stays the caller's and must outlive the rendering.
-class StrataComparison {
+class StrataComparison : public StrataFNodeMemory {
  public:
   // feature IN the integers of values.
   StrataComparison(const std::string& feature_name, const std::string& parameter_name,
@@ -83,7 +92,7 @@ class StrataComparison {
 class StrataFFeatures;
 
 // Exactly one of a negated factor, a bracketed disjunction and a comparison; owns it.
-class StrataFFactor {
+class StrataFFactor : public StrataFNodeMemory {
  public:
   explicit StrataFFactor(StrataComparison* comparison);
   explicit StrataFFactor(StrataFFeatures* features);
@@ -109,7 +118,7 @@ class StrataFFactor {
 
 // A conjunction: this factor after the conjuncts of previous (null for the first).
 // Owns both.
-class StrataFTerm {
+class StrataFTerm : public StrataFNodeMemory {
  public:
   StrataFTerm(StrataFTerm* previous, StrataFFactor* factor);
   ~StrataFTerm();
@@ -131,7 +140,7 @@ class StrataFTerm {
 
 // A disjunction: this term after the alternatives of previous (null for the first).
 // Owns both and the kept text. Deleting the root frees the whole tree.
-class StrataFFeatures {
+class StrataFFeatures : public StrataFNodeMemory {
  public:
   StrataFFeatures(StrataFFeatures* previous, StrataFTerm* term);
   ~StrataFFeatures();
