@@ -56,13 +56,7 @@ class WindowStartMonadIterator : public StartMonadIterator {
  public:
   WindowStartMonadIterator(StartMonadIterator* inner, const SetOfMonads* within, monad_m lo,
                            monad_m hi)
-      : m_inner(inner),
-        m_within(within),
-        m_lo(lo),
-        m_hi(hi),
-        m_range(within != nullptr ? firstRange(*within) : nullptr),
-        m_next(0),
-        m_has(false) {
+      : m_inner(inner), m_window(within, lo, hi), m_next(0), m_has(false) {
     settle();
   }
 
@@ -73,7 +67,7 @@ class WindowStartMonadIterator : public StartMonadIterator {
     return monad;
   }
   SetOfMonads getMonadSet() const override {
-    return SetOfMonads::intersect(m_inner->getMonadSet(), windowSet(m_within, m_lo, m_hi));
+    return SetOfMonads::intersect(m_inner->getMonadSet(), m_window.getMonadSet());
   }
   std::string getClassName() const override { return "WindowStartMonadIterator"; }
 
@@ -82,34 +76,21 @@ class WindowStartMonadIterator : public StartMonadIterator {
     m_has = false;
     while (m_inner->hasNext()) {
       const monad_m monad = m_inner->next();
-      if (monad > m_hi) {
-        return;
-      }
-      if (monad < m_lo) {
-        continue;
-      }
-      if (m_within != nullptr) {
-        while (m_range != nullptr && m_range->value.last() < monad) {
-          m_range = m_range->next;
-        }
-        if (m_range == nullptr) {
+      switch (m_window.place(monad)) {
+        case StartWindow::kPast:
           return;
-        }
-        if (monad < m_range->value.first()) {
+        case StartWindow::kBefore:
           continue;
-        }
+        case StartWindow::kInside:
+          m_next = monad;
+          m_has = true;
+          return;
       }
-      m_next = monad;
-      m_has = true;
-      return;
     }
   }
 
   std::unique_ptr<StartMonadIterator> m_inner;
-  const SetOfMonads* m_within;
-  monad_m m_lo;
-  monad_m m_hi;
-  const LVlistNode<MonadSetElement>* m_range;
+  StartWindow m_window;
   monad_m m_next;
   bool m_has;
 };
@@ -400,23 +381,11 @@ std::string MonadSetStartMonadIterator::getClassName() const {
 
 InstStartMonadIterator::InstStartMonadIterator(Inst* inst, const SetOfMonads* within, monad_m lo,
                                                monad_m hi, SkipListHint* hint)
-    : m_inst(inst),
-      m_hint(hint),
-      m_within(within),
-      m_lo(lo),
-      m_hi(hi),
-      m_range(within != nullptr ? firstRange(*within) : nullptr),
-      m_done(false) {
-  if (lo > hi || (within != nullptr && m_range == nullptr)) {
-    m_done = true;
-    return;
+    : m_inst(inst), m_hint(hint), m_window(within, lo, hi), m_done(m_window.isEmpty()) {
+  if (!m_done) {
+    m_it = objectsFrom(m_window.first());
+    settle();
   }
-  monad_m from = lo;
-  if (within != nullptr) {
-    from = std::max(from, within->first());
-  }
-  m_it = objectsFrom(from);
-  settle();
 }
 
 InstStartMonadIterator::~InstStartMonadIterator() {
@@ -432,24 +401,15 @@ SkipListConstIterator InstStartMonadIterator::objectsFrom(monad_m m) const {
 
 void InstStartMonadIterator::settle() {
   while (m_it.hasNext()) {
-    const monad_m first = m_it.currentFirstMonad();
-    if (first > m_hi) {
+    const StartWindow::ePlace place = m_window.place(m_it.currentFirstMonad());
+    if (place == StartWindow::kInside) {
+      return;
+    }
+    if (place == StartWindow::kPast) {
       break;
     }
-    if (m_within != nullptr) {
-      while (m_range != nullptr && m_range->value.last() < first) {
-        m_range = m_range->next;
-      }
-      if (m_range == nullptr) {
-        break;
-      }
-      if (first < m_range->value.first()) {
-        // The object starts in a gap of within: on to the next range.
-        m_it = objectsFrom(m_range->value.first());
-        continue;
-      }
-    }
-    return;
+    // In a gap of within: on to the next range.
+    m_it = objectsFrom(m_window.nextInside());
   }
   m_done = true;
 }
@@ -470,53 +430,32 @@ monad_m InstStartMonadIterator::next() {
   return first;
 }
 
-SetOfMonads InstStartMonadIterator::getMonadSet() const { return windowSet(m_within, m_lo, m_hi); }
+SetOfMonads InstStartMonadIterator::getMonadSet() const { return m_window.getMonadSet(); }
 
 std::string InstStartMonadIterator::getClassName() const { return "InstStartMonadIterator"; }
 
 OwnObjectsStartMonadIterator::OwnObjectsStartMonadIterator(OwnObjects* own,
                                                            const SetOfMonads* within, monad_m lo,
                                                            monad_m hi)
-    : m_own(own),
-      m_within(within),
-      m_lo(lo),
-      m_hi(hi),
-      m_at(0),
-      m_range(within != nullptr ? firstRange(*within) : nullptr),
-      m_done(false) {
-  if (lo > hi || (within != nullptr && m_range == nullptr)) {
-    m_done = true;
-    return;
+    : m_own(own), m_window(within, lo, hi), m_at(0), m_done(m_window.isEmpty()) {
+  if (!m_done) {
+    m_at = findOwnObjectsFrom(*m_own, m_window.first());
+    settle();
   }
-  monad_m from = lo;
-  if (within != nullptr) {
-    from = std::max(from, within->first());
-  }
-  m_at = findOwnObjectsFrom(*m_own, from);
-  settle();
 }
 
 void OwnObjectsStartMonadIterator::settle() {
   const std::vector<const InstObject*>& list = m_own->list;
   while (m_at < list.size()) {
-    const monad_m first = list[m_at]->first();
-    if (first > m_hi) {
+    const StartWindow::ePlace place = m_window.place(list[m_at]->first());
+    if (place == StartWindow::kInside) {
+      return;
+    }
+    if (place == StartWindow::kPast) {
       break;
     }
-    if (m_within != nullptr) {
-      while (m_range != nullptr && m_range->value.last() < first) {
-        m_range = m_range->next;
-      }
-      if (m_range == nullptr) {
-        break;
-      }
-      if (first < m_range->value.first()) {
-        // The object starts in a gap of within: on to the next range.
-        m_at = findOwnObjectsFrom(*m_own, m_range->value.first());
-        continue;
-      }
-    }
-    return;
+    // In a gap of within: on to the next range.
+    m_at = findOwnObjectsFrom(*m_own, m_window.nextInside());
   }
   m_done = true;
 }
@@ -536,9 +475,7 @@ monad_m OwnObjectsStartMonadIterator::next() {
   return first;
 }
 
-SetOfMonads OwnObjectsStartMonadIterator::getMonadSet() const {
-  return windowSet(m_within, m_lo, m_hi);
-}
+SetOfMonads OwnObjectsStartMonadIterator::getMonadSet() const { return m_window.getMonadSet(); }
 
 std::string OwnObjectsStartMonadIterator::getClassName() const {
   return "OwnObjectsStartMonadIterator";
@@ -592,6 +529,8 @@ SetOfMonads UnionStartMonadIterator::getMonadSet() const {
 }
 
 std::string UnionStartMonadIterator::getClassName() const { return "UnionStartMonadIterator"; }
+
+SetOfMonads StartWindow::getMonadSet() const { return windowSet(m_within, m_lo, m_hi); }
 
 // ---------------------------------------------------------------------------
 // getSMI of the query tree

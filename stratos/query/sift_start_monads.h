@@ -14,6 +14,7 @@
 #ifndef SIFT_START_MONADS_H_
 #define SIFT_START_MONADS_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -125,6 +126,60 @@ class MonadSetStartMonadIterator : public StartMonadIterator {
   monad_m m_monad;
 };
 
+// The monads a start-monad iterator may yield: those of a set (none: every monad)
+// that lie within lo..hi. Monads are placed against it in ascending order, which
+// lets it walk the set's ranges once. REQUIRES: the set outlives the window.
+class StartWindow {
+ public:
+  enum ePlace {
+    kInside,  // the monad may be yielded
+    kBefore,  // below lo or in a gap of the set: the next may be from nextInside() on
+    kPast,    // beyond hi or the set's end: no later monad may be yielded
+  };
+
+  StartWindow(const SetOfMonads* within, monad_m lo, monad_m hi)
+      : m_within(within),
+        m_lo(lo),
+        m_hi(hi),
+        m_range(within != nullptr ? within->const_iterator().node() : nullptr) {}
+
+  bool isEmpty() const { return m_lo > m_hi || (m_within != nullptr && m_range == nullptr); }
+  // The lowest monad that may be inside (of a window that is not empty).
+  monad_m first() const { return m_within != nullptr ? std::max(m_lo, m_within->first()) : m_lo; }
+  ePlace place(monad_m monad) {
+    if (monad > m_hi) {
+      return kPast;
+    }
+    if (monad < m_lo) {
+      return kBefore;
+    }
+    if (m_within != nullptr) {
+      while (m_range != nullptr && m_range->value.last() < monad) {
+        m_range = m_range->next;
+      }
+      if (m_range == nullptr) {
+        return kPast;
+      }
+      if (monad < m_range->value.first()) {
+        return kBefore;
+      }
+    }
+    return kInside;
+  }
+  // After kBefore: the lowest monad from which the next may be inside.
+  monad_m nextInside() const {
+    return m_within != nullptr ? std::max(m_lo, m_range->value.first()) : m_lo;
+  }
+  // within intersected with lo..hi (or the window alone).
+  SetOfMonads getMonadSet() const;
+
+ private:
+  const SetOfMonads* m_within;
+  monad_m m_lo;
+  monad_m m_hi;
+  const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
+};
+
 // The distinct first monads of the objects of an Inst that lie within a set and a
 // window lo..hi. REQUIRES: the set outlives the iterator and does not change.
 class InstStartMonadIterator : public StartMonadIterator {
@@ -151,11 +206,8 @@ class InstStartMonadIterator : public StartMonadIterator {
 
   Inst* m_inst;
   SkipListHint* m_hint;
-  const SetOfMonads* m_within;
-  monad_m m_lo;
-  monad_m m_hi;
+  StartWindow m_window;
   SkipListConstIterator m_it;
-  const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
   bool m_done;
 };
 
@@ -180,11 +232,8 @@ class OwnObjectsStartMonadIterator : public StartMonadIterator {
   void settle();
 
   OwnObjects* m_own;
-  const SetOfMonads* m_within;
-  monad_m m_lo;
-  monad_m m_hi;
-  size_t m_at;                                 // the current entry of the list
-  const LVlistNode<MonadSetElement>* m_range;  // the range of within to test next
+  StartWindow m_window;
+  size_t m_at;  // the current entry of the list
   bool m_done;
 };
 
