@@ -6,15 +6,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "stratos/common/address_sanitizer.h"
+
 // SLAB_POOL_SLABS keeps the slabs under AddressSanitizer too: the pool's own test
 // builds it so, to check the slabs where the sanitizer checks the test.
-#if defined(SLAB_POOL_SLABS)
-#elif defined(__SANITIZE_ADDRESS__)
+#if defined(STRATOS_ADDRESS_SANITIZER) && !defined(SLAB_POOL_SLABS)
 #define SLAB_POOL_PLAIN_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SLAB_POOL_PLAIN_HEAP 1
-#endif
 #endif
 
 namespace {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "sift_slab_pool.h"
+#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
@@ -275,15 +276,7 @@ const std::vector<ObjectBlock*>* SharedFetches::sharing(const InstData* data) {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SMI_PLAIN_BLOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SMI_PLAIN_BLOCKS 1
-#endif
-#endif
-
-#ifndef SMI_PLAIN_BLOCKS
+#ifndef STRATOS_ADDRESS_SANITIZER
 
 // Iterators of up to kIteratorBlock bytes take blocks of that size, and a thread
 // keeps up to kKeptBlocks of them when they are freed (under AddressSanitizer none,
@@ -309,7 +302,7 @@ thread_local KeptBlocks t_kept;
 }  // namespace
 
 void* StartMonadIterator::operator new(size_t size) {
-#ifndef SMI_PLAIN_BLOCKS
+#ifndef STRATOS_ADDRESS_SANITIZER
   if (size <= kIteratorBlock) {
     KeptBlocks& kept = t_kept;
     return kept.count > 0 ? kept.blocks[--kept.count] : slab_pool::allocate(kIteratorBlock);
@@ -319,7 +312,7 @@ void* StartMonadIterator::operator new(size_t size) {
 }
 
 void StartMonadIterator::operator delete(void* block, size_t size) noexcept {
-#ifndef SMI_PLAIN_BLOCKS
+#ifndef STRATOS_ADDRESS_SANITIZER
   if (block != nullptr && size <= kIteratorBlock) {
     KeptBlocks& kept = t_kept;
     if (kept.count < kKeptBlocks) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/string_func.h"
 
@@ -40,15 +41,7 @@ void preferLargePages(void* data, size_t size) {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ARENA_FRESH_CHUNKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ARENA_FRESH_CHUNKS 1
-#endif
-#endif
-
-#ifndef ARENA_FRESH_CHUNKS
+#ifndef STRATOS_ADDRESS_SANITIZER
 
 // The data of the chunks a thread keeps. Trivially destructible, so that it stays
 // usable until the thread ends; its closer frees what it holds when the thread's
@@ -82,7 +75,7 @@ thread_local KeptChunksCloser t_kept_chunks_closer;
 // size (reused is then set), fresh memory otherwise.
 unsigned char* chunkData(int32_t size, bool& reused) {
   reused = false;
-#ifndef ARENA_FRESH_CHUNKS
+#ifndef STRATOS_ADDRESS_SANITIZER
   if (size == kDefaultArenaChunkSize) {
     KeptChunks& kept = t_kept_chunks;
     if (kept.count > 0) {
@@ -96,7 +89,7 @@ unsigned char* chunkData(int32_t size, bool& reused) {
 
 // Keeps the data of a chunk of size bytes for a later chunk, or frees it.
 void releaseChunkData(unsigned char* data, int32_t size) {
-#ifndef ARENA_FRESH_CHUNKS
+#ifndef STRATOS_ADDRESS_SANITIZER
   if (size == kDefaultArenaChunkSize) {
     KeptChunks& kept = t_kept_chunks;
     if (!kept.closed && kept.count < kKeptArenaChunks) {

@@ -8,6 +8,7 @@
 
 #include "stratadb_internal.h"
 #include "stratadb_sql.h"
+#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
@@ -191,14 +192,8 @@ namespace {
 
 // Built with AddressSanitizer, every node comes from the heap, so that the
 // sanitizer sees each one's lifetime.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef STRATOS_ADDRESS_SANITIZER
 constexpr bool kKeepNodes = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kKeepNodes = false;
-#else
-constexpr bool kKeepNodes = true;
-#endif
 #else
 constexpr bool kKeepNodes = true;
 #endif
