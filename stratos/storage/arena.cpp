@@ -113,16 +113,22 @@ ArenaChunk::ArenaChunk(int32_t chunk_size)
 
 ArenaChunk::~ArenaChunk() { releaseChunkData(data, size); }
 
-Arena::Arena(int32_t chunk_size) : m_current(nullptr), m_first(nullptr), m_chunk_size(chunk_size) {
+int32_t Arena::checkedChunkSize(int32_t chunk_size) {
   if (chunk_size < 1) {
     STRATOS_THROW(StratosException, "arena",
                   "chunk size must be positive: " + long2string(chunk_size));
   }
-  m_first = m_current = new ArenaChunk(chunk_size);
+  return chunk_size;
 }
 
+Arena::Arena(int32_t chunk_size)
+    : m_first_chunk(checkedChunkSize(chunk_size)),
+      m_current(&m_first_chunk),
+      m_first(&m_first_chunk),
+      m_chunk_size(chunk_size) {}
+
 Arena::~Arena() {
-  ArenaChunk* chunk = m_first;
+  ArenaChunk* chunk = m_first->next;
   while (chunk != nullptr) {
     ArenaChunk* next = chunk->next;
     delete chunk;

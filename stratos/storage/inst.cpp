@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/infos.h"
@@ -147,7 +148,8 @@ monad_m SkipListConstIterator::advanceToNextStartMonad() {
 // SkipList
 
 SkipList::SkipList()
-    : m_arena(new Arena(kDefaultArenaChunkSize)),
+    : m_arena(kDefaultArenaChunkSize),
+      m_tail_object(0, INT32_MAX, INT32_MAX, nullptr, 0),
       m_owning_objects(0),
       m_level(0),
       m_tail(nullptr),
@@ -158,7 +160,7 @@ SkipList::SkipList()
   m_state = advanceGenerator(m_state);
   m_bit_supply = m_state;
   m_tail = newNode(nullptr, -1);
-  m_tail->object = new InstObject(0, INT32_MAX, INT32_MAX, nullptr, 0);
+  m_tail->object = &m_tail_object;
   m_header = newNode(nullptr, kMaxLevel);
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
     m_header->forward()[i] = m_tail;
@@ -166,10 +168,7 @@ SkipList::SkipList()
   }
 }
 
-SkipList::~SkipList() {
-  clear();
-  delete m_tail->object;
-}
+SkipList::~SkipList() { clear(); }
 
 SkipListNode* SkipList::findLastBefore(monad_m first, id_d id, SkipListNode** update) const {
   SkipListNode* x = m_header;
@@ -298,6 +297,13 @@ InstData::InstData(const std::vector<std::string>& feature_names)
       m_largest_last(0),
       m_frozen(false) {}
 
+InstData::InstData(std::vector<std::string>&& feature_names)
+    : m_feature_names(std::move(feature_names)),
+      m_keep_alive(false),
+      m_smallest_first(MAX_MONAD),
+      m_largest_last(0),
+      m_frozen(false) {}
+
 void InstData::throwFrozen() {
   STRATOS_THROW_AT(StratosException, "inst", 126, "Don't add anything after Inst is frozen!");
 }
@@ -346,19 +352,21 @@ void InstData::freeze() {
 Inst::Inst(const std::vector<std::string>& feature_names)
     : m_window_first(MAX_MONAD),
       m_window_last(0),
-      m_pData(new InstData(feature_names)),
-      m_owns_data(true) {}
+      m_own_data(std::in_place, feature_names),
+      m_pData(&*m_own_data) {}
+
+Inst::Inst(std::vector<std::string>&& feature_names)
+    : m_window_first(MAX_MONAD),
+      m_window_last(0),
+      m_own_data(std::in_place, std::move(feature_names)),
+      m_pData(&*m_own_data) {}
 
 Inst::Inst(const std::list<FeatureInfo>& features) : Inst(readableNames(features)) {}
 
 Inst::Inst(const Inst& other)
-    : m_window_first(MAX_MONAD), m_window_last(0), m_pData(other.m_pData), m_owns_data(false) {}
+    : m_window_first(MAX_MONAD), m_window_last(0), m_pData(other.m_pData) {}
 
-Inst::~Inst() {
-  if (m_owns_data) {
-    delete m_pData;
-  }
-}
+Inst::~Inst() {}
 
 void Inst::setMonads(const SetOfMonads& som) {
   m_monads = som;

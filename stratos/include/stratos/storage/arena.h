@@ -85,11 +85,16 @@ class Arena {
   // A chunk of the arena's chunk size has its pages made present at once.
   void addChunkOfSize(int32_t size);
 
+  // The first chunk lives in the arena itself: an arena that never grows (most of
+  // them) costs no heap allocation of its own.
+  ArenaChunk m_first_chunk;
   ArenaChunk* m_current;
   ArenaChunk* m_first;
   int32_t m_chunk_size;
 
  private:
+  // chunk_size, or a StratosException when it is below 1.
+  static int32_t checkedChunkSize(int32_t chunk_size);
   static constexpr bool goodAlignment(int32_t alignment) {
     return alignment >= 1 && (alignment & (alignment - 1)) == 0 &&
            alignment <= static_cast<int32_t>(alignof(std::max_align_t));

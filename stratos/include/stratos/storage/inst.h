@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,7 @@ class SkipList {
   // The highest level in use: 0 when empty, at most kMaxLevel.
   int32_t getLevel() const { return m_level; }
   const SkipListNode* getTail() const { return m_tail; }
-  Arena* getArena() { return m_arena.get(); }
+  Arena* getArena() { return &m_arena; }
 
  private:
   SkipListNode* newNode(InstObject* obj, int32_t level, int32_t room_bytes = 0);
@@ -204,12 +205,14 @@ class SkipList {
   int32_t drawLevel();
   void refillBits();
 
-  std::unique_ptr<Arena> m_arena;
+  Arena m_arena;
+  // The object of the tail node, above every real one.
+  InstObject m_tail_object;
   // How many objects held own something that only their destruction frees; with
   // none, clearing the list need not visit them.
   int64_t m_owning_objects;
   int32_t m_level;
-  SkipListNode* m_tail;    // in the arena; its object is on the heap, owned
+  SkipListNode* m_tail;    // in the arena; its object is m_tail_object
   SkipListNode* m_header;  // in the arena
   // The last node before the tail at each level (the header when none), so that
   // objects inserted in order are appended without a search.
@@ -224,6 +227,7 @@ class SkipList {
 class InstData {
  public:
   explicit InstData(const std::vector<std::string>& feature_names);
+  explicit InstData(std::vector<std::string>&& feature_names);
   InstData(const InstData&) = delete;
   InstData& operator=(const InstData&) = delete;
 
@@ -262,10 +266,9 @@ class InstData {
   // (StrataValue::SharedText); the address stays valid.
   const std::string* keepText(const std::string& text) {
     if (!m_texts) {
-      m_texts = std::make_shared<std::deque<std::string>>();
+      m_texts = std::make_shared<KeptTexts>();
     }
-    m_texts->push_back(text);
-    return &m_texts->back();
+    return m_texts->keep(text);
   }
   // The texts keepText kept (null when none): whoever holds on to them can share
   // them beyond the body.
@@ -276,10 +279,33 @@ class InstData {
   [[noreturn]] static void throwFrozen();
   void widenBounds(monad_m first, monad_m last);
 
+  // Texts at addresses that stay: the first few in place, so that a retrieval
+  // keeping a few costs one allocation, then the others in a deque made for them.
+  class KeptTexts {
+   public:
+    const std::string* keep(const std::string& text) {
+      if (m_count < kInPlace) {
+        m_in_place[m_count] = text;
+        return &m_in_place[m_count++];
+      }
+      if (!m_more) {
+        m_more.reset(new std::deque<std::string>());
+      }
+      m_more->push_back(text);
+      return &m_more->back();
+    }
+
+   private:
+    static constexpr size_t kInPlace = 4;
+    std::string m_in_place[kInPlace];
+    size_t m_count = 0;
+    std::unique_ptr<std::deque<std::string>> m_more;
+  };
+
   std::vector<std::string> m_feature_names;
   // Destroyed after the objects that share them; may live on with whoever else
   // holds them.
-  std::shared_ptr<std::deque<std::string>> m_texts;
+  std::shared_ptr<KeptTexts> m_texts;
   SkipList m_skip_list;
   bool m_keep_alive;
   monad_m m_smallest_first;
@@ -294,6 +320,7 @@ class InstData {
 class Inst {
  public:
   explicit Inst(const std::vector<std::string>& feature_names);
+  explicit Inst(std::vector<std::string>&& feature_names);
   // The names are the features' human-readable names, in list order.
   explicit Inst(const std::list<FeatureInfo>& features);
   // Shares other's body; empty monads and window.
@@ -324,8 +351,9 @@ class Inst {
   SetOfMonads m_monads;
   monad_m m_window_first;
   monad_m m_window_last;
-  InstData* m_pData;  // owned when m_owns_data
-  bool m_owns_data;
+  // The body an Inst built from feature names owns, in place; empty in a copy.
+  std::optional<InstData> m_own_data;
+  InstData* m_pData;  // m_own_data's, or the body of the Inst copied
 };
 
 // ---------------------------------------------------------------------------
@@ -345,7 +373,7 @@ inline SkipListNode* SkipList::newNode(InstObject* obj, int32_t level, int32_t r
   const int32_t size =
       static_cast<int32_t>(sizeof(SkipListNode) + links * sizeof(SkipListNode*)) + room_bytes;
   SkipListNode* node =
-      new (m_arena->allocateAligned(size, alignof(SkipListNode))) SkipListNode{obj, level};
+      new (m_arena.allocateAligned(size, alignof(SkipListNode))) SkipListNode{obj, level};
   // The links are left unset: whoever takes the node sets every one of them.
   for (int32_t i = 0; i < links; ++i) {
     new (&node->forward()[i]) SkipListNode*;
