@@ -20,7 +20,6 @@
 #include "stratos/query/sift_R.h"
 
 #include <algorithm>
-#include <deque>
 #include <iterator>
 #include <limits>
 #include <list>
@@ -845,13 +844,13 @@ class ChainsScope {
     if (t_current == nullptr) {
       return chainOf(sequence, max_range, scratch) ? &scratch : nullptr;
     }
-    for (const Entry& entry : t_current->m_entries) {
-      if (entry.sequence == sequence && entry.max_range == max_range) {
-        return entry.is_chain ? &entry.chain : nullptr;
+    for (const std::unique_ptr<Entry>& entry : t_current->m_entries) {
+      if (entry->sequence == sequence && entry->max_range == max_range) {
+        return entry->is_chain ? &entry->chain : nullptr;
       }
     }
-    t_current->m_entries.emplace_back();
-    Entry& entry = t_current->m_entries.back();
+    t_current->m_entries.emplace_back(new Entry());
+    Entry& entry = *t_current->m_entries.back();
     entry.sequence = sequence;
     entry.max_range = max_range;
     entry.is_chain = chainOf(sequence, max_range, entry.chain);
@@ -869,7 +868,7 @@ class ChainsScope {
   static thread_local ChainsScope* t_current;
 
   ChainsScope* m_outer;
-  std::deque<Entry> m_entries;  // stays where it is as it grows
+  std::vector<std::unique_ptr<Entry>> m_entries;  // each stays where it is
 };
 
 thread_local ChainsScope* ChainsScope::t_current = nullptr;
@@ -1308,6 +1307,11 @@ Sheaf* R_query(SiftExecEnv* env, Topograph* topograph, const SetOfMonads& substr
     return nullptr;
   }
   topograph->fillOBBVec(*env->getOBBVec());
+  // The universe is the range from the substrate's first to its last monad: the
+  // substrate itself when it is one range.
+  if (!substrate.isEmpty() && substrate.const_iterator().node()->next == nullptr) {
+    return R_topograph(env, substrate, substrate, max_range, topograph);
+  }
   return R_topograph(env, SetOfMonads(substrate.first(), substrate.last()), substrate, max_range,
                      topograph);
 }
@@ -1362,10 +1366,10 @@ bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* objec
   }
   const std::list<FeatureInfo>& features = all ? map.getFeatureInfos() : some;
   const MonadSetRelationClause& clause = *object_block->getMonadSetRelationClause();
-  SetOfMonads W = window;
-  if (clause.getUniverseOrSubstrate() == kUniverse && !window.isEmpty()) {
-    W = SetOfMonads(window.first(), window.last());
-  }
+  // Related to the universe, the window counts from its first to its last monad.
+  const bool whole = clause.getUniverseOrSubstrate() == kUniverse && !window.isEmpty();
+  const SetOfMonads range = whole ? SetOfMonads(window.first(), window.last()) : SetOfMonads();
+  const SetOfMonads& W = whole ? range : window;
   const eMonadSetRelationOperation operation =
       operation_override != nullptr ? *operation_override : clause.getOperation();
   StrataDB* db = env->m_pDB;

@@ -83,18 +83,16 @@ bool containsPositiveBlock(const BlockString2& element) {
 bool canBlockString(const BlockString& block_string);
 
 bool canSequence(const BlockString2* first) {
-  std::vector<const BlockString2*> elements;
+  // Every element must have a positive block at or after it: the last one must
+  // contain one.
+  const BlockString2* last = first;
+  while (last != nullptr && last->getRest() != nullptr) {
+    last = last->getRest();
+  }
+  if (last != nullptr && !containsPositiveBlock(*last)) {
+    return false;
+  }
   for (const BlockString2* element = first; element != nullptr; element = element->getRest()) {
-    elements.push_back(element);
-  }
-  bool positive_later = false;
-  for (size_t i = elements.size(); i-- > 0;) {
-    positive_later = positive_later || containsPositiveBlock(*elements[i]);
-    if (!positive_later) {
-      return false;
-    }
-  }
-  for (const BlockString2* element : elements) {
     const BlockString1& item = *element->getElement();
     if (item.hasStar()) {
       return false;
@@ -168,10 +166,10 @@ bool fetchCanApplyConstraints(ObjectBlock& block) {
 // unless the fetch applies the constraints and no inner block can read the object
 // through an object reference: then only as far as the last one a GET (its own or
 // one added for another block's object reference) reads, which the type stage
-// lists after the features of the constraints.
-int32_t fetchedFeatureCount(ObjectBlock& block) {
+// lists after the features of the constraints. applied is fetchCanApplyConstraints.
+int32_t fetchedFeatureCount(ObjectBlock& block, bool applied) {
   const int32_t all = static_cast<int32_t>(block.getSiftObject()->getFeatureInfos().size());
-  if (block.getInnerBlocks() != nullptr || !fetchCanApplyConstraints(block)) {
+  if (block.getInnerBlocks() != nullptr || !applied) {
     return all;
   }
   int32_t count = 0;
@@ -348,31 +346,36 @@ SetOfMonads boundsOf(const FastSetOfMonads& set) {
   return set.isEmpty() ? SetOfMonads() : SetOfMonads(set.first(), set.last());
 }
 
-// The object blocks that stand directly in block_string (its alternatives and
-// brackets included, not the blocks inside object and gap blocks), in order.
-void directObjectBlocks(BlockString& block_string, std::vector<ObjectBlock*>& out) {
+// Calls visit for the object blocks that stand directly in block_string (its
+// alternatives and brackets included, not the blocks inside object and gap blocks),
+// in order.
+template <class Visit>
+void forEachDirectObjectBlock(BlockString& block_string, const Visit& visit) {
   for (BlockString* alternative = &block_string; alternative != nullptr;
        alternative = alternative->getAlternative()) {
     for (BlockString2* element = alternative->getSequence(); element != nullptr;
          element = element->getRest()) {
       BlockString0& content = *element->getElement()->getBlockString0();
       if (content.getBracketed() != nullptr) {
-        directObjectBlocks(*content.getBracketed(), out);
+        forEachDirectObjectBlock(*content.getBracketed(), visit);
       } else if (content.getBlock()->getObjectBlock() != nullptr) {
-        out.push_back(content.getBlock()->getObjectBlock());
+        visit(content.getBlock()->getObjectBlock());
       }
     }
   }
 }
 
-std::vector<ObjectBlock*> directObjectBlocks(Blocks& blocks) {
-  std::vector<ObjectBlock*> out;
+// The same for the object blocks of a context: those of its block string, or the
+// members of its unordered group.
+template <class Visit>
+void forEachDirectObjectBlock(Blocks& blocks, const Visit& visit) {
   if (blocks.getBlockString() != nullptr) {
-    directObjectBlocks(*blocks.getBlockString(), out);
-  } else {
-    out = blocks.getUnorderedGroup()->getList()->getObjectBlocks();
+    forEachDirectObjectBlock(*blocks.getBlockString(), visit);
+    return;
   }
-  return out;
+  for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+    visit(member);
+  }
 }
 
 // Blocks of one context that would ask the database the same question but for
@@ -386,16 +389,21 @@ template <class WindowOf>
 bool fetchSiblingsTogether(SiftExecEnv* env, Blocks& context, eAggregateStrategy strategy,
                            bool with_inner, const WindowOf& window_of) {
   static const eMonadSetRelationOperation overlap = kOverlap;
-  std::vector<ObjectBlock*> candidates = directObjectBlocks(context);
-  candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                  [with_inner](const ObjectBlock* block) {
-                                    return block->getInst() != nullptr ||
-                                           (!with_inner && block->getInnerBlocks() != nullptr);
-                                  }),
-                   candidates.end());
-  if (candidates.size() < 2) {
+  const auto candidate = [with_inner](const ObjectBlock* block) {
+    return block->getInst() == nullptr && (with_inner || block->getInnerBlocks() == nullptr);
+  };
+  size_t count = 0;
+  forEachDirectObjectBlock(context, [&](ObjectBlock* block) { count += candidate(block) ? 1 : 0; });
+  if (count < 2) {
     return true;  // a block alone asks its own question
   }
+  std::vector<ObjectBlock*> candidates;
+  candidates.reserve(count);
+  forEachDirectObjectBlock(context, [&](ObjectBlock* block) {
+    if (candidate(block)) {
+      candidates.push_back(block);
+    }
+  });
   std::map<std::string, std::vector<ObjectBlock*>> kinds;
   for (ObjectBlock* block : candidates) {
     std::string kind = block->getObjectTypeName() + "#";
@@ -615,9 +623,17 @@ struct InnermostFetch {
     max_length = std::max(max_length, block.getLargestObjectLength());
     FastSetOfMonads around;
     if (block.getInnerBlocks() == nullptr) {
-      if (block.getInst() == nullptr &&
-          !block.computeInst(env, substrate.fillGaps(max_length), &overlap, map)) {
-        return false;
+      if (block.getInst() == nullptr) {
+        // A substrate without gaps is its own filled form.
+        const bool gaps =
+            !substrate.isEmpty() && substrate.const_iterator().node()->next != nullptr;
+        SetOfMonads filled;
+        if (gaps) {
+          filled = substrate.fillGaps(max_length);
+        }
+        if (!block.computeInst(env, gaps ? filled : substrate, &overlap, map)) {
+          return false;
+        }
       }
     } else {
       FastSetOfMonads inner;
@@ -690,8 +706,11 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
   // The objects of a block with the same pre-query string were fetched by the same
   // constraints; they serve when they carry every value this block reads.
   const bool applied = fetchCanApplyConstraints(*this);
-  const int32_t features = fetchedFeatureCount(*this);
-  const auto same = map.equal_range(m_prequery_string);
+  const int32_t features = fetchedFeatureCount(*this, applied);
+  // A block alone in the map has no other to share with.
+  const bool alone = map.empty() || (map.size() == 1 && map.begin()->second == this);
+  const auto same = alone ? std::make_pair(map.end(), map.end())
+                          : map.equal_range(m_prequery_string);
   for (auto entry = same.first; entry != same.second; ++entry) {
     if (entry->second != this && entry->second->getInst() != nullptr &&
         static_cast<int32_t>(entry->second->getInst()->getData()->getFeatureNames().size()) >=

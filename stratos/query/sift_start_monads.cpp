@@ -180,6 +180,11 @@ size_t findOwnObjectsFrom(OwnObjects& own, monad_m m) {
   return at;
 }
 
+// The room a list of own objects takes at once where its block's fetch is its own:
+// the fetch applied what it could of the constraints, so most of its objects come
+// in, and they are few.
+constexpr size_t kFirstRoom = 8;
+
 void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints) {
   if (block.getOwnObjects().made) {
     return;
@@ -191,79 +196,174 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
     NumberTest test;
     std::vector<const InstObject*> list;
   };
-  std::vector<Lister> listers;
-  listers.push_back(Lister{&block.getOwnObjects(), constraints, numberTestOf(constraints), {}});
+  const auto passes = [env](const Lister& lister, const InstObject& object) {
+    return lister.test.index >= 0
+               ? compareByNumberTest(env, *lister.constraints, lister.test, object)
+               : lister.constraints->compare(env, object);
+  };
+  const auto done = [](Lister& lister) {
+    lister.own->list = std::move(lister.list);
+    lister.own->hint = 0;
+    lister.own->made = true;
+  };
+  Lister first{&block.getOwnObjects(), constraints, numberTestOf(constraints), {}};
+  std::vector<Lister> listers;  // with the blocks that share the fetch, when there are any
   if (const std::vector<ObjectBlock*>* sharing = SharedFetches::sharing(data)) {
     for (ObjectBlock* other : *sharing) {
       FFeatures* its = other->getConstraintsToTest();
       if (other != &block && !other->getOwnObjects().made && its != nullptr &&
           !other->constraintsUseObjectReferences() && other->getInst() != nullptr &&
           other->getInst()->getData() == data) {
+        if (listers.empty()) {
+          listers.push_back(std::move(first));
+        }
         listers.push_back(Lister{&other->getOwnObjects(), its, numberTestOf(its), {}});
       }
     }
   }
+  if (listers.empty()) {
+    SkipListConstIterator it = data->getSkipList().begin();
+    if (it.hasNext()) {
+      first.list.reserve(kFirstRoom);
+    }
+    while (it.hasNext()) {
+      const InstObject* object = it.next();
+      if (passes(first, *object)) {
+        first.list.push_back(object);
+      }
+    }
+    done(first);
+    return;
+  }
   for (SkipListConstIterator it = data->getSkipList().begin(); it.hasNext();) {
     const InstObject* object = it.next();
     for (Lister& lister : listers) {
-      if (lister.test.index >= 0
-              ? compareByNumberTest(env, *lister.constraints, lister.test, *object)
-              : lister.constraints->compare(env, *object)) {
+      if (passes(lister, *object)) {
         lister.list.push_back(object);
       }
     }
   }
   for (Lister& lister : listers) {
-    lister.own->list = std::move(lister.list);
-    lister.own->hint = 0;
-    lister.own->made = true;
+    done(lister);
   }
 }
 
 namespace {
 
-// Collects the object blocks that hold objects, by the body of their objects.
-class FetchGrouper : public BlockVisitor {
+// The object blocks that hold objects with the body of their objects, in written
+// order, each before the blocks inside it; the first few without taking memory.
+class FetchHolders {
  public:
-  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
-    if (object_block.getInst() == nullptr) {
+  struct Holder {
+    const InstData* data;
+    ObjectBlock* block;
+  };
+
+  // Adds those of blocks; recursion follows the nesting of the query.
+  void collect(Blocks& blocks) {
+    if (blocks.getBlockString() != nullptr) {
+      collect(*blocks.getBlockString());
       return;
     }
-    const InstData* data = object_block.getInst()->getData();
-    for (auto& group : groups) {
-      if (group.first == data) {
-        group.second.push_back(&object_block);
-        return;
-      }
+    for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+      collect(*member);
     }
-    groups.emplace_back(data, std::vector<ObjectBlock*>{&object_block});
   }
 
-  std::vector<std::pair<const InstData*, std::vector<ObjectBlock*>>> groups;
+  size_t size() const { return m_count; }
+  const Holder& operator[](size_t i) const {
+    return i < kInline ? m_first[i] : m_more[i - kInline];
+  }
+
+ private:
+  void collect(BlockString& block_string) {
+    for (BlockString* alternative = &block_string; alternative != nullptr;
+         alternative = alternative->getAlternative()) {
+      for (BlockString2* element = alternative->getSequence(); element != nullptr;
+           element = element->getRest()) {
+        BlockString0& content = *element->getElement()->getBlockString0();
+        if (content.getBracketed() != nullptr) {
+          collect(*content.getBracketed());
+          continue;
+        }
+        Block& block = *content.getBlock();
+        if (block.getObjectBlock() != nullptr) {
+          collect(*block.getObjectBlock());
+        } else if (GapBlock* gap = block.getGap()) {
+          if (gap->getInnerBlocks() != nullptr) {
+            collect(*gap->getInnerBlocks());
+          }
+        }
+      }
+    }
+  }
+
+  void collect(ObjectBlock& block) {
+    if (block.getInst() != nullptr) {
+      const Holder holder{block.getInst()->getData(), &block};
+      if (m_count < kInline) {
+        m_first[m_count] = holder;
+      } else {
+        m_more.push_back(holder);
+      }
+      ++m_count;
+    }
+    if (block.getInnerBlocks() != nullptr) {
+      collect(*block.getInnerBlocks());
+    }
+  }
+
+  static constexpr size_t kInline = 8;
+  Holder m_first[kInline];
+  std::vector<Holder> m_more;
+  size_t m_count = 0;
 };
 
 }  // namespace
 
 thread_local SharedFetches* SharedFetches::t_current = nullptr;
 
-SharedFetches::SharedFetches(Blocks& blocks) : m_outer(t_current) {
-  FetchGrouper grouper;
-  blocks.walk(grouper, true);
-  for (auto& group : grouper.groups) {
-    if (group.second.size() > 1) {
-      m_groups.push_back(std::move(group));
-    }
-  }
+SharedFetches::SharedFetches(Blocks& blocks) : m_outer(t_current), m_blocks(&blocks) {
   t_current = this;
 }
 
 SharedFetches::~SharedFetches() { t_current = m_outer; }
 
+void SharedFetches::group() {
+  FetchHolders holders;
+  holders.collect(*m_blocks);
+  m_blocks = nullptr;
+  const size_t n = holders.size();
+  for (size_t i = 0; i < n; ++i) {
+    const InstData* data = holders[i].data;
+    const bool grouped = std::any_of(m_groups.begin(), m_groups.end(),
+                                     [data](const auto& group) { return group.first == data; });
+    size_t j = i + 1;
+    while (!grouped && j < n && holders[j].data != data) {
+      ++j;
+    }
+    if (grouped || j == n) {
+      continue;  // its group is made, or the fetch is the block's alone
+    }
+    std::vector<ObjectBlock*> members{holders[i].block};
+    for (; j < n; ++j) {
+      if (holders[j].data == data) {
+        members.push_back(holders[j].block);
+      }
+    }
+    m_groups.emplace_back(data, std::move(members));
+  }
+}
+
 const std::vector<ObjectBlock*>* SharedFetches::sharing(const InstData* data) {
-  if (t_current == nullptr) {
+  SharedFetches* current = t_current;
+  if (current == nullptr) {
     return nullptr;
   }
-  for (const auto& group : t_current->m_groups) {
+  if (current->m_blocks != nullptr) {
+    current->group();
+  }
+  for (const auto& group : current->m_groups) {
     if (group.first == data) {
       return &group.second;
     }

@@ -53,9 +53,10 @@ size_t findOwnObjectsFrom(OwnObjects& own, monad_m m);
 // the retrieval that share its fetch (SharedFetches) and test their own constraints.
 void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints);
 
-// The object blocks of one retrieval whose objects come from one fetch, found when it
-// begins, so that their lists of own objects are made in one walk. A retrieval started
-// inside another (from a hook) has its own.
+// The object blocks of one retrieval whose objects come from one fetch, found the
+// first time they are asked for (the blocks hold their objects from before the
+// retrieval begins), so that their lists of own objects are made in one walk. A
+// retrieval started inside another (from a hook) has its own.
 class SharedFetches {
  public:
   explicit SharedFetches(Blocks& blocks);
@@ -68,9 +69,13 @@ class SharedFetches {
   static const std::vector<ObjectBlock*>* sharing(const InstData* data);
 
  private:
+  // Walks the blocks and keeps the groups of more than one.
+  void group();
+
   static thread_local SharedFetches* t_current;
 
   SharedFetches* m_outer;
+  Blocks* m_blocks;  // until they are grouped
   std::vector<std::pair<const InstData*, std::vector<ObjectBlock*>>> m_groups;
 };
 
