@@ -185,14 +185,30 @@ ReleaseBatch::~ReleaseBatch() = default;
 
 #else
 
-void* allocate(size_t size) {
-  size = roundUp(size == 0 ? 1 : size);
+namespace {
+
+// allocate where the current slab has no room (or there is none): kept out of the
+// common path, which then saves no registers.
+__attribute__((noinline)) void* allocateFromNewSlab(size_t size) {
   if (size > kLargestBlock) {
     throw std::bad_alloc();
   }
+  Slab* slab = slabFor();
+  void* block = slab->top;
+  slab->top += size;
+  ++slab->handed_out;
+  return block;
+}
+
+}  // namespace
+
+void* allocate(size_t size) {
+  size = roundUp(size == 0 ? 1 : size);
   Slab* slab = t_current;
-  if (slab == nullptr || slab->top + size > reinterpret_cast<char*>(slab) + kSlabSize) {
-    slab = slabFor();
+  // A size beyond a slab leaves no room in any.
+  if (slab == nullptr || size > kLargestBlock ||
+      slab->top + size > reinterpret_cast<char*>(slab) + kSlabSize) {
+    return allocateFromNewSlab(size);
   }
   void* block = slab->top;
   slab->top += size;
@@ -200,20 +216,37 @@ void* allocate(size_t size) {
   return block;
 }
 
+namespace {
+
+// Frees slab, whose last block in use was freed.
+__attribute__((noinline)) void freeEmptySlab(Slab* slab) noexcept { freeSlab(slab); }
+
+// release within a batch for a block of a slab other than the one it counts frees
+// of.
+__attribute__((noinline)) void releaseToOtherSlab(Slab* slab) noexcept {
+  flushPending();
+  t_pending.slab = slab;
+  ++t_pending.count;
+}
+
+}  // namespace
+
 void release(void* block) noexcept {
   if (block == nullptr) {
     return;
   }
   Slab* slab = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~(kSlabSize - 1));
   if (t_pending.depth == 0) {
-    giveBack(slab, 1);
+    if (slab->in_use.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      freeEmptySlab(slab);
+    }
     return;
   }
-  if (slab != t_pending.slab) {
-    flushPending();
-    t_pending.slab = slab;
+  if (slab == t_pending.slab) {
+    ++t_pending.count;
+    return;
   }
-  ++t_pending.count;
+  releaseToOtherSlab(slab);
 }
 
 ReleaseBatch::ReleaseBatch() noexcept { ++t_pending.depth; }
