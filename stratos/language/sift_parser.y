@@ -52,7 +52,7 @@ namespace {
 // The text of an identifier, string or mark token, moved out of its record, which
 // is destroyed. Caller owns the result.
 std::string* takeText(Token* token) {
-  std::string* text = token->m_pString != nullptr ? token->m_pString : new std::string();
+  std::string* text = token->m_pString != nullptr ? token->m_pString : newTokenString("", 0);
   token->m_pString = nullptr;
   deleteToken(token);
   return text;
@@ -1020,7 +1020,7 @@ notexist_keyword ::= NOTEXISTS.
 
 %type opt_object_reference {std::string*}
 %destructor opt_object_reference { delete $$; }
-opt_object_reference(A) ::= .                               { A = new std::string(); }
+opt_object_reference(A) ::= .                               { A = newTokenString("", 0); }
 opt_object_reference(A) ::= AS object_reference_name(N).    { A = N; }
 
 %type opt_mark {std::string*}

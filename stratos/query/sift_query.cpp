@@ -18,13 +18,13 @@ namespace {
 const char kSource[] = "sift_query";
 
 // A string handed over, or a new empty one for none.
-std::string* orEmpty(std::string* text) { return text != nullptr ? text : new std::string(); }
+std::string* orEmpty(std::string* text) { return text != nullptr ? text : newTokenString("", 0); }
 
 // The text a parser rule handed over, which is then freed; empty for null.
 std::string takeOrEmpty(std::string* text) {
   if (text == nullptr) return std::string();
   std::string taken(std::move(*text));
-  delete text;
+  releaseTokenString(text);
   return taken;
 }
 
@@ -314,7 +314,7 @@ MonadSetRelationClause::MonadSetRelationClause(eMonadSetRelationOperation operat
     : m_operation(operation), m_universe_or_substrate(universe_or_substrate),
       m_monad_set_name(monad_set_name != nullptr ? lowerCopy(*monad_set_name) : "monads"),
       m_feature_type(0) {
-  delete monad_set_name;
+  releaseTokenString(monad_set_name);
 }
 
 // ---- Object blocks ----
@@ -330,7 +330,8 @@ ObjectBlockBase::ObjectBlockBase(std::string* object_type_name, std::string* mar
 
 ObjectBlockBase::ObjectBlockBase(const ObjectBlockBase& other)
     : QueryNode(other), m_retrieval(other.m_retrieval),
-      m_pObjectTypeName(new std::string(*other.m_pObjectTypeName)),
+      m_pObjectTypeName(
+          newTokenString(other.m_pObjectTypeName->data(), other.m_pObjectTypeName->size())),
       m_requested_feature_count(other.m_requested_feature_count),
       m_object_type_id(other.m_object_type_id), m_range_type(other.m_range_type),
       m_uniqueness(other.m_uniqueness), m_notexist(other.m_notexist),

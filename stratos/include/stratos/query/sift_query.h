@@ -651,7 +651,7 @@ class ObjectBlockBase : public QueryNode {
 
  private:
   eRetrieval m_retrieval;
-  std::unique_ptr<std::string> m_pObjectTypeName;
+  TakenText m_pObjectTypeName;
   int32_t m_requested_feature_count;
   std::vector<std::unique_ptr<FeatureRequest>> m_feature_requests;
   id_d m_object_type_id;
@@ -771,7 +771,7 @@ class ObjectBlock : public ObjectBlockBase {
 
  private:
   ObjectBlockBase* m_pResultCopy;
-  std::unique_ptr<std::string> m_pObjectReference;
+  TakenText m_pObjectReference;
   eFirstLast m_first_last;
   std::unique_ptr<FFeatures> m_pConstraints;
   std::unique_ptr<Blocks> m_pInner;
@@ -996,7 +996,7 @@ class FeatureComparison : public PooledNode {
                       const ObjRefCombination* combination);
   void settleNumberForm();
 
-  std::unique_ptr<std::string> m_pFeatureName;
+  TakenText m_pFeatureName;
   std::string m_parameter;
   std::string m_object_type_name;
   id_d m_object_type_id;
@@ -1066,9 +1066,9 @@ class Value : public PooledNode {
  private:
   std::unique_ptr<StrataValue> m_pStrataValue;
   std::unique_ptr<ObjectReferenceUsage> m_pUsage;
-  std::unique_ptr<std::string> m_pEnumConstant;
+  TakenText m_pEnumConstant;
   int32_t m_integer;
-  std::unique_ptr<std::string> m_pString;
+  TakenText m_pString;
   eValueKind m_kind;
   FEATURE_TYPE m_value_type;
   int32_t m_enum_value;
@@ -1116,9 +1116,9 @@ class ObjectReferenceUsage : public PooledNode {
   void setInsideDeclaringBlock(bool inside) { m_inside_declaring_block = inside; }
 
  private:
-  std::unique_ptr<std::string> m_pReference;
-  std::unique_ptr<std::string> m_pFeatureName;
-  std::unique_ptr<std::string> m_pParameter;
+  TakenText m_pReference;
+  TakenText m_pFeatureName;
+  TakenText m_pParameter;
   std::string m_reference_lower;
   FeatureInfo m_feature_info;
   int32_t m_declaring_node;

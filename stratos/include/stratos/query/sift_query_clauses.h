@@ -26,6 +26,7 @@
 #include "stratos/storage/infos.h"
 #include "stratos/storage/monads.h"
 #include "stratos/storage/table.h"
+#include "stratos/storage/token.h"
 
 class InstObject;
 class MatchedObject;
@@ -37,6 +38,10 @@ struct PooledNode {
   static void* operator new(size_t size);
   static void operator delete(void* block, size_t size) noexcept;
 };
+
+// A text the parser took out of a token record (or any heap string handed over),
+// owned; freed by releaseTokenString, which keeps it for the thread's next token.
+typedef std::unique_ptr<std::string, TokenStringRelease> TakenText;
 
 class SiftExecEnv;
 class SiftObject;

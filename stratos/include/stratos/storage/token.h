@@ -50,6 +50,17 @@ inline void deleteToken(Token* token);
 // m_pString. Caller owns the result and may keep it apart from any record.
 inline std::string* newTokenString(const char* text, size_t length);
 
+// Frees a heap string, one that newTokenString made or any other, or keeps it for
+// the thread's next token text; accepts null. A parser's tree that takes the texts
+// out of the records frees them so, which spares the scanner of the next statement
+// an allocation for each of them.
+inline void releaseTokenString(std::string* text);
+
+// The deleter of a heap string that releaseTokenString frees.
+struct TokenStringRelease {
+  void operator()(std::string* text) const { releaseTokenString(text); }
+};
+
 class SiftParser {
  public:
   // What "syntax error near " is followed by: "<<EOF>>" for null or an untagged
@@ -115,6 +126,12 @@ inline void releaseString(std::string* text) {
 }
 
 }  // namespace token_recycling
+
+inline void releaseTokenString(std::string* text) {
+  if (text != nullptr) {
+    token_recycling::releaseString(text);
+  }
+}
 
 inline Token::~Token() {
   if (m_pString != nullptr) {
