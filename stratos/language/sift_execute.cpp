@@ -8,7 +8,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <streambuf>
 #include <utility>
 
 #include "sift_parser_engine.h"
@@ -255,16 +254,6 @@ void runInEnvelope(SiftExecEnv* env, std::string text, bool bPrintResult,
   }
 }
 
-// A read-only stream buffer over a text that outlives it, so that a long text is
-// split without a copy of its own.
-class TextBuffer : public std::streambuf {
- public:
-  explicit TextBuffer(const std::string& text) {
-    char* start = const_cast<char*>(text.data());  // only ever read
-    setg(start, start, start + text.size());
-  }
-};
-
 // The parse engine's memory (its stack of fixed depth, tens of kilobytes) is kept for
 // the thread's next statement: a fresh block that large costs the allocator a sweep
 // of its small free chunks every time. A parse that starts while another holds the
@@ -305,33 +294,26 @@ void releaseEngine(void* engine) {
   }
 }
 
-// The stream over a text given to siftExecuteString is kept for the thread's next
-// text: making a stream sets up its locale, which costs more than splitting a short
-// statement. A text run while another holds it (a hook that runs one) gets its own.
-struct SpareStream {
-  std::istream stream{nullptr};
-  bool busy = false;
-};
+// The buffer of a statement's text is kept for the thread's next statement, which
+// is cut into it: most texts are short, and a new buffer costs an allocation and a
+// release each time. A long one is not kept.
+constexpr size_t kKeptTextCapacity = 4096;
 
-thread_local SpareStream t_spareStream;
+thread_local std::string t_spareText;
 
-// Points the spare stream at a buffer (which clears its state) for the loan's life.
-class StreamLoan {
- public:
-  StreamLoan(SpareStream& spare, std::streambuf* buffer) : m_spare(spare) {
-    m_spare.stream.rdbuf(buffer);
-    m_spare.busy = true;
+// An empty text, with the kept buffer when there is one.
+std::string takeSpareText() {
+  std::string text(std::move(t_spareText));
+  t_spareText.clear();  // left valid but unspecified by the move
+  text.clear();
+  return text;
+}
+
+void keepSpareText(std::string&& text) {
+  if (text.capacity() <= kKeptTextCapacity && text.capacity() > t_spareText.capacity()) {
+    t_spareText = std::move(text);
   }
-  ~StreamLoan() {
-    m_spare.stream.rdbuf(nullptr);
-    m_spare.busy = false;
-  }
-  StreamLoan(const StreamLoan&) = delete;
-  StreamLoan& operator=(const StreamLoan&) = delete;
-
- private:
-  SpareStream& m_spare;
-};
+}
 
 struct EngineRelease {
   void operator()(void* engine) const { SiftParseFree(engine, releaseEngine); }
@@ -348,23 +330,27 @@ bool QuitStatement::exec() {
   return true;
 }
 
-bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
-                       bool bPrintResult, bool bReportError, SiftHook* pHook) {
+namespace {
+
+// Runs the pieces that splitter cuts, one statement each, inside the envelope.
+bool runPieces(SiftExecEnv* env, SiftGQScanner& splitter, bool& bCompilerOK,
+               bool bPrintResult, bool bReportError, SiftHook* pHook) {
   env->m_pHook = pHook;
   if (bPrintResult) {
     openEnvelope(env->m_pOut);
   }
   bool bDBResult = true;
   bool bCompilerResult = true;
-  SiftGQScanner splitter(&input);
   for (;;) {
     // The piece is cut straight into the statement's text, which has room for
     // " GO" behind it.
-    std::string text;
+    std::string text = takeSpareText();
     splitter.scanInto(text);
     if (!isBlankPiece(text)) {
       text.append(" GO", 3);
       runInEnvelope(env, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
+    } else {
+      keepSpareText(std::move(text));
     }
     if (splitter.isAtEnd() || env->m_bQuit) {
       break;
@@ -378,16 +364,18 @@ bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
   return bDBResult;
 }
 
+}  // namespace
+
+bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
+                       bool bPrintResult, bool bReportError, SiftHook* pHook) {
+  SiftGQScanner splitter(&input);
+  return runPieces(env, splitter, bCompilerOK, bPrintResult, bReportError, pHook);
+}
+
 bool siftExecuteString(SiftExecEnv* env, const std::string& text, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook) {
-  TextBuffer buffer(text);
-  SpareStream& spare = t_spareStream;
-  if (spare.busy) {
-    std::istream input(&buffer);
-    return siftExecuteStream(env, input, bCompilerOK, bPrintResult, bReportError, pHook);
-  }
-  StreamLoan loan(spare, &buffer);
-  return siftExecuteStream(env, spare.stream, bCompilerOK, bPrintResult, bReportError, pHook);
+  SiftGQScanner splitter(text);  // split where it lies: no stream, no copy
+  return runPieces(env, splitter, bCompilerOK, bPrintResult, bReportError, pHook);
 }
 
 void siftExecuteStatement(SiftExecEnv* env, std::string text, bool& bDBOK, bool& bCompilerOK,
@@ -429,6 +417,7 @@ void siftExecuteStatement(SiftExecEnv* env, std::string text, bool& bDBOK, bool&
                       env->m_pError->getError());
     }
   }
+  keepSpareText(std::move(text));
 }
 
 bool siftExecuteStages(SiftExecEnv* env, bool& bCompilerOK) {

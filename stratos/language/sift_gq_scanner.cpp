@@ -101,7 +101,7 @@ bool isPieceEnd(const char* word, size_t length) {
 }  // namespace
 
 SiftGQScanner::SiftGQScanner(std::istream* input)
-    : m_input(input), m_buffer(), m_read_block(kReadBlock), m_piece(), m_text(nullptr),
+    : m_input(input), m_buffer(nullptr), m_read_block(kReadBlock), m_piece(), m_text(nullptr),
       m_present(0), m_cursor(nullptr), m_limit(nullptr), m_pending(nullptr),
       m_bInputEnded(false) {
   const std::streamsize held = input->rdbuf() != nullptr ? input->rdbuf()->in_avail() : 0;
@@ -109,10 +109,21 @@ SiftGQScanner::SiftGQScanner(std::istream* input)
     // One more than the stream holds, so that the first read finds the end.
     m_read_block = std::max(kSmallestBlock, static_cast<int32_t>(held) + 1);
   }
-  m_buffer.reset(new char[static_cast<size_t>(kMaxLookahead + m_read_block + 1)]);
-  m_cursor = m_limit = m_pending = m_buffer.get();
+  const size_t size = static_cast<size_t>(kMaxLookahead + m_read_block + 1);
+  if (size <= kInlineBuffer) {
+    m_buffer = m_inline;
+  } else {
+    m_heap_buffer.reset(new char[size]);
+    m_buffer = m_heap_buffer.get();
+  }
+  m_cursor = m_limit = m_pending = m_buffer;
   *m_limit = '\0';
 }
+
+SiftGQScanner::SiftGQScanner(const std::string& text)
+    : m_input(nullptr), m_buffer(const_cast<char*>(text.c_str())), m_read_block(kReadBlock),
+      m_piece(), m_text(nullptr), m_present(0), m_cursor(m_buffer),
+      m_limit(m_buffer + text.size()), m_pending(m_buffer), m_bInputEnded(true) {}
 
 SiftGQScanner::~SiftGQScanner() = default;
 
@@ -142,7 +153,8 @@ void SiftGQScanner::makeRoom(size_t length) {
     if (need > kSmallText) {
       // The rest of the piece is at most what is read and not yet copied, and what
       // the stream still holds; where the stream does not tell, the text doubles.
-      std::streamsize held = m_input->rdbuf() != nullptr ? m_input->rdbuf()->in_avail() : 0;
+      std::streamsize held =
+          m_input != nullptr && m_input->rdbuf() != nullptr ? m_input->rdbuf()->in_avail() : 0;
       room = std::max(room, text.size() + static_cast<size_t>(m_limit - m_pending) +
                                 static_cast<size_t>(std::max<std::streamsize>(held, 0)) +
                                 kTextTailRoom);
@@ -162,8 +174,8 @@ void SiftGQScanner::makeRoom(size_t length) {
 void SiftGQScanner::refill() {
   flushPending();
   size_t kept = static_cast<size_t>(m_limit - m_cursor);
-  std::memmove(m_buffer.get(), m_cursor, kept);
-  m_cursor = m_pending = m_buffer.get();
+  std::memmove(m_buffer, m_cursor, kept);
+  m_cursor = m_pending = m_buffer;
   m_limit = m_cursor + kept;
   if (!m_bInputEnded) {
     // A stream that fails delivers nothing more, which ends the input.
@@ -176,9 +188,10 @@ void SiftGQScanner::refill() {
       const size_t held = static_cast<size_t>(m_limit - m_cursor);
       std::unique_ptr<char[]> larger(new char[kBufferSize]);
       std::memcpy(larger.get(), m_cursor, held);
-      m_buffer = std::move(larger);
+      m_heap_buffer = std::move(larger);
+      m_buffer = m_heap_buffer.get();
       m_read_block = kReadBlock;
-      m_cursor = m_pending = m_buffer.get();
+      m_cursor = m_pending = m_buffer;
       m_limit = m_cursor + held;
     }
   }

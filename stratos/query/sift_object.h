@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/infos.h"
 
 class InstObject;
 class StrataValue;
 
-class SiftObject {
+// Made with each object block; its memory comes from the slab pool.
+class SiftObject : public PooledNode {
  public:
   SiftObject();
   ~SiftObject();

@@ -35,17 +35,45 @@ FeatureInfo unresolvedRecord(const std::string& name, const std::string& paramet
 
 }  // namespace
 
-void* PooledNode::operator new(size_t size) {
+namespace node_recycling {
+
+namespace {
+
+// Gives back what the thread kept when the thread ends.
+struct KeptRelease {
+  ~KeptRelease() {
+    Recycler& recycler = t_recycler;
+    recycler.state = kGone;
+    for (size_t steps = 0; steps < kSizes; ++steps) {
+      for (int32_t i = 0; i < recycler.counts[steps]; ++i) {
+        slab_pool::release(recycler.blocks[steps][i]);
+      }
+      recycler.counts[steps] = 0;
+    }
+  }
+};
+
+}  // namespace
+
+bool startKeeping() {
+  static thread_local KeptRelease release;
+  t_recycler.state = kKeeping;
+  return true;
+}
+
+void* allocateBlock(size_t size) {
   return size <= slab_pool::kLargestBlock ? slab_pool::allocate(size) : ::operator new(size);
 }
 
-void PooledNode::operator delete(void* block, size_t size) noexcept {
+void releaseBlock(void* block, size_t size) noexcept {
   if (size <= slab_pool::kLargestBlock) {
     slab_pool::release(block);
   } else {
     ::operator delete(block);
   }
 }
+
+}  // namespace node_recycling
 
 // ---- Written monad sets ----
 

@@ -21,17 +21,24 @@ std::string takeText(Bigstring* piece) {
   return owned->toString();
 }
 
-// Every piece up to the end of the input; afterwards the splitter must hand out
-// only empty pieces.
-Pieces split(const std::string& text) {
-  std::istringstream input(text);
-  SiftGQScanner splitter(&input);
+Pieces splitWith(SiftGQScanner& splitter, const std::string& text) {
   Pieces pieces;
   do {
     pieces.push_back(takeText(splitter.scan()));
   } while (!splitter.isAtEnd());
   EXPECT_EQ(takeText(splitter.scan()), "") << "after the end of: " << text;
   EXPECT_TRUE(splitter.isAtEnd());
+  return pieces;
+}
+
+// Every piece up to the end of the input; afterwards the splitter must hand out
+// only empty pieces. A splitter over the text in place must cut the same.
+Pieces split(const std::string& text) {
+  std::istringstream input(text);
+  SiftGQScanner splitter(&input);
+  const Pieces pieces = splitWith(splitter, text);
+  SiftGQScanner in_place(text);
+  EXPECT_EQ(splitWith(in_place, text), pieces) << "in place: " << text.substr(0, 60);
   return pieces;
 }
 
@@ -252,8 +259,7 @@ class TrickleBuffer : public std::streambuf {
 
 // The pieces as scanInto cuts them, each into a text of its own that must have the
 // promised room behind what was appended.
-Pieces splitIntoTexts(std::istream& input) {
-  SiftGQScanner splitter(&input);
+Pieces splitIntoTexts(SiftGQScanner& splitter) {
   Pieces pieces;
   do {
     std::string text;
@@ -270,7 +276,7 @@ Pieces splitIntoTexts(std::istream& input) {
 
 // Cut into strings, pieces short and long (a long one is given room for the rest
 // of the input at once, or doubles where the stream does not tell its length) are
-// those cut into Bigstrings.
+// those cut into Bigstrings, from a stream or from the text in place.
 TEST(SiftGQScanner, PiecesIntoTextsAreThoseIntoBigstrings) {
   std::string objects;
   for (int i = 0; objects.size() < (3u << 20); ++i) {
@@ -287,9 +293,13 @@ TEST(SiftGQScanner, PiecesIntoTextsAreThoseIntoBigstrings) {
   for (const std::string& text : texts) {
     const Pieces expected = split(text);
     std::istringstream told(text);
-    EXPECT_EQ(splitIntoTexts(told), expected) << text.substr(0, 60);
+    SiftGQScanner from_told(&told);
+    EXPECT_EQ(splitIntoTexts(from_told), expected) << text.substr(0, 60);
     TrickleBuffer trickle(text);
     std::istream untold(&trickle);
-    EXPECT_EQ(splitIntoTexts(untold), expected) << text.substr(0, 60);
+    SiftGQScanner from_untold(&untold);
+    EXPECT_EQ(splitIntoTexts(from_untold), expected) << text.substr(0, 60);
+    SiftGQScanner in_place(text);
+    EXPECT_EQ(splitIntoTexts(in_place), expected) << text.substr(0, 60);
   }
 }

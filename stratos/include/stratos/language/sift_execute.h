@@ -31,7 +31,8 @@ class QuitStatement : public Statement {
 bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook);
 
-// siftExecuteStream over a copy of text.
+// siftExecuteStream over text, read where it lies. REQUIRES: text does not change
+// while its statements run.
 bool siftExecuteString(SiftExecEnv* env, const std::string& text, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook);
 

@@ -1,5 +1,5 @@
-// SiftGQScanner: cuts a Sift text, read from a stream, into statement pieces at the
-// word GO, before any statement is scanned or parsed.
+// SiftGQScanner: cuts a Sift text, read from a stream or lying in a string, into
+// statement pieces at the word GO, before any statement is scanned or parsed.
 //
 // The splitter understands no statement. It drops comments (keeping their line
 // feeds), copies quoted literals whole so that nothing inside them ends a piece,
@@ -19,6 +19,10 @@ class SiftGQScanner {
  public:
   // The stream is the caller's and must outlive the splitter; nothing is read yet.
   explicit SiftGQScanner(std::istream* input);
+  // Splits text where it lies, without a stream or a copy. REQUIRES: text stays
+  // alive and unchanged while the splitter is used.
+  explicit SiftGQScanner(const std::string& text);
+  explicit SiftGQScanner(std::string&& text) = delete;  // would outlive its text
   virtual ~SiftGQScanner();
   SiftGQScanner(const SiftGQScanner&) = delete;
   SiftGQScanner& operator=(const SiftGQScanner&) = delete;
@@ -40,6 +44,10 @@ class SiftGQScanner {
   bool isAtEnd() const { return m_bInputEnded && m_cursor == m_limit; }
 
  private:
+  // A statement run from a string is mostly short: its buffer is part of the
+  // splitter, which costs no allocation.
+  static constexpr size_t kInlineBuffer = 256;
+
   // Makes sure that n bytes (n <= kMaxLookahead) lie ahead of the cursor, unless the
   // input ends first. Copies the pending bytes before the cursor into the piece.
   void ensure(int32_t n);
@@ -75,8 +83,12 @@ class SiftGQScanner {
   bool copySingleQuoted();
   bool copyDoubleQuoted();
 
-  std::istream* m_input;
-  std::unique_ptr<char[]> m_buffer;   // room for kMaxLookahead + m_read_block + 1 bytes
+  std::istream* m_input;  // null when splitting a text in place
+  // The read buffer, with room for kMaxLookahead + m_read_block + 1 bytes: m_inline
+  // for a short text, else m_heap_buffer; or the text split in place, which is only
+  // read (all of it is there, so nothing is read into the buffer).
+  char* m_buffer;
+  std::unique_ptr<char[]> m_heap_buffer;
   int32_t m_read_block;                // bytes asked of the stream per read
   std::unique_ptr<Bigstring> m_piece;  // the piece being collected, unless m_text is set
   std::string* m_text;                 // the caller's text the piece goes into, or null
@@ -87,6 +99,7 @@ class SiftGQScanner {
   char* m_limit;
   char* m_pending;
   bool m_bInputEnded;  // the stream has delivered its last block
+  char m_inline[kInlineBuffer];
 };
 
 #endif  // SIFT_GQ_SCANNER_H_

@@ -13,6 +13,7 @@
 #include "stratos/common/stratos_types.h"
 #include "stratos/language/sift_quote.h"
 #include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/token.h"
 
 // The terminals of the Sift grammar: the grammar's name, the number and the written
@@ -86,7 +87,9 @@ struct SiftPlainObject {
   std::vector<Assignment> assignments;
 };
 
-class SiftScanner : public SiftScannerBase {
+// Made for each statement and freed after its parse: its memory comes from the
+// slab pool (PooledNode), not the heap.
+class SiftScanner : public SiftScannerBase, public PooledNode {
  public:
   // REQUIRES: text stays alive and unchanged while the scanner is used; it is read
   // in place, not copied.

@@ -83,7 +83,9 @@ struct OwnObjects {
 
 // The aggregate strategy's sharing map: pre-query string to the object blocks that
 // carry it (not owned). A key is the text its block keeps.
-typedef std::multimap<std::string_view, ObjectBlock*> PrequeryMap;
+typedef std::multimap<std::string_view, ObjectBlock*, std::less<std::string_view>,
+                      PoolAllocator<std::pair<const std::string_view, ObjectBlock*>>>
+    PrequeryMap;
 
 // The aggregate strategies: fetch from the outside in, or the innermost blocks first
 // and the blocks around them only where those found something.
@@ -661,7 +663,8 @@ class ObjectBlockBase : public QueryNode {
   std::string m_mark;
   int32_t m_enclosing_element;
   int32_t m_largest_object_length;
-  std::vector<std::shared_ptr<const void>> m_kept_texts;
+  std::vector<std::shared_ptr<const void>, PoolAllocator<std::shared_ptr<const void>>>
+      m_kept_texts;
 };
 
 // An object block of the query.

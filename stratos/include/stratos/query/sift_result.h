@@ -6,13 +6,15 @@
 
 #include <memory>
 
+#include "stratos/query/sift_query_clauses.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/table.h"
 
 class SiftExecEnv;
 class StrataOutput;
 
-class SiftResult : public Table {
+// Its memory comes from the slab pool (PooledNode): a statement makes one each time.
+class SiftResult : public Table, public PooledNode {
  public:
   // An empty table.
   SiftResult();
