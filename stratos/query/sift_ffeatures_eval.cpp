@@ -260,16 +260,23 @@ bool FFeatures::compare(SiftExecEnv* env, const InstObject& object) {
 // ---- Values ----
 
 StrataValue* Value::getStrataValue() {
-  if (!m_pStrataValue) {
-    if (m_kind == kValObjectReferenceUsage) {
-      STRATOS_THROW(StratosException, kSource, "Unknown value string");
+  if (!m_strataValue) {
+    switch (m_kind) {
+      case kValString:
+        // It reads the written text, which the value keeps.
+        m_strataValue.emplace(StrataValue::SharedText{}, m_pString.get());
+        break;
+      case kValEnumConst:
+        m_strataValue.emplace(kEVEnum, m_enum_value);
+        break;
+      case kValInteger:
+        m_strataValue.emplace(kEVInt, m_integer);
+        break;
+      case kValObjectReferenceUsage:
+        STRATOS_THROW(StratosException, kSource, "Unknown value string");
     }
-    // A string value reads the written text, which the value keeps.
-    m_pStrataValue.reset(m_kind == kValString
-                             ? new StrataValue(StrataValue::SharedText{}, m_pString.get())
-                             : makeStrataValue());
   }
-  return m_pStrataValue.get();
+  return &*m_strataValue;
 }
 
 StrataValue* Value::makeStrataValue() const {

@@ -325,7 +325,9 @@ ObjectBlockBase::ObjectBlockBase(std::string* object_type_name, std::string* mar
       m_requested_feature_count(0), m_object_type_id(0), m_range_type(kMultipleRangeObjects),
       m_uniqueness(kNonUniqueMonads), m_notexist(notexist), m_mark(takeOrEmpty(mark)),
       m_enclosing_element(-1), m_largest_object_length(0) {
-  addFeatureRequests(requests);
+  if (requests != nullptr) {
+    addFeatureRequests(requests);
+  }
 }
 
 ObjectBlockBase::ObjectBlockBase(const ObjectBlockBase& other)
@@ -400,7 +402,8 @@ ObjectBlock::ObjectBlock(std::string* object_type_name, std::string* mark,
                          FFeatures* constraints, FeatureListItem* get_list, Blocks* inner,
                          bool notexist)
     : ObjectBlock(object_type_name, mark, object_reference, retrieval, first_last, clause,
-                  constraints, makeFeatureRequestChain(get_list), inner, notexist) {
+                  constraints, get_list != nullptr ? makeFeatureRequestChain(get_list) : nullptr,
+                  inner, notexist) {
   delete get_list;
 }
 
@@ -413,8 +416,9 @@ ObjectBlock::ObjectBlock(std::string* object_type_name, std::string* mark,
       m_pResultCopy(nullptr), m_pObjectReference(object_reference), m_first_last(first_last),
       m_pConstraints(constraints), m_pInner(inner), m_pSiftObject(new SiftObject()),
       m_may_be_prequeried(false), m_is_first(false), m_is_last(false),
-      m_object_reference_lower(object_reference != nullptr ? lowerCopy(*object_reference)
-                                                           : std::string()),
+      m_object_reference_lower(object_reference != nullptr && !object_reference->empty()
+                                   ? lowerCopy(*object_reference)
+                                   : std::string()),
       m_pClause(clause),
       m_uses_references(-1) {}
 
@@ -571,7 +575,7 @@ Value::Value(ObjectReferenceUsage* usage)
 
 Value::~Value() {
   // It may read the written text.
-  m_pStrataValue.reset();
+  m_strataValue.reset();
 }
 
 ObjectReferenceUsage* Value::getObjectReferenceUsage() const {

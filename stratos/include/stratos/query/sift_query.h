@@ -24,6 +24,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -1067,7 +1068,7 @@ class Value : public PooledNode {
   }
 
  private:
-  std::unique_ptr<StrataValue> m_pStrataValue;
+  std::optional<StrataValue> m_strataValue;  // made by getStrataValue
   std::unique_ptr<ObjectReferenceUsage> m_pUsage;
   TakenText m_pEnumConstant;
   int32_t m_integer;
