@@ -48,7 +48,12 @@ std::string dbErrorMessage(SiftExecEnv* env) {
 
 // Whether the piece holds nothing but tabs, line feeds, carriage returns and spaces.
 bool isBlankPiece(const std::string& piece) {
-  return piece.find_first_not_of("\t\n\r ") == std::string::npos;
+  for (const char c : piece) {
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r') {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The statement text as the console error block shows it: the literal after WITH
