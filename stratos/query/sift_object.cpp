@@ -33,7 +33,7 @@ int32_t SiftObject::addFeature(const FeatureInfo& info) {
   }
   m_features.push_back(info);
   m_values.resize(m_features.size());
-  m_pNames.reset();
+  m_names_known = false;
   return index;
 }
 
@@ -50,13 +50,15 @@ int32_t SiftObject::getFeatureIndex(const std::string& name) const {
 }
 
 const std::vector<std::string>& SiftObject::getFeatureNames() {
-  if (!m_pNames) {
-    m_pNames.reset(new std::vector<std::string>());
+  if (!m_names_known) {
+    m_names.clear();
+    m_names.reserve(m_features.size());
     for (const FeatureInfo& listed : m_features) {
-      m_pNames->push_back(listed.getHumanReadableFeatureName());
+      m_names.push_back(listed.getHumanReadableFeatureName());
     }
+    m_names_known = true;
   }
-  return *m_pNames;
+  return m_names;
 }
 
 void SiftObject::setObject(const InstObject& object) {

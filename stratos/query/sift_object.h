@@ -46,7 +46,8 @@ class SiftObject : public PooledNode {
  private:
   std::vector<std::unique_ptr<StrataValue>> m_values;
   std::list<FeatureInfo> m_features;
-  std::unique_ptr<std::vector<std::string>> m_pNames;
+  std::vector<std::string> m_names;  // the readable names, when m_names_known
+  bool m_names_known = false;
 };
 
 #endif  // SIFT_OBJECT_H_

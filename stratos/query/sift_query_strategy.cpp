@@ -10,9 +10,12 @@
 // The walks loop over sequences, alternatives and groups and recurse only as deep as
 // the query's blocks and brackets are nested.
 #include <algorithm>
+#include <cstring>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -182,24 +185,81 @@ int32_t fetchedFeatureCount(ObjectBlock& block, bool applied) {
 // ---------------------------------------------------------------------------
 // Pre-query strings
 
+// The code of the relation and of the monads it is taken in, as the pre-query
+// string records them: "PO(", "OL(" or "SI(", and ",Su)" or ",U)".
+void relationCodes(const MonadSetRelationClause& clause, eAggregateStrategy strategy,
+                   std::string_view& code, std::string_view& where) {
+  switch (clause.getOperation()) {
+    case kPartOf:
+      code = "PO(";
+      break;
+    case kOverlap:
+      code = "OL(";
+      break;
+    case kStartsIn:
+      code = "SI(";
+      break;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown m_operation");
+  }
+  if (strategy == kInnermostFirst) {
+    code = "OL(";
+  }
+  switch (clause.getUniverseOrSubstrate()) {
+    case kSubstrate:
+      where = ",Su)";
+      break;
+    case kUniverse:
+      where = ",U)";
+      break;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown m_universe_or_substrate");
+  }
+}
+
 // The object type, the pre-query constraints, the relation and the features of the
-// block, after prefix; recorded in map.
+// block, after prefix; recorded in map. Written into one buffer of the right size:
+// every object block of every statement has one.
 const std::string& makePrequeryString(ObjectBlock& block, const std::string& prefix,
                                       eAggregateStrategy strategy, PrequeryMap& map) {
-  const std::string& type_name = block.getObjectTypeName();
-  const std::string& constraints = block.getPrequeryConstraints();
-  const std::vector<std::string>& names = block.getSiftObject()->getFeatureNames();
-  size_t length = prefix.size() + type_name.size() + constraints.size() + 64;  // and the marks
-  for (const std::string& name : names) {
-    length += name.size() + 1;
+  const MonadSetRelationClause& clause = *block.getMonadSetRelationClause();
+  std::string_view code;
+  std::string_view where;
+  relationCodes(clause, strategy, code, where);
+  const std::string_view pieces[] = {prefix,  block.getObjectTypeName(),
+                                     ",",     block.getPrequeryConstraints(),
+                                     "#MSRC#", code,
+                                     clause.getMonadSetName(), where,
+                                     "#FEAT#"};
+  const std::list<FeatureInfo>& features = block.getSiftObject()->getFeatureInfos();
+  // A plain feature's readable name is its name; the others are made once.
+  std::vector<std::string> readable;
+  size_t length = 0;
+  for (const std::string_view& piece : pieces) {
+    length += piece.size();
   }
-  std::string text;
-  text.reserve(length);
-  text.append(prefix).append(type_name).append(",").append(constraints).append("#MSRC#");
-  block.getMonadSetRelationClause()->appendPrequeryPart(strategy, text);
-  text.append("#FEAT#");
-  for (const std::string& name : names) {
-    text.append(",").append(name);
+  for (const FeatureInfo& feature : features) {
+    if (feature.getComputedKind() == kCFKNone) {
+      length += 1 + feature.getName().size();
+    } else {
+      readable.push_back(feature.getHumanReadableFeatureName());
+      length += 1 + readable.back().size();
+    }
+  }
+  std::string text(length, ' ');
+  char* out = &text[0];
+  for (const std::string_view& piece : pieces) {
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
+  size_t next_readable = 0;
+  for (const FeatureInfo& feature : features) {
+    const std::string& name = feature.getComputedKind() == kCFKNone
+                                  ? feature.getName()
+                                  : readable[next_readable++];
+    *out++ = ',';
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
   }
   block.setPrequeryString(std::move(text));
   map.emplace(block.getPrequeryString(), &block);
@@ -733,35 +793,10 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
 
 void MonadSetRelationClause::appendPrequeryPart(eAggregateStrategy strategy,
                                                 std::string& text) const {
-  const char* code = nullptr;
-  switch (m_operation) {
-    case kPartOf:
-      code = "PO";
-      break;
-    case kOverlap:
-      code = "OL";
-      break;
-    case kStartsIn:
-      code = "SI";
-      break;
-    default:
-      STRATOS_THROW(StratosException, kSource, "Unknown m_operation");
-  }
-  if (strategy == kInnermostFirst) {
-    code = "OL";
-  }
-  const char* where = nullptr;
-  switch (m_universe_or_substrate) {
-    case kSubstrate:
-      where = ",Su)";
-      break;
-    case kUniverse:
-      where = ",U)";
-      break;
-    default:
-      STRATOS_THROW(StratosException, kSource, "Unknown m_universe_or_substrate");
-  }
-  text.append(code).append("(").append(m_monad_set_name).append(where);
+  std::string_view code;
+  std::string_view where;
+  relationCodes(*this, strategy, code, where);
+  text.append(code).append(m_monad_set_name).append(where);
 }
 
 // ---------------------------------------------------------------------------

@@ -33,6 +33,21 @@ typedef std::set<std::string> ReferenceNames;
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
+// Whether name is "monads", without regard to case.
+bool isMonadsName(const std::string& name) {
+  static const char kMonads[] = "monads";
+  if (name.size() != sizeof(kMonads) - 1) {
+    return false;
+  }
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kMonads[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The sequence element numbered node_number.
 BlockString2* elementAt(SiftExecEnv* env, int32_t node_number) {
   QueryNode* node = env->getNodeFromNodeNumber(node_number);
@@ -73,7 +88,7 @@ bool lookUpFeature(StrataDB* db, const std::string& name, const std::string& par
   exists = false;
   // A stored feature is answered from the catalogue's cache once the type's
   // features are in it: they come in one statement, the first time any is asked.
-  const bool stored = (kind == kCFKNone || kind == kCFKSelf) && strcmp_nocase(name, "monads") != 0;
+  const bool stored = (kind == kCFKNone || kind == kCFKSelf) && !isMonadsName(name);
   if (stored && !db->loadFeaturesIntoCache(object_type_id)) {
     return false;
   }
@@ -154,7 +169,7 @@ bool symbolBlocks(SiftExecEnv* env, bool& ok, Blocks& blocks) {
 bool symbolRelationClause(SiftExecEnv* env, bool& ok, MonadSetRelationClause& clause,
                           id_d object_type_id) {
   const std::string& name = clause.getMonadSetName();
-  if (strcmp_nocase(name, "monads") == 0) {
+  if (isMonadsName(name)) {
     ok = true;
     return true;
   }
@@ -426,8 +441,12 @@ bool referenceWalk(SiftExecEnv* env, bool& ok, Blocks& blocks) {
       if (top == nullptr || !m_db_ok || !m_ok) {
         return;
       }
-      top->getDeclaringBitmap().assign(static_cast<size_t>(m_env->getNodeCount()), false);
-      if (!top->getOutsideUsages().empty()) {
+      // Without usages outside their declaring blocks no block is marked: the empty
+      // bitmap, read as all unmarked, serves.
+      if (top->getOutsideUsages().empty()) {
+        top->getDeclaringBitmap().clear();
+      } else {
+        top->getDeclaringBitmap().assign(static_cast<size_t>(m_env->getNodeCount()), false);
         resolveOutsideUsages(m_env, *top);
       }
       m_db_ok = registerUsages(m_env, m_ok, *top);
@@ -440,6 +459,24 @@ bool referenceWalk(SiftExecEnv* env, bool& ok, Blocks& blocks) {
   } walk(env, ok);
   blocks.walk(walk, true);
   return walk.m_db_ok;
+}
+
+// Resolves the block's requested features on its object type, once that is known.
+bool symbolFeatureRequests(SiftExecEnv* env, ObjectBlockBase& block, bool& ok) {
+  const std::string& name = block.getObjectTypeName();
+  for (const std::unique_ptr<FeatureRequest>& request : block.getFeatureRequests()) {
+    if (!request->symbol(env, block.getObjectTypeId(), ok)) {
+      appendError(env, "DB error occurred while symbol checking\nobject block [" + name + "]\n");
+      return false;
+    }
+    if (!ok) {
+      appendError(env,
+                  "Compiler error occurred while symbol checking\nobject block [" + name + "]\n");
+      return true;
+    }
+  }
+  ok = true;
+  return true;
 }
 
 }  // namespace
@@ -482,19 +519,7 @@ bool ObjectBlockBase::symbol(SiftExecEnv* env, bool& ok) {
     appendError(env, "Could not get largest object length for object type name '" + name + "' .\n");
     return false;
   }
-  for (const std::unique_ptr<FeatureRequest>& request : m_feature_requests) {
-    if (!request->symbol(env, id, ok)) {
-      appendError(env, "DB error occurred while symbol checking\nobject block [" + name + "]\n");
-      return false;
-    }
-    if (!ok) {
-      appendError(env,
-                  "Compiler error occurred while symbol checking\nobject block [" + name + "]\n");
-      return true;
-    }
-  }
-  ok = true;
-  return true;
+  return symbolFeatureRequests(env, *this, ok);
 }
 
 bool ObjectBlock::symbol(SiftExecEnv* env, bool may_be_prequeried, bool& ok) {

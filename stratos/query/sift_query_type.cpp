@@ -22,6 +22,21 @@ const char kSource[] = "sift_query";
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
+// Whether name is "monads", without regard to case.
+bool isMonadsName(const std::string& name) {
+  static const char kMonads[] = "monads";
+  if (name.size() != sizeof(kMonads) - 1) {
+    return false;
+  }
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kMonads[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool sameEnumeration(FEATURE_TYPE a, FEATURE_TYPE b) { return typeIDOf(a) == typeIDOf(b); }
 
 // An element that holds a gap, optional gap or power block; brackets are none.
@@ -54,7 +69,7 @@ bool typeObjectBlock(SiftExecEnv* env, bool& ok, ObjectBlock& block) {
   }
   if (MonadSetRelationClause* clause = block.getMonadSetRelationClause()) {
     const std::string& name = clause->getMonadSetName();
-    if (strcmp_nocase(name, "monads") != 0 &&
+    if (!isMonadsName(name) &&
         featureKind(clause->getFeatureType()) != kFeatureKindSetOfMonads) {
       ok = false;
       appendError(env, "Although the feature " + name +
@@ -174,7 +189,7 @@ class ComparisonCheck {
  public:
   explicit ComparisonCheck(const FeatureComparison& comparison)
       : m_op(comparison.getComparisonOp()), m_name(comparison.getFeatureName()),
-        m_readable(comparison.getFeatureInfo().getHumanReadableFeatureName()),
+        m_info(comparison.getFeatureInfo()),
         m_type(comparison.getFeatureInfo().getType()), m_kind(featureKind(m_type)) {}
 
   std::string withEnumConstant(FEATURE_TYPE constant_type) const {
@@ -216,7 +231,7 @@ class ComparisonCheck {
     }
     if (m_kind == kFeatureKindSetOfMonads) {
       if (m_op == kTilde || m_op == kNotTilde || m_op == kIn || m_op == kHas) {
-        return "The computed feature " + m_readable +
+        return "The computed feature " + m_info.getHumanReadableFeatureName() +
                " is being compared with a integer,\nbut the comparison operator is not one of: "
                "=, <>, <, <=, >, >=.\n";
       }
@@ -429,7 +444,7 @@ class ComparisonCheck {
 
   const eComparisonOp m_op;
   const std::string& m_name;
-  const std::string m_readable;
+  const FeatureInfo& m_info;
   const FEATURE_TYPE m_type;
   const FEATURE_TYPE m_kind;
 };
@@ -480,6 +495,8 @@ bool FeatureComparison::type(SiftExecEnv* env, bool& ok) {
     STRATOS_THROW(StratosException, kSource, "Kind unknown");
   }
   ok = failure.empty();
-  appendError(env, failure);
+  if (!ok) {
+    appendError(env, failure);
+  }
   return true;
 }

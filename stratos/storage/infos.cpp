@@ -16,37 +16,42 @@ constexpr FEATURE_TYPE kFeatureTypeSetOfMonads = 5;
 
 }  // namespace
 
-eComputedFeatureKind getComputedFeatureKind(const std::string& feature_name) {
-  static const struct {
-    const char* name;
-    eComputedFeatureKind kind;
-  } kComputed[] = {{"self", kCFKSelf},
-                   {"first_monad", kCFKFirstMonad},
-                   {"last_monad", kCFKLastMonad},
-                   {"monad_count", kCFKMonadCount},
-                   {"monad_set_length", kCFKMonadSetLength}};
-  // Asked for every FeatureInfo made: the names are compared in place, the length
-  // first.
-  for (const auto& computed : kComputed) {
-    const size_t length = std::strlen(computed.name);
-    if (feature_name.size() != length) {
-      continue;
+namespace {
+
+// Whether name equals the lower-case word of the same length, without regard to case.
+bool sameWordNoCase(const std::string& name, const char* word) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
     }
-    size_t i = 0;
-    for (; i < length; ++i) {
-      char c = feature_name[i];
-      if (c >= 'A' && c <= 'Z') {
-        c = static_cast<char>(c - 'A' + 'a');
-      }
-      if (c != computed.name[i]) {
-        break;
-      }
-    }
-    if (i == length) {
-      return computed.kind;
+    if (c != word[i]) {
+      return false;
     }
   }
-  return kCFKNone;
+  return true;
+}
+
+}  // namespace
+
+eComputedFeatureKind getComputedFeatureKind(const std::string& feature_name) {
+  // Asked for every FeatureInfo made and on the way to every constraint's SQL: the
+  // length alone rules out most names.
+  switch (feature_name.size()) {
+    case 4:
+      return sameWordNoCase(feature_name, "self") ? kCFKSelf : kCFKNone;
+    case 10:
+      return sameWordNoCase(feature_name, "last_monad") ? kCFKLastMonad : kCFKNone;
+    case 11:
+      if (sameWordNoCase(feature_name, "first_monad")) {
+        return kCFKFirstMonad;
+      }
+      return sameWordNoCase(feature_name, "monad_count") ? kCFKMonadCount : kCFKNone;
+    case 16:
+      return sameWordNoCase(feature_name, "monad_set_length") ? kCFKMonadSetLength : kCFKNone;
+    default:
+      return kCFKNone;
+  }
 }
 
 FeatureInfo::FeatureInfo(const std::string& name, const std::string& parameter_name,

@@ -3,6 +3,7 @@
 #include "stratos/storage/strata_ffeatures.h"
 
 #include <cstddef>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -43,6 +44,17 @@ const StrataComparison* numberEquality(const StrataFFeatures& restriction) {
              : nullptr;
 }
 
+// text with its letters A-Z lower-cased.
+std::string lowerCopy(const std::string& text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return lowered;
+}
+
 }  // namespace
 
 // The explicit-stack walks over a tree: rendering in written order and destruction.
@@ -68,6 +80,15 @@ class StrataFTreeWalk {
 
 std::string StrataFTreeWalk::render(StrataDB* db, StrataFFeatures* features, StrataFTerm* term,
                                     StrataFFactor* factor) {
+  // A single comparison, the common restriction, is its own text.
+  if (features != nullptr && term == nullptr && factor == nullptr &&
+      features->m_previous == nullptr && features->m_term != nullptr &&
+      features->m_term->m_previous == nullptr && features->m_term->m_factor != nullptr &&
+      features->m_term->m_factor->m_negated == nullptr &&
+      features->m_term->m_factor->m_features == nullptr &&
+      features->m_term->m_factor->m_comparison != nullptr) {
+    return features->m_term->m_factor->m_comparison->makeConstraints(db);
+  }
   std::string out;
   Stack stack;
   if (features != nullptr) stack.push(node(kFeatures, features));
@@ -255,7 +276,7 @@ StrataComparison::StrataComparison(const std::string& feature_name,
                                    const std::string& object_type_name, id_d object_type_id,
                                    IntegerList* values)
     : m_feature_name(feature_name), m_parameter_name(parameter_name),
-      m_feature_type(feature_type), m_object_type_name(str_tolower(object_type_name)),
+      m_feature_type(feature_type), m_object_type_name(lowerCopy(object_type_name)),
       m_object_type_id(object_type_id), m_comparison_op(kIn), m_integer_list(values) {}
 
 StrataComparison::StrataComparison(const std::string& feature_name,
@@ -264,7 +285,7 @@ StrataComparison::StrataComparison(const std::string& feature_name,
                                    const std::string& object_type_name, id_d object_type_id,
                                    const std::list<EnumConstInfo>& constants)
     : m_feature_name(feature_name), m_parameter_name(parameter_name),
-      m_feature_type(feature_type), m_object_type_name(str_tolower(object_type_name)),
+      m_feature_type(feature_type), m_object_type_name(lowerCopy(object_type_name)),
       m_object_type_id(object_type_id), m_comparison_op(kIn), m_enum_constants(constants),
       m_integer_list(nullptr) {}
 
@@ -274,7 +295,7 @@ StrataComparison::StrataComparison(const std::string& feature_name,
                                    const std::string& object_type_name, id_d object_type_id,
                                    eComparisonOp op, StrataValue* value)
     : m_feature_name(feature_name), m_parameter_name(parameter_name),
-      m_feature_type(feature_type), m_object_type_name(str_tolower(object_type_name)),
+      m_feature_type(feature_type), m_object_type_name(lowerCopy(object_type_name)),
       m_object_type_id(object_type_id), m_comparison_op(op), m_value(value),
       m_integer_list(nullptr) {}
 
@@ -288,6 +309,38 @@ bool StrataComparison::hasSQLForm(FEATURE_TYPE feature_type, eComparisonOp op) {
          op != kGreaterThanOrEqual;
 }
 
+namespace {
+
+// "stf_" and the lower-cased name: the column of a stored feature.
+std::string columnName(const std::string& feature_name) {
+  std::string column(feature_name.size() + 4, ' ');
+  char* out = &column[0];
+  std::memcpy(out, "stf_", 4);
+  out += 4;
+  for (const char c : feature_name) {
+    *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return column;
+}
+
+// Appends value in decimal, as long2string writes it.
+void appendDecimal(int32_t value, std::string& out) {
+  char buffer[12];
+  char* const end = buffer + sizeof(buffer);
+  char* p = end;
+  uint32_t rest = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  do {
+    *--p = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) {
+    *--p = '-';
+  }
+  out.append(p, static_cast<size_t>(end - p));
+}
+
+}  // namespace
+
 std::string StrataComparison::makeConstraints(StrataDB* db) {
   // The name becomes part of a column name in the SQL text.
   if (!is_identifier(m_feature_name)) {
@@ -299,68 +352,93 @@ std::string StrataComparison::makeConstraints(StrataDB* db) {
                   "The FROM SET feature " + m_feature_name +
                       " holds string-set ids, which cannot be ordered in SQL.");
   }
-  std::string text =
-      encodeFeatureNameForPrequeryString(m_feature_name, m_parameter_name, m_feature_type);
+  // Made in one buffer: a comparison is rendered for every statement that has one.
+  const eComputedFeatureKind kind = getComputedFeatureKind(m_feature_name);
+  std::string column;
+  std::string text;
+  text.reserve(m_feature_name.size() + 40);
+  if (kind == kCFKNone) {  // a stored feature is compared under its own name
+    column = columnName(m_feature_name);
+    text.append("OS.", 3).append(column);
+  } else {
+    text = encodeFeatureNameForPrequeryString(m_feature_name, m_parameter_name, m_feature_type);
+  }
   text += ' ';
   text += db->eComparisonOp2SQLString(m_comparison_op);
   text += ' ';
-  text += valueText(db);
+  appendValueText(db, column, text);
   return text;
 }
 
-std::string StrataComparison::valueText(StrataDB* db) const {
+void StrataComparison::appendValueText(StrataDB* db, const std::string& column,
+                                       std::string& out) const {
   if (m_value) {
-    FEATURE_TYPE kind = featureKind(m_feature_type);
-    std::string t = m_value->toString();
-    if (isStringKind(kind)) {
+    FEATURE_TYPE type_kind = featureKind(m_feature_type);
+    // A string value is read where it is kept; any other is written out.
+    std::string written;
+    if (m_value->getKind() != kEVString) {
+      written = m_value->toString();
+    }
+    const std::string& t = m_value->getKind() == kEVString ? m_value->getString() : written;
+    if (isStringKind(type_kind)) {
       if ((m_feature_type & kFeatureFromSet) != 0) {
-        if (getComputedFeatureKind(m_feature_name) == kCFKNone) {
+        if (!column.empty()) {
           // A string the cache holds needs no record of the feature: the operation
           // makes sure the cache is current before it is asked.
           LayerOp op(db, "StrataDB::getID_DFromStringSetWithCache");
           id_d id = 0;
-          if (db->getID_DFromStringSetCache(m_object_type_id, encodeFeatureName(m_feature_name),
-                                            t, id)) {
-            return long2string(id);
+          if (db->getID_DFromStringSetCache(m_object_type_id, column, t, id)) {
+            appendDecimal(id, out);
+            return;
           }
         }
         std::string id = db->getID_DFromStringSetWithCache(
             m_object_type_name, m_object_type_id, false,
             FeatureInfo(m_feature_name, m_parameter_name, m_feature_type, t));
-        return long2string(string2long(id));
+        appendDecimal(string2long(id), out);
+        return;
       }
-      return db->getBINARYPrefix() + db->escapeStringForSQL(t);
+      out += db->getBINARYPrefix();
+      out += db->escapeStringForSQL(t);
+      return;
     }
-    if (isListKind(kind)) {
+    if (isListKind(type_kind)) {
       // A list column holds " 1 5 7 "; HAS 5 matches it as the pattern '% 5 %'.
-      return db->escapeStringForSQL("% " + t + " %");
+      out += db->escapeStringForSQL("% " + t + " %");
+      return;
     }
     if (isScalar(m_value->getKind())) {
-      return long2string(m_value->getInt());
+      appendDecimal(m_value->getInt(), out);
+      return;
     }
     if (m_value->getKind() == kEVSetOfMonads) {
       // The column holds the compact form, which is the same for equal sets.
-      return db->escapeStringForSQL(m_value->getSOM().toCompactString());
+      out += db->escapeStringForSQL(m_value->getSOM().toCompactString());
+      return;
     }
-    return db->escapeStringForSQL(t);
+    out += db->escapeStringForSQL(t);
+    return;
   }
   if (m_comparison_op != kIn) {
     STRATOS_THROW_AT(StratosException, "strata_ffeatures", m_integer_list != nullptr ? 151 : 171,
                      "m_comparison_op must be IN.");
   }
-  std::string list;
+  out.append(" (", 2);
+  bool first = true;
   if (m_integer_list != nullptr) {
     for (const ParserListNode<int32_t>* n = m_integer_list->head; n != nullptr; n = n->next) {
-      if (!list.empty()) list += ",";
-      list += long2string(n->value);
+      if (!first) out += ',';
+      appendDecimal(n->value, out);
+      first = false;
     }
   } else {
     for (const EnumConstInfo& constant : m_enum_constants) {
-      if (!list.empty()) list += ",";
-      list += long2string(constant.getValue());
+      if (!first) out += ',';
+      appendDecimal(constant.getValue(), out);
+      first = false;
     }
   }
-  return " (" + list + ")";
+  out += ')';
 }
 
 // ---------------------------------------------------------------------------

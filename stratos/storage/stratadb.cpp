@@ -225,6 +225,7 @@ void StrataDB::clearCaches() {
   m_pEnumConstCache->clear();
   m_pStringSetCaches->clear();
   m_pFeaturePlans->clear();
+  m_pLastObjectType = nullptr;
   m_ObjectTypeCache.clear();
   m_data_version_known = false;
   m_caches_held = false;

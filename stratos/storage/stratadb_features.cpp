@@ -17,12 +17,24 @@ bool isComputedMonadFeature(const std::string& name) {
 }  // namespace
 
 const CachedFeature* FeatureCache::find(id_d object_type_id, const std::string& name) const {
+  if (m_last_features != nullptr && m_last_type == object_type_id) {
+    const CachedFeature& last = m_last_features->features[m_last_index];
+    if (sameNameNoCase(last.name, name)) {
+      return &last;
+    }
+  }
   const auto type = m_types.find(object_type_id);
   if (type == m_types.end()) {
     return nullptr;
   }
   const auto found = type->second.by_name.find(name);
-  return found == type->second.by_name.end() ? nullptr : &type->second.features[found->second];
+  if (found == type->second.by_name.end()) {
+    return nullptr;
+  }
+  m_last_type = object_type_id;
+  m_last_features = &type->second;
+  m_last_index = found->second;
+  return &type->second.features[found->second];
 }
 
 const std::vector<CachedFeature>* FeatureCache::featuresOf(id_d object_type_id) const {
@@ -31,12 +43,14 @@ const std::vector<CachedFeature>* FeatureCache::featuresOf(id_d object_type_id) 
 }
 
 void FeatureCache::append(id_d object_type_id, const CachedFeature& feature) {
+  m_last_features = nullptr;
   TypeFeatures& type = m_types[object_type_id];
   type.features.push_back(feature);
   type.by_name.emplace(feature.name, type.features.size() - 1);
 }
 
 void FeatureCache::erase(id_d object_type_id, const std::string& name) {
+  m_last_features = nullptr;
   const auto type = m_types.find(object_type_id);
   if (type == m_types.end()) {
     return;
@@ -57,7 +71,10 @@ void FeatureCache::erase(id_d object_type_id, const std::string& name) {
   }
 }
 
-void FeatureCache::eraseType(id_d object_type_id) { m_types.erase(object_type_id); }
+void FeatureCache::eraseType(id_d object_type_id) {
+  m_last_features = nullptr;
+  m_types.erase(object_type_id);
+}
 
 std::vector<id_d> FeatureCache::typeIDs() const {
   std::vector<id_d> ids;
@@ -102,7 +119,7 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
     return false;
   }
   LayerOp op(this, kPlace);
-  if (strcmp_nocase(feature_name, "monads") == 0) {
+  if (sameNameNoCase(feature_name, "monads")) {
     feature_type = kFeatureKindSetOfMonads;
     default_value = " { 1 } ";
     is_computed = false;
@@ -110,12 +127,18 @@ bool StrataDB::featureExists(const std::string& feature_name, id_d object_type_i
     return true;
   }
 
-  if (feature_name.find_first_not_of("()") == std::string::npos) {
+  // One look at the name tells whether it has parentheses and whether it has
+  // anything else.
+  size_t parentheses = 0;
+  for (const char c : feature_name) {
+    parentheses += c == '(' || c == ')' ? 1 : 0;
+  }
+  if (parentheses == feature_name.size()) {
     STRATOS_THROW_AT(StratosException, "stratadb", 3528, "Unknown result from split_string.");
   }
   // A name without parentheses is its own base name (the common case: no split).
   std::list<std::string> pieces;
-  if (feature_name.find('(') != std::string::npos || feature_name.find(')') != std::string::npos) {
+  if (parentheses != 0) {
     split_string(feature_name, "()", pieces);
     if (pieces.size() > 2) {
       STRATOS_THROW_AT(StratosException, "stratadb", 3538,

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,23 @@ constexpr int32_t kRangeTypeFlagsMask = 7;
 constexpr int32_t kUniquenessFlagsMask = 0x78;
 
 // A feature as the feature cache keeps it.
+// Whether a and b are the same name without regard to the case of A-Z.
+inline bool sameNameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    x = x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x;
+    y = y >= 'A' && y <= 'Z' ? static_cast<char>(y - 'A' + 'a') : y;
+    if (x != y) {
+      return false;
+    }
+  }
+  return true;
+}
+
 struct CachedFeature {
   std::string name;  // without "stf_", as it was added
   FEATURE_TYPE type;
@@ -40,6 +58,10 @@ struct CachedFeature {
 // regard to case; the first of two names that differ only in case counts.
 class FeatureCache {
  public:
+  FeatureCache() = default;
+  FeatureCache(const FeatureCache&) = delete;
+  FeatureCache& operator=(const FeatureCache&) = delete;
+
   // The type's feature of that name, or null.
   const CachedFeature* find(id_d object_type_id, const std::string& name) const;
   // The type's features in the order added; null when the type has none here.
@@ -48,7 +70,10 @@ class FeatureCache {
   // Removes the first feature of the name, if the type has one.
   void erase(id_d object_type_id, const std::string& name);
   void eraseType(id_d object_type_id);
-  void clear() { m_types.clear(); }
+  void clear() {
+    m_last_features = nullptr;
+    m_types.clear();
+  }
   // The ids of the types that have features here, in ascending order.
   std::vector<id_d> typeIDs() const;
 
@@ -64,6 +89,11 @@ class FeatureCache {
   };
 
   std::map<id_d, TypeFeatures> m_types;
+  // The feature found last, asked again first: statements ask about the same few
+  // features. Forgotten whenever the cache changes.
+  mutable id_d m_last_type = 0;
+  mutable const TypeFeatures* m_last_features = nullptr;
+  mutable size_t m_last_index = 0;
 };
 
 // What a retrieval selects for a list of features (StrataDB::getFeatureVectors):

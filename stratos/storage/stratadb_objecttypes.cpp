@@ -206,6 +206,7 @@ bool StrataDB::dropObjectType(const std::string& object_type_name, id_d object_t
   if (!transaction.commit(kPlace)) {
     return false;
   }
+  m_pLastObjectType = nullptr;
   m_ObjectTypeCache.erase(type);
   // The type's features would otherwise still answer featureExists.
   m_pFeatureCache->eraseType(object_type_id);
@@ -221,16 +222,15 @@ bool StrataDB::objectTypeExists(const std::string& object_type_name, bool& resul
     return false;
   }
   LayerOp op(this, kPlace);
-  std::string spare;
-  const std::string& type = lowerName(object_type_name, spare);
-  auto cached = m_ObjectTypeCache.find(type);
-  if (cached != m_ObjectTypeCache.end()) {
+  if (const ObjectTypeCacheEntry* cached = cachedObjectType(object_type_name)) {
     result = true;
-    object_type_id = cached->second.object_type_id;
-    range_type = getRangeTypeFromFlags(cached->second.flags);
-    uniqueness = getUniquenessFromFlags(cached->second.flags);
+    object_type_id = cached->object_type_id;
+    range_type = getRangeTypeFromFlags(cached->flags);
+    uniqueness = getUniquenessFromFlags(cached->flags);
     return true;
   }
+  std::string spare;
+  const std::string& type = lowerName(object_type_name, spare);
 
   const bool with_length = m_schema_version >= 12;
   const std::string sql = objectTypeSelect("object_type_id", with_length,
@@ -341,6 +341,19 @@ bool StrataDB::objectTypeHasObjects(const std::string& object_type_name, bool& h
   return true;
 }
 
+const ObjectTypeCacheEntry* StrataDB::cachedObjectType(const std::string& object_type_name) {
+  if (m_pLastObjectType != nullptr && sameNameNoCase(m_pLastObjectType->first, object_type_name)) {
+    return &m_pLastObjectType->second;
+  }
+  std::string spare;
+  const auto cached = m_ObjectTypeCache.find(lowerName(object_type_name, spare));
+  if (cached == m_ObjectTypeCache.end()) {
+    return nullptr;
+  }
+  m_pLastObjectType = &*cached;
+  return &cached->second;
+}
+
 bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
                                       eObjectRangeType range_type, int32_t& length) {
   static const char kPlace[] = "StrataDB::getLargestObjectLength";
@@ -348,13 +361,12 @@ bool StrataDB::getLargestObjectLength(const std::string& object_type_name,
     return false;
   }
   LayerOp op(this, kPlace);
-  std::string spare;
-  const std::string& type = lowerName(object_type_name, spare);
-  auto cached = m_ObjectTypeCache.find(type);
-  if (cached != m_ObjectTypeCache.end()) {
-    length = cached->second.largest_object_length;
+  if (const ObjectTypeCacheEntry* cached = cachedObjectType(object_type_name)) {
+    length = cached->largest_object_length;
     return true;
   }
+  std::string spare;
+  const std::string& type = lowerName(object_type_name, spare);
   if (m_schema_version >= 12) {
     std::string sql = "SELECT largest_object_length\nFROM object_types\nWHERE object_type_name = " +
                       escapeStringForSQL(type);

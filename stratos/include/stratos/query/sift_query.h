@@ -857,7 +857,7 @@ class FFeatures : public QueryNode {
   // block only: the usages whose declaring block does not contain them (not owned),
   // the node numbers of the declaring blocks, the outermost elements holding the
   // declarations (not owned), the declaring blocks each once in order of first use,
-  // and a bitmap over the node table of those blocks.
+  // and a bitmap over the node table of those blocks (empty when there are none).
   std::vector<ObjectReferenceUsage*>& getOutsideUsages() { return m_outside_usages; }
   std::set<int32_t>& getDeclaringNodes() { return m_declaring_nodes; }
   std::list<BlockString2*>& getDeclaringElements() { return m_declaring_elements; }

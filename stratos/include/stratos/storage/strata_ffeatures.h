@@ -76,7 +76,9 @@ class StrataComparison : public StrataFNodeMemory {
   const IntegerList* getIntegerList() const { return m_integer_list; }
 
  private:
-  std::string valueText(StrataDB* db) const;
+  // Appends the SQL form of the value, the integers or the constants. column is the
+  // column of a stored feature, empty for a computed one.
+  void appendValueText(StrataDB* db, const std::string& column, std::string& out) const;
 
   std::string m_feature_name;
   std::string m_parameter_name;

@@ -416,7 +416,12 @@ class StrataDB {
   std::unique_ptr<Table> m_pEnumCache;
   std::unique_ptr<EnumConstCache> m_pEnumConstCache;
   std::unique_ptr<FeatureCache> m_pFeatureCache;
+  // The cached entry of the object type (its name without regard to case), or null.
+  const ObjectTypeCacheEntry* cachedObjectType(const std::string& object_type_name);
   std::map<std::string, ObjectTypeCacheEntry> m_ObjectTypeCache;
+  // The entry of m_ObjectTypeCache found last, asked again first; null when it may
+  // be gone.
+  const std::pair<const std::string, ObjectTypeCacheEntry>* m_pLastObjectType = nullptr;
   std::unique_ptr<StringSetCaches> m_pStringSetCaches;
   std::unique_ptr<FeaturePlanCache> m_pFeaturePlans;
   int32_t m_schema_version;
