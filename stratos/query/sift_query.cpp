@@ -98,11 +98,70 @@ struct WalkItem {
   int32_t depth;
 };
 
+// Whether blocks are one sequence of blocks, without alternatives or brackets, none
+// of which holds blocks that a walk with inner would go into: most queries are.
+bool isPlainSequence(const Blocks& blocks, bool inner) {
+  const BlockString* block_string = blocks.getBlockString();
+  if (block_string == nullptr || block_string->getAlternative() != nullptr) {
+    return false;
+  }
+  for (const BlockString2* element = block_string->getSequence(); element != nullptr;
+       element = element->getRest()) {
+    const Block* block = element->getElement()->getBlockString0()->getBlock();
+    if (block == nullptr) {
+      return false;
+    }
+    switch (block->getKind()) {
+      case kObjectBlock:
+      case kNotExistObjectBlock:
+        if (inner && block->getObjectBlock()->getInnerBlocks() != nullptr) {
+          return false;
+        }
+        break;
+      case kGapBlock:
+      case kOptGapBlock:
+        if (inner && block->getGap()->getInnerBlocks() != nullptr) {
+          return false;
+        }
+        break;
+      case kPowerBlock:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 // Pieces are pushed in the reverse of the order they are to be shown in: the rest of
 // a sequence before the blocks inside its element, so that those come first.
 void Blocks::walk(BlockVisitor& visitor, bool inner) {
+  if (isPlainSequence(*this, inner)) {
+    // The same visits in the same order, without the stack. Each element's rest is
+    // taken before its block is shown, as the stack takes it.
+    BlockString2* element = m_pBlockString->getSequence();
+    while (element != nullptr) {
+      BlockString2* rest = element->getRest();
+      Block* block = element->getElement()->getBlockString0()->getBlock();
+      switch (block->getKind()) {
+        case kObjectBlock:
+        case kNotExistObjectBlock:
+          visitor.visitObjectBlock(*block->getObjectBlock(), block, 0);
+          break;
+        case kGapBlock:
+        case kOptGapBlock:
+          visitor.visitGapBlock(*block->getGap(), *block, 0);
+          break;
+        default:
+          visitor.visitPower(*block->getPowerBlock(), *block, 0);
+          break;
+      }
+      element = rest;
+    }
+    return;
+  }
   WalkStack<WalkItem, 16> stack;
   stack.push({WalkItem::kWalkBlocks, this, 0});
   auto pushInner = [&](Blocks* blocks, int32_t depth) {

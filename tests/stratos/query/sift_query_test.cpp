@@ -96,6 +96,22 @@ TEST(QueryTree, NestedTreesAreWalkedEachBlockBeforeWhatItHolds) {
   EXPECT_EQ(walked(*tree, false), (Seen{"sentence@0", "gap?@0", "x@0", "y@0", "z@0", "none@0"}));
 }
 
+// A single sequence of blocks (the most common query) is walked as every other tree,
+// whether or not it holds blocks and the walk goes into them.
+TEST(QueryTree, APlainSequenceIsWalkedInWrittenOrder) {
+  // [a] gap [b [c]] .. NOTEXIST [d] gap?
+  std::unique_ptr<Topograph> holding(topograph(blocks(
+      sequence({Obj("a"), Gap(), Obj("b").inner(blocks(sequence({Obj("c")}))), Pow{},
+                Obj("d").notExist(), Gap(true)}))));
+  EXPECT_EQ(walked(*holding, true),
+            (Seen{"a@0", "gap@0", "b@0", "c@1", "..@0", "d@0", "gap?@0"}));
+  EXPECT_EQ(walked(*holding, false), (Seen{"a@0", "gap@0", "b@0", "..@0", "d@0", "gap?@0"}));
+  // [a] gap [b] .. NOTEXIST [d] gap?
+  std::unique_ptr<Topograph> plain(topograph(blocks(
+      sequence({Obj("a"), Gap(), Obj("b"), Pow{}, Obj("d").notExist(), Gap(true)}))));
+  EXPECT_EQ(walked(*plain, true), (Seen{"a@0", "gap@0", "b@0", "..@0", "d@0", "gap?@0"}));
+}
+
 TEST(QueryTree, GroupsInsideBlocksAreWalkedToo) {
   std::unique_ptr<Topograph> tree(topograph(blocks(sequence(
       {Obj("clause").inner(group({Obj("word").inner(blocks(sequence({Obj("morpheme")}))),
