@@ -168,7 +168,7 @@ SkipList::SkipList()
   }
 }
 
-SkipList::~SkipList() { clear(); }
+SkipList::~SkipList() { destroyObjects(); }
 
 SkipListNode* SkipList::findLastBefore(monad_m first, id_d id, SkipListNode** update) const {
   SkipListNode* x = m_header;
@@ -272,7 +272,7 @@ bool SkipList::exists(monad_m m, id_d id) const {
          candidate->object->getID_D() == id;
 }
 
-void SkipList::clear() {
+void SkipList::destroyObjects() {
   SkipListNode* x = m_owning_objects == 0 ? m_tail : m_header->forward()[0];
   while (x != m_tail) {
     SkipListNode* next = x->forward()[0];
@@ -280,6 +280,10 @@ void SkipList::clear() {
     x = next;
   }
   m_owning_objects = 0;
+}
+
+void SkipList::clear() {
+  destroyObjects();
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
     m_header->forward()[i] = m_tail;
     m_last[i] = m_header;

@@ -54,12 +54,17 @@ const char* ownMonadColumns(eObjectRangeType range_type) {
 // without lookups beside a SELECT has its string sets read whole as each plan is
 // made, so its plans are made anew every time; so are those that read a table
 // under a shortened name, which depends on the tables there are.
+// known is the plan found before for the same list, if any.
 std::shared_ptr<const FeaturePlan> planFeatures(LayerOp& op,
                                                 const std::list<FeatureInfo>& features,
                                                 const std::string& object_type_name,
                                                 id_d object_type_id,
-                                                eObjectRangeType range_type) {
+                                                eObjectRangeType range_type,
+                                                std::shared_ptr<const FeaturePlan> known = nullptr) {
   FeaturePlanCache& plans = op.featurePlans();
+  if (known) {
+    return known;
+  }
   std::shared_ptr<const FeaturePlan> found =
       plans.find(object_type_id, object_type_name, range_type, features);
   if (found) {
@@ -718,17 +723,17 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
 namespace {
 
 // The head of a SELECT of the objects of a type that overlap a substrate, up to
-// its monad condition: the id_d, the monads, the planned columns, and the
+// its monad condition, in head: the id_d, the monads, the planned columns, and the
 // pre-query condition; more says that a monad condition follows. The plan is the
 // one made for the range type of the objects.
-std::string overlapSelectHead(const FeaturePlan& plan, const std::string& pre_query_string,
-                              bool more, const std::string& monad_set_feature) {
+void overlapSelectHead(const FeaturePlan& plan, const std::string& pre_query_string, bool more,
+                       const std::string& monad_set_feature, std::string& head) {
   // Room for a monad condition too.
   constexpr size_t kRoom = 96;
-  std::string head;
+  head.clear();
   if (isOwnMonads(monad_set_feature)) {
     head.reserve(plan.own_head.size() + pre_query_string.size() + kRoom);
-    head = plan.own_head;
+    head.append(plan.own_head);
   } else {
     head.reserve(kRoom + plan.columns.size() + plan.from.size() + pre_query_string.size());
     head.append("SELECT OS.object_id_d, OS.")
@@ -747,7 +752,6 @@ std::string overlapSelectHead(const FeaturePlan& plan, const std::string& pre_qu
       }
     }
   }
-  return head;
 }
 
 // The retrieval of the objects of one type that overlap a substrate: the
@@ -776,19 +780,24 @@ class OverlapRetrieval {
   // Reads the objects overlapping the stretch first..last.
   bool readStretch(monad_m first, monad_m last) {
     const bool restrict = !m_own || first != m_all_m.first() || last != m_all_m.last();
-    const std::string head =
-        overlapSelectHead(m_plan, m_pre_query_string, restrict, m_monad_set_feature);
-    std::string condition;
+    std::string& sql = m_plan.select_text;
+    overlapSelectHead(m_plan, m_pre_query_string, restrict, m_monad_set_feature, sql);
     if (!m_own) {
-      condition =
-          "(first_monad_" + encodeFeatureName(m_monad_set_feature) + "<=" + long2string(last) + ")";
+      sql.append("(first_monad_")
+          .append(encodeFeatureName(m_monad_set_feature))
+          .append("<=")
+          .append(long2string(last))
+          .append(")");
     } else if (restrict) {
       const int64_t lowest = std::max<int64_t>(
           static_cast<int64_t>(first) - m_largest_object_length + 1, m_all_m.first());
-      condition = "(first_monad<=" + long2string(last) +
-                  " AND first_monad>=" + long2string(static_cast<int32_t>(lowest)) + ")";
+      sql.append("(first_monad<=")
+          .append(long2string(last))
+          .append(" AND first_monad>=")
+          .append(long2string(static_cast<int32_t>(lowest)))
+          .append(")");
     }
-    if (!readRows(head + condition)) {
+    if (!readRows(sql)) {
       m_db->appendLocalError(
           "StrataDB::getObjectsHavingMonadsIn: StrataDB::getObjectsHavingMonadsInExec() "
           "failed.\n");
@@ -854,13 +863,16 @@ class OverlapRetrieval {
 // database (all_m) is read without a monad condition, which would only make the
 // database test every row; the rows are tested against the range here instead.
 // The name of the type is lower-cased.
+// known is the plan found before for the features, if any.
 bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, id_d object_type_id,
                             const SetOfMonads& substrate, const SetOfMonads& all_m,
                             const std::string& pre_query_string,
-                            const std::list<FeatureInfo>& features, Inst* result) {
+                            const std::list<FeatureInfo>& features, Inst* result,
+                            std::shared_ptr<const FeaturePlan> known) {
+  static const std::string kMonads = "monads";
   LayerOp op(db, "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec");
-  const std::shared_ptr<const FeaturePlan> plan =
-      planFeatures(op, features, object_type_name, object_type_id, kSingleMonadObjects);
+  const std::shared_ptr<const FeaturePlan> plan = planFeatures(
+      op, features, object_type_name, object_type_id, kSingleMonadObjects, std::move(known));
   if (!plan) {
     db->appendLocalError(
         "getObjectsHavingMonadsInFromSingleUniqueMonadOT: getting feature vectors failed.\n");
@@ -869,21 +881,25 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
   std::string head;  // made for the first range that needs a monad condition
   StrataConnection& conn = op.conn();
   ObjectBuilder builder(op, features, *plan, kSingleMonadObjects, 2, result);
+  std::string& sql = plan->select_text;
   for (SOMConstIterator it = substrate.const_iterator(); it.hasNext();) {
     const MonadSetElement& range = it.next();
     const bool everything =
         !all_m.isEmpty() && range.first() <= all_m.first() && range.last() >= all_m.last();
-    std::string sql;
     if (!everything && head.empty()) {
-      head = overlapSelectHead(*plan, pre_query_string, true, "monads");
+      overlapSelectHead(*plan, pre_query_string, true, kMonads, head);
     }
     if (everything) {
-      sql = overlapSelectHead(*plan, pre_query_string, false, "monads");
+      overlapSelectHead(*plan, pre_query_string, false, kMonads, sql);
     } else if (range.first() == range.last()) {
-      sql = head + "(first_monad=" + long2string(range.first()) + ")";
+      sql.assign(head).append("(first_monad=").append(long2string(range.first())).append(")");
     } else {
-      sql = head + "(first_monad>=" + long2string(range.first()) +
-            " AND first_monad<=" + long2string(range.last()) + ")";
+      sql.assign(head)
+          .append("(first_monad>=")
+          .append(long2string(range.first()))
+          .append(" AND first_monad<=")
+          .append(long2string(range.last()))
+          .append(")");
     }
     if (!op.selectEachRow(sql, [&] {
           int32_t row[2] = {0, 0};  // the id_d and the monad
@@ -922,17 +938,26 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d objec
       (!own && !op.requireIdentifier(monad_set_feature))) {
     return false;
   }
-  bool exists = false;
-  id_d found_id = 0;
-  eObjectRangeType found_range_type = kMultipleRangeObjects;
-  eMonadUniqueness uniqueness = kNonUniqueMonads;
-  if (!objectTypeExists(object_type_name, exists, found_id, found_range_type, uniqueness)) {
-    return false;
-  }
   str_tolower(object_type_name);
+  // A plan made before knows the type's uniqueness once a retrieval has looked it up.
+  std::shared_ptr<const FeaturePlan> known =
+      op.featurePlans().find(object_type_id, object_type_name, range_type, features);
+  bool exists = known && known->uniqueness_known;
+  eMonadUniqueness uniqueness = exists ? known->uniqueness : kNonUniqueMonads;
+  if (!exists) {
+    id_d found_id = 0;
+    eObjectRangeType found_range_type = kMultipleRangeObjects;
+    if (!objectTypeExists(object_type_name, exists, found_id, found_range_type, uniqueness)) {
+      return false;
+    }
+    if (exists && known) {
+      known->uniqueness = uniqueness;
+      known->uniqueness_known = true;
+    }
+  }
   if (own && range_type == kSingleMonadObjects && uniqueness == kUniqueFirstMonads) {
     return readSingleMonadObjects(this, object_type_name, object_type_id, substrate, all_m,
-                                  pre_query_string, features, result);
+                                  pre_query_string, features, result, std::move(known));
   }
   const std::string& name = object_type_name;
   int32_t largest = 1;
@@ -941,7 +966,7 @@ bool StrataDB::getObjectsHavingMonadsIn(std::string object_type_name, id_d objec
     return false;
   }
   const std::shared_ptr<const FeaturePlan> plan =
-      planFeatures(op, features, name, object_type_id, range_type);
+      planFeatures(op, features, name, object_type_id, range_type, std::move(known));
   if (!plan) {
     appendLocalError(place + ": getting feature vectors failed.\n");
     return false;

@@ -107,6 +107,13 @@ struct FeaturePlan {
   std::vector<StringSetCache*> caches;
   std::string from;
   std::string own_head;
+  // What the retrievals made with the plan keep for the next ones (a plan serves
+  // one retrieval at a time): whether the type's objects have unique first
+  // monads, once a retrieval has looked it up, and the text of the last SELECT,
+  // whose memory the next one is written into.
+  mutable bool uniqueness_known = false;
+  mutable eMonadUniqueness uniqueness = kNonUniqueMonads;
+  mutable std::string select_text;
 };
 
 // The feature plans of the retrievals made, by object type, range type and

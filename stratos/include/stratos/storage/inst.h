@@ -200,6 +200,8 @@ class SkipList {
 
  private:
   SkipListNode* newNode(InstObject* obj, int32_t level, int32_t room_bytes = 0);
+  // Destroys every object in place, leaving the links as they are.
+  void destroyObjects();
   // The last node at level 0 whose object lies before (first, id).
   SkipListNode* findLastBefore(monad_m first, id_d id, SkipListNode** update) const;
   int32_t drawLevel();
