@@ -9,8 +9,11 @@
 // share. No other statement runs on the connection meanwhile.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 
 #include "stratadb_internal.h"
@@ -87,6 +90,20 @@ std::shared_ptr<const FeaturePlan> planFeatures(LayerOp& op,
     plans.add(object_type_id, object_type_name, range_type, features, plan);
   }
   return plan;
+}
+
+// Writes the pieces one after another over text, whose memory is reused.
+void assignPieces(std::string& text, std::initializer_list<std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) {
+    size += piece.size();
+  }
+  text.resize(size);
+  char* at = &text[0];
+  for (std::string_view piece : pieces) {
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  }
 }
 
 constexpr int kPartOf = 0;
@@ -723,34 +740,23 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
 namespace {
 
 // The head of a SELECT of the objects of a type that overlap a substrate, up to
-// its monad condition, in head: the id_d, the monads, the planned columns, and the
-// pre-query condition; more says that a monad condition follows. The plan is the
-// one made for the range type of the objects.
+// its monad condition, in head: the id_d, the monads (the objects' own, or those of
+// the monad-set feature), the planned columns, and the pre-query condition; more
+// says that a monad condition follows. The plan is the one made for the range type
+// of the objects.
 void overlapSelectHead(const FeaturePlan& plan, const std::string& pre_query_string, bool more,
-                       const std::string& monad_set_feature, std::string& head) {
-  // Room for a monad condition too.
-  constexpr size_t kRoom = 96;
-  head.clear();
-  if (isOwnMonads(monad_set_feature)) {
-    head.reserve(plan.own_head.size() + pre_query_string.size() + kRoom);
-    head.append(plan.own_head);
+                       bool own, const std::string& monad_set_feature, std::string& head) {
+  const bool condition = !pre_query_string.empty();
+  const std::string_view where = more || condition ? "WHERE " : "";
+  const std::string_view open = condition ? "(" : "";
+  const std::string_view close = condition ? ")" : "";
+  const std::string_view and_more = condition && more ? " AND " : "";
+  if (own) {
+    assignPieces(head, {plan.own_head, where, open, pre_query_string, close, and_more});
   } else {
-    head.reserve(kRoom + plan.columns.size() + plan.from.size() + pre_query_string.size());
-    head.append("SELECT OS.object_id_d, OS.")
-        .append(encodeFeatureName(monad_set_feature))
-        .append(plan.columns)
-        .append("\nFROM ")
-        .append(plan.from)
-        .append("\n");
-  }
-  if (more || !pre_query_string.empty()) {
-    head += "WHERE ";
-    if (!pre_query_string.empty()) {
-      head.append("(").append(pre_query_string).append(")");
-      if (more) {
-        head += " AND ";
-      }
-    }
+    assignPieces(head, {"SELECT OS.object_id_d, OS.", encodeFeatureName(monad_set_feature),
+                        plan.columns, "\nFROM ", plan.from, "\n", where, open, pre_query_string,
+                        close, and_more});
   }
 }
 
@@ -781,7 +787,7 @@ class OverlapRetrieval {
   bool readStretch(monad_m first, monad_m last) {
     const bool restrict = !m_own || first != m_all_m.first() || last != m_all_m.last();
     std::string& sql = m_plan.select_text;
-    overlapSelectHead(m_plan, m_pre_query_string, restrict, m_monad_set_feature, sql);
+    overlapSelectHead(m_plan, m_pre_query_string, restrict, m_own, m_monad_set_feature, sql);
     if (!m_own) {
       sql.append("(first_monad_")
           .append(encodeFeatureName(m_monad_set_feature))
@@ -869,7 +875,6 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
                             const std::string& pre_query_string,
                             const std::list<FeatureInfo>& features, Inst* result,
                             std::shared_ptr<const FeaturePlan> known) {
-  static const std::string kMonads = "monads";
   LayerOp op(db, "StrataDB::getObjectsHavingMonadsInFromSingleUniqueMonadExec");
   const std::shared_ptr<const FeaturePlan> plan = planFeatures(
       op, features, object_type_name, object_type_id, kSingleMonadObjects, std::move(known));
@@ -887,10 +892,10 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
     const bool everything =
         !all_m.isEmpty() && range.first() <= all_m.first() && range.last() >= all_m.last();
     if (!everything && head.empty()) {
-      overlapSelectHead(*plan, pre_query_string, true, kMonads, head);
+      overlapSelectHead(*plan, pre_query_string, true, true, std::string(), head);
     }
     if (everything) {
-      overlapSelectHead(*plan, pre_query_string, false, kMonads, sql);
+      overlapSelectHead(*plan, pre_query_string, false, true, std::string(), sql);
     } else if (range.first() == range.last()) {
       sql.assign(head).append("(first_monad=").append(long2string(range.first())).append(")");
     } else {
