@@ -51,10 +51,10 @@ class ReadTransaction {
  public:
   // Begins a transaction unless one runs already or the backend has none. db is not
   // owned and must outlive the guard.
-  explicit ReadTransaction(StrataDB* db) : m_db(db), m_began(db->beginTransaction()) {}
+  explicit ReadTransaction(StrataDB* db) : m_db(db), m_began(db->beginReadTransaction()) {}
   // Ends the transaction it began; one that cannot be committed is aborted.
   ~ReadTransaction() {
-    if (m_began && !m_db->commitTransaction()) {
+    if (m_began && !m_db->endReadTransaction()) {
       m_db->abortTransaction();
     }
   }

@@ -34,6 +34,16 @@ bool StrataConnection::getDataVersion(int64_t&) { return false; }
 
 bool StrataConnection::inTransaction() const { return false; }
 
+bool StrataConnection::beginReading(int64_t& version, bool& version_known) {
+  if (!beginTransaction()) {
+    return false;
+  }
+  version_known = getDataVersion(version);
+  return true;
+}
+
+bool StrataConnection::endReading() { return commitTransaction(); }
+
 bool StrataConnection::canSelectAside() const { return false; }
 
 bool StrataConnection::selectPairsAside(const std::string&, const int32_t*,

@@ -118,6 +118,8 @@ SQLite3StrataConnection::SQLite3StrataConnection(const std::string& name, const 
     : m_pDB(nullptr),
       m_pStmt(nullptr),
       m_pVersion(nullptr),
+      m_pReading(nullptr),
+      m_reading(false),
       m_bTransactionInProgress(false),
       m_bHasRow(false),
       m_prepared_ticket(0),
@@ -139,6 +141,9 @@ void SQLite3StrataConnection::closeDatabase() {
     sqlite3_finalize(m_pVersion);
     m_pVersion = nullptr;
   }
+  sqlite3_finalize(m_pReading);
+  m_pReading = nullptr;
+  m_reading = false;
   for (const auto& aside : m_aside) {
     sqlite3_finalize(aside.second);
   }
@@ -720,7 +725,52 @@ bool SQLite3StrataConnection::abortTransaction() {
 }
 
 bool SQLite3StrataConnection::inTransaction() const {
-  return m_pDB != nullptr && m_bTransactionInProgress && sqlite3_get_autocommit(m_pDB) == 0;
+  return m_pDB != nullptr &&
+         (m_reading || (m_bTransactionInProgress && sqlite3_get_autocommit(m_pDB) == 0));
+}
+
+bool SQLite3StrataConnection::beginReading(int64_t& version, bool& version_known) {
+  if (m_reading) return false;
+  // Within a transaction begun here or by a text, BEGIN gives the answer and the
+  // error text it always gave.
+  if (m_pDB == nullptr || m_bTransactionInProgress || sqlite3_get_autocommit(m_pDB) == 0) {
+    return StrataConnection::beginReading(version, version_known);
+  }
+  finalize();
+  int rc = SQLITE_OK;
+  if (m_pReading == nullptr) {
+    BusyWait wait;
+    do {
+      rc = sqlite3_prepare_v2(m_pDB, "PRAGMA data_version", -1, &m_pReading, nullptr);
+    } while (rc == SQLITE_BUSY && wait.pause());
+  }
+  if (rc == SQLITE_OK) {
+    BusyWait wait;
+    do {
+      rc = sqlite3_step(m_pReading);
+    } while (rc == SQLITE_BUSY && wait.pause());
+  }
+  if (rc == SQLITE_ROW) {
+    version = sqlite3_column_int64(m_pReading, 0);
+    version_known = true;
+    m_reading = true;
+    return true;
+  }
+  // A file that cannot be read now is met as a transaction whose version could
+  // not be asked: begun, the version unknown.
+  if (m_pReading != nullptr) sqlite3_reset(m_pReading);
+  if (!beginTransaction()) return false;
+  version_known = false;
+  return true;
+}
+
+bool SQLite3StrataConnection::endReading() {
+  if (!m_reading) return StrataConnection::endReading();
+  finalize();
+  m_reading = false;
+  // Outside a transaction the reset ends the read, as COMMIT would.
+  sqlite3_reset(m_pReading);
+  return true;
 }
 
 bool SQLite3StrataConnection::vacuum(bool analyze) {

@@ -235,7 +235,12 @@ void StrataDB::clearCaches() {
 
 void StrataDB::refreshCaches() {
   int64_t version = 0;
-  if (!m_pConn || !m_pConn->getDataVersion(version)) {
+  const bool known = m_pConn && m_pConn->getDataVersion(version);
+  takeDataVersion(known, version);
+}
+
+void StrataDB::takeDataVersion(bool known, int64_t version) {
+  if (!known) {
     // A connection that could tell before and cannot now leaves nothing proven.
     if (m_data_version_known) {
       clearCaches();
@@ -268,6 +273,28 @@ bool StrataDB::beginTransaction() {
   refreshCaches();
   m_caches_held = m_data_version_known;
   return true;
+}
+
+bool StrataDB::beginReadTransaction() {
+  if (!m_pConn) {
+    return beginTransaction();
+  }
+  int64_t version = 0;
+  bool known = false;
+  if (!m_pConn->beginReading(version, known)) {
+    return false;
+  }
+  takeDataVersion(known, version);
+  m_caches_held = m_data_version_known;
+  return true;
+}
+
+bool StrataDB::endReadTransaction() {
+  if (!m_pConn) {
+    return commitTransaction();
+  }
+  m_caches_held = false;
+  return m_pConn->endReading();
 }
 
 bool StrataDB::commitTransaction() {

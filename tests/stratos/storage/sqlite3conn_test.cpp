@@ -378,6 +378,40 @@ TEST_F(Connection, DataVersionChangesWithAnotherConnectionsCommitsOnly) {
   EXPECT_FALSE(conn.getDataVersion(version));
 }
 
+// Reading holds one state of the file without BEGIN: a transaction begun meanwhile
+// runs within it, a second reading begins nothing, and its end lets another
+// connection write at once.
+TEST_F(Connection, ReadingHoldsTheFileUntilItEnds) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
+  SQLite3StrataConnection other("", "");
+  ASSERT_TRUE(other.useDatabase(path, "", false));
+  int64_t version = 0;
+  int64_t asked = 0;
+  bool known = false;
+  ASSERT_TRUE(conn.beginReading(version, known));
+  EXPECT_TRUE(known);
+  EXPECT_TRUE(conn.inTransaction());
+  ASSERT_TRUE(conn.getDataVersion(asked));
+  EXPECT_EQ(asked, version);
+  EXPECT_FALSE(conn.beginReading(asked, known));
+  EXPECT_EQ(selectText(conn, "SELECT count(*) FROM t"), "1");
+  ASSERT_TRUE(conn.beginTransaction());
+  ASSERT_TRUE(conn.execCommand("INSERT INTO t VALUES (2)"));
+  ASSERT_TRUE(conn.commitTransaction());
+  ASSERT_TRUE(conn.endReading());
+  EXPECT_FALSE(conn.inTransaction());
+  ASSERT_TRUE(other.execCommand("INSERT INTO t VALUES (3)")) << other.getErrorMessage();
+  ASSERT_TRUE(conn.beginReading(asked, known));
+  EXPECT_NE(asked, version);
+  EXPECT_EQ(selectText(conn, "SELECT group_concat(a) FROM t"), "1,2,3");
+  ASSERT_TRUE(conn.endReading());
+  // Within a transaction, reading begins nothing.
+  ASSERT_TRUE(conn.beginTransaction());
+  EXPECT_FALSE(conn.beginReading(asked, known));
+  ASSERT_TRUE(conn.commitTransaction());
+  EXPECT_EQ(conn.getErrorMessage(), "");
+}
+
 TEST_F(Connection, LookupsAsideLeaveTheCurrentSelectAndTheFileAlone) {
   ASSERT_TRUE(conn.execCommand(
       "CREATE TABLE t (a); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2); "

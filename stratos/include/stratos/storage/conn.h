@@ -71,6 +71,15 @@ class StrataConnection {
   // adds no error text. False when the connection cannot tell now; the base class
   // always answers false.
   virtual bool getDataVersion(int64_t& version);
+  // A transaction that only reads: the reads until endReading see one state of
+  // the file, whose data version (as getDataVersion tells it) goes into version;
+  // version_known tells whether the connection could tell. False, beginning
+  // nothing, where beginTransaction would be refused. The base class begins a
+  // transaction and asks getDataVersion; its endReading commits.
+  virtual bool beginReading(int64_t& version, bool& version_known);
+  // Ends what beginReading began; false when it could not be committed, which
+  // leaves it for abortTransaction.
+  virtual bool endReading();
 
   // Lookups beside the current statement, which they neither end nor disturb: the
   // storage layer makes them while the rows of a SELECT are read, and that

@@ -79,6 +79,15 @@ class SQLite3StrataConnection : public StrataConnection {
   // PRAGMA data_version, asked through a statement of its own.
   bool getDataVersion(int64_t& version) override;
 
+  // Outside a transaction, reading holds a read transaction open without BEGIN
+  // and COMMIT: a PRAGMA data_version stepped to its row and reset only by
+  // endReading keeps the file's state for every statement run meanwhile, and its
+  // row is the version. inTransaction answers true while it is held; a
+  // transaction begun meanwhile runs within it. A second beginReading while one
+  // is held begins nothing.
+  bool beginReading(int64_t& version, bool& version_known) override;
+  bool endReading() override;
+
  private:
   // A literal of a SELECT that is bound as a parameter: a number, or the text
   // between quotes at [begin, end) of the SELECT, its quotes doubled when doubled.
@@ -144,6 +153,9 @@ class SQLite3StrataConnection : public StrataConnection {
   sqlite3* m_pDB;            // owned; null when no database is open
   sqlite3_stmt* m_pStmt;     // owned; the current statement or null
   sqlite3_stmt* m_pVersion;  // owned; PRAGMA data_version once asked, or null
+  // Owned: the PRAGMA data_version that beginReading holds on its row, or null.
+  sqlite3_stmt* m_pReading;
+  bool m_reading;  // m_pReading stands on its row
   // Owned: the statements of selectPairsAside by their text, reset after each use.
   std::map<std::string, sqlite3_stmt*> m_aside;
   bool m_bTransactionInProgress;

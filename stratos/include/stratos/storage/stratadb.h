@@ -362,6 +362,11 @@ class StrataDB {
   virtual bool beginTransaction();
   virtual bool commitTransaction();
   virtual bool abortTransaction();
+  // A transaction for a statement that only reads (StrataConnection::beginReading),
+  // ended by endReadTransaction; one that cannot be ended is left for
+  // abortTransaction. Without a connection, beginTransaction and commitTransaction.
+  bool beginReadTransaction();
+  bool endReadTransaction();
   virtual std::string errorMessage();
   virtual bool connectionOk();
 
@@ -399,6 +404,8 @@ class StrataDB {
   // outermost operation outside such a transaction: until it ends, no other
   // connection can commit.
   void refreshCaches();
+  // refreshCaches with the version the connection told, or could not tell (known).
+  void takeDataVersion(bool known, int64_t version);
 
   // Makes sure that no object id_d up to last_used is drawn again: the next one
   // drawn lies above it, and when last_used is the largest id_d, none is drawn any
