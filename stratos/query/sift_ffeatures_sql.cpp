@@ -147,12 +147,13 @@ StrataComparison* FeatureComparison::makeStrataComparison(StrataDB* db, bool pos
       // Null where SQL cannot order the column as the strings are ordered (FROM SET).
       // A written string is read where the value keeps it: FFeatures drops its
       // database-side form before the comparisons.
-      StrataValue* value = m_pValue->getKind() == kValString
-                               ? new StrataValue(StrataValue::SharedText{},
-                                                 &m_pValue->getString())
-                               : m_pValue->makeStrataValue();
-      made = db->newStrataComparison(*m_pFeatureName, m_parameter, type, m_object_type_name,
-                                     m_object_type_id, m_op, value);
+      made = m_pValue->getKind() == kValString
+                 ? db->newStrataTextComparison(*m_pFeatureName, m_parameter, type,
+                                               m_object_type_name, m_object_type_id, m_op,
+                                               &m_pValue->getString())
+                 : db->newStrataComparison(*m_pFeatureName, m_parameter, type,
+                                           m_object_type_name, m_object_type_id, m_op,
+                                           m_pValue->makeStrataValue());
     } else if (m_pEnumConstList && m_op == kIn && !m_enum_constants.empty()) {
       made = db->newStrataComparison(*m_pFeatureName, m_parameter, type, m_object_type_name,
                                      m_object_type_id, m_enum_constants);

@@ -299,6 +299,17 @@ StrataComparison::StrataComparison(const std::string& feature_name,
       m_object_type_id(object_type_id), m_comparison_op(op), m_value(value),
       m_integer_list(nullptr) {}
 
+StrataComparison::StrataComparison(const std::string& feature_name,
+                                   const std::string& parameter_name,
+                                   FEATURE_TYPE feature_type,
+                                   const std::string& object_type_name, id_d object_type_id,
+                                   eComparisonOp op, StrataValue::SharedText,
+                                   const std::string* text)
+    : m_feature_name(feature_name), m_parameter_name(parameter_name),
+      m_feature_type(feature_type), m_object_type_name(lowerCopy(object_type_name)),
+      m_object_type_id(object_type_id), m_comparison_op(op),
+      m_shared_text(std::in_place, StrataValue::SharedText{}, text), m_integer_list(nullptr) {}
+
 StrataComparison::~StrataComparison() {}
 
 bool StrataComparison::hasSQLForm(FEATURE_TYPE feature_type, eComparisonOp op) {
@@ -372,14 +383,14 @@ std::string StrataComparison::makeConstraints(StrataDB* db) {
 
 void StrataComparison::appendValueText(StrataDB* db, const std::string& column,
                                        std::string& out) const {
-  if (m_value) {
+  if (const StrataValue* value = getValue()) {
     FEATURE_TYPE type_kind = featureKind(m_feature_type);
     // A string value is read where it is kept; any other is written out.
     std::string written;
-    if (m_value->getKind() != kEVString) {
-      written = m_value->toString();
+    if (value->getKind() != kEVString) {
+      written = value->toString();
     }
-    const std::string& t = m_value->getKind() == kEVString ? m_value->getString() : written;
+    const std::string& t = value->getKind() == kEVString ? value->getString() : written;
     if (isStringKind(type_kind)) {
       if ((m_feature_type & kFeatureFromSet) != 0) {
         if (!column.empty()) {
@@ -407,13 +418,13 @@ void StrataComparison::appendValueText(StrataDB* db, const std::string& column,
       out += db->escapeStringForSQL("% " + t + " %");
       return;
     }
-    if (isScalar(m_value->getKind())) {
-      appendDecimal(m_value->getInt(), out);
+    if (isScalar(value->getKind())) {
+      appendDecimal(value->getInt(), out);
       return;
     }
-    if (m_value->getKind() == kEVSetOfMonads) {
+    if (value->getKind() == kEVSetOfMonads) {
       // The column holds the compact form, which is the same for equal sets.
-      out += db->escapeStringForSQL(m_value->getSOM().toCompactString());
+      out += db->escapeStringForSQL(value->getSOM().toCompactString());
       return;
     }
     out += db->escapeStringForSQL(t);

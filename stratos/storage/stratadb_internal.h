@@ -34,6 +34,9 @@ inline bool sameNameNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
     return false;
   }
+  if (a == b) {  // names are mostly asked as they were written
+    return true;
+  }
   for (size_t i = 0; i < a.size(); ++i) {
     char x = a[i];
     char y = b[i];

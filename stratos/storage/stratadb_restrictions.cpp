@@ -37,6 +37,19 @@ StrataComparison* StrataDB::newStrataComparison(const std::string& feature_name,
                               object_type_id, op, value);
 }
 
+StrataComparison* StrataDB::newStrataTextComparison(const std::string& feature_name,
+                                                    const std::string& parameter_name,
+                                                    FEATURE_TYPE feature_type,
+                                                    const std::string& object_type_name,
+                                                    id_d object_type_id, eComparisonOp op,
+                                                    const std::string* text) {
+  if (!StrataComparison::hasSQLForm(feature_type, op)) {
+    return nullptr;
+  }
+  return new StrataComparison(feature_name, parameter_name, feature_type, object_type_name,
+                              object_type_id, op, StrataValue::SharedText{}, text);
+}
+
 StrataFFactor* StrataDB::newStrataFFactor(StrataComparison* comparison) {
   return new StrataFFactor(comparison);
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ class StrataComparison : public StrataFNodeMemory {
   StrataComparison(const std::string& feature_name, const std::string& parameter_name,
                    FEATURE_TYPE feature_type, const std::string& object_type_name,
                    id_d object_type_id, eComparisonOp op, StrataValue* value);
+  // feature op a string value that reads text where it is kept. REQUIRES: text
+  // outlives the comparison.
+  StrataComparison(const std::string& feature_name, const std::string& parameter_name,
+                   FEATURE_TYPE feature_type, const std::string& object_type_name,
+                   id_d object_type_id, eComparisonOp op, StrataValue::SharedText,
+                   const std::string* text);
   virtual ~StrataComparison();
   StrataComparison(const StrataComparison&) = delete;
   StrataComparison& operator=(const StrataComparison&) = delete;
@@ -71,7 +78,9 @@ class StrataComparison : public StrataFNodeMemory {
   const std::string& getObjectTypeName() const { return m_object_type_name; }
   id_d getObjectTypeID() const { return m_object_type_id; }
   eComparisonOp getComparisonOp() const { return m_comparison_op; }
-  const StrataValue* getValue() const { return m_value.get(); }
+  const StrataValue* getValue() const {
+    return m_value ? m_value.get() : m_shared_text ? &*m_shared_text : nullptr;
+  }
   const std::list<EnumConstInfo>& getEnumConstants() const { return m_enum_constants; }
   const IntegerList* getIntegerList() const { return m_integer_list; }
 
@@ -87,6 +96,7 @@ class StrataComparison : public StrataFNodeMemory {
   id_d m_object_type_id;
   eComparisonOp m_comparison_op;
   std::unique_ptr<StrataValue> m_value;     // null when absent
+  std::optional<StrataValue> m_shared_text;  // a string value read where it is kept
   std::list<EnumConstInfo> m_enum_constants;  // empty when absent
   IntegerList* m_integer_list;              // not owned; null when absent
 };

@@ -341,6 +341,14 @@ class StrataDB {
                                                 const std::string& object_type_name,
                                                 id_d object_type_id, eComparisonOp op,
                                                 StrataValue* value);
+  // feature op the string text, read where it is kept. REQUIRES: text outlives the
+  // comparison.
+  virtual StrataComparison* newStrataTextComparison(const std::string& feature_name,
+                                                    const std::string& parameter_name,
+                                                    FEATURE_TYPE feature_type,
+                                                    const std::string& object_type_name,
+                                                    id_d object_type_id, eComparisonOp op,
+                                                    const std::string* text);
   virtual StrataFFactor* newStrataFFactor(StrataComparison* comparison);
   virtual StrataFFactor* newStrataFFactor(StrataFFeatures* features);
   virtual StrataFFactor* newStrataFFactor(StrataFFactor* negated);
