@@ -1373,7 +1373,7 @@ bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* objec
   const eMonadSetRelationOperation operation =
       operation_override != nullptr ? *operation_override : clause.getOperation();
   StrataDB* db = env->m_pDB;
-  result.reset(all ? new Inst(map.getFeatureNames()) : new Inst(features));
+  result.reset(new Inst(features));
   switch (operation) {
     case kPartOf:
     case kStartsIn:
