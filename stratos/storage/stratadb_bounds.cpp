@@ -229,13 +229,19 @@ bool StrataDB::getAll_m_1(SetOfMonads& all_m_1) {
   LayerOp op(this, kPlace);
   monad_m min_m = 0;
   monad_m max_m = 0;
-  if (!getMin_m(min_m)) {
-    op.appendStepFailed("Getting min_m");
-    return false;
-  }
-  if (!getMax_m(max_m)) {
-    op.appendStepFailed("Getting max_m");
-    return false;
+  if (m_min_m_known && m_max_m_known) {
+    // Both bounds held since the data last changed: what getMin_m and getMax_m answer.
+    min_m = m_min_m;
+    max_m = m_max_m;
+  } else {
+    if (!getMin_m(min_m)) {
+      op.appendStepFailed("Getting min_m");
+      return false;
+    }
+    if (!getMax_m(max_m)) {
+      op.appendStepFailed("Getting max_m");
+      return false;
+    }
   }
   if (min_m == MAX_MONAD && max_m == 0) {
     all_m_1.clear();

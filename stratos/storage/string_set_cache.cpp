@@ -88,16 +88,40 @@ void StringSetCaches::addPair(int32_t object_type_id, const std::string& feature
   getCache(object_type_id, feature)->addPair(id, text);
 }
 
+StringSetCache* StringSetCaches::findCache(int32_t object_type_id,
+                                           const std::string& feature) const {
+  if (m_pLast != nullptr && m_pLast->getObjectTypeID() == object_type_id &&
+      m_pLast->getFeatureName() == feature) {
+    return m_pLast;
+  }
+  // The map's order: by object type id, then by feature name.
+  auto found = m_caches.lower_bound(Key(object_type_id, std::string()));
+  for (; found != m_caches.end() && found->first.first == object_type_id; ++found) {
+    const int order = found->first.second.compare(feature);
+    if (order == 0) {
+      m_pLast = found->second.get();
+      return m_pLast;
+    }
+    if (order > 0) {
+      break;
+    }
+  }
+  return nullptr;
+}
+
 bool StringSetCaches::getID_D(int32_t object_type_id, const std::string& feature,
                               const std::string& text, id_d& id) {
-  auto found = m_caches.find(Key(object_type_id, feature));
-  return found != m_caches.end() && found->second->getID_D(text, id);
+  StringSetCache* cache = findCache(object_type_id, feature);
+  return cache != nullptr && cache->getID_D(text, id);
 }
 
 bool StringSetCaches::getString(int32_t object_type_id, const std::string& feature, id_d id,
                                 std::string& text) const {
-  auto found = m_caches.find(Key(object_type_id, feature));
-  return found != m_caches.end() && found->second->getString(id, text);
+  const StringSetCache* cache = findCache(object_type_id, feature);
+  return cache != nullptr && cache->getString(id, text);
 }
 
-void StringSetCaches::clear() { m_caches.clear(); }
+void StringSetCaches::clear() {
+  m_pLast = nullptr;
+  m_caches.clear();
+}

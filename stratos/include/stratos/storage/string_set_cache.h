@@ -91,7 +91,13 @@ class StringSetCaches {
  private:
   typedef std::pair<int32_t, std::string> Key;
 
+  // The cache under the key, or null; builds no key.
+  StringSetCache* findCache(int32_t object_type_id, const std::string& feature) const;
+
   std::map<Key, std::unique_ptr<StringSetCache>> m_caches;
+  // The cache last found, asked again for the same key statement after statement.
+  // Caches are removed only all at once, by clear(), which forgets it.
+  mutable StringSetCache* m_pLast = nullptr;
 };
 
 #endif  // STRING_SET_CACHE_H_
