@@ -3,6 +3,8 @@
 // features that the compile stages and the retrieval share.
 #include "stratos/query/sift_query.h"
 
+#include <string_view>
+
 #include "sift_object.h"
 #include "sift_regex.h"
 #include "stratos/common/stratos_exception.h"
@@ -251,7 +253,8 @@ bool Topograph::usesOnlyMonads() const {
   class Names : public BlockVisitor {
    public:
     void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
-      if (object_block.getMonadSetRelationClause()->getMonadSetName() != "monads") {
+      if (std::string_view(object_block.getMonadSetRelationClause()->getMonadSetName()) !=
+          std::string_view("monads")) {
         m_only_monads = false;
       }
     }

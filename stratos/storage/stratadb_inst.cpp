@@ -171,12 +171,10 @@ class ValueReader {
               const std::list<FeatureInfo>& features, const std::vector<FEATURE_TYPE>& types,
               const std::vector<std::string>& column_names,
               const std::vector<StringSetCache*>& caches, InstData* shared_texts)
-      : m_db(db), m_conn(conn), m_shared_texts(shared_texts) {
+      : m_db(db), m_conn(conn), m_shared_texts(shared_texts), m_columns(types.size()) {
     std::list<FeatureInfo>::const_iterator feature = features.begin();
-    m_columns.reserve(types.size());
     for (size_t k = 0; k < types.size(); ++k, ++feature) {
-      m_columns.emplace_back();
-      Column& column = m_columns.back();
+      Column& column = m_columns[k];
       column.feature = &*feature;
       column.computed = feature->getIsComputed() && !feature->getIsSelf();
       const FEATURE_TYPE kind = featureKind(types[k]);
@@ -221,6 +219,8 @@ class ValueReader {
       m_numbers.resize(m_columns.size());
     }
   }
+  ValueReader(const ValueReader&) = delete;
+  ValueReader& operator=(const ValueReader&) = delete;
 
   // Whether the values read own nothing (StrataValue::ownsNothing).
   bool ownsNothing() const { return m_owns_nothing; }
@@ -368,7 +368,10 @@ class ValueReader {
     // nor a hash, then small ids in a table and the others hashed (tableSlot); and
     // how many there are.
     static constexpr size_t kFew = 8;
-    std::pair<id_d, const std::string*> few[kFew];
+    struct Kept {
+      id_d id;
+      const std::string* text;
+    } few[kFew];  // only the first kept are set
     std::vector<const std::string*> by_small_id;
     std::unordered_map<id_d, const std::string*> by_id;
     size_t kept = 0;
@@ -382,8 +385,8 @@ class ValueReader {
       return c.by_small_id[static_cast<size_t>(id)];
     }
     for (size_t i = 0; i < c.kept && i < Column::kFew; ++i) {
-      if (c.few[i].first == id) {
-        return c.few[i].second;
+      if (c.few[i].id == id) {
+        return c.few[i].text;
       }
     }
     return fromSetFirstTime(c, id);
@@ -400,7 +403,7 @@ class ValueReader {
         return nullptr;
       }
       c.few[c.kept] = {id, m_shared_texts->keepText(*found)};
-      return c.few[c.kept++].second;
+      return c.few[c.kept++].text;
     }
     auto hashed = c.by_id.find(id);
     if (hashed != c.by_id.end() && hashed->second != nullptr) {
@@ -440,10 +443,47 @@ class ValueReader {
     return &c.by_small_id[index];
   }
 
+  // The columns, the first few in place, so that a reader of few columns allocates
+  // nothing. Each is default-initialized: its short list is set as it fills.
+  class Columns {
+   public:
+    explicit Columns(size_t count)
+        : m_count(count),
+          m_at(count <= kInPlace ? reinterpret_cast<Column*>(m_in_place)
+                                 : static_cast<Column*>(::operator new(count * sizeof(Column)))) {
+      for (size_t k = 0; k < count; ++k) {
+        new (m_at + k) Column;
+      }
+    }
+    ~Columns() {
+      for (size_t k = 0; k < m_count; ++k) {
+        m_at[k].~Column();
+      }
+      if (m_at != reinterpret_cast<Column*>(m_in_place)) {
+        ::operator delete(m_at);
+      }
+    }
+    Columns(const Columns&) = delete;
+    Columns& operator=(const Columns&) = delete;
+
+    size_t size() const { return m_count; }
+    Column& operator[](size_t k) { return m_at[k]; }
+    Column* begin() { return m_at; }
+    Column* end() { return m_at + m_count; }
+    const Column* begin() const { return m_at; }
+    const Column* end() const { return m_at + m_count; }
+
+   private:
+    static constexpr size_t kInPlace = 4;
+    alignas(Column) unsigned char m_in_place[kInPlace * sizeof(Column)];
+    size_t m_count;
+    Column* m_at;
+  };
+
   StrataDB& m_db;
   StrataConnection& m_conn;
   InstData* m_shared_texts;  // null when values own their strings
-  std::vector<Column> m_columns;
+  Columns m_columns;
   bool m_all_numbers;              // every column holds an integer
   bool m_owns_nothing;             // no value read owns anything
   // The integers of the row, when all are and there are more than kNumbersAtHand;
