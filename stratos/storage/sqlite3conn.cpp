@@ -309,8 +309,9 @@ bool SQLite3StrataConnection::liftLiterals(const std::string& sql, std::string& 
   shape.clear();
   literals.clear();
   const size_t n = sql.size();
-  size_t i = sql.find_first_not_of(" \t\n\r");
-  if (i == std::string::npos || n - i < 7 || isWordByte(static_cast<unsigned char>(sql[i + 6])) ||
+  size_t i = 0;
+  while (i < n && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\n' || sql[i] == '\r')) ++i;
+  if (i == n || n - i < 7 || isWordByte(static_cast<unsigned char>(sql[i + 6])) ||
       std::memchr(sql.data(), '\0', n) != nullptr) {  // SQLite's text would end there
     return false;
   }

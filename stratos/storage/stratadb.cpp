@@ -77,15 +77,11 @@ LayerOp::LayerOp(StrataDB* db, std::string place, CacheCheck check)
   m_place = std::move(place);
 }
 
-LayerOp::LayerOp(StrataDB* db, const char* place, CacheCheck check)
-    : m_db(db), m_place_text(place) {
-  if (m_db->m_operation_depth++ == 0 && check == kCheckCaches &&
-      !(m_db->m_caches_held && m_db->m_pConn && m_db->m_pConn->inTransaction())) {
+void LayerOp::checkCaches() {
+  if (!(m_db->m_caches_held && m_db->m_pConn && m_db->m_pConn->inTransaction())) {
     m_db->refreshCaches();
   }
 }
-
-LayerOp::~LayerOp() { --m_db->m_operation_depth; }
 
 void LayerOp::finalize() {
   if (m_db->m_pConn) {

@@ -162,8 +162,13 @@ class LayerOp {
   LayerOp(StrataDB* db, std::string place, CacheCheck check = kCheckCaches);
   // The same with a place that outlives the operation (a literal), not copied:
   // most operations end without a failure text to write it into.
-  LayerOp(StrataDB* db, const char* place, CacheCheck check = kCheckCaches);
-  ~LayerOp();
+  LayerOp(StrataDB* db, const char* place, CacheCheck check = kCheckCaches)
+      : m_db(db), m_place_text(place) {
+    if (m_db->m_operation_depth++ == 0 && check == kCheckCaches) {
+      checkCaches();
+    }
+  }
+  ~LayerOp() { --m_db->m_operation_depth; }
   LayerOp(const LayerOp&) = delete;
   LayerOp& operator=(const LayerOp&) = delete;
 
@@ -259,6 +264,10 @@ class LayerOp {
  private:
   // Finalizes the connection's current statement, if there is a connection.
   void finalize();
+
+  // For the outermost operation: refreshes the layer's caches unless they are held
+  // for the transaction under way.
+  void checkCaches();
 
   StrataDB* m_db;
   // The place: m_place_text when it is not null, m_place otherwise.
