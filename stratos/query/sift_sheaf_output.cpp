@@ -3,6 +3,7 @@
 // a matched object that is not retrieved prints nothing, not even its inner sheaf.
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -264,7 +265,22 @@ struct ObjectPlan {
   // The GET features; the first `labelled` have a label and pieces.
   std::vector<const FeatureRequest*> requests;
   size_t labelled = 0;
+  // Set when every object of the plan can be written straight into the writer's
+  // buffer (SheafPrinter::printQuick): its monads one range, no inner sheaf, and a
+  // few values each written as a number or a text.
+  bool quick = false;
+  size_t piece_bytes = 0;       // the length of all pieces together
+  std::vector<int32_t> kinds;  // of the requests, by featureKind
+  // The pieces' texts again, each followed by kPadding bytes, so that they are
+  // copied 16 bytes at a time; where each starts.
+  std::string padded;
+  std::vector<size_t> padded_at;
 };
+
+constexpr size_t kPadding = 16;
+
+// The most values an object written straight into the buffer has.
+constexpr size_t kQuickValues = 8;
 
 // Prints sheaves, flat sheaves and matched objects as XML or JSON, making a plan for
 // each kind of matched object it meets.
@@ -279,12 +295,23 @@ class SheafPrinter {
   void printObject(const MatchedObject& mo, bool print_inner_sheaf);
 
  private:
+  // Writes mo by plan straight into the writer's buffer and returns true, or writes
+  // nothing and returns false when a value needs escaping (or is too long).
+  bool printQuick(const MatchedObject& mo, const ObjectPlan& plan);
+  static void decideQuick(ObjectPlan& plan, bool json);
   const ObjectPlan& planFor(const MatchedObject& mo, int32_t shape);
   void makePlanJSON(const MatchedObject& mo, ObjectPlan& plan);
   void makePlanXML(const MatchedObject& mo, ObjectPlan& plan);
   // The text of what at the writer's place, made once for each place.
   enum eCommon { kStrawStart, kStrawEnd };
-  const Piece& common(eCommon what);
+  const Piece& common(eCommon what) {
+    const Piece* last = m_last_common[what];
+    if (last != nullptr && last->from == m_out->getPlace()) {
+      return *last;
+    }
+    return makeCommon(what);
+  }
+  const Piece& makeCommon(eCommon what);
   // Writes piece where the writer stands where the piece was made.
   void paste(const Piece& piece) {
     if (m_out->getPlace() != piece.from) {
@@ -351,6 +378,7 @@ const ObjectPlan& SheafPrinter::planFor(const MatchedObject& mo, int32_t shape) 
   } else {
     makePlanXML(mo, *plan);
   }
+  decideQuick(*plan, m_json);
   m_plans.push_back(std::move(plan));
   m_last = m_plans.back().get();
   return *m_last;
@@ -480,6 +508,121 @@ void SheafPrinter::makePlanXML(const MatchedObject& mo, ObjectPlan& plan) {
   make.keep(pieces);
 }
 
+// Between two pieces an object writes one value, after which the writer stands
+// where it stood but with a value written (in JSON); the pieces must agree.
+void SheafPrinter::decideQuick(ObjectPlan& plan, bool json) {
+  if (plan.code != 0 || plan.shape != (kShapeOneRange | kShapeValues) ||
+      plan.labelled != plan.requests.size() || plan.requests.size() > kQuickValues ||
+      plan.pieces.size() != 4 + plan.requests.size()) {
+    return;
+  }
+  for (const FeatureRequest* request : plan.requests) {
+    const int32_t kind = static_cast<int32_t>(featureKind(request->getType()));
+    if (kind != kFeatureKindInteger && kind != kFeatureKindID_D && kind != kFeatureKindString &&
+        kind != kFeatureKindASCII && kind != kFeatureKindEnum) {
+      return;
+    }
+    plan.kinds.push_back(kind);
+  }
+  plan.piece_bytes = plan.pieces.front().text.size();
+  for (size_t i = 1; i < plan.pieces.size(); ++i) {
+    StrataOutput::Place after = plan.pieces[i - 1].to;
+    if (json) {
+      after.value_written = true;
+    }
+    if (plan.pieces[i].from != after) {
+      return;
+    }
+    plan.piece_bytes += plan.pieces[i].text.size();
+  }
+  for (const Piece& piece : plan.pieces) {
+    plan.padded_at.push_back(plan.padded.size());
+    plan.padded += piece.text;
+    plan.padded.append(kPadding, '\0');
+  }
+  plan.quick = true;
+}
+
+bool SheafPrinter::printQuick(const MatchedObject& mo, const ObjectPlan& plan) {
+  const id_d id = mo.getID_D();
+  if (id == NIL) {
+    return false;
+  }
+  const size_t count = plan.requests.size();
+  constexpr size_t kDigits = 11;  // "-" and the 10 digits of an int32_t
+  char digits[kQuickValues][kDigits];
+  std::string_view texts[kQuickValues];
+  // Each copy may write up to kPadding bytes past its end, which the next one
+  // overwrites.
+  size_t size = plan.piece_bytes + 3 * StrataOutput::kNumberRoom + kPadding +
+                (m_json ? 2 * count : 0);
+  for (size_t i = 0; i < count; ++i) {
+    const StrataValue* value = mo.getStrataValue(static_cast<int32_t>(i));
+    if (value != nullptr) {
+      switch (plan.kinds[i]) {
+        case kFeatureKindInteger:
+        case kFeatureKindID_D: {
+          const char* end = std::to_chars(digits[i], digits[i] + kDigits, value->getInt()).ptr;
+          texts[i] = std::string_view(digits[i], static_cast<size_t>(end - digits[i]));
+          break;
+        }
+        case kFeatureKindEnum:
+          texts[i] = constantName(*plan.requests[i], value->getInt());
+          break;
+        default:
+          texts[i] = value->getString();
+          break;
+      }
+      if (!StrataOutput::isPlain(texts[i], m_json)) {
+        return false;
+      }
+      size += texts[i].size();
+    }
+  }
+  const Piece* piece = plan.pieces.data();
+  if (m_out->getPlace() != piece->from) {
+    throwOutOfPlace();
+  }
+  char* to = m_out->room(size);
+  if (to == nullptr) {
+    return false;
+  }
+  const auto copy = [&to](std::string_view text) {
+    std::memcpy(to, text.data(), text.size());
+    to += text.size();
+  };
+  const auto number = [&to](int32_t value) { to = StrataOutput::writeNumber(to, value); };
+  const char* padded = plan.padded.data();
+  const size_t* padded_at = plan.padded_at.data();
+  const auto paste = [&](const Piece& piece) {
+    const char* from = padded + *padded_at++;
+    const size_t length = piece.text.size();
+    for (size_t at = 0; at < length; at += kPadding) {
+      std::memcpy(to + at, from + at, kPadding);
+    }
+    to += length;
+  };
+  paste(*piece++);
+  number(id);
+  paste(*piece++);
+  number(mo.getFirst());
+  paste(*piece++);
+  number(mo.getLast());
+  paste(*piece++);
+  for (size_t i = 0; i < count; ++i) {
+    if (m_json) {
+      *to++ = '"';
+      copy(texts[i]);
+      *to++ = '"';
+    } else {
+      copy(texts[i]);
+    }
+    paste(*piece++);
+  }
+  m_out->wrote(to, plan.pieces.back().to);
+  return true;
+}
+
 // The pieces in order, each object's own parts between them.
 void SheafPrinter::printObject(const MatchedObject& mo, bool print_inner_sheaf) {
   if (!mo.getRetrieved()) {
@@ -489,6 +632,9 @@ void SheafPrinter::printObject(const MatchedObject& mo, bool print_inner_sheaf) 
   const int32_t shape = (mo.isOneRange() ? kShapeOneRange : 0) |
                         (mo.hasValues() ? kShapeValues : 0) | (inner ? kShapeInnerSheaf : 0);
   const ObjectPlan& plan = planFor(mo, shape);
+  if (plan.quick && printQuick(mo, plan)) {
+    return;
+  }
   const Piece* piece = plan.pieces.data();
   paste(*piece++);
   if (m_json) {
@@ -535,7 +681,7 @@ void SheafPrinter::printObject(const MatchedObject& mo, bool print_inner_sheaf) 
   }
 }
 
-const Piece& SheafPrinter::common(eCommon what) {
+const Piece& SheafPrinter::makeCommon(eCommon what) {
   const StrataOutput::Place place = m_out->getPlace();
   const Piece*& last = m_last_common[what];
   if (last != nullptr && last->from == place) {

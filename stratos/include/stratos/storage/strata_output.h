@@ -98,6 +98,33 @@ class StrataOutput {
     done();
   }
 
+  // Room for size bytes at the end of the buffer, for a caller that writes them
+  // itself and then calls wrote; null when the buffer cannot hold that many.
+  char* room(size_t size) {
+    if (size > static_cast<size_t>(m_end - m_pos)) {
+      drain();
+      if (size > kBufferSize) {
+        return nullptr;
+      }
+    }
+    return m_pos;
+  }
+  // Takes the bytes written from room up to end, and then stands at to. REQUIRES:
+  // the bytes are what a writer like this one writes from its place to to.
+  void wrote(char* end, Place to) {
+    m_pos = end;
+    m_indent_level = to.indent_level;
+    m_value_written = to.value_written;
+    done();
+  }
+  // Whether no byte of text needs escaping in a JSON string (json) or in XML, so
+  // that the text is written as it is.
+  static bool isPlain(std::string_view text, bool json) { return plainText(text, json); }
+  // Writes value in decimal at to and returns the end. REQUIRES: kNumberRoom bytes of
+  // room at to (more than the number takes: a sign and 16 bytes moved at once).
+  static constexpr size_t kNumberRoom = 17;
+  static char* writeNumber(char* to, int32_t value);
+
   void flush();
   // Holds what is written from here on instead of writing it, until keepHeld writes
   // it out or dropHeld forgets it and puts the writer back as it was at hold: a part
@@ -178,7 +205,12 @@ class StrataOutput {
     *m_pos++ = c;
   }
   void putLarge(const char* data, size_t size);
-  // Most numbers are an int32_t, which converts faster.
+  void putNumber(int32_t value) {
+    if (static_cast<size_t>(m_end - m_pos) < kNumberRoom) {
+      drain();
+    }
+    m_pos = writeNumber(m_pos, value);
+  }
   template <class Integer>
   void putNumber(Integer value) {
     constexpr ptrdiff_t kDigits = 20;  // "-" and the 19 digits of an int64_t
@@ -277,6 +309,37 @@ class StrataOutput {
 };
 
 // ---- The calls made for every key and value of a document
+
+// Two digits at a time, from the end, into a scratch buffer; then 16 bytes of it
+// moved at once, the digits in front.
+inline char* StrataOutput::writeNumber(char* to, int32_t value) {
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  uint32_t magnitude = static_cast<uint32_t>(value);
+  if (value < 0) {
+    *to++ = '-';
+    magnitude = 0u - magnitude;
+  }
+  char scratch[32] = {};
+  char* const end = scratch + 16;
+  char* digit = end;
+  while (magnitude >= 100) {
+    const uint32_t pair = magnitude % 100;
+    magnitude /= 100;
+    digit -= 2;
+    std::memcpy(digit, kPairs + 2 * pair, 2);
+  }
+  if (magnitude >= 10) {
+    digit -= 2;
+    std::memcpy(digit, kPairs + 2 * magnitude, 2);
+  } else {
+    *--digit = static_cast<char>('0' + magnitude);
+  }
+  std::memcpy(to, digit, 16);
+  return to + (end - digit);
+}
 
 inline bool StrataOutput::plainText(std::string_view text, bool json) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
