@@ -366,6 +366,27 @@ TEST(StrataOutput, AWriterLikeAnotherWritesWhatThatOneWouldFromItsPlace) {
             "-9223372036854775808 -2147483648 -1 0 2147483647 9223372036854775807 ");
 }
 
+// An int32_t is written two digits at a time: every length, both signs, the limits.
+TEST(StrataOutput, NumbersOfEveryLengthAsToStringWritesThem) {
+  Writer w(kOKCompactJSON);
+  std::string expected;
+  std::vector<int32_t> values = {INT32_MIN, INT32_MAX, 0};
+  for (int64_t power = 1; power <= 1000000000; power *= 10) {
+    for (int64_t value : {power - 1, power, power + 1, 5 * power}) {
+      if (value <= INT32_MAX) {
+        values.push_back(static_cast<int32_t>(value));
+        values.push_back(static_cast<int32_t>(-value));
+      }
+    }
+  }
+  for (int32_t value : values) {
+    w.out.printJSONSeparator();
+    w.out.printJSONLong(value);
+    expected += (expected.empty() ? "" : ",") + std::to_string(value);
+  }
+  EXPECT_EQ(w.text(), expected);
+}
+
 TEST(StrataOutput, JsonEscaping) {
   struct Case {
     std::string text;
