@@ -299,7 +299,16 @@ class SheafPrinter {
   // nothing and returns false when a value needs escaping (or is too long).
   bool printQuick(const MatchedObject& mo, const ObjectPlan& plan);
   static void decideQuick(ObjectPlan& plan, bool json);
-  const ObjectPlan& planFor(const MatchedObject& mo, int32_t shape);
+  // The plan last used when it fits mo, else planFrom.
+  const ObjectPlan& planFor(const MatchedObject& mo, int32_t shape) {
+    const ObjectPlan* last = m_last;
+    if (last != nullptr && last->block == mo.getObjectBlock() && last->shape == shape &&
+        last->code == (mo.isGapOrEmpty() ? mo.getCode() : 0) && last->place == m_out->getPlace()) {
+      return *last;
+    }
+    return planFrom(mo, shape);
+  }
+  const ObjectPlan& planFrom(const MatchedObject& mo, int32_t shape);
   void makePlanJSON(const MatchedObject& mo, ObjectPlan& plan);
   void makePlanXML(const MatchedObject& mo, ObjectPlan& plan);
   // The text of what at the writer's place, made once for each place.
@@ -342,7 +351,7 @@ class SheafPrinter {
   const Piece* m_last_common[2] = {nullptr, nullptr};  // the last handed out, by eCommon
 };
 
-const ObjectPlan& SheafPrinter::planFor(const MatchedObject& mo, int32_t shape) {
+const ObjectPlan& SheafPrinter::planFrom(const MatchedObject& mo, int32_t shape) {
   const ObjectBlockBase* block = mo.getObjectBlock();
   const int64_t code = mo.isGapOrEmpty() ? mo.getCode() : 0;
   const StrataOutput::Place place = m_out->getPlace();
