@@ -560,33 +560,38 @@ bool SheafPrinter::printQuick(const MatchedObject& mo, const ObjectPlan& plan) {
   const size_t count = plan.requests.size();
   constexpr size_t kDigits = 11;  // "-" and the 10 digits of an int32_t
   char digits[kQuickValues][kDigits];
-  std::string_view texts[kQuickValues];
+  struct Text {
+    const char* data;
+    size_t size;
+  } texts[kQuickValues];  // only the first count set
   // Each copy may write up to kPadding bytes past its end, which the next one
   // overwrites.
   size_t size = plan.piece_bytes + 3 * StrataOutput::kNumberRoom + kPadding +
                 (m_json ? 2 * count : 0);
   for (size_t i = 0; i < count; ++i) {
     const StrataValue* value = mo.getStrataValue(static_cast<int32_t>(i));
+    std::string_view text;
     if (value != nullptr) {
       switch (plan.kinds[i]) {
         case kFeatureKindInteger:
         case kFeatureKindID_D: {
           const char* end = std::to_chars(digits[i], digits[i] + kDigits, value->getInt()).ptr;
-          texts[i] = std::string_view(digits[i], static_cast<size_t>(end - digits[i]));
+          text = std::string_view(digits[i], static_cast<size_t>(end - digits[i]));
           break;
         }
         case kFeatureKindEnum:
-          texts[i] = constantName(*plan.requests[i], value->getInt());
+          text = constantName(*plan.requests[i], value->getInt());
           break;
         default:
-          texts[i] = value->getString();
+          text = value->getString();
           break;
       }
-      if (!StrataOutput::isPlain(texts[i], m_json)) {
+      if (!StrataOutput::isPlain(text, m_json)) {
         return false;
       }
-      size += texts[i].size();
+      size += text.size();
     }
+    texts[i] = Text{text.data(), text.size()};
   }
   const Piece* piece = plan.pieces.data();
   if (m_out->getPlace() != piece->from) {
@@ -621,10 +626,10 @@ bool SheafPrinter::printQuick(const MatchedObject& mo, const ObjectPlan& plan) {
   for (size_t i = 0; i < count; ++i) {
     if (m_json) {
       *to++ = '"';
-      copy(texts[i]);
+      copy(std::string_view(texts[i].data, texts[i].size));
       *to++ = '"';
     } else {
-      copy(texts[i]);
+      copy(std::string_view(texts[i].data, texts[i].size));
     }
     paste(*piece++);
   }
