@@ -272,12 +272,13 @@ struct ObjectPlan {
   size_t piece_bytes = 0;       // the length of all pieces together
   std::vector<int32_t> kinds;  // of the requests, by featureKind
   // The pieces' texts again, each followed by kPadding bytes, so that they are
-  // copied 16 bytes at a time; where each starts.
+  // copied 16 bytes at a time, the first 32 whatever their length; where each
+  // starts.
   std::string padded;
   std::vector<size_t> padded_at;
 };
 
-constexpr size_t kPadding = 16;
+constexpr size_t kPadding = 32;
 
 // The most values an object written straight into the buffer has.
 constexpr size_t kQuickValues = 8;
@@ -611,8 +612,10 @@ bool SheafPrinter::printQuick(const MatchedObject& mo, const ObjectPlan& plan) {
   const auto paste = [&](const Piece& piece) {
     const char* from = padded + *padded_at++;
     const size_t length = piece.text.size();
-    for (size_t at = 0; at < length; at += kPadding) {
-      std::memcpy(to + at, from + at, kPadding);
+    std::memcpy(to, from, 16);
+    std::memcpy(to + 16, from + 16, 16);
+    for (size_t at = 32; at < length; at += 16) {
+      std::memcpy(to + at, from + at, 16);
     }
     to += length;
   };
