@@ -218,6 +218,11 @@ class ValueReader {
     if (m_all_numbers && m_columns.size() > kNumbersAtHand) {
       m_numbers.resize(m_columns.size());
     }
+    m_plain_numbers = m_all_numbers && m_columns.size() <= kNumbersAtHand;
+    for (size_t k = 0; m_plain_numbers && k < m_columns.size(); ++k) {
+      m_plain_numbers = m_columns[k].how == kNumber && !m_columns[k].computed;
+      m_kinds[k] = m_columns[k].kind;
+    }
   }
   ValueReader(const ValueReader&) = delete;
   ValueReader& operator=(const ValueReader&) = delete;
@@ -229,9 +234,13 @@ class ValueReader {
   // reader's text, when a column cannot be read or a string is not in its set;
   // the values built are then destroyed again.
   bool read(int first_column, StrataValue* values) {
-    if (m_all_numbers) {
-      return readNumbers(first_column, values);
-    }
+    return m_all_numbers ? readNumbers(first_column, values) : readEach(first_column, values);
+  }
+
+ private:
+  // read for columns of any kind, one by one; out of line, so that a row of
+  // integers is read without its setup.
+  __attribute__((noinline)) bool readEach(int first_column, StrataValue* values) {
     int column = first_column;
     int built = 0;
     bool read = true;
@@ -306,9 +315,8 @@ class ValueReader {
     return true;
   }
 
- private:
   // read for columns that all hold integers, read at once.
-  bool readNumbers(int first_column, StrataValue* values) {
+  __attribute__((noinline)) bool readNumbers(int first_column, StrataValue* values) {
     int32_t at_hand[kNumbersAtHand];
     int32_t* const numbers = m_numbers.empty() ? at_hand : m_numbers.data();
     if (!m_conn.accessTuples(first_column, static_cast<int>(m_columns.size()), numbers)) {
@@ -318,6 +326,12 @@ class ValueReader {
     StrataValue* value = values;
     const int32_t* number = numbers;
     try {
+      if (m_plain_numbers) {
+        for (const eEVkind* kind = m_kinds; kind != m_kinds + m_columns.size(); ++kind) {
+          new (value++) StrataValue(*kind, *number++);
+        }
+        return true;
+      }
       for (Column& c : m_columns) {
         if (c.how == kNumber) {
           new (value) StrataValue(c.kind, *number);
@@ -490,6 +504,10 @@ class ValueReader {
   // fewer are read on the stack.
   static constexpr size_t kNumbersAtHand = 16;
   std::vector<int32_t> m_numbers;
+  // Every column an integer read as it is, at most kNumbersAtHand of them; then
+  // their kinds in m_kinds.
+  bool m_plain_numbers;
+  eEVkind m_kinds[kNumbersAtHand];
   std::string m_text;              // the text of the column read last
 };
 
