@@ -804,59 +804,15 @@ void MonadSetRelationClause::appendPrequeryPart(eAggregateStrategy strategy,
 
 namespace {
 
-// Makes the copies in the order of Blocks::walk: the blocks in written order, each
-// before the blocks inside it; recursion follows the nesting of the query.
+// Makes the copies in the order of Blocks::walk (forEachBlockInWalkOrder).
 class ResultCopies {
  public:
   explicit ResultCopies(ObjectBlockVector& vec) : m_vec(vec) {}
-
-  void blocks(Blocks& blocks) {
-    if (blocks.getBlockString() != nullptr) {
-      blockString(*blocks.getBlockString());
-      return;
-    }
-    for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
-      objectBlock(*member);
-    }
-  }
-
- private:
-  void blockString(BlockString& block_string) {
-    for (BlockString* alternative = &block_string; alternative != nullptr;
-         alternative = alternative->getAlternative()) {
-      for (BlockString2* element = alternative->getSequence(); element != nullptr;
-           element = element->getRest()) {
-        BlockString0& content = *element->getElement()->getBlockString0();
-        if (content.getBracketed() != nullptr) {
-          blockString(*content.getBracketed());
-          continue;
-        }
-        Block& block = *content.getBlock();
-        switch (block.getKind()) {
-          case kObjectBlock:
-          case kNotExistObjectBlock:
-            objectBlock(*block.getObjectBlock());
-            break;
-          case kGapBlock:
-          case kOptGapBlock:
-            gapBlock(*block.getGap());
-            break;
-          case kPowerBlock:
-            break;
-          default:
-            unknownBlockType();
-        }
-      }
-    }
-  }
 
   void objectBlock(ObjectBlock& object_block) {
     ObjectBlockBase* copy = new ObjectBlockBase(static_cast<const ObjectBlockBase&>(object_block));
     m_vec.push_back(copy);
     object_block.setResultCopy(copy);
-    if (object_block.getInnerBlocks() != nullptr) {
-      blocks(*object_block.getInnerBlocks());
-    }
   }
 
   void gapBlock(GapBlock& gap_block) {
@@ -865,16 +821,15 @@ class ResultCopies {
                             gap_block.getRetrieval(), nullptr, false);
     m_vec.push_back(proxy);
     gap_block.setResultBlock(proxy);
-    if (gap_block.getInnerBlocks() != nullptr) {
-      blocks(*gap_block.getInnerBlocks());
-    }
   }
 
+ private:
   ObjectBlockVector& m_vec;
 };
 
 }  // namespace
 
 void Topograph::fillOBBVec(ObjectBlockVector& vec) {
-  ResultCopies(vec).blocks(*m_pBlocks);
+  ResultCopies copies(vec);
+  forEachBlockInWalkOrder(*m_pBlocks, copies);
 }

@@ -34,19 +34,7 @@ typedef std::set<std::string> ReferenceNames;
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
 // Whether name is "monads", without regard to case.
-bool isMonadsName(const std::string& name) {
-  static const char kMonads[] = "monads";
-  if (name.size() != sizeof(kMonads) - 1) {
-    return false;
-  }
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kMonads[i]) {
-      return false;
-    }
-  }
-  return true;
-}
+bool isMonadsName(const std::string& name) { return equals_lower(name, "monads"); }
 
 // The sequence element numbered node_number.
 BlockString2* elementAt(SiftExecEnv* env, int32_t node_number) {

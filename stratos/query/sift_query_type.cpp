@@ -23,19 +23,7 @@ const char kSource[] = "sift_query";
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
 
 // Whether name is "monads", without regard to case.
-bool isMonadsName(const std::string& name) {
-  static const char kMonads[] = "monads";
-  if (name.size() != sizeof(kMonads) - 1) {
-    return false;
-  }
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kMonads[i]) {
-      return false;
-    }
-  }
-  return true;
-}
+bool isMonadsName(const std::string& name) { return equals_lower(name, "monads"); }
 
 bool sameEnumeration(FEATURE_TYPE a, FEATURE_TYPE b) { return typeIDOf(a) == typeIDOf(b); }
 

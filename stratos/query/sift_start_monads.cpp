@@ -259,46 +259,15 @@ class FetchHolders {
     ObjectBlock* block;
   };
 
-  // Adds those of blocks; recursion follows the nesting of the query.
-  void collect(Blocks& blocks) {
-    if (blocks.getBlockString() != nullptr) {
-      collect(*blocks.getBlockString());
-      return;
-    }
-    for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
-      collect(*member);
-    }
-  }
+  // Adds those of blocks, by forEachBlockInWalkOrder.
+  void collect(Blocks& blocks) { forEachBlockInWalkOrder(blocks, *this); }
 
   size_t size() const { return m_count; }
   const Holder& operator[](size_t i) const {
     return i < kInline ? m_first[i] : m_more[i - kInline];
   }
 
- private:
-  void collect(BlockString& block_string) {
-    for (BlockString* alternative = &block_string; alternative != nullptr;
-         alternative = alternative->getAlternative()) {
-      for (BlockString2* element = alternative->getSequence(); element != nullptr;
-           element = element->getRest()) {
-        BlockString0& content = *element->getElement()->getBlockString0();
-        if (content.getBracketed() != nullptr) {
-          collect(*content.getBracketed());
-          continue;
-        }
-        Block& block = *content.getBlock();
-        if (block.getObjectBlock() != nullptr) {
-          collect(*block.getObjectBlock());
-        } else if (GapBlock* gap = block.getGap()) {
-          if (gap->getInnerBlocks() != nullptr) {
-            collect(*gap->getInnerBlocks());
-          }
-        }
-      }
-    }
-  }
-
-  void collect(ObjectBlock& block) {
+  void objectBlock(ObjectBlock& block) {
     if (block.getInst() != nullptr) {
       const Holder holder{block.getInst()->getData(), &block};
       if (m_count < kInline) {
@@ -308,11 +277,10 @@ class FetchHolders {
       }
       ++m_count;
     }
-    if (block.getInnerBlocks() != nullptr) {
-      collect(*block.getInnerBlocks());
-    }
   }
+  void gapBlock(GapBlock&) {}
 
+ private:
   static constexpr size_t kInline = 8;
   Holder m_first[kInline];
   std::vector<Holder> m_more;

@@ -234,6 +234,18 @@ int strcmp_nocase(const std::string& a, const std::string& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+bool equals_lower(const std::string& text, std::string_view lower_word) {
+  if (text.size() != lower_word.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (lower(text[i]) != lower_word[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int strcmp3(const std::string& a, const std::string& b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {

@@ -795,6 +795,61 @@ class ObjectBlock : public ObjectBlockBase {
   bool m_fetch_applied_constraints = false;
 };
 
+// Shows visitor the object blocks and gap blocks of blocks in the order of
+// Blocks::walk: written order, each block before the blocks inside it; power
+// blocks are passed over. The visitor has objectBlock(ObjectBlock&) and
+// gapBlock(GapBlock&). Written out here, without a stack or a call through a
+// virtual function for each block, for the walks that every statement makes.
+template <class Visitor>
+void forEachBlockInWalkOrder(Blocks& blocks, Visitor& visitor);
+
+namespace walk_order {
+
+template <class Visitor>
+void objectBlock(ObjectBlock& block, Visitor& visitor) {
+  visitor.objectBlock(block);
+  if (block.getInnerBlocks() != nullptr) {
+    forEachBlockInWalkOrder(*block.getInnerBlocks(), visitor);
+  }
+}
+
+template <class Visitor>
+void blockString(BlockString& block_string, Visitor& visitor) {
+  for (BlockString* alternative = &block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    for (BlockString2* element = alternative->getSequence(); element != nullptr;
+         element = element->getRest()) {
+      BlockString0& content = *element->getElement()->getBlockString0();
+      if (content.getBracketed() != nullptr) {
+        blockString(*content.getBracketed(), visitor);
+        continue;
+      }
+      Block& block = *content.getBlock();
+      if (block.getObjectBlock() != nullptr) {
+        objectBlock(*block.getObjectBlock(), visitor);
+      } else if (GapBlock* gap = block.getGap()) {
+        visitor.gapBlock(*gap);
+        if (gap->getInnerBlocks() != nullptr) {
+          forEachBlockInWalkOrder(*gap->getInnerBlocks(), visitor);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace walk_order
+
+template <class Visitor>
+void forEachBlockInWalkOrder(Blocks& blocks, Visitor& visitor) {
+  if (blocks.getBlockString() != nullptr) {
+    walk_order::blockString(*blocks.getBlockString(), visitor);
+    return;
+  }
+  for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
+    walk_order::objectBlock(*member, visitor);
+  }
+}
+
 // ---- Feature constraints ----
 
 class FTerm;

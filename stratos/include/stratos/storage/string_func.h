@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stratos/common/stratos_types.h"
@@ -63,6 +64,8 @@ void str_tolower_copy(const std::string& in, std::string& out);
 void str_append_lower(const std::string& text, std::string& out);
 void str_toupper_copy(const std::string& in, std::string& out);
 int strcmp_nocase(const std::string& a, const std::string& b);  // -1, 0, 1
+// Whether text is lower_word (written in lower case) without regard to case.
+bool equals_lower(const std::string& text, std::string_view lower_word);
 int strcmp3(const std::string& a, const std::string& b);        // -1, 0, 1
 
 // Lists of texts.
