@@ -513,6 +513,7 @@ void ObjectBlock::setInst(Inst* inst) {
   m_lookup_hint = SkipListHint();
   m_own_objects = OwnObjects();
   m_fetch_applied_constraints = false;
+  m_inst_by_own_constraints = false;
 }
 
 // ---- Feature constraints ----

@@ -763,8 +763,10 @@ bool Topograph::aggregateQuery(SiftExecEnv* env, FastSetOfMonads& X, const SetOf
 bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
                               const eMonadSetRelationOperation* operation_override,
                               const PrequeryMap& map) {
-  // The objects of a block with the same pre-query string were fetched by the same
-  // constraints; they serve when they carry every value this block reads.
+  // The objects of a block with the same pre-query string serve when they carry
+  // every value this block reads. They stand for this block's constraints only when
+  // they were fetched by them: objects fetched together with siblings are a wider
+  // set, which this block must test as its own.
   const bool applied = fetchCanApplyConstraints(*this);
   const int32_t features = fetchedFeatureCount(*this, applied);
   // A block alone in the map has no other to share with.
@@ -775,8 +777,10 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
     if (entry->second != this && entry->second->getInst() != nullptr &&
         static_cast<int32_t>(entry->second->getInst()->getData()->getFeatureNames().size()) >=
             features) {
+      const bool own = entry->second->instFetchedByOwnConstraints();
       setInst(new Inst(*entry->second->getInst()));
-      setFetchAppliedConstraints(applied);
+      setInstFetchedByOwnConstraints(own);
+      setFetchAppliedConstraints(applied && own);
       return true;
     }
   }
@@ -787,6 +791,7 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
   }
   inst->getData()->setKeepAlive(true);
   setInst(inst.release());
+  setInstFetchedByOwnConstraints(true);
   setFetchAppliedConstraints(applied);
   return true;
 }

@@ -375,3 +375,52 @@ TEST_F(Strategy, TheResultHoldsACopyOfEveryObjectBlockAndAProxyForEveryGap) {
   EXPECT_EQ(copies, "sentence//1 word/first/1 word//1 pow_m/between/1 phrase//1 ");
   EXPECT_EQ(firstBlock(*tree)->getResultCopy(), run.sheaf().getOBBVec()->front());
 }
+
+// A block with the same pre-query string as a block that was fetched together with
+// its siblings gets that wider set, and must still test its own constraints.
+// Words 11 verb, 12 noun, 13 noun, 14 verb, 15 noun at monads 1 to 5; sentences 21
+// over 1-2 and 22 over 3-5.
+typedef RetrievalDatabase SharedFetch;
+
+TEST_F(SharedFetch, ABlockGivenTheFetchOfSiblingsFetchedTogetherTestsItsOwnConstraints) {
+  const char* parts = "vnnvn";
+  for (int32_t i = 0; i < 5; ++i) {
+    ASSERT_TRUE(schema.addWord(db, 11 + i, 1 + i, parts[i] == 'n' ? 1 : 2, "", 0))
+        << db.errorMessage();
+  }
+  ASSERT_TRUE(schema.addSentence(db, 21, 1, 2, 0) && schema.addSentence(db, 22, 3, 5, 0))
+      << db.errorMessage();
+  struct Case {
+    const char* query;
+    std::function<Topograph*()> tree;
+    std::string sheaf;
+  };
+  const std::vector<Case> cases = {
+      {"[word pos=verb] [word pos=noun] [sentence [word pos=verb]]",
+       [] {
+         return topograph(blocks(sequence(
+             {word("verb"), word("noun"), within("sentence", sequence({word("verb")}))})));
+       },
+       "(11 12 22{(14)})"},
+      {"[sentence [word pos=verb] OR [word pos=noun]] [word pos=verb]",
+       [] {
+         return topograph(blocks(sequence(
+             {Obj("sentence").inner(blocks(alternatives(
+                  {sequence({word("verb")}), sequence({word("noun")})}))),
+              word("verb")})));
+       },
+       "failed"},
+      {"[sentence [word pos=verb] [word pos=noun]] .. [word pos=verb]",
+       [] {
+         return topograph(blocks(sequence({within("sentence", sequence({word("verb"), word("noun")})),
+                                           Pow{}, word("verb")})));
+       },
+       "(21{(11 12)} 14)"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Topograph> tree(c.tree());
+    QueryRun run = runQuery(env, *tree);
+    ASSERT_EQ(run.failure, "") << c.query;
+    EXPECT_EQ(sheafText(run.sheaf()), c.sheaf) << c.query;
+  }
+}

@@ -737,6 +737,11 @@ class ObjectBlock : public ObjectBlockBase {
   // Cleared by setInst.
   bool fetchAppliedConstraints() const { return m_fetch_applied_constraints; }
   void setFetchAppliedConstraints(bool applied) { m_fetch_applied_constraints = applied; }
+  // Whether the objects of getInst() were fetched by this block's own pre-query
+  // constraints (here or by a block with the same pre-query string), not as part of
+  // a wider set fetched for several blocks. Cleared by setInst.
+  bool instFetchedByOwnConstraints() const { return m_inst_by_own_constraints; }
+  void setInstFetchedByOwnConstraints(bool own) { m_inst_by_own_constraints = own; }
   // The constraints that retrieval tests on the block's objects: null when there
   // are none or the fetch applied them.
   FFeatures* getConstraintsToTest() const {
@@ -793,6 +798,7 @@ class ObjectBlock : public ObjectBlockBase {
   OwnObjects m_own_objects;
   int8_t m_uses_references;  // -1 until worked out
   bool m_fetch_applied_constraints = false;
+  bool m_inst_by_own_constraints = false;
 };
 
 // Shows visitor the object blocks and gap blocks of blocks in the order of
