@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(offered == (info.HasUpdate() || info.HasUpgrade()));
   if (info.HasUpdate()) require(isAllowedOfferUri(info.GetUpdateUri(), kFeed));
   if (info.HasUpgrade()) require(isAllowedOfferUri(info.GetUpgradeUri(), kFeed));
+  if (info.HasUpdate()) require(isValidOfferVersion(info.GetUpdateVersion()));
+  if (info.HasUpgrade()) require(isValidOfferVersion(info.GetUpgradeVersion()));
   require(wellFormed(makeUpdateMessagePage(text)));
   return 0;
 }

@@ -94,13 +94,25 @@ bool isLoopbackHost(const std::string& host) {
 }
 
 struct Download {
+  CURL* curl;
   std::string* body;
   std::size_t maxBytes;
   bool overCap;
+  bool notSuccess;
 };
+
+bool isSuccessStatus(long status) { return status >= 200 && status <= 299; }
 
 std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user) {
   Download* download = static_cast<Download*>(user);
+  // Only a success answer carries the feed: the body of a redirect (or of any
+  // other answer) is never read as one.
+  long status = 0;
+  if (curl_easy_getinfo(download->curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
+      !isSuccessStatus(status)) {
+    download->notSuccess = true;
+    return 0;  // stops the transfer
+  }
   std::size_t bytes = size * count;
   std::size_t room = download->maxBytes - download->body->size();
   if (bytes > room) {
@@ -169,7 +181,7 @@ bool fetchFeedText(const std::string& url, const std::string& userAgent, std::st
   if (curl == nullptr) {
     return false;
   }
-  Download download{&body, g_limits.maxBytes, false};
+  Download download{curl, &body, g_limits.maxBytes, false, false};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -185,8 +197,27 @@ bool fetchFeedText(const std::string& url, const std::string& userAgent, std::st
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
   CURLcode result = curl_easy_perform(curl);
+  long status = 0;
+  bool answered = curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+                  isSuccessStatus(status);
   curl_easy_cleanup(curl);
+  if (!answered || download.notSuccess) {
+    body.clear();
+    return false;
+  }
   return result == CURLE_OK && !download.overCap;
+}
+
+bool isValidOfferVersion(const std::string& version) {
+  if (version.size() > kMaxOfferVersionLength) {
+    return false;
+  }
+  for (char c : version) {
+    if (c != '.' && (c < '0' || c > '9')) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string updateMessageAsPageText(const std::string& message) {
@@ -332,6 +363,9 @@ bool IFXUpdateInfo::InterpretOffers(const std::string& language) {
     const JSONValue* messages = offer->getObjectValue("messages");
     if (!offer->hasObjectKey("uri") || !offer->hasObjectKey("version") || messages == nullptr ||
         messages->getKind() != kJSONObject || messages->getObjectKeys().empty()) {
+      return false;
+    }
+    if (!isValidOfferVersion(offer->getObjectValue("version")->getString())) {
       return false;
     }
     const JSONValue* versions = offer->getObjectValue("updatefrom");

@@ -6,7 +6,10 @@ usage: feed_server.py FOLDER LOG
 A request for /SCENARIO/.../NAME is answered with the file FOLDER/SCENARIO/NAME
 (404 when there is none). Three scenarios are not files: "hang" accepts the request
 and never answers, "big" answers with a body of 10 MB that ends when the connection
-closes, "biglength" with the same body announced by its Content-Length. Each request's path and
+closes, "biglength" with the same body announced by its Content-Length. Two more
+answer every request with the test feed of "offer" turned bad: "redirect" as the
+body of a 302 that points at it, "longversion" with the offer's version replaced by
+500,000 digits. Each request's path and
 User-Agent are appended to LOG as one line "PATH<TAB>USER-AGENT". The port is
 written to standard output as the first line once the server listens.
 """
@@ -44,6 +47,20 @@ class FeedHandler(http.server.BaseHTTPRequestHandler):
                     sent += len(part)
             except (BrokenPipeError, ConnectionResetError):
                 pass
+            return
+        if scenario in ("redirect", "longversion"):
+            with open(os.path.join(FOLDER, "offer", "remote_lat.json.test"), "rb") as f:
+                body = f.read()
+            if scenario == "redirect":
+                self.send_response(302)
+                self.send_header("Location", "/offer" + self.path[len("/redirect"):])
+            else:
+                body = body.replace(b'"1.9.0"', b'"' + b"1" * 500000 + b'"')
+                self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
             return
         path = os.path.join(FOLDER, scenario, pieces[-1]) if len(pieces) > 1 else ""
         if not path or ".." in pieces or not os.path.isfile(path):

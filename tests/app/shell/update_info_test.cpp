@@ -81,6 +81,23 @@ TEST(UpdateFeed, InterpretsFeedTexts) {
        feed("{\"uri\": \"https://evil.example/g\", \"version\": \"2\", " + en +
             ", \"updatefrom\": [\"1.8.1\"]}"),
        "en", false, "", "", ""},
+      {"version of 32 digits and dots",
+       feed("{\"uri\": \"https://127.0.0.1/g\", \"version\": \"1.2.3.4.5.6.7.8.9.0.1.2.3.4.5.67\", " +
+            en + ", \"updatefrom\": [\"1.8.1\"]}"),
+       "en", true, "1.2.3.4.5.6.7.8.9.0.1.2.3.4.5.67", "E", ""},
+      {"version over 32 characters",
+       feed("{\"uri\": \"https://127.0.0.1/g\", \"version\": \"" + std::string(33, '9') +
+            "\", " + en + ", \"updatefrom\": [\"1.8.1\"]}"),
+       "en", false, "", "", ""},
+      {"version with a letter",
+       feed("{\"uri\": \"https://127.0.0.1/g\", \"version\": \"1.9b\", " + en +
+            ", \"updatefrom\": [\"1.8.1\"]}"),
+       "en", false, "", "", ""},
+      {"bad version in an offer that does not apply",
+       feed(offer(en + ", \"updatefrom\": [\"1.8.1\"]") +
+            ", {\"uri\": \"https://127.0.0.1/b\", \"version\": \"2 <b>\", \"messages\": "
+            "{\"en\": \"B\"}, \"updatefrom\": [\"1.0\"]}"),
+       "en", false, "", "", ""},
       {"empty platform list", feed(""), "en", false, "", "", ""},
       {"no platform list", "{\"Mac\": []}", "en", false, "", "", ""},
       {"platform not a list", "{\"Win32\": {}}", "en", false, "", "", ""},
@@ -218,6 +235,25 @@ TEST_F(FeedFetch, FailuresOfferNothing) {
   IFXUpdateInfo remote(true, "A");
   EXPECT_FALSE(remote.Fetch("en", true));
   EXPECT_EQ(requests().size(), 2u);
+}
+
+TEST_F(FeedFetch, RedirectAndOverlongVersionOfferNothing) {
+  // A redirect is a failure: its body (a valid offer here) is not read, and its
+  // target is not asked for.
+  std::string body = "stale";
+  EXPECT_FALSE(fetchFeedText(s_server->site("redirect") + "/feed", "A", body));
+  EXPECT_EQ(body, "");
+  useScenario("redirect");
+  IFXUpdateInfo redirected(true, "A");
+  EXPECT_FALSE(redirected.Fetch("en", true));
+  EXPECT_FALSE(redirected.HasUpdate());
+  EXPECT_EQ(requests().size(), 2u);
+
+  useScenario("longversion");
+  IFXUpdateInfo longVersion(true, "A");
+  EXPECT_FALSE(longVersion.Fetch("en", true));
+  EXPECT_FALSE(longVersion.HasUpdate());
+  EXPECT_TRUE(longVersion.GetUpdateVersion().empty());
 }
 
 TEST_F(FeedFetch, ServerThatNeverAnswersTimesOut) {

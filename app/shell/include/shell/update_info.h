@@ -48,9 +48,16 @@ bool isAllowedOfferUri(const std::string& uri, const std::string& feedAddress);
 
 // Downloads url with GET and the User-Agent header. The body is kept up to the
 // limit's byte cap; a longer body stops the transfer there. False (and body as far
-// as it came) on a refused address, no connection, a time-out, a failing status or
-// a body over the cap.
+// as it came) on a refused address, no connection, a time-out, an answer other
+// than a success (2xx; a redirect is not followed, and its body is not kept) or a
+// body over the cap.
 bool fetchFeedText(const std::string& url, const std::string& userAgent, std::string& body);
+
+// The longest version text an offer may give.
+const std::size_t kMaxOfferVersionLength = 32;
+// True for an offer's version text: digits and dots only, at most
+// kMaxOfferVersionLength bytes. Any other makes the whole feed invalid.
+bool isValidOfferVersion(const std::string& version);
 
 // The offer's message as page content: its text escaped, line breaks kept.
 std::string updateMessageAsPageText(const std::string& message);
