@@ -1,35 +1,69 @@
-// QuizRegex over the toolkit's regular expressions (wxRegEx).
+// QuizRegex on PCRE2's 8-bit library in UTF mode: one compiled pattern, its match
+// data and a match context that carries the limits.
 #include "quiz/quiz_regex.h"
 
-#include <wx/log.h>
-#include <wx/regex.h>
-#include <wx/string.h>
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <new>
+
+#include "quiz/quiz_utils.h"
 
 namespace {
 
-// The subject as the toolkit's wide characters. Content texts are mostly ASCII:
-// those are widened byte by byte into one reused buffer, without the converter.
-const wxChar* widen(const std::string& text, size_t& length, wxString& fallback) {
-  thread_local std::wstring buffer;
-  bool ascii = true;
-  for (unsigned char c : text) {
-    if (c >= 0x80) {
-      ascii = false;
-      break;
+bool isUtf8(const std::string& text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    uint32_t code = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+      code = c & 0x1FU;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      code = c & 0x0FU;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      code = c & 0x07U;
+    } else {
+      return false;
     }
+    if (n - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0U) != 0x80U) return false;
+      code = (code << 6) | (next & 0x3FU);
+    }
+    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF)) {
+      return false;
+    }
+    i += length;
   }
-  if (ascii) {
-    buffer.assign(text.begin(), text.end());
-    length = buffer.size();
-    return buffer.c_str();
-  }
-  // The strict converter gives an empty text for bytes that are not UTF-8.
-  fallback = wxString::FromUTF8(text.data(), text.size());
-  length = fallback.length();
-  return fallback.wc_str();
+  return true;
 }
 
 }  // namespace
+
+struct QuizRegex::Compiled {
+  pcre2_code* code = nullptr;
+  pcre2_match_data* matchData = nullptr;
+  pcre2_match_context* matchContext = nullptr;
+
+  ~Compiled() {
+    pcre2_match_context_free(matchContext);
+    pcre2_match_data_free(matchData);
+    pcre2_code_free(code);
+  }
+};
+
+const char QuizRegex::kLimitMessage[] =
+    "A regular expression needed too many steps to match and was stopped.";
 
 QuizRegex::QuizRegex() = default;
 
@@ -44,20 +78,24 @@ bool QuizRegex::compile(const std::string& pattern) {
   if (pattern.empty()) {
     return false;
   }
-  wxString wide = wxString::FromUTF8(pattern.data(), pattern.size());
-  if (wide.empty()) {
-    return false;  // not UTF-8
+  int errorCode = 0;
+  PCRE2_SIZE errorOffset = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                   PCRE2_UTF, &errorCode, &errorOffset, nullptr);
+  if (code == nullptr) {
+    return false;  // a compile error, or a pattern that is not UTF-8
   }
-  auto regex = std::make_unique<wxRegEx>();
-  bool ok;
-  {
-    wxLogNull quiet;  // the toolkit would log a compile error (a dialog in the program)
-    ok = regex->Compile(wide, wxRE_EXTENDED);
+  auto compiled = std::make_unique<Compiled>();
+  compiled->code = code;
+  compiled->matchData = pcre2_match_data_create_from_pattern(code, nullptr);
+  compiled->matchContext = pcre2_match_context_create(nullptr);
+  if (compiled->matchData == nullptr || compiled->matchContext == nullptr) {
+    throw std::bad_alloc();
   }
-  if (ok && regex->IsValid()) {
-    m_regex = std::move(regex);
-  }
-  return m_regex != nullptr;
+  pcre2_set_match_limit(compiled->matchContext, kMatchLimit);
+  pcre2_set_depth_limit(compiled->matchContext, kDepthLimit);
+  m_regex = std::move(compiled);
+  return true;
 }
 
 bool QuizRegex::isValid() const { return m_regex != nullptr; }
@@ -66,10 +104,21 @@ bool QuizRegex::matches(const std::string& text, int flags) const {
   if (m_regex == nullptr) {
     return false;
   }
-  int toolkit_flags = (flags & kMatchNotLineEnds) != 0 ? wxRE_NOTBOL | wxRE_NOTEOL : 0;
-  size_t length = 0;
-  wxString fallback;
-  const wxChar* wide = widen(text, length, fallback);
-  wxLogNull quiet;
-  return m_regex->Matches(wide, toolkit_flags, length);
+  const uint32_t options = (flags & kMatchNotLineEnds) != 0 ? PCRE2_NOTBOL | PCRE2_NOTEOL : 0;
+  // A text that is not UTF-8 is searched as the empty text.
+  const std::string& subject = isUtf8(text) ? text : std::string();
+  const int rc = pcre2_match(m_regex->code, reinterpret_cast<PCRE2_SPTR>(subject.data()),
+                             subject.size(), 0, options | PCRE2_NO_UTF_CHECK,
+                             m_regex->matchData, m_regex->matchContext);
+  if (rc >= 0) {
+    return true;
+  }
+  if (rc == PCRE2_ERROR_NOMATCH) {
+    return false;
+  }
+  if (rc == PCRE2_ERROR_NOMEMORY) {
+    throw std::bad_alloc();
+  }
+  // A limit reached tells neither a match nor none: either answer would be a guess.
+  throw TagsException(kLimitMessage);
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "thrown_text.h"
+
 namespace {
 
 TEST(QuizRegex, MatchesInExtendedSyntaxCaseSensitivelyAnywhere) {
@@ -44,6 +48,16 @@ TEST(QuizRegex, CanSearchWithoutTakingTheTextEndsForLineEnds) {
   EXPECT_FALSE(anchored.matches(":V1:", QuizRegex::kMatchNotLineEnds));
   QuizRegex plain(":V.S");
   EXPECT_TRUE(plain.matches(":V1SPIA:", QuizRegex::kMatchNotLineEnds));
+}
+
+// An expression that backtracks without end stops at the match limit with an
+// exception: neither "match" nor "no match" would be true.
+TEST(QuizRegex, AMatchThatRunsAwayStopsAtTheLimit) {
+  QuizRegex regex("(a+)+$");
+  ASSERT_TRUE(regex.isValid());
+  EXPECT_EQ(thrownText([&] { regex.matches(std::string(40, 'a') + "!"); }),
+            QuizRegex::kLimitMessage);
+  EXPECT_TRUE(regex.matches("aaa"));
 }
 
 TEST(RememberingRegex, GivesTheSameAnswerAsItsExpression) {

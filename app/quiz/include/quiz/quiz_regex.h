@@ -1,16 +1,17 @@
-// QuizRegex: the quiz engine's one way to use regular expressions, over the
-// toolkit's engine in extended POSIX syntax, case-sensitive, with no anchors added.
-// Texts are UTF-8. A pattern that does not compile is silent (nothing is logged or
-// shown) and matches nothing; the empty pattern counts as not compiling, since an
-// empty answer is a wrong one.
+// QuizRegex: the quiz engine's one way to use regular expressions, over PCRE2 (the
+// engine behind the toolkit's expressions) in extended syntax, case-sensitive, with
+// no anchors added. Texts are UTF-8. A pattern that does not compile is silent
+// (nothing is logged or shown) and matches nothing; the empty pattern counts as not
+// compiling, since an empty answer is a wrong one. Every match runs under a match
+// limit and a depth limit: an expression that backtracks without end stops there
+// with TagsException instead of keeping the page busy.
 #ifndef QUIZ_REGEX_H_
 #define QUIZ_REGEX_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-class wxRegEx;
 
 class QuizRegex {
  public:
@@ -20,6 +21,13 @@ class QuizRegex {
     // The start and the end of the text are not taken as the start or end of a line.
     kMatchNotLineEnds = 1,
   };
+
+  // The most times one match may enter the matcher, and how deeply its
+  // backtracking may nest.
+  static constexpr uint32_t kMatchLimit = 1000000;
+  static constexpr uint32_t kDepthLimit = 10000;
+  // The text of the TagsException thrown when a match reaches a limit.
+  static const char kLimitMessage[];
 
   QuizRegex();
   // Compiles pattern; see isValid.
@@ -36,10 +44,12 @@ class QuizRegex {
   bool isValid() const;
 
   // Whether the expression matches somewhere in text; false when it did not compile.
+  // Throws TagsException when the match reaches a limit.
   bool matches(const std::string& text, int flags = kMatchDefault) const;
 
  private:
-  std::unique_ptr<wxRegEx> m_regex;  // null unless compiled
+  struct Compiled;
+  std::unique_ptr<Compiled> m_regex;  // null unless compiled
 };
 
 // A compiled expression that remembers its answer for each text it was asked
