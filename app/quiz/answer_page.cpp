@@ -3,6 +3,7 @@
 // the forms of that lemma the answer would fit and every correct analysis, and
 // advances the run's counts in a form that leads to the next question or, after the
 // last one, to the evaluation.
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/page_fragments.h"
+#include "quiz/quiz_input.h"
 #include "quiz/quiz_pages.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/tag_rules.h"
@@ -32,10 +34,10 @@ std::string submittedAnswer(const std::string& language, const QuizParams& param
   return assembleFullParseAnswer(language, params, code);
 }
 
-// True at the first correct tag in which answer matches, searched anywhere in it
-// with neither end of the tag taken as a line end.
-bool judge(const std::string& answer, const std::vector<std::string>& correctTags) {
-  const QuizRegex expression(answer);
+// True at the first correct tag in which the answer's expression matches, searched
+// anywhere in it with neither end of the tag taken as a line end.
+bool judge(const std::string& expressionText, const std::vector<std::string>& correctTags) {
+  const QuizRegex expression(expressionText);
   for (const std::string& tag : correctTags) {
     if (expression.matches(tag, QuizRegex::kMatchNotLineEnds)) return true;
   }
@@ -49,8 +51,8 @@ void appendHidden(QuizPageText& page, const char* key, const std::string& value)
 }
 
 void appendFittingForms(QuizPageText& page, const std::string& language,
-                        const std::string& answer, int32_t lemmaId) {
-  const std::list<std::string> forms = findFormsOfLemma(language, answer, lemmaId);
+                        const std::string& expression, int32_t lemmaId) {
+  const std::list<std::string> forms = findFormsOfLemma(language, expression, lemmaId);
   if (forms.empty()) return;
   page.append(forms.size() == 1
                   ? "<p>Your answer corresponds to the following form:</p>\n"
@@ -72,19 +74,36 @@ void appendFittingForms(QuizPageText& page, const std::string& language,
 
 wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   int32_t right = string2long(getQueryParam(params, "right_answers"));
-  const int32_t answers = nextCount(string2long(getQueryParam(params, "no_of_answers")));
+  const int32_t received = string2long(getQueryParam(params, "no_of_answers"));
+  const int32_t answers = nextCount(received);
   const int32_t formId = string2long(getQueryParam(params, "question_image_number"));
   const std::string formText = long2string(formId);
   const std::string lemmaId = getLemmaIdOfForm(language, formId);
   const std::string code = getPosFromTags(language, getFormTags(language, formText));
-  const std::string answer = submittedAnswer(language, params, code);
-  const std::string answerShown = answer == kNothing ? answer : describeTag(language, answer);
-  const std::vector<std::string> correctTags = getCorrectTags(language, formText);
   std::vector<std::string> questions;
   split_string(getQueryParam(params, "question_array"), " ", questions);
   const int32_t remaining = static_cast<int32_t>(questions.size()) - 1;
 
-  const bool correct = judge(answer, correctTags);
+  // Only an answer to the form just asked in a run that can be: its counts in
+  // order, its exercise known, the form one of the exercise's and not still to come.
+  if (!areRunCountsValid(right, received) || received == INT32_MAX) {
+    return makeRefusalPage(kInvalidCountsReason);
+  }
+  const std::string pattern = questions.empty() ? std::string() : questions.back();
+  if (!isKnownPattern(language, pattern)) return makeRefusalPage(kUnknownExerciseReason);
+  for (size_t i = 0; i + 1 < questions.size(); ++i) {
+    if (string2long(questions[i]) == formId) return makeRefusalPage(kFormNotInRunReason);
+  }
+  if (!formFitsPattern(language, formText, pattern)) return makeRefusalPage(kFormNotInRunReason);
+
+  const std::string answer = submittedAnswer(language, params, code);
+  const std::string expression = answerExpression(language, answer);
+  // An answer that is no tag is shown as it came; it is judged wrong.
+  const std::string answerShown =
+      answer == kNothing || expression.empty() ? answer : describeTag(language, answer);
+  const std::vector<std::string> correctTags = getCorrectTags(language, formText);
+
+  const bool correct = judge(expression, correctTags);
   ScoreKeeper& board = getScoreKeeper();
   if (correct) {
     right = nextCount(right);
@@ -138,7 +157,7 @@ wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
       "#24356a\"><p>You answered:</p>\n\n<ul>\n  <li>");
   page.appendText(answerShown);
   page.append("</li>\n</ul>\n\n");
-  if (!correct) appendFittingForms(page, language, answer, string2long(lemmaId));
+  if (!correct) appendFittingForms(page, language, expression, string2long(lemmaId));
   page.append("</td><td valign=\"top\" border_bottom=\"1px solid #24356a\">");
   if (correct && correctTags.size() == 1) {
     page.append("<p>No other answers would have been correct as well.</p>");

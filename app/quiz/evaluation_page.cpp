@@ -5,6 +5,7 @@
 
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_catalogue.h"
+#include "quiz/quiz_input.h"
 #include "quiz/quiz_pages.h"
 #include "stratos/storage/string_func.h"
 
@@ -54,6 +55,7 @@ wxString gradeScore(int32_t right, int32_t answers, bool& best, wxString& messag
 wxString makeEvaluationPage(const std::string& language, const QuizParams& params) {
   const int32_t right = string2long(getQueryParam(params, "right_answers"));
   const int32_t answers = string2long(getQueryParam(params, "no_of_answers"));
+  if (!areRunCountsValid(right, answers)) return makeRefusalPage(kInvalidCountsReason);
   bool best = false;
   wxString message;
   const wxString grade = gradeScore(right, answers, best, message);

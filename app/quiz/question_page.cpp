@@ -7,6 +7,7 @@
 
 #include "quiz/answer_options.h"
 #include "quiz/page_fragments.h"
+#include "quiz/quiz_input.h"
 #include "quiz/quiz_pages.h"
 #include "stratos/storage/string_func.h"
 
@@ -89,13 +90,20 @@ wxString makeQuestionPage(const std::string& language, const QuizParams& params)
   // Only the pattern left: the run is over (the answer page normally sees to that).
   if (questions.size() < 2) return makeEvaluationPage(language, params);
   const std::string pattern = questions.back();
+  if (!areRunCountsValid(right, answers)) return makeRefusalPage(kInvalidCountsReason);
+  if (!isKnownPattern(language, pattern)) return makeRefusalPage(kUnknownExerciseReason);
 
   const int32_t id = string2long(questions.front());
   questions.erase(questions.begin());
+  if (!formFitsPattern(language, long2string(id), pattern)) {
+    return makeRefusalPage(kFormNotInRunReason);
+  }
   const std::unique_ptr<JSONValue> choices =
       quizKind == "fullparse"
           ? makeFullParseChoices(language, id, pattern)
           : makeMultipleChoiceOptions(language, id, pattern, kMultipleChoiceOptions);
+  // A question without anything to choose could not be answered.
+  if (choices != nullptr && choices->getList().empty()) return makeRefusalPage(kNoOptionsReason);
 
   QuizPageText page;
   page.append(kQuizPageHead).append(kQuizPaddingBlock);

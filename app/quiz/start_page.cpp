@@ -10,6 +10,8 @@
 
 namespace {
 
+const char kQuizType[] = "exercise_container";
+
 const char kSorryPage[] =
     "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"10\" font-face=\"Open "
     "Sans\"><h1>Sorry!</h1><p>An error occurred.</p></body></html>";
@@ -43,6 +45,8 @@ wxString makeStartPage(const std::string& language, const QuizParams& params) {
   const std::string slug = getQueryParam(params, "slug");
   const JSONValue* quiz = slug.empty() ? nullptr : findNodeBySlug(slug, getQuizCategories(language));
   if (quiz == nullptr) return wxString::FromUTF8(kSorryPage);
+  // A slug of a grouping node names no quiz: its own catalogue page shows what it holds.
+  if (memberText(quiz, "type") != kQuizType) return makeChoosePage(language, params);
 
   QuizPageText page;
   page.append(kQuizPageHead).append(std::string(kQuizPaddingBlock) + "\n");

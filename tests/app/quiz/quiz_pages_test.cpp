@@ -14,6 +14,7 @@
 
 #include "language_db_testing.h"
 #include "quiz/page_fragments.h"
+#include "quiz/quiz_input.h"
 #include "quiz/quiz_url.h"
 #include "quiz/quiz_utils.h"
 #include "quiz_page_testing.h"
@@ -240,25 +241,115 @@ TEST_F(QuizPagesTest, AnswerJudgesCountsAndTellsTheScoreKeeper) {
   EXPECT_EQ(m_keeper.answers, 2);
   EXPECT_EQ(m_keeper.score, 2);
 
-  // An answer that is no expression is wrong; one that fits several forms lists them.
+  // An answer that is no tag is wrong and shown as it came.
   EXPECT_THAT(page(base + "&choice=%3AV1SPIA%3A("), HasSubstr(">Answer is not correct<"));
-  // Only the fields are described; the rest of an answer still counts as an expression.
-  const std::string several = page(base + "&choice=" + percentEncode(":V2SPIA:|:V3SPIA:"));
-  EXPECT_THAT(several, HasSubstr("<li>verb, second person, singular, present, indicative, "
-                                 "active</li>"));
+  // One that fits several forms of the lemma lists them: a full-parse answer has no
+  // closing ":", so it fits "N-SG" and "N-SGX" alike.
+  const std::string several =
+      page("quiz://latin/answer?question_image_number=6&quiz_kind=fullparse&question_array=" +
+           percentEncode("7 N-S.") + "&gender=nothing&number=S&case=G");
+  EXPECT_THAT(several, HasSubstr("<li>noun, singular, genitive</li>"));
   EXPECT_THAT(several, HasSubstr("corresponds to one of the following forms:</p>\n<table "
-                                 "border=\"0\">\n<tr><td><img src=\"imgfs:latin/2/small\""));
-  EXPECT_THAT(several, HasSubstr("</td></tr>\n<tr><td><img src=\"imgfs:latin/3/small\""));
+                                 "border=\"0\">\n<tr><td><img src=\"imgfs:latin/7/small\""));
+  EXPECT_THAT(several, HasSubstr("</td></tr>\n<tr><td><img src=\"imgfs:latin/8/small\""));
+}
+
+// What the URL says about a run is checked before it is used: the counts, the
+// exercise's pattern, the form asked and the answer. A refused request gets a page
+// that says why; an answer that is no tag is judged wrong and never compiled.
+TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
+  const std::string run = "right_answers=1&no_of_answers=2&question_image_number=1&"
+                          "quiz_kind=multiplechoice&question_array=2%20V.SPIA";
+  const struct {
+    std::string url;
+    std::string reason;  // "" when the page is the answer page, judged wrong
+  } cases[] = {
+      // Answers that are expressions or patterns rather than the asked-for tag.
+      {"answer?" + run + "&choice=" + percentEncode(":V2SPIA:|."), ""},
+      {"answer?" + run + "&choice=" + percentEncode(":V.SPIA:"), ""},
+      {"answer?" + run + "&choice=" + percentEncode(":V[1]SPIA:"), ""},
+      {"answer?" + run + "&choice=" + percentEncode("V1SPIA"), ""},
+      {"answer?" + run + "&choice=" + percentEncode(":V1SPIA:x"), ""},
+      {"answer?" + replaced(run, "multiplechoice", "fullparse") +
+           "&person=.&number=S&tense=P&mood=I&voice=A", ""},
+      {"answer?" + replaced(run, "multiplechoice", "fullparse") +
+           "&person=1%7C2&number=S&tense=P&mood=I&voice=A", ""},
+      // Counts out of order.
+      {"evaluate?right_answers=3&no_of_answers=2", kInvalidCountsReason},
+      {"evaluate?right_answers=1&no_of_answers=-4", kInvalidCountsReason},
+      {"evaluate?right_answers=-1&no_of_answers=0", kInvalidCountsReason},
+      {"evaluate?right_answers=5", kInvalidCountsReason},
+      {"answer?" + replaced(run, "right_answers=1", "right_answers=3") + "&choice=%3AV1SPIA%3A",
+       kInvalidCountsReason},
+      {"answer?" + replaced(run, "no_of_answers=2", "no_of_answers=2147483647") +
+           "&choice=%3AV1SPIA%3A", kInvalidCountsReason},
+      {"question?right_answers=4&no_of_answers=3&question_array=1%20V.SPIA",
+       kInvalidCountsReason},
+      // Patterns no exercise holds nor could hold.
+      {"question?question_array=" + percentEncode("1 a|((.*)*)*y"), kUnknownExerciseReason},
+      {"question?question_array=" + percentEncode("1 V.S(P|X)IA"), kUnknownExerciseReason},
+      {"question?question_array=" + percentEncode("1 V.SPIA|"), kUnknownExerciseReason},
+      {"question?question_array=" + percentEncode("1 .*"), kUnknownExerciseReason},
+      {"answer?" + replaced(run, "V.SPIA", "V.SPI%5BA%5D") + "&choice=%3AV1SPIA%3A",
+       kUnknownExerciseReason},
+      {"answer?question_image_number=1&choice=%3AV1SPIA%3A", kUnknownExerciseReason},
+      // Forms that are not the run's.
+      {"question?question_array=" + percentEncode("1 N-S."), kFormNotInRunReason},
+      {"question?quiz_kind=fullparse&question_array=" + percentEncode("1 N-S."),
+       kFormNotInRunReason},
+      {"answer?" + replaced(run, "question_image_number=1", "question_image_number=7") +
+           "&choice=%3AN-SG%3A", kFormNotInRunReason},
+      {"answer?" + replaced(run, "2%20V.SPIA", "2%201%20V.SPIA") +
+           "&choice=%3AV1SPIA%3A", kFormNotInRunReason},
+  };
+  for (const auto& c : cases) {
+    const std::string text = page("quiz://latin/" + c.url);
+    if (c.reason.empty()) {
+      EXPECT_THAT(text, HasSubstr(">Answer is not correct<")) << c.url;
+      EXPECT_THAT(text, HasSubstr("name=\"right_answers\" value=\"1\"")) << c.url;
+    } else {
+      EXPECT_EQ(text, utf8(makeRefusalPage(c.reason))) << c.url;
+    }
+  }
+  EXPECT_EQ(m_keeper.rightAnswers, 0);
+  EXPECT_THAT(makeRefusalPage(kUnknownExerciseReason),
+              HasSubstr("<h1>Sorry!</h1><p>This exercise is unknown.</p>"));
+  // What the program's own pages send still holds.
+  EXPECT_THAT(page("quiz://latin/answer?" + run + "&choice=%3AV1SPIA%3A"),
+              HasSubstr(">Answer is correct<"));
+  EXPECT_THAT(page("quiz://latin/evaluate?right_answers=0&no_of_answers=0"),
+              HasSubstr("Percentage right: 0.00%"));
+}
+
+TEST_F(QuizPagesTest, AQuestionWithoutAnythingToChooseIsRefused) {
+  // Adverbs have no fields here: a full-parse question would have no group.
+  std::string document = testContentDocument();
+  document = replaced(document, R"("A": ["degree", "number"])",
+                      R"("A": ["degree", "number"], "D": [])");
+  document = replaced(document, R"("V": "verb",)", R"("V": "verb", "D": "adverb",)");
+  document = replaced(document, R"("10": {)", R"("11": {"form": "bene", "tags": ":D:", )"
+                                              R"("lemma": "10002", "quiz_name": "bene"}, "10": {)");
+  OwnContent content(document);
+  EXPECT_EQ(page("quiz://latin/question?quiz_kind=fullparse&question_array=11%20D"),
+            utf8(makeRefusalPage(kNoOptionsReason)));
+  EXPECT_THAT(page("quiz://latin/question?question_array=11%20D"), HasSubstr("value=\":D:\""));
+}
+
+TEST_F(QuizPagesTest, ACategoryOnTheStartPageShowsItsCataloguePage) {
+  EXPECT_EQ(page("quiz://latin/start?slug=verbs"), page("quiz://latin/choose?slug=verbs"));
+  EXPECT_EQ(page("quiz://latin/start?slug=amo"), page("quiz://latin/choose?slug=amo"));
 }
 
 TEST_F(QuizPagesTest, AnAbsentOrEmptyChoiceIsNeverRight) {
   for (const char* choice : {"", "&choice=", "&choice=nothing"}) {
-    const std::string answer =
-        page(std::string("quiz://latin/answer?question_image_number=1&question_array=V") + choice);
+    const std::string answer = page(
+        std::string("quiz://latin/answer?question_image_number=1&question_array=V.SPIA") + choice);
+    EXPECT_THAT(answer, HasSubstr(">Answer is not correct<")) << choice;
     EXPECT_THAT(answer, Not(HasSubstr("Answer is correct"))) << choice;
     EXPECT_EQ(m_keeper.rightAnswers, 0);
   }
-  EXPECT_THAT(page("quiz://latin/answer?question_image_number=1&choice=nothing"),
+  EXPECT_THAT(page("quiz://latin/answer?question_image_number=1&question_array=V.SPIA&"
+                   "choice=nothing"),
               HasSubstr("<li>nothing</li>"));
 }
 
@@ -314,8 +405,7 @@ TEST_F(QuizPagesTest, EvaluationShowsThePercentageAndTheGrade) {
   } cases[] = {{"right_answers=19&no_of_answers=20", "95.00%", "A"},
                {"right_answers=2&no_of_answers=3", "66.67%", "D"},
                {"", "0.00%", "F"},
-               {"right_answers=2147483647&no_of_answers=2147483647", "100.00%", "A+"},
-               {"right_answers=5&no_of_answers=0", "0.00%", "F"}};
+               {"right_answers=2147483647&no_of_answers=2147483647", "100.00%", "A+"}};
   for (const auto& c : cases) {
     const std::string evaluation = page(std::string("quiz://latin/evaluate?") + c.query);
     EXPECT_THAT(evaluation, HasSubstr(std::string("Percentage right: ") + c.shown + "<br/>"));
@@ -374,10 +464,10 @@ TEST_F(QuizPagesTest, HostileUrlsNeverBreakThePage) {
       "question?question_array=1%20V.SPIA&question_limit=",
       "question?question_array=1%20",
       "question?quiz_kind=",
-      "answer?question_image_number=1&question_array=V&quiz_name=",
-      "answer?question_image_number=1&quiz_kind=fullparse&question_array=V&person=",
-      "answer?question_image_number=1&question_array=2%20V&choice=%3AV1SPIA%3A&quiz_kind=",
-      "answer?question_image_number=1&choice=",
+      "answer?question_image_number=1&question_array=V.SPIA&quiz_name=",
+      "answer?question_image_number=1&quiz_kind=fullparse&question_array=V.SPIA&person=",
+      "answer?question_image_number=1&question_array=2%20V.SPIA&choice=%3AV1SPIA%3A&quiz_kind=",
+      "answer?question_image_number=1&question_array=V.SPIA&choice=",
   };
   for (const std::string& action : actions) {
     for (const std::string& value : hostile) {
