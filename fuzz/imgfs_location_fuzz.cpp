@@ -2,7 +2,8 @@
 // "imgfs:".
 //
 // It checks the reader against a split of its own: more than three non-empty runs
-// between slashes are refused with the library's exception and nothing else is; one
+// between slashes are refused with the library's exception and nothing else is; a
+// text holding a control byte is refused without a name; one
 // part names the stored picture itself; a drawn word's memory file name starts with
 // the language, carries ".bmp" and ends in "@2x" exactly when the text holds it.
 #include <cstddef>
@@ -54,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   require(parts.size() <= 3);
+  bool control = false;
+  for (unsigned char c : right) control = control || c < 0x20 || c == 0x7F;
+  require(request.refused == control);
+  if (control) {
+    require(!request.drawn && request.memoryName.empty());
+    return 0;
+  }
   require(request.drawn == (parts.size() > 1));
   if (!request.drawn) {
     require(request.memoryName == parts[0]);

@@ -247,8 +247,16 @@ std::unique_ptr<IFXBitmap> FHFontEnv::makeImage(const std::string& text, int32_t
                                                 int32_t margin, bool) {
   ShapedText shaped;
   shape(text, shaped);
-  auto bitmap = std::make_unique<IFXBitmap>(shaped.width + 2 * margin, shaped.height + 2 * margin,
-                                            byte_order, getDPIx(), getDPIy());
+  // A text whose picture would pass the bounds (thousands of stacked marks, say) is
+  // not drawn at all: the page shows no picture, as for a missing one.
+  const int64_t width = int64_t{shaped.width} + 2 * int64_t{margin};
+  const int64_t height = int64_t{shaped.height} + 2 * int64_t{margin};
+  if (!isSanePictureSize(std::max<int64_t>(width, 0), std::max<int64_t>(height, 0))) {
+    return nullptr;
+  }
+  auto bitmap = std::make_unique<IFXBitmap>(static_cast<int32_t>(width),
+                                            static_cast<int32_t>(height), byte_order, getDPIx(),
+                                            getDPIy());
   bitmap->fill(m_backgroundColour);
   draw(shaped, *bitmap, margin);
   return bitmap;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -33,7 +34,84 @@ void putU32(unsigned char* at, uint32_t value) {
 
 int32_t clampTo(int32_t value, int32_t size) { return std::min(std::max(value, 0), size - 1); }
 
+uint32_t bigEndian32(const unsigned char* at) {
+  return (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | at[3];
+}
+uint32_t bigEndian16(const unsigned char* at) { return (uint32_t{at[0]} << 8) | at[1]; }
+uint32_t littleEndian32(const unsigned char* at) {
+  return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16) |
+         (uint32_t{at[3]} << 24);
+}
+uint32_t littleEndian16(const unsigned char* at) { return uint32_t{at[0]} | (uint32_t{at[1]} << 8); }
+
+// The frame header of a JPEG: the first start-of-frame segment after the markers
+// and segments before it.
+bool readJpegSize(const unsigned char* bytes, size_t length, int64_t& width, int64_t& height) {
+  size_t at = 2;
+  while (at + 4 <= length) {
+    if (bytes[at] != 0xFF) return false;
+    const unsigned char marker = bytes[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;  // markers without a segment
+      continue;
+    }
+    const size_t segment = bigEndian16(bytes + at + 2);
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                       marker != 0xCC;
+    if (frame) {
+      if (segment < 7 || at + 9 > length) return false;
+      height = bigEndian16(bytes + at + 5);
+      width = bigEndian16(bytes + at + 7);
+      return true;
+    }
+    if (marker == 0xD9 || marker == 0xDA || segment < 2) return false;
+    at += 2 + segment;
+  }
+  return false;
+}
+
+// A bitmap's requested size, negative sides counting as 0, within the bounds.
+bool fitsBounds(int32_t width, int32_t height) {
+  return isSanePictureSize(std::max(width, 0), std::max(height, 0));
+}
+
 }  // namespace
+
+bool isSanePictureSize(int64_t width, int64_t height) {
+  return width >= 0 && height >= 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         4 * width * height <= kMaxPictureBytes;
+}
+
+bool readPictureSize(const unsigned char* bytes, size_t length, int64_t& width, int64_t& height) {
+  static const unsigned char kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                            0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (length >= 24 && std::equal(std::begin(kPngStart), std::end(kPngStart), bytes)) {
+    width = bigEndian32(bytes + 16);
+    height = bigEndian32(bytes + 20);
+    return true;
+  }
+  if (length >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    return readJpegSize(bytes, length, width, height);
+  }
+  if (length >= 26 && bytes[0] == 'B' && bytes[1] == 'M') {
+    if (littleEndian32(bytes + 14) == 12) {  // the old core header: 16-bit sizes
+      width = littleEndian16(bytes + 18);
+      height = littleEndian16(bytes + 20);
+    } else {
+      // Signed 32-bit; a negative height stores the rows top row first.
+      width = static_cast<int32_t>(littleEndian32(bytes + 18));
+      height = static_cast<int32_t>(littleEndian32(bytes + 22));
+      if (width < 0) return false;
+      if (height < 0) height = -height;
+    }
+    return true;
+  }
+  return false;
+}
 
 RGBAColour RGBAColour::blend(const RGBAColour& destination, const RGBAColour& source) {
   const unsigned a = source.alpha;
@@ -59,8 +137,8 @@ RGBAColour RGBAColour::blend(const RGBAColour& destination, const RGBAColour& so
 
 IFXBitmap::IFXBitmap(int32_t width, int32_t height, int32_t byte_order, int32_t dpi_x,
                      int32_t dpi_y)
-    : m_width(std::max(width, 0)),
-      m_height(std::max(height, 0)),
+    : m_width(fitsBounds(width, height) ? std::max(width, 0) : 0),
+      m_height(fitsBounds(width, height) ? std::max(height, 0) : 0),
       m_stride(4 * m_width),
       m_dpiX(dpi_x),
       m_dpiY(dpi_y),
@@ -118,7 +196,14 @@ RGBAColour IFXBitmap::pixel(int32_t x, int32_t y) const {
 }
 
 bool IFXBitmap::getBMPData(std::vector<unsigned char>& data) const {
-  const uint32_t pixel_bytes = static_cast<uint32_t>(m_pixels.size());
+  const uint64_t pixel_count_bytes = 4 * uint64_t{static_cast<uint32_t>(m_width)} *
+                                     uint64_t{static_cast<uint32_t>(m_height)};
+  if (!isSanePictureSize(m_width, m_height) || pixel_count_bytes != m_pixels.size()) {
+    data.clear();
+    return false;
+  }
+  // Within the bounds the image's sizes fit the header's 32-bit fields.
+  const uint32_t pixel_bytes = static_cast<uint32_t>(pixel_count_bytes);
   const uint32_t size = kBMPPixelOffset + pixel_bytes;
   data.assign(size, 0);
   unsigned char* header = data.data();

@@ -15,6 +15,7 @@
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/font_env.h"
+#include "quiz/ifx_bitmap.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_utils.h"
 #include "stratos/common/stratos_exception.h"
@@ -58,6 +59,13 @@ const LanguageFont& fontOf(const std::string& language) {
 // is silenced so that bad data never shows a dialog.
 void addMemoryPicture(const std::string& name, const std::vector<unsigned char>& bytes,
                       wxBitmapType type) {
+  // A picture beyond the bounds is refused from its header, before it is decoded.
+  int64_t width = 0;
+  int64_t height = 0;
+  if (!readPictureSize(bytes.data(), bytes.size(), width, height) ||
+      !isSanePictureSize(width, height)) {
+    return;
+  }
   wxLogNull quiet;
   wxMemoryInputStream stream(bytes.data(), bytes.size());
   wxImage image;
@@ -78,6 +86,13 @@ ImgfsRequest parseImgfsLocation(const std::string& right) {
                      "url did not have one, two, or three parts: " + right);
   }
   ImgfsRequest request;
+  // A control byte names nothing (a NUL would cut the memory file name short).
+  for (unsigned char c : right) {
+    if (c < 0x20 || c == 0x7F) {
+      request.refused = true;
+      return request;
+    }
+  }
   if (parts.size() == 1) {
     request.memoryName = parts[0];
     return request;
@@ -108,6 +123,7 @@ wxBitmapType storedPictureType(const std::string& name) {
 wxFSFile* IFXFSHandler::OpenFile(wxFileSystem& fs, const wxString& location) {
   const std::string right = GetRightLocation(location).utf8_string();
   const ImgfsRequest request = parseImgfsLocation(right);
+  if (request.refused) return nullptr;
   const std::string& name = request.memoryName;
   if (addedNames().count(name) == 0) {
     std::vector<unsigned char> bytes;

@@ -98,6 +98,45 @@ TEST(IFXBitmapTest, ZeroSizedBitmapsHaveOnlyTheHeaderAndIgnoreDrawing) {
   }
 }
 
+// A side of 16,384 pixels, or 64 MB of pixels, is the most a picture may take; a
+// bitmap asked beyond that has no pixels.
+TEST(IFXBitmapTest, PicturesBeyondTheBoundsAreNotMade) {
+  const struct {
+    int64_t width;
+    int64_t height;
+    bool sane;
+  } cases[] = {{16384, 1024, true},   {16385, 1, false},       {1, 16385, false},
+               {16384, 1025, false},  {4096, 4096, true},      {4097, 4096, false},
+               {21600, 53950, false}, {2147483647, 2, false},  {0, 0, true},
+               {-1, 5, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(isSanePictureSize(c.width, c.height), c.sane) << c.width << " x " << c.height;
+  }
+  IFXBitmap big(4200, 4200, kByteOrderRGBA, 96, 96);
+  EXPECT_EQ(big.width(), 0);
+  EXPECT_EQ(big.height(), 0);
+  EXPECT_EQ(bmpOf(big).size(), 122U);
+}
+
+// The size of a picture read from its header alone.
+TEST(IFXBitmapTest, PictureSizeFromTheHeader) {
+  IFXBitmap bitmap(7, 3, kByteOrderRGBA, 96, 96);
+  const std::vector<unsigned char> bmp = bmpOf(bitmap);
+  const std::vector<unsigned char> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xC0,
+                                           0,    17,   8,    0x01, 0x2C, 0x02, 0x58, 3};
+  const std::vector<unsigned char> notPicture = {'n', 'o', 'p', 'e'};
+  int64_t width = 0;
+  int64_t height = 0;
+  ASSERT_TRUE(readPictureSize(bmp.data(), bmp.size(), width, height));
+  EXPECT_EQ(width, 7);
+  EXPECT_EQ(height, 3);
+  ASSERT_TRUE(readPictureSize(jpeg.data(), jpeg.size(), width, height));
+  EXPECT_EQ(width, 600);
+  EXPECT_EQ(height, 300);
+  EXPECT_FALSE(readPictureSize(notPicture.data(), notPicture.size(), width, height));
+  EXPECT_FALSE(readPictureSize(jpeg.data(), 10, width, height));
+}
+
 TEST(RGBAColourTest, Blending) {
   const RGBAColour white(255, 255, 255, 255);
   struct Case {

@@ -9,6 +9,8 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <zlib.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,6 +65,16 @@ TEST(ImgfsLocationTest, PartsGiveTheMemoryFileName) {
             "StratosException:ifxfs:90:url did not have one, two, or three parts: latin/1/small/x");
 }
 
+TEST(ImgfsLocationTest, AControlByteNamesNothing) {
+  for (const std::string& right : {std::string("l.t\0\0\0in//2322", 14), std::string("red\tpng"),
+                                  std::string("latin/1\x7f"), std::string("\n")}) {
+    const ImgfsRequest request = parseImgfsLocation(right);
+    EXPECT_TRUE(request.refused);
+    EXPECT_EQ(request.memoryName, "");
+  }
+  EXPECT_FALSE(parseImgfsLocation("latin/2322").refused);
+}
+
 TEST(ImgfsLocationTest, StoredPictureTypeByTheNamesEnding) {
   EXPECT_EQ(storedPictureType("title.png"), wxBITMAP_TYPE_PNG);
   EXPECT_EQ(storedPictureType("photo.jpg"), wxBITMAP_TYPE_JPEG);
@@ -73,6 +85,42 @@ TEST(ImgfsLocationTest, StoredPictureTypeByTheNamesEnding) {
   EXPECT_EQ(storedPictureType("title.PNG"), wxBITMAP_TYPE_PNG);
   EXPECT_EQ(storedPictureType("anim.gif"), wxBITMAP_TYPE_PNG);
   EXPECT_EQ(storedPictureType("photo.jpeg"), wxBITMAP_TYPE_PNG);
+}
+
+// "a", 5,000 combining acute accents stacked above it and 440 "m": a picture about
+// 21,600 by 54,000 pixels, whose 32-bit pixel count wraps.
+std::string stackedMarks() {
+  std::string text = "a";
+  for (int i = 0; i < 5000; ++i) text += "\xCC\x81";
+  return text + std::string(440, 'm');
+}
+
+void appendChunk(std::vector<unsigned char>& png, const char* type,
+                 const std::vector<unsigned char>& data) {
+  const auto put32 = [&png](uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(value >> shift));
+  };
+  put32(static_cast<uint32_t>(data.size()));
+  const size_t start = png.size();
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), data.begin(), data.end());
+  put32(static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+// A valid PNG of 12,000 by 12,000 black pixels (one bit each) in some 20 KB.
+std::vector<unsigned char> hugePng() {
+  const uint32_t side = 12000;
+  std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> header = {0, 0, 0x2E, 0xE0, 0, 0, 0x2E, 0xE0, 1, 0, 0, 0, 0};
+  appendChunk(png, "IHDR", header);
+  const std::vector<unsigned char> rows(static_cast<size_t>(side) * (1 + side / 8), 0);
+  uLongf packed = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<unsigned char> data(packed);
+  EXPECT_EQ(compress2(data.data(), &packed, rows.data(), static_cast<uLong>(rows.size()), 9), Z_OK);
+  data.resize(packed);
+  appendChunk(png, "IDAT", data);
+  appendChunk(png, "IEND", {});
+  return png;
 }
 
 // A word renderer that counts its drawings and gives a 3 by 2 white picture.
@@ -135,7 +183,8 @@ class ImgfsHandlerTest : public ::testing::Test {
         s_folder->file("db/latin"), testDatabaseKey(), "latin", R"({
  "latin": {"imagelist": {
   "images": {"1": {"form": "amō"}, "2": {"form": "mīlitibus"}, "3": {"form": "amō"},
-             "4": {"form": "audīvissēmus"}, "5": {"form": "es"}, "6": {"form": "est"}},
+             "4": {"form": "audīvissēmus"}, "5": {"form": "es"}, "6": {"form": "est"},
+             "7": {"form": ")" + stackedMarks() + R"("}},
   "lemma_metadata": {"10000": {"lemma": "amō, amāre"}, "10001": {"lemma": "sum, esse"}}}},
  "hebrew": {"imagelist": {"images": {"1": {"form": "שָׁלוֹם"}, "2": {"form": "בְּרֵאשִׁית"}}}},
  "aramaic": {"imagelist": {"images": {"1": {"form": "מַלְכָּא"}}}},
@@ -146,7 +195,8 @@ class ImgfsHandlerTest : public ::testing::Test {
          {"red.jpg", picture(red, wxBITMAP_TYPE_JPEG)},
          {"red2.PNG", picture(red, wxBITMAP_TYPE_PNG)},
          {"notpng.png", base64Encode(std::vector<unsigned char>{'n', 'o', 'p', 'e'})},
-         {"bad64.png", "iVBO-w0KGgo=\n"}});
+         {"bad64.png", "iVBO-w0KGgo=\n"},
+         {"trophy.png", base64Encode(hugePng())}});
   }
   static void TearDownTestSuite() {
     delete s_folder;
@@ -215,6 +265,27 @@ TEST_F(ImgfsHandlerTest, MissingAndBrokenPicturesGiveNoFile) {
             "StratosException:base64:337:Illegal character '-' in input file.\n");
   EXPECT_EQ(thrownText([&] { open("imgfs:latin/1/small/x"); }),
             "StratosException:ifxfs:90:url did not have one, two, or three parts: latin/1/small/x");
+}
+
+// Pictures beyond the bounds are refused like missing ones, without being drawn or
+// decoded: a stored one by the size its header gives.
+TEST_F(ImgfsHandlerTest, PicturesBeyondTheBoundsGiveNoFile) {
+  int64_t width = 0;
+  int64_t height = 0;
+  const std::vector<unsigned char> png = hugePng();
+  ASSERT_TRUE(readPictureSize(png.data(), png.size(), width, height));
+  EXPECT_EQ(width, 12000);
+  EXPECT_EQ(height, 12000);
+  EXPECT_FALSE(open("imgfs:trophy.png"));
+  EXPECT_TRUE(open("imgfs:red.png"));
+
+  auto renderer = newFHFontEnv(96, 96, 1.0);
+  ASSERT_TRUE(renderer->loadFontFile(std::string(FONT_DIR) + "/GentiumPlus-R.ttf"));
+  renderer->setFont("GentiumPlus", 46.0, "lat");
+  EXPECT_EQ(renderer->makeImage(stackedMarks(), kByteOrderRGBA, 6, false), nullptr);
+  setFontEnv(renderer.get());
+  EXPECT_FALSE(open("imgfs:latin/7/small"));
+  setFontEnv(&m_renderer);
 }
 
 TEST_F(ImgfsHandlerTest, EachWordIsDrawnOncePerMemoryFile) {

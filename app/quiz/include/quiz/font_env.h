@@ -31,7 +31,8 @@ class FontEnv {
   virtual void setTextColour(const RGBAColour& colour);
   virtual void setBackgroundColour(const RGBAColour& colour);
   // Draws a UTF-8 text on the background colour with margin pixels around its ink;
-  // null when this renderer cannot draw. The hi-DPI flag does not change the drawing:
+  // null when this renderer cannot draw, or when the picture would pass the picture
+  // bounds (ifx_bitmap.h). The hi-DPI flag does not change the drawing:
   // the renderer's scale does.
   virtual std::unique_ptr<IFXBitmap> makeImage(const std::string& text, int32_t byte_order,
                                                int32_t margin, bool hi_dpi);

@@ -4,6 +4,7 @@
 #ifndef QUIZ_IFX_BITMAP_H_
 #define QUIZ_IFX_BITMAP_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,12 +29,23 @@ struct RGBAColour {
   uint8_t alpha = 0;
 };
 
+// The largest picture the program makes or opens: a side of more pixels, or more
+// bytes of 32-bit pixels, is refused like a missing picture.
+constexpr int64_t kMaxPictureSide = 16384;
+constexpr int64_t kMaxPictureBytes = 64 * 1024 * 1024;
+// True for width by height pixels within those bounds (neither negative).
+bool isSanePictureSize(int64_t width, int64_t height);
+// The size in pixels that the header of a PNG, JPEG or BMP file image gives,
+// without decoding the picture; false when the bytes begin no such header.
+bool readPictureSize(const unsigned char* bytes, size_t length, int64_t& width, int64_t& height);
+
 // The order of a pixel's four bytes in memory.
 enum ePixelByteOrder : int32_t { kByteOrderRGBA = 0, kByteOrderBGRA = 1 };
 
 class IFXBitmap {
  public:
-  // A bitmap of transparent black pixels. A negative size counts as 0; a byte order
+  // A bitmap of transparent black pixels. A negative size counts as 0, and a size
+  // beyond the picture bounds gives a bitmap without pixels (0 by 0); a byte order
   // other than the two known ones leaves the pixels untouched by fill and blend.
   IFXBitmap(int32_t width, int32_t height, int32_t byte_order, int32_t dpi_x, int32_t dpi_y);
   virtual ~IFXBitmap();
@@ -44,6 +56,8 @@ class IFXBitmap {
   // every byte was written.
   virtual bool saveAsBMPFile(const std::string& path) const;
   // Replaces data with the BMP file image; true when the whole image was written.
+  // Sizes are computed in 64 bits; an image beyond the picture bounds is not
+  // written (data empty, false).
   virtual bool getBMPData(std::vector<unsigned char>& data) const;
 
   void fill(const RGBAColour& colour);

@@ -28,8 +28,10 @@ class IFXFSHandler : public wxFileSystemHandler {
   // True when the location's protocol is exactly "imgfs".
   bool CanOpen(const wxString& location) override;
   // The memory file of the location, made on its first request; null when there is
-  // no such stored picture or its data could not be read as a picture. Caller owns
-  // the result. Throws StratosException for a location of more than three parts.
+  // no such stored picture, its data could not be read as a picture, the picture
+  // passes the picture bounds (ifx_bitmap.h), or the location holds a control byte.
+  // Caller owns the result. Throws StratosException for a location of more than
+  // three parts.
   wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override;
   // Searching "imgfs:" is not supported: both throw StratosException.
   wxString FindFirst(const wxString& spec, int flags) override;
@@ -38,7 +40,8 @@ class IFXFSHandler : public wxFileSystemHandler {
 
 // What an "imgfs:" location asks for; right is the text after "imgfs:".
 struct ImgfsRequest {
-  bool drawn = false;  // a drawn word rather than a stored picture
+  bool refused = false;  // a location holding a control byte: no picture, nothing else set
+  bool drawn = false;    // a drawn word rather than a stored picture
   std::string language;
   int32_t id = 0;
   bool small = false;
@@ -46,7 +49,8 @@ struct ImgfsRequest {
   std::string memoryName;  // the "memory:" file that holds the picture
 };
 
-// Throws StratosException when right has more than three parts.
+// Throws StratosException when right has more than three parts; refuses one that
+// holds a control byte (below 0x20, or 0x7F).
 ImgfsRequest parseImgfsLocation(const std::string& right);
 
 // The picture type of a stored picture by its name's last three characters.
