@@ -15,6 +15,7 @@
 #include "language_db_testing.h"
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_input.h"
+#include "quiz/quiz_regex.h"
 #include "quiz/quiz_url.h"
 #include "quiz/quiz_utils.h"
 #include "quiz_page_testing.h"
@@ -333,6 +334,18 @@ TEST_F(QuizPagesTest, AQuestionWithoutAnythingToChooseIsRefused) {
   EXPECT_EQ(page("quiz://latin/question?quiz_kind=fullparse&question_array=11%20D"),
             utf8(makeRefusalPage(kNoOptionsReason)));
   EXPECT_THAT(page("quiz://latin/question?question_array=11%20D"), HasSubstr("value=\":D:\""));
+}
+
+// An expression of the catalogue that backtracks without end stops at the match
+// limit: the page says so rather than taking minutes or counting no form.
+TEST_F(QuizPagesTest, AnExpressionThatRunsAwayGivesAnErrorPage) {
+  std::string document = testContentDocument();
+  document = replaced(document, R"("exercise": "rosa", "description": "singular")",
+                      R"("exercise": "(a+)+", "description": "singular")");
+  document = replaced(document, R"("quiz_name": "rosa")",
+                      R"("quiz_name": ")" + std::string(40, 'a') + R"(!")");
+  OwnContent content(document);
+  EXPECT_EQ(page("quiz://latin/start?slug=rosa"), utf8(quizExceptionPage(QuizRegex::kLimitMessage)));
 }
 
 TEST_F(QuizPagesTest, ACategoryOnTheStartPageShowsItsCataloguePage) {
