@@ -602,9 +602,12 @@ bool SheafPrinter::printQuick(const MatchedObject& mo, const ObjectPlan& plan) {
   if (to == nullptr) {
     return false;
   }
+  // An empty text may have no data at all (a value without a constant name).
   const auto copy = [&to](std::string_view text) {
-    std::memcpy(to, text.data(), text.size());
-    to += text.size();
+    if (!text.empty()) {
+      std::memcpy(to, text.data(), text.size());
+      to += text.size();
+    }
   };
   const auto number = [&to](int32_t value) { to = StrataOutput::writeNumber(to, value); };
   const char* padded = plan.padded.data();

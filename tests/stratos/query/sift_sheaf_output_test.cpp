@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -214,6 +215,54 @@ TEST_F(SheafOutput, ObjectsOfOneBlockInEveryShapeOneAfterAnother) {
                 xml_value("d") + xml_end + "</straw></sheaf></matched_object>" + xml_head("6") +
                 xml_range("7", "7") + "</monad_set>" + xml_value("a&amp;&lt;&quot;/") + xml_end +
                 "</straw></sheaf>");
+}
+
+// The same values print alike whether an object is written straight into the
+// buffer (one range, no inner sheaf, a few plain values) or part by part (two
+// ranges), in every output kind: an empty string, an enumeration value without a
+// constant, the smallest integer and an id_d 0.
+TEST_F(SheafOutput, ValuesOfEveryKindPrintAlikeWhateverWayTheObjectIsWritten) {
+  ObjectBlockBase* block = resultBlock("word", {"surface", "pos", "frequency", "self"});
+  SetOfMonads two(3, 3);
+  two.add(5);
+  Straw* straw = new Straw();
+  for (const SetOfMonads& monads : {SetOfMonads(3, 3), two}) {
+    MatchedObject* mo = new MatchedObject(7, monads, nullptr, block);
+    mo->addStrataValue(0, new StrataValue(std::string()));
+    mo->addStrataValue(1, new StrataValue(kEVEnum, 99));
+    mo->addStrataValue(2, new StrataValue(kEVInt, INT32_MIN));
+    mo->addStrataValue(3, new StrataValue(kEVID_D, 0));
+    straw->append(mo);
+  }
+  Sheaf* sheaf = new Sheaf(false);
+  sheaf->getStrawList()->append(straw);
+  env.setOBBVec(blocks.release());
+  SiftResult result(sheaf, &env);
+  // The features of each object, by the texts that open and close them.
+  const auto features = [](const std::string& text, const std::string& open,
+                           const std::string& close) {
+    std::vector<std::string> found;
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+      found.push_back(text.substr(at, text.find(close, at) - at));
+    }
+    return found;
+  };
+  for (const auto& k : kKinds) {
+    const std::string text = printed(result, k.kind);
+    const std::vector<std::string> both =
+        k.kind == kOKConsole ? features(text, "(surface", ")")
+        : isJSON(k.kind)     ? features(text, "\"features\"", "]")
+                             : features(text, "<features>", "</features>");
+    ASSERT_EQ(both.size(), 2u) << text;
+    EXPECT_EQ(both[0], both[1]) << k.suffix;
+  }
+  EXPECT_THAT(printed(result, kOKCompactJSON),
+              testing::HasSubstr(
+                  "\"features\":[{\"feature_name\":\"surface\",\"feature_type\":\"string\","
+                  "\"feature_value\":\"\"},{\"feature_name\":\"pos\",\"feature_type\":\"enum\","
+                  "\"enum_name\":\"part_of_speech\",\"feature_value\":\"\"},{\"feature_name\":"
+                  "\"frequency\",\"feature_type\":\"integer\",\"feature_value\":\"-2147483648\"},"
+                  "{\"feature_name\":\"self\",\"feature_type\":\"id_d\",\"feature_value\":\"0\"}]"));
 }
 
 TEST(SheafOutputForms, FailedAndEmptySheavesAndFlatSheaves) {
