@@ -131,14 +131,38 @@ TEST_F(LatinDatabase, HoldsTheCoverageOfAFirstYearCourse) {
   int32_t forms = 0;
   int32_t lemmas = 0;
   getImageListStats(kLatin, forms, lemmas);
-  EXPECT_GE(forms, 5000);
-  EXPECT_GE(lemmas, 90);
+  EXPECT_GE(forms, 8000);
+  EXPECT_GE(lemmas, 170);
   int32_t quizzes = 0;
   int32_t quizzable = 0;
   computeQuizStats(kLatin, quizzes, quizzable);
   EXPECT_GE(quizzes, 30);
   EXPECT_EQ(quizzable, forms);
   for (const std::string& id : getImageIds(kLatin)) EXPECT_LT(std::stoi(id), 10000) << id;
+}
+
+TEST_F(LatinDatabase, TheTwoWordFormsAndTheLocativeAreAskedAndDescribed) {
+  std::string amatus = formId("amātus sum", "amo");
+  ASSERT_FALSE(amatus.empty());
+  EXPECT_EQ(getFormTags(kLatin, amatus), ":VRPI1SM---:");
+  EXPECT_EQ(describeTag(kLatin, ":VRPI1SM---:"),
+            "verb, perfect, passive, indicative, first person, singular, masculine");
+  EXPECT_EQ(describeTag(kLatin, ":VFDN-PF---:"),
+            "verb, future, deponent, infinitive, plural, feminine");
+  std::list<std::string> candidates;
+  getCandidateForms(kLatin, "VRPI......", "V1-.*", candidates);
+  EXPECT_NE(std::find(candidates.begin(), candidates.end(), amatus), candidates.end());
+  EXPECT_EQ(candidates.size(), 4u * 18u);  // four verbs, three genders of six persons
+  std::string domi = formId("domī", "domus");
+  EXPECT_EQ(getFormTags(kLatin, domi), ":NFSloc:");
+  EXPECT_EQ(describeTag(kLatin, ":NFSloc:"), "noun, feminine, singular, locative");
+  // The full parse offers the locative among the cases.
+  std::unique_ptr<JSONValue> groups(makeFullParseChoices(kLatin, std::stoi(domi), "N..loc"));
+  ASSERT_NE(groups, nullptr);
+  const JSONValue* cases = groups->getList().back();
+  EXPECT_EQ(cases->getObjectValue("name")->getString(), "case");
+  EXPECT_EQ(cases->getObjectValue("choices")->getList().back()->getObjectValue("value")->getString(),
+            "loc");
 }
 
 TEST_F(LatinDatabase, StoresThePicturesAsBase64PNG) {

@@ -43,7 +43,8 @@ const std::map<std::string, std::string> kNounTables = {
 };
 
 // Classes whose forms are all written out.
-const std::set<std::string> kWrittenOutClasses = {"VIRR", "PP", "PX", "PD", "PR", "PI", "PT"};
+const std::set<std::string> kWrittenOutClasses = {"VIRR", "NIRR", "AIRR", "PP", "PX",
+                                                   "PD",   "PR",   "PI",   "PT"};
 
 const char* const kReservedFieldNames[] = {
     "slug",     "right_answers",  "no_of_answers", "quiz_name", "question_array",
@@ -207,6 +208,7 @@ void LatinBuilder::checkDisplayText(const std::string& what, const std::string& 
 }
 
 void LatinBuilder::addForm(LatinLemma& lemma, const std::string& text, const std::string& tag) {
+  if (m_replaced.count(tag) != 0) return;
   size_t index = static_cast<size_t>(&lemma - &m_lemmas[0]);
   auto& positions = m_form_index[index];
   auto found = positions.find(text);
@@ -270,9 +272,30 @@ void LatinBuilder::generateForms() {
     m_lemmas.push_back({source, {}});
     LatinLemma& lemma = m_lemmas.back();
     auto irregular = m_irregulars.find(source.key);
-    if (kWrittenOutClasses.count(source.cls) == 0) generateRegular(lemma);
+    if (kWrittenOutClasses.count(source.cls) == 0) {
+      // A replaced tag is left out of what the tables give.
+      m_replaced.clear();
+      if (irregular != m_irregulars.end()) {
+        for (const ParadigmRow& replacement : irregular->second.replacements) {
+          m_replaced.insert(replacement.tag);
+        }
+      }
+      generateRegular(lemma);
+      m_replaced.clear();
+    }
     if (irregular != m_irregulars.end()) generateIrregular(lemma, irregular->second);
     if (lemma.forms.empty()) error(source.where, "the lemma " + source.key + " has no form");
+    if (kWrittenOutClasses.count(source.cls) != 0) {
+      // A written-out lemma's principal parts are forms of it.
+      for (const std::vector<std::string>& group : source.parts) {
+        for (const std::string& part : group) {
+          if (part != "-" && m_form_index[m_lemmas.size() - 1].count(part) == 0) {
+            error(source.where, source.key + ": the principal part '" + part +
+                                    "' is none of its forms");
+          }
+        }
+      }
+    }
     for (LatinForm& form : lemma.forms) {
       checkDisplayText("the form " + form.text + " of " + source.key, form.text, false);
     }
@@ -292,8 +315,9 @@ void LatinBuilder::generateRegular(LatinLemma& lemma) {
     generateNoun(lemma, noun->second);
     return;
   }
-  if (source.cls == "A12" || source.cls == "A12ER" || source.cls == "A3-1" ||
-      source.cls == "A3-2" || source.cls == "A3-3" || source.cls == "PO") {
+  if (source.cls == "A12" || source.cls == "A12ER" || source.cls == "A12P" ||
+      source.cls == "A3-1" || source.cls == "A3-2" || source.cls == "A3-3" ||
+      source.cls == "PO") {
     generateAdjective(lemma);
     return;
   }
@@ -318,9 +342,12 @@ void LatinBuilder::generateVerb(LatinLemma& lemma, const std::string& conjugatio
     if (source.cls == v.cls) verb = &v;
   }
   bool intransitive = false;
+  bool no_passive = false;
   for (const std::string& flag : source.flags) {
     if (flag == "intransitive") {
       intransitive = true;
+    } else if (flag == "nopassive") {
+      no_passive = true;
     } else {
       error(source.where, source.key + ": unknown flag " + flag);
     }
@@ -362,7 +389,6 @@ void LatinBuilder::generateVerb(LatinLemma& lemma, const std::string& conjugatio
       stems["sup"] = withoutEnd((*parts)[3], "um");
     }
   }
-  auto irregular = m_irregulars.find(source.key);
   for (const char* name : {conjugation.c_str(), "perfect"}) {
     auto table = m_conjugations.find(name);
     if (table == m_conjugations.end()) {
@@ -374,10 +400,15 @@ void LatinBuilder::generateVerb(LatinLemma& lemma, const std::string& conjugatio
         error(row.where, "a conjugation row's tag must begin with V, its tense, voice and mood");
         continue;
       }
+      char tense = row.tag[1];
       char voice = row.tag[2];
       char mood = row.tag[3];
       if (intransitive && voice == 'P') continue;
-      if (deponent && voice != 'P' && !(voice == 'A' && (mood == 'P' || mood == 'G' || mood == 'U'))) {
+      // Participles and the gerundive stay with a verb whose finite passive is another's.
+      if (no_passive && voice == 'P' && mood != 'P' && mood != 'D') continue;
+      bool future_infinitive = tense == 'F' && mood == 'N';
+      if (deponent && voice != 'P' &&
+          !(voice == 'A' && (mood == 'P' || mood == 'G' || mood == 'U' || future_infinitive))) {
         continue;
       }
       auto stem = stems.find(row.stem);
@@ -389,13 +420,7 @@ void LatinBuilder::generateVerb(LatinLemma& lemma, const std::string& conjugatio
       }
       ParadigmRow adjusted = row;
       if (deponent) adjusted.tag[2] = 'D';
-      bool replaced = false;
-      if (irregular != m_irregulars.end()) {
-        for (const ParadigmRow& replacement : irregular->second.replacements) {
-          replaced = replaced || replacement.tag == adjusted.tag;
-        }
-      }
-      if (!replaced) applyRow(lemma, adjusted, stem->second, stem->second, false);
+      applyRow(lemma, adjusted, stem->second, stem->second, false);
     }
   }
   expectForm(lemma, deponent ? "VPDI1S----" : "VPAI1S----", (*parts)[0]);
@@ -412,6 +437,10 @@ void LatinBuilder::applyRow(LatinLemma& lemma, const ParadigmRow& row, const std
   if (row.tag.size() > length) {
     error(row.where, "the tag " + row.tag + " has " + std::to_string(row.tag.size()) +
                          " characters, not " + std::to_string(length));
+    return;
+  }
+  if (row.compound) {
+    applyCompound(lemma, row, irregular ? row.stem : stem_base + row.oblique);
     return;
   }
   if (row.declined) {
@@ -459,10 +488,57 @@ void LatinBuilder::applyRow(LatinLemma& lemma, const ParadigmRow& row, const std
   error(row.where, "the tag " + row.tag + " is neither a whole tag nor the prefix of a row");
 }
 
+void LatinBuilder::applyCompound(LatinLemma& lemma, const ParadigmRow& row,
+                                 const std::string& stem) {
+  // The tag gives tense, voice and mood; person, number and gender follow from the
+  // form of sum and the participle's nominative, and a compound has no case.
+  if (row.tag.size() != 4 || row.tag[0] != 'V') {
+    error(row.where, "a compound row's tag " + row.tag + " must be V, tense, voice and mood");
+    return;
+  }
+  auto table = m_declensions.find(row.table);
+  if (table == m_declensions.end()) {
+    error(row.where, "there is no declension " + row.table);
+    return;
+  }
+  std::vector<std::pair<std::string, std::string>> nominatives;  // gender and number, ending
+  for (const auto& slot : table->second.rows) {
+    const std::string& nominative = slot.second[0];
+    if (slot.first.size() != 2 || nominative == "=" || nominative == "-") {
+      error(row.where, "a compound needs a table of genders and numbers with written "
+                       "nominative endings, not " + row.table);
+      return;
+    }
+    nominatives.emplace_back(slot.first, nominative);
+  }
+  auto add = [&](const std::string& person, const std::string& slot, const std::string& ending,
+                 const std::string& auxiliary) {
+    addForm(lemma, stem + ending + " " + auxiliary,
+            row.tag + person + slot[1] + slot[0] + "---");
+  };
+  if (row.forms.size() == 1) {
+    for (const auto& nominative : nominatives) {
+      add("-", nominative.first, nominative.second, row.forms[0]);
+    }
+    return;
+  }
+  for (size_t i = 0; i < 6; ++i) {
+    if (row.forms[i] == "-") continue;
+    char number = kPersonSlots[i][1];
+    for (const auto& nominative : nominatives) {
+      if (nominative.first[1] == number) {
+        add(std::string(1, kPersonSlots[i][0]), nominative.first, nominative.second,
+            row.forms[i]);
+      }
+    }
+  }
+}
+
 void LatinBuilder::decline(
     LatinLemma& lemma, const std::string& table_name, const std::string& stem,
     const std::map<char, std::string>& nominatives, const std::string& where,
-    const std::function<std::string(char, char, const std::string&)>& make_tag) {
+    const std::function<std::string(char, char, const std::string&)>& make_tag,
+    char only_number) {
   auto table = m_declensions.find(table_name);
   if (table == m_declensions.end()) {
     error(where, "there is no declension " + table_name);
@@ -472,6 +548,7 @@ void LatinBuilder::decline(
     const std::string& slot = row.first;
     char gender = slot.size() == 2 ? slot[0] : '-';
     char number = slot.back();
+    if (only_number != 0 && number != only_number) continue;
     for (size_t i = 0; i < 6; ++i) {
       const std::string& ending = row.second[i];
       if (ending == "-") continue;
@@ -497,11 +574,21 @@ void LatinBuilder::generateNoun(LatinLemma& lemma, const std::string& table_name
     error(source.where, source.key + ": a noun needs its nominative and genitive");
     return;
   }
-  if (source.flags.size() != 1 || (source.flags[0] != "M" && source.flags[0] != "F" &&
-                                   source.flags[0] != "N")) {
+  if (source.flags.empty() || source.flags.size() > 2 ||
+      (source.flags[0] != "M" && source.flags[0] != "F" && source.flags[0] != "N")) {
     error(source.where, source.key + ": a noun needs one gender, M, F or N");
     return;
   }
+  // A noun used in one number only gives that number's nominative and genitive.
+  char number = 'S';
+  if (source.flags.size() == 2) {
+    if (source.flags[1] != "singular" && source.flags[1] != "plural") {
+      error(source.where, source.key + ": unknown flag " + source.flags[1]);
+      return;
+    }
+    number = source.flags[1] == "plural" ? 'P' : 'S';
+  }
+  char only_number = source.flags.size() == 2 ? number : 0;
   auto table = m_declensions.find(table_name);
   if (table == m_declensions.end()) {
     error(source.where, "there is no declension " + table_name);
@@ -509,18 +596,25 @@ void LatinBuilder::generateNoun(LatinLemma& lemma, const std::string& table_name
   }
   const std::string& nominative = source.parts[0][0];
   const std::string& genitive = source.parts[0][1];
-  if (!endsWith(genitive, table->second.stem_ending)) {
+  std::string stem_ending = table->second.stem_ending;
+  if (number == 'P') {
+    for (const auto& row : table->second.rows) {
+      if (row.first == "P") stem_ending = row.second[1];
+    }
+  }
+  if (!endsWith(genitive, stem_ending)) {
     error(source.where, source.key + ": the genitive " + genitive + " does not end in " +
-                            table->second.stem_ending);
+                            stem_ending);
     return;
   }
   char gender = source.flags[0][0];
-  decline(lemma, table_name, withoutEnd(genitive, table->second.stem_ending),
-          {{'M', nominative}}, source.where,
-          [gender](char, char number, const std::string& c) {
-            return std::string("N") + gender + number + c;
-          });
-  std::string tag = std::string("N") + gender + "S";
+  decline(lemma, table_name, withoutEnd(genitive, stem_ending), {{'M', nominative}},
+          source.where,
+          [gender](char, char row_number, const std::string& c) {
+            return std::string("N") + gender + row_number + c;
+          },
+          only_number);
+  std::string tag = std::string("N") + gender + number;
   expectForm(lemma, tag + "nom", nominative);
   expectForm(lemma, tag + "gen", genitive);
 }
@@ -529,6 +623,16 @@ void LatinBuilder::generateAdjective(LatinLemma& lemma) {
   const LemmaSource& source = lemma.source;
   const std::string& cls = source.cls;
   bool possessive = cls == "PO";
+  // The pronominal adjectives (genitive in -īus) have no degrees; some no plural.
+  bool pronominal = cls == "A12P";
+  char only_number = 0;
+  if (pronominal && !source.flags.empty()) {
+    if (source.flags.size() != 1 || source.flags[0] != "singular") {
+      error(source.where, source.key + ": unknown flag " + source.flags[0]);
+      return;
+    }
+    only_number = 'S';
+  }
   std::string person;
   if (possessive) {
     if (source.flags.size() != 1 || source.flags[0].size() != 1 ||
@@ -538,11 +642,13 @@ void LatinBuilder::generateAdjective(LatinLemma& lemma) {
     }
     person = source.flags[0];
   }
-  size_t groups = possessive ? 1 : 3;
+  size_t groups = possessive || pronominal ? 1 : 3;
   if (source.parts.size() != groups) {
-    error(source.where, source.key + (possessive ? ": a possessive needs its three nominatives"
-                                                 : ": an adjective needs its positive, "
-                                                   "comparative and superlative"));
+    error(source.where, source.key + (possessive   ? ": a possessive needs its three nominatives"
+                                      : pronominal ? ": a pronominal adjective needs its three "
+                                                     "nominatives"
+                                                   : ": an adjective needs its positive, "
+                                                     "comparative and superlative"));
     return;
   }
   const std::vector<std::string>& p = source.parts[0];
@@ -550,9 +656,11 @@ void LatinBuilder::generateAdjective(LatinLemma& lemma) {
   std::string stem_form;
   std::map<char, std::string> nominatives;
   size_t wanted = 3;
-  if (cls == "A12" || cls == "A12ER" || possessive) {
+  if (cls == "A12" || cls == "A12ER" || pronominal || possessive) {
     bool in_er = !endsWith(p.empty() ? "" : p[0], "us");
-    table = possessive ? (in_er ? "possessive-er" : "possessive-us") : (cls == "A12" ? "adj-us" : "adj-er");
+    table = possessive   ? (in_er ? "possessive-er" : "possessive-us")
+            : pronominal ? "adj-pronominal"
+                         : (cls == "A12" ? "adj-us" : "adj-er");
     if (p.size() == 3) {
       stem_form = p[1];
       nominatives = {{'M', p[0]}, {'F', p[1]}, {'N', p[2]}};
@@ -590,13 +698,15 @@ void LatinBuilder::generateAdjective(LatinLemma& lemma) {
   }
   std::string code = possessive ? "PO" + person : "AP";
   decline(lemma, table, withoutEnd(stem_form, declension->second.stem_ending), nominatives,
-          source.where, [&code](char gender, char number, const std::string& c) {
+          source.where,
+          [&code](char gender, char number, const std::string& c) {
             return code + gender + number + c;
-          });
+          },
+          only_number);
   for (const auto& nominative : nominatives) {
     expectForm(lemma, code + nominative.first + "Snom", nominative.second);
   }
-  if (possessive) return;
+  if (possessive || pronominal) return;
 
   const std::vector<std::string>& comparative = source.parts[1];
   if (comparative.size() != 3 || !endsWith(comparative[2], "ōris")) {
@@ -654,13 +764,32 @@ void LatinBuilder::assignIds() {
   }
   for (size_t i = 0; i < m_lemmas.size(); ++i) {
     LatinLemma& lemma = m_lemmas[i];
-    int next = lemma.source.first_form;
+    const std::vector<std::pair<int, int>>& ranges = lemma.source.form_ids;
+    size_t range = 0;
+    int next = ranges.empty() ? 0 : ranges[0].first;
+    bool used_up = false;
     for (LatinForm& form : lemma.forms) {
       auto pin = pins[i].find(form.text);
       if (pin != pins[i].end()) {
         form.id = pin->second;
       } else {
-        while (pinned.count(next) != 0) ++next;
+        // The next id of the ranges in turn that no pinned form holds.
+        while (range < ranges.size() &&
+               (pinned.count(next) != 0 || (ranges[range].second != 0 && next > ranges[range].second))) {
+          if (ranges[range].second != 0 && next > ranges[range].second) {
+            if (++range < ranges.size()) next = ranges[range].first;
+          } else {
+            ++next;
+          }
+        }
+        if (range == ranges.size()) {
+          if (!used_up) {
+            error(lemma.source.where, "the form ids of " + lemma.source.key + " are used up at " +
+                                          form.text);
+          }
+          used_up = true;
+          continue;
+        }
         form.id = next++;
       }
       std::string name = form.text + " (" + lemma.source.key + ")";

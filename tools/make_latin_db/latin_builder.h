@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,12 @@ class LatinBuilder {
   void generateIrregular(LatinLemma& lemma, const IrregularEntry& entry);
   void applyRow(LatinLemma& lemma, const ParadigmRow& row, const std::string& base,
                 const std::string& stem_base, bool irregular);
+  void applyCompound(LatinLemma& lemma, const ParadigmRow& row, const std::string& stem);
   void decline(LatinLemma& lemma, const std::string& table_name, const std::string& stem,
                const std::map<char, std::string>& nominatives, const std::string& where,
                const std::function<std::string(char gender, char number, const std::string& c)>&
-                   make_tag);
+                   make_tag,
+               char only_number = 0);
   void addForm(LatinLemma& lemma, const std::string& text, const std::string& tag);
   void expectForm(const LatinLemma& lemma, const std::string& tag, const std::string& expected);
   void assignIds();
@@ -97,6 +100,8 @@ class LatinBuilder {
   std::vector<LatinLemma> m_lemmas;
   // Per lemma (by index) the position of each written form in its forms.
   std::vector<std::map<std::string, size_t>> m_form_index;
+  // The tags that the lemma being generated writes out in place of its tables' forms.
+  std::set<std::string> m_replaced;
 };
 
 // The keys of the quiz URLs and the name of the submit button: a category of the

@@ -42,6 +42,23 @@ bool wantFields(const SourceLine& line, size_t count, std::vector<std::string>& 
 bool readParadigmRow(const SourceLine& line, bool regular, ParadigmRow& row,
                      std::vector<std::string>& errors) {
   row.where = line.where();
+  if (line.fields[0] == "compound") {
+    // compound | tag | stem | oblique | table | forms of sum (regular)
+    // compound | tag | stem | table | forms of sum (irregular)
+    row.compound = true;
+    if (!wantFields(line, regular ? 6 : 5, errors)) return false;
+    row.tag = line.fields[1];
+    row.stem = line.fields[2];
+    if (regular) row.oblique = line.fields[3];
+    row.table = line.fields[regular ? 4 : 3];
+    row.forms = splitWords(line.fields[regular ? 5 : 4]);
+    if (row.forms.size() != 1 && row.forms.size() != 6) {
+      addError(errors, line, "a compound row needs one form of sum or six, not " +
+                                 std::to_string(row.forms.size()));
+      return false;
+    }
+    return true;
+  }
   if (line.fields[0] == "decline") {
     row.declined = true;
     if (regular) {
@@ -78,6 +95,25 @@ bool readParadigmRow(const SourceLine& line, bool regular, ParadigmRow& row,
     return false;
   }
   return true;
+}
+
+// "100-259 7000": closed ranges, ascending within each, and maybe an open last one.
+bool readFormIdRanges(const std::string& text, std::vector<std::pair<int, int>>& ranges) {
+  std::vector<std::string> words = splitWords(text);
+  ranges.clear();
+  for (size_t i = 0; i < words.size(); ++i) {
+    size_t dash = words[i].find('-');
+    int first = 0;
+    int last = 0;
+    if (dash == std::string::npos) {
+      if (i + 1 != words.size() || !parseDecimal(words[i], first)) return false;
+    } else if (!parseDecimal(words[i].substr(0, dash), first) ||
+               !parseDecimal(words[i].substr(dash + 1), last) || last < first) {
+      return false;
+    }
+    ranges.emplace_back(first, last);
+  }
+  return !ranges.empty();
 }
 
 }  // namespace
@@ -299,8 +335,9 @@ void readLemmas(const std::vector<SourceLine>& lines, std::vector<LemmaSource>& 
       addError(errors, line, "the lemma id '" + line.fields[1] + "' is not an integer");
       continue;
     }
-    if (!parseDecimal(line.fields[2], lemma.first_form)) {
-      addError(errors, line, "the first form id '" + line.fields[2] + "' is not an integer");
+    if (!readFormIdRanges(line.fields[2], lemma.form_ids)) {
+      addError(errors, line, "the form ids '" + line.fields[2] +
+                                 "' are not ranges 'first-last' and a last 'first'");
       continue;
     }
     std::vector<std::string> cls = splitWords(line.fields[3]);

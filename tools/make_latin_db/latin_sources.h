@@ -73,9 +73,13 @@ struct DeclensionTable {
 // A row of a conjugation or of an irregular verb.
 struct ParadigmRow {
   bool declined = false;
+  // A compound row: the nominatives of a participle joined by a blank to forms of
+  // sum (the perfect passive system, the future active infinitive).
+  bool compound = false;
   std::string tag;                  // whole tag, person-row prefix or case-row prefix
   std::string stem;                 // "pres", "perf", "sup"; or the literal base (irregular)
-  std::vector<std::string> forms;   // endings (or whole forms); "-" is none
+  std::vector<std::string> forms;   // endings (or whole forms); "-" is none; the
+                                    // forms of sum of a compound row
   // Declined rows only.
   std::string oblique;     // ending after the stem that the table's endings join
   std::string table;       // declension table
@@ -100,7 +104,9 @@ struct IrregularEntry {
 struct LemmaSource {
   std::string key;       // plain ASCII key of lemma markup
   int id = 0;
-  int first_form = 0;    // the id the lemma's forms are numbered from
+  // The ids the lemma's forms are numbered in, in order: each range is first and
+  // last id; the last range may be open (last id 0).
+  std::vector<std::pair<int, int>> form_ids;
   std::string cls;       // class code
   std::vector<std::string> flags;
   std::vector<std::vector<std::string>> parts;  // groups (";") of principal parts (",")
