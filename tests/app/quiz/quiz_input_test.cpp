@@ -1,0 +1,65 @@
+// The checks of what a quiz URL brings: which answers are tags and the expressions
+// that judge them, which patterns a run may carry, and the forms of a pattern.
+#include "quiz/quiz_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "language_db_testing.h"
+
+namespace {
+
+class QuizInputTest : public ContentTest {};
+
+TEST_F(QuizInputTest, AnAnswerIsATagOfTheAlphabetJudgedLiterally) {
+  const struct {
+    const char* answer;
+    const char* expression;  // "" for an answer that is no tag
+  } cases[] = {
+      {":V1SPIA:", ":V1SPIA:"},  {":V1SPIA", ":V1SPIA"},   {":N-SG:", ":N\\-SG:"},
+      {":APOS:", ":APOS:"},      {":V-----:", ":V\\-\\-\\-\\-\\-:"},
+      {":V1SPIA:|.", ""},        {":V.SPIA:", ""},          {":V1SPIA:x", ""},
+      {"V1SPIA", ""},            {"::", ""},                {":", ""},
+      {"", ""},                  {"nothing", ""},           {":V1S*:", ""},
+      {":X1SPIA:", ""},          {":v1spia:", ""},          {":V1SPIA\\:", ""},
+      {":V1S\xC3\xA9:", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(answerExpression("latin", c.answer), c.expression) << c.answer;
+  }
+  EXPECT_EQ(answerExpression("latin", ":V1SPIA" + std::string(300, 'S')), "");
+  EXPECT_EQ(tagAlphabet("latin"), "-123ACDFGINOPSV");
+}
+
+TEST_F(QuizInputTest, APatternIsTheCataloguesOrShapedLikeIt) {
+  for (const char* pattern : {"V.SPIA|V.PPIA", "N-S.", "V.SPIA", "N-S.|V....", "......"}) {
+    EXPECT_TRUE(isKnownPattern("latin", pattern)) << pattern;
+  }
+  for (const char* pattern : {"", "|", "V.SPIA|", "|N-S.", "N-S.||V", "N-S[NV]", ".*", "a",
+                              "N-S.$", "N S"}) {
+    EXPECT_FALSE(isKnownPattern("latin", pattern)) << pattern;
+  }
+  EXPECT_TRUE(formFitsPattern("latin", "7", "N-S."));
+  EXPECT_FALSE(formFitsPattern("latin", "1", "N-S."));
+  EXPECT_FALSE(formFitsPattern("latin", "8", "N-SG"));  // "N-SGX" as a whole
+}
+
+TEST(QuizInput, ACataloguePatternAndAWildcardInTheCode) {
+  // A language whose noun code holds the wildcard, and an exercise whose pattern
+  // uses more than the alphabet.
+  OwnContent content(R"({"greek": {
+    "imagelist": {"images": {}},
+    "tag_structure": {"tag_sequence": {"N-1.-": ["case"], "V": ["case"]},
+                      "tag_options": {"case": ["N", "G"]}},
+    "quizzes": {"greek": [{"type": "exercise_container", "anchor": "q", "content": [
+      {"pattern": "N-1.-[NG]", "exercise": ".*", "description": "d"}]}]}}})");
+  EXPECT_EQ(answerExpression("greek", ":N-1.-G:"), ":N\\-1.\\-G:");
+  EXPECT_EQ(answerExpression("greek", ":N-1a-G:"), "");
+  EXPECT_EQ(answerExpression("greek", ":N-1.-.:"), "");
+  EXPECT_TRUE(isKnownPattern("greek", "N-1.-[NG]"));
+  EXPECT_FALSE(isKnownPattern("greek", "N-1.-[GN]"));
+  EXPECT_TRUE(isKnownPattern("greek", "N-1.-G"));
+}
+
+}  // namespace
