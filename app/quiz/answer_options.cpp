@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "quiz/content_document.h"
+#include "quiz/image_list_index.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
 #include "quiz/tag_rules.h"
@@ -63,6 +64,75 @@ struct Distractor {
   int32_t weight;
 };
 
+Distractor distractorOf(const std::string& language, const std::string& tag,
+                        const std::vector<QuizRegex>& expressions) {
+  Distractor distractor{normaliseTag(language, tag), 0};
+  for (const QuizRegex& expression : expressions) {
+    if (expression.matches(tag, QuizRegex::kMatchNotLineEnds)) {
+      ++distractor.weight;
+    }
+  }
+  return distractor;
+}
+
+// The distractor list from the document: for each form whose tag list text filter
+// matches, each of its tags not among right nor taken yet, as many times as
+// alternatives match it.
+void collectDistractors(const std::string& language, const std::string& filter_text,
+                        const std::vector<QuizRegex>& expressions,
+                        const std::vector<std::string>& right, std::vector<std::string>& wrong) {
+  RememberingRegex filter(filter_text);
+  std::set<std::string> in_wrong;
+  std::unordered_map<std::string, Distractor> distractors;  // by colon tag
+  for (const std::string& id : getImageIds(language)) {
+    std::string tag_list = getImageListEntry(language, id, "tags", false);
+    if (!filter.matches(tag_list)) {
+      continue;
+    }
+    for (const std::string& bare : splitTagList(tag_list)) {
+      std::string tag = ":" + bare + ":";
+      auto known = distractors.find(tag);
+      if (known == distractors.end()) {
+        known = distractors.emplace(tag, distractorOf(language, tag, expressions)).first;
+      }
+      const Distractor& distractor = known->second;
+      if (distractor.weight == 0 || in_wrong.count(distractor.normal) != 0 ||
+          contains(right, distractor.normal)) {
+        continue;
+      }
+      wrong.insert(wrong.end(), distractor.weight, distractor.normal);
+      in_wrong.insert(distractor.normal);
+    }
+  }
+}
+
+// The same list from the index: each tag list is matched once, each tag is judged
+// once, at its first place.
+void collectDistractors(const std::string& language, const ImageListIndex& index,
+                        const std::string& filter_text, const std::vector<QuizRegex>& expressions,
+                        const std::vector<std::string>& right, std::vector<std::string>& wrong) {
+  const QuizRegex filter(filter_text);
+  NumberedAnswers passes(index.tagLists().size());
+  std::vector<bool> judged(index.tags().size(), false);
+  std::set<std::string> in_wrong;
+  for (const ImageListIndex::Form& form : index.forms()) {
+    const ImageListIndex::TagList& list = index.tagLists()[static_cast<size_t>(form.tagList)];
+    if (!passes.get(form.tagList, [&] { return filter.matches(list.text); })) continue;
+    for (int32_t tag : list.tags) {
+      if (judged[static_cast<size_t>(tag)]) continue;
+      judged[static_cast<size_t>(tag)] = true;
+      Distractor distractor =
+          distractorOf(language, index.tags()[static_cast<size_t>(tag)].colon, expressions);
+      if (distractor.weight == 0 || in_wrong.count(distractor.normal) != 0 ||
+          contains(right, distractor.normal)) {
+        continue;
+      }
+      wrong.insert(wrong.end(), distractor.weight, distractor.normal);
+      in_wrong.insert(std::move(distractor.normal));
+    }
+  }
+}
+
 }  // namespace
 
 std::string jsonEscape(const std::string& text) {
@@ -87,6 +157,25 @@ std::string jsonEscape(const std::string& text) {
 
 void getCandidateForms(const std::string& language, const std::string& pattern,
                        const std::string& exercise, std::list<std::string>& out) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    const QuizRegex tag_expression("^" + pattern + "$");
+    const QuizRegex name_expression("^" + exercise + "$");
+    NumberedAnswers names(index->quizNames().size());
+    NumberedAnswers tags(index->tags().size());
+    for (const ImageListIndex::Form& form : index->forms()) {
+      if (!names.get(form.quizName,
+                     [&] { return name_expression.matches(index->quizNames()[form.quizName]); })) {
+        continue;
+      }
+      for (int32_t tag : index->tagLists()[form.tagList].tags) {
+        if (tags.get(tag, [&] { return tag_expression.matches(index->tags()[tag].bare); })) {
+          out.push_back(form.id);
+          break;
+        }
+      }
+    }
+    return;
+  }
   RememberingRegex tag_expression("^" + pattern + "$");
   RememberingRegex name_expression("^" + exercise + "$");
   for (const std::string& id : getImageIds(language)) {
@@ -143,35 +232,12 @@ std::vector<std::string> pickAnswerOptions(const std::string& language, const st
     }
   }
 
-  RememberingRegex filter(":" + joinList(":|:", alternatives, 64) + ":");
+  const std::string filter = ":" + joinList(":|:", alternatives, 64) + ":";
   std::vector<std::string> wrong;
-  std::set<std::string> in_wrong;
-  std::unordered_map<std::string, Distractor> distractors;  // by colon tag
-  for (const std::string& id : getImageIds(language)) {
-    std::string tag_list = getImageListEntry(language, id, "tags", false);
-    if (!filter.matches(tag_list)) {
-      continue;
-    }
-    for (const std::string& bare : splitTagList(tag_list)) {
-      std::string tag = ":" + bare + ":";
-      auto known = distractors.find(tag);
-      if (known == distractors.end()) {
-        Distractor distractor{normaliseTag(language, tag), 0};
-        for (const QuizRegex& expression : expressions) {
-          if (expression.matches(tag, QuizRegex::kMatchNotLineEnds)) {
-            ++distractor.weight;
-          }
-        }
-        known = distractors.emplace(tag, std::move(distractor)).first;
-      }
-      const Distractor& distractor = known->second;
-      if (distractor.weight == 0 || in_wrong.count(distractor.normal) != 0 ||
-          contains(right, distractor.normal)) {
-        continue;
-      }
-      wrong.insert(wrong.end(), distractor.weight, distractor.normal);
-      in_wrong.insert(distractor.normal);
-    }
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    collectDistractors(language, *index, filter, expressions, right, wrong);
+  } else {
+    collectDistractors(language, filter, expressions, right, wrong);
   }
   shuffle(wrong);
 

@@ -3,6 +3,7 @@
 
 #include "quiz/app_seams.h"
 #include "quiz/ifxenv.h"
+#include "quiz/image_list_index.h"
 #include "quiz/quiz_utils.h"
 #include "stratos/storage/string_func.h"
 
@@ -90,14 +91,25 @@ std::string getLemmaGloss(const std::string& language, const std::string& lemma_
 }
 
 std::string getFormTags(const std::string& language, const std::string& form_id) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    const int32_t form = index->findForm(form_id);
+    if (form >= 0) return index->tagLists()[index->forms()[form].tagList].text;
+  }
   return getImageListValue(language, form_id, "images", "tags");
 }
 
 std::string getLemmaIdOfForm(const std::string& language, int32_t form_id) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    const int32_t form = index->findForm(long2string(form_id));
+    if (form >= 0) return index->forms()[form].lemma;
+  }
   return getImageListValue(language, long2string(form_id), "images", "lemma");
 }
 
 std::string findLemmaIdByText(const std::string& language, const std::string& text) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    return index->lemmaIdOfText(text);
+  }
   const JSONValue& lemmas = imageListSection(language, "lemmas");
   for (const std::string& id : lemmas.getObjectKeys()) {
     const JSONValue* lemma = lemmas.getObjectValue(id);

@@ -48,6 +48,7 @@ IFXEnv::IFXEnv(const std::string& database_key) : m_databaseKey(database_key) {
 }
 
 IFXEnv::~IFXEnv() {
+  m_indices.clear();
   m_environments.clear();
   m_documents.clear();
 }
@@ -84,6 +85,16 @@ bool IFXEnv::loadDatabaseOrGiveUp(const std::string& path) {
   std::unique_ptr<JSONValue> document(parser.parse(text, parsed));
   if (!parsed || document == nullptr) {
     return false;
+  }
+  if (edition_key == kEdition) {
+    m_indices.clear();
+    for (const std::string& language : document->getObjectKeys()) {
+      const JSONValue* image_list =
+          document->getObjectValue(language)->getObjectValue("imagelist");
+      if (image_list == nullptr) continue;
+      std::unique_ptr<ImageListIndex> index = ImageListIndex::build(*image_list);
+      if (index != nullptr) m_indices[language] = std::move(index);
+    }
   }
   m_environments[edition_key] = std::move(env);
   m_documents[edition_key] = std::move(document);
@@ -138,6 +149,11 @@ const JSONValue* IFXEnv::getStrings(const std::string& language) const {
 
 const JSONValue* IFXEnv::getTagStructure(const std::string& language) const {
   return getJSONMember(language, "tag_structure");
+}
+
+const ImageListIndex* IFXEnv::getImageListIndex(const std::string& language) const {
+  auto found = m_indices.find(language);
+  return found == m_indices.end() ? nullptr : found->second.get();
 }
 
 bool IFXEnv::hasEdition(const std::string& edition_key) const {

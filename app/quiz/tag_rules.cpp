@@ -2,6 +2,7 @@
 #include "quiz/tag_rules.h"
 
 #include "quiz/content_document.h"
+#include "quiz/image_list_index.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
 #include "stratos/storage/string_func.h"
@@ -133,6 +134,16 @@ std::vector<std::string> splitTagList(const std::string& tag_list) {
 }
 
 std::vector<std::string> getCorrectTags(const std::string& language, const std::string& form_id) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    const int32_t form = index->findForm(form_id);
+    if (form >= 0) {
+      std::vector<std::string> tags;
+      for (int32_t tag : index->tagLists()[index->forms()[form].tagList].tags) {
+        tags.push_back(index->tags()[tag].colon);
+      }
+      return tags;
+    }
+  }
   std::vector<std::string> tags = splitTagList(getFormTags(language, form_id));
   for (std::string& tag : tags) {
     tag = ":" + tag + ":";
@@ -156,6 +167,17 @@ std::list<std::string> findFormsOfLemma(const std::string& language, const std::
   std::string lemma = long2string(lemma_id);
   QuizRegex regex(expression);
   std::list<std::string> forms;
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    NumberedAnswers matches(index->tagLists().size());
+    for (int32_t form : index->formsOfLemma(lemma)) {
+      const ImageListIndex::Form& entry = index->forms()[form];
+      if (matches.get(entry.tagList,
+                      [&] { return regex.matches(index->tagLists()[entry.tagList].text); })) {
+        forms.push_back(entry.id);
+      }
+    }
+    return forms;
+  }
   for (const std::string& id : getImageIds(language)) {
     std::string tags = getImageListEntry(language, id, "tags", false);
     if (getImageListEntry(language, id, "lemma", false) == lemma && regex.matches(tags)) {

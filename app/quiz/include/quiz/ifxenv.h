@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "quiz/image_list_index.h"
 #include "stratos/storage/json_value.h"
 
 class StratosEnv;
@@ -49,6 +50,10 @@ class IFXEnv {
   const JSONValue* getStrings(const std::string& language) const;
   const JSONValue* getTagStructure(const std::string& language) const;
 
+  // The index of the language's image list, made when the document was loaded;
+  // null when the document has no regular image list for the language.
+  const ImageListIndex* getImageListIndex(const std::string& language) const;
+
   // Whether the edition key is loaded (the key of both maps).
   bool hasEdition(const std::string& edition_key) const;
 
@@ -58,6 +63,8 @@ class IFXEnv {
   std::string m_databaseKey;  // never printed
   std::map<std::string, std::unique_ptr<StratosEnv>> m_environments;
   std::map<std::string, std::unique_ptr<JSONValue>> m_documents;
+  // By language, of the "latin" document.
+  std::map<std::string, std::unique_ptr<ImageListIndex>> m_indices;
 };
 
 // The path of a language's database: the installation folder, "db/", the language.
