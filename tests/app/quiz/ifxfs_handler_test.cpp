@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include <zlib.h>
@@ -19,6 +20,7 @@
 #include "language_db_testing.h"
 #include "quiz/app_seams.h"
 #include "quiz/font_env.h"
+#include "quiz/ifx_bitmap.h"
 #include "quiz/quiz_utils.h"
 #include "thrown_text.h"
 
@@ -378,6 +380,53 @@ TEST_F(ImgfsHandlerTest, WordPicturesOnTheInstallationsFonts) {
   // Twice the ink at scale 2, within the rounding of each picture; the same margins.
   EXPECT_NEAR(heights[4] - 12, 2 * (heights[5] - 12), 3);
   setFontEnv(&m_renderer);
+}
+
+// The memory file of a drawn word is the BMP the toolkit writes for the drawn
+// bitmap's own BMP: 24 bits, rows filled to four bytes, whole pixels per centimetre.
+TEST(MemoryBMPTest, TheToolkitsBMPOfTheDrawnBitmap) {
+  const struct {
+    int32_t width, height, order, dpi;
+  } kBitmaps[] = {{1, 1, kByteOrderRGBA, 96}, {5, 3, kByteOrderRGBA, 96},
+                  {6, 2, kByteOrderBGRA, 144}, {114, 41, kByteOrderRGBA, 72}};
+  for (const auto& each : kBitmaps) {
+    SCOPED_TRACE(each.width);
+    IFXBitmap bitmap(each.width, each.height, each.order, each.dpi, each.dpi);
+    bitmap.fill(RGBAColour(255, 255, 255, 255));
+    for (int32_t x = 0; x < each.width; ++x) {
+      bitmap.blendPixel(x, x % each.height, RGBAColour(static_cast<unsigned char>(10 * x), 80, 200, 130));
+    }
+    std::vector<unsigned char> own;
+    ASSERT_TRUE(bitmap.getBMPData(own));
+    const wxImage image = imageOf(std::string(own.begin(), own.end()), wxBITMAP_TYPE_BMP);
+    wxMemoryOutputStream toolkit;
+    ASSERT_TRUE(image.SaveFile(toolkit, wxBITMAP_TYPE_BMP));
+    std::string expected(toolkit.GetLength(), '\0');
+    toolkit.CopyTo(&expected[0], expected.size());
+    std::vector<unsigned char> memory;
+    encodeMemoryBMP(bitmap, memory);
+    EXPECT_EQ(std::string(memory.begin(), memory.end()), expected);
+  }
+}
+
+// Drawn words beyond the bound leave the memory file system, least recently opened
+// first, and are drawn again when asked for.
+TEST_F(ImgfsHandlerTest, DrawnWordsAreKeptUpToABound) {
+  setDrawnPictureLimit(2);
+  EXPECT_TRUE(open("imgfs:latin/1/small"));
+  EXPECT_TRUE(open("imgfs:latin/2/small"));
+  EXPECT_TRUE(open("imgfs:latin/1/small"));  // now the most recent
+  EXPECT_TRUE(open("imgfs:latin/3/small"));  // 2 leaves
+  EXPECT_EQ(drawnPictureCount(), 2u);
+  {
+    wxLogNull quiet;
+    EXPECT_FALSE(m_fs.OpenFile("memory:latin_small_00002.bmp"));
+    EXPECT_TRUE(std::unique_ptr<wxFSFile>(m_fs.OpenFile("memory:latin_small_00001.bmp")));
+  }
+  EXPECT_TRUE(open("imgfs:latin/2/small"));  // drawn again; 1 leaves
+  setDrawnPictureLimit(kDrawnPictureLimit);
+  EXPECT_THAT(m_renderer.drawings, ElementsAre("amō margin 6 order 0", "mīlitibus margin 6 order 0",
+                                               "amō margin 6 order 0", "mīlitibus margin 6 order 0"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The "imgfs:" file system handler: every picture of a quiz page is named by an
 // "imgfs:" location, either a picture stored in the language database or a word form
-// or lemma that the word renderer draws. The handler makes each picture once, keeps
-// it as a file of the toolkit's memory file system ("memory:") for the whole run,
-// and answers every request by opening that memory file.
+// or lemma that the word renderer draws. The handler makes each picture once and
+// keeps it as a file of the toolkit's memory file system ("memory:"), and answers
+// every request by opening that memory file. Stored pictures stay for the whole
+// run; drawn words are kept up to a bound, the least recently opened leaving first.
 //
 //   "imgfs:" name                     the stored picture of that name, memory file
 //                                     name unchanged (PNG, or JPEG/BMP by ending)
@@ -22,6 +23,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class IFXBitmap;
 
 class IFXFSHandler : public wxFileSystemHandler {
  public:
@@ -59,5 +63,22 @@ wxBitmapType storedPictureType(const std::string& name);
 // The base64 text of the BMP file image of picture id of language, drawn by the
 // registered word renderer in the language's font at 46 points, or 20 when small.
 std::string makeLemmaImage(const std::string& language, int32_t id, bool small, bool hi_dpi);
+
+// The memory file of a drawn word: the picture makeLemmaImage draws, as the BMP
+// file image the toolkit writes for it (24 bits per pixel, rows filled to four
+// bytes, the resolution in whole pixels per centimetre). Empty when nothing was
+// drawn.
+std::vector<unsigned char> drawWordPicture(const std::string& language, int32_t id, bool small,
+                                           bool hi_dpi);
+// Writes bitmap as that BMP file image into data.
+void encodeMemoryBMP(const IFXBitmap& bitmap, std::vector<unsigned char>& data);
+
+// How many drawn words the memory file system keeps (kDrawnPictureLimit unless
+// changed); the least recently opened one beyond it is removed and drawn again
+// when asked for.
+constexpr size_t kDrawnPictureLimit = 256;
+void setDrawnPictureLimit(size_t limit);
+// The drawn words kept now.
+size_t drawnPictureCount();
 
 #endif  // QUIZ_IFXFS_HANDLER_H_
