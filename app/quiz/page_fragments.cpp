@@ -83,7 +83,7 @@ void walkLemmaMarkup(const std::string& text, Plain plain, Lemma lemma, bool rep
 QuizPageText& QuizPageText::append(const std::string& utf8) {
   // The toolkit's converter lets surrogates, overlong forms and code points above
   // U+10FFFF through; none of them may reach a page.
-  if (isValidUtf8(utf8)) m_text += wxString::FromUTF8(utf8.data(), utf8.size());
+  if (isValidUtf8(utf8)) m_utf8 += utf8;
   return *this;
 }
 

@@ -26,16 +26,17 @@ class QuizPageText {
   QuizPageText& append(const std::string& utf8);
   // A piece decoded before.
   QuizPageText& appendDecoded(const wxString& text) {
-    m_text += text;
+    m_utf8 += text.utf8_string();
     return *this;
   }
   // Outside text (from a URL or the database), escaped for element content and
   // attribute values alike.
   QuizPageText& appendText(const std::string& utf8);
-  const wxString& text() const { return m_text; }
+  // The page, decoded once.
+  wxString text() const { return wxString::FromUTF8(m_utf8.data(), m_utf8.size()); }
 
  private:
-  wxString m_text;
+  std::string m_utf8;  // valid UTF-8 pieces only
 };
 
 // Whether text is well-formed UTF-8: shortest forms only, no surrogates, nothing
