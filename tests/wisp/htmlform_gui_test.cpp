@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
-#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -106,6 +108,15 @@ TEST_F(HtmlFormTest, ValuesOfEveryKind) {
   }
 }
 
+// The radio buttons of a radio box, in order.
+std::vector<wxRadioButton*> radioButtons(wxWindow* panel) {
+  std::vector<wxRadioButton*> buttons;
+  for (wxWindow* child : panel->FindWindow("radioBox")->GetChildren()) {
+    if (auto* button = dynamic_cast<wxRadioButton*>(child)) buttons.push_back(button);
+  }
+  return buttons;
+}
+
 TEST_F(HtmlFormTest, TheLearnersChoiceIsSubmitted) {
   WispHtmlFormControl radio(1, WispHtmlFormControl::kRadioBox, "kind", -1, -1);
   WispHtmlFormControl list(1, WispHtmlFormControl::kList, "count", -1, -1);
@@ -113,18 +124,46 @@ TEST_F(HtmlFormTest, TheLearnersChoiceIsSubmitted) {
     radio.AddOption(value, value, value[0] == 't' && value[1] == 'h');
     list.AddOption(value, value, false);
   }
-  auto* radioBox = dynamic_cast<wxRadioBox*>(realize(&radio)->FindWindow("radioBox"));
-  auto* comboBox = dynamic_cast<wxComboBox*>(realize(&list)->FindWindow("comboBox"));
-  ASSERT_TRUE(radioBox && comboBox);
-  EXPECT_EQ(radioBox->GetSelection(), 2);
-  EXPECT_EQ(radioBox->GetCount(), 3U);
-  EXPECT_EQ(radioBox->GetString(1), "two");
-  EXPECT_EQ(comboBox->GetValue(), "one");
+  const std::vector<wxRadioButton*> buttons = radioButtons(realize(&radio));
+  auto* choice = dynamic_cast<wxChoice*>(realize(&list)->FindWindow("comboBox"));
+  ASSERT_EQ(buttons.size(), 3U);
+  ASSERT_TRUE(choice);
+  EXPECT_TRUE(buttons[2]->GetValue());
+  EXPECT_EQ(buttons[1]->GetLabel(), "two");
+  EXPECT_EQ(choice->GetStringSelection(), "one");
   EXPECT_EQ(radio.GetValue(), "three");
-  radioBox->SetSelection(0);
-  comboBox->SetSelection(1);
+  buttons[0]->SetValue(true);
+  choice->SetSelection(1);
   EXPECT_EQ(radio.GetValue(), "one");
   EXPECT_EQ(list.GetValue(), "two");
+}
+
+// The options of a radio box are one group: the arrow keys choose, as Space does.
+TEST_F(HtmlFormTest, ArrowKeysChooseWithinARadioBox) {
+  WispHtmlFormControl radio(1, WispHtmlFormControl::kRadioBox, "kind", -1, -1);
+  for (const char* value : {"one", "two", "three"}) radio.AddOption(value, value, false);
+  const std::vector<wxRadioButton*> buttons = radioButtons(realize(&radio));
+  ASSERT_EQ(buttons.size(), 3U);
+  EXPECT_TRUE(buttons[0]->HasFlag(wxRB_GROUP));
+  EXPECT_FALSE(buttons[1]->HasFlag(wxRB_GROUP));
+  m_frame->Show();
+  m_cells.back()->Layout(300);
+  m_frame->Raise();
+  for (int round = 0; round < 20 && !buttons[0]->HasFocus(); ++round) {
+    buttons[0]->SetFocus();
+    wxTheApp->Yield(true);
+    wxMilliSleep(20);
+  }
+  wxUIActionSimulator keyboard;
+  for (int press = 0; press < 2; ++press) {
+    keyboard.Char(WXK_DOWN);
+    for (int round = 0; round < 10; ++round) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(10);
+    }
+  }
+  EXPECT_EQ(radio.GetValue(), "three");
+  EXPECT_TRUE(buttons[2]->GetValue());
 }
 
 TEST_F(HtmlFormTest, WidgetsAreNumberedFrom20000AndShowTheirLabels) {
@@ -166,8 +205,8 @@ TEST_F(HtmlFormTest, ButtonsEnterAndChosenEntriesPostTheSubmission) {
   }
   send(realize(&button)->FindWindow("button"), wxEVT_BUTTON);
   send(realize(&text)->FindWindow("text"), wxEVT_TEXT_ENTER);
-  send(realize(&quiet)->FindWindow("comboBox"), wxEVT_COMBOBOX);
-  send(realize(&submitting)->FindWindow("comboBox"), wxEVT_COMBOBOX);
+  send(realize(&quiet)->FindWindow("comboBox"), wxEVT_CHOICE);
+  send(realize(&submitting)->FindWindow("comboBox"), wxEVT_CHOICE);
   EXPECT_TRUE(m_submitted.empty());  // posted, not handled in the widget's own event
   handlePendingEvents();
   EXPECT_EQ(m_submitted, (std::vector<int>{3, 4, 5}));

@@ -4,15 +4,16 @@
 #include "wisp/window/htmlform.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/panel.h>
-#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "wisp/parse/wisp_exception.h"
 #include "wisp/parse/wisp_text.h"
@@ -112,29 +113,46 @@ class WispHtmlTextInputPanel : public wxPanel {
   std::string m_name;
 };
 
+// The options of a radio box are one group of the toolkit's radio buttons, in a
+// column: the arrow keys move the selection within the group, as everywhere on the
+// desktop, and Tab leaves it.
 class WispHtmlRadioBoxPanel : public wxPanel {
  public:
   WispHtmlRadioBoxPanel(wxWindow* htmlWindow, int id, bool enabled, const wxArrayString& items,
                         int selection, int size, const std::string& name)
       : wxPanel(htmlWindow, id, wxDefaultPosition, wxDefaultSize, kPanelStyle, "panel"),
         m_name(name) {
-    m_radioBox = new wxRadioBox(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                wxSize(widgetWidth(size), wxDefaultCoord), items,
-                                items.empty() ? 1 : 0,  // 0: as many as there are items
-                                wxRA_SPECIFY_ROWS, wxDefaultValidator, "radioBox");
-    m_radioBox->Enable(enabled);
-    if (selection >= 0 && selection < static_cast<int>(items.size())) {
-      m_radioBox->SetSelection(selection);
+    m_group = new wxPanel(this, wxID_ANY, wxDefaultPosition,
+                          wxSize(widgetWidth(size), wxDefaultCoord), kPanelStyle, "radioBox");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (size_t i = 0; i < items.size(); ++i) {
+      auto* button = new wxRadioButton(m_group, wxID_ANY, items[i], wxDefaultPosition,
+                                       wxDefaultSize, i == 0 ? wxRB_GROUP : 0,
+                                       wxDefaultValidator, "radioButton");
+      column->Add(button, 0, wxALL, 2);
+      m_buttons.push_back(button);
     }
-    holdInSizer(this, m_radioBox, wxVERTICAL, 1, wxEXPAND | wxALL);
+    m_group->SetSizerAndFit(column);
+    m_group->Enable(enabled);
+    if (selection >= 0 && selection < static_cast<int>(items.size())) {
+      m_buttons[static_cast<size_t>(selection)]->SetValue(true);
+    }
+    holdInSizer(this, m_group, wxVERTICAL, 1, wxEXPAND | wxALL);
   }
-  int GetSelection() const { return m_radioBox->GetSelection(); }
+  int GetSelection() const {
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+      if (m_buttons[i]->GetValue()) return static_cast<int>(i);
+    }
+    return -1;
+  }
 
  private:
-  wxRadioBox* m_radioBox;
+  wxPanel* m_group;
+  std::vector<wxRadioButton*> m_buttons;
   std::string m_name;
 };
 
+// A list is the toolkit's read-only choice: an entry is picked, never typed.
 class WispHtmlComboBoxPanel : public wxPanel {
  public:
   WispHtmlComboBoxPanel(wxWindow* htmlWindow, int id, const wxArrayString& items, int selection,
@@ -145,12 +163,12 @@ class WispHtmlComboBoxPanel : public wxPanel {
         m_submitOnSelect(submitOnSelect),
         m_name(name) {
     const bool selectable = selection >= 0 && selection < static_cast<int>(items.size());
-    m_comboBox = new wxComboBox(this, wxID_ANY, selectable ? items[selection] : wxString(),
-                                wxDefaultPosition, wxSize(widgetWidth(size), wxDefaultCoord), items,
-                                wxCB_READONLY, wxDefaultValidator, "comboBox");
-    if (selectable) m_comboBox->SetSelection(selection);
-    holdInSizer(this, m_comboBox, wxHORIZONTAL, 1, wxALL);
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
+    m_choice = new wxChoice(this, wxID_ANY, wxDefaultPosition,
+                            wxSize(widgetWidth(size), wxDefaultCoord), items, 0,
+                            wxDefaultValidator, "comboBox");
+    if (selectable) m_choice->SetSelection(selection);
+    holdInSizer(this, m_choice, wxHORIZONTAL, 1, wxALL);
+    Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
       if (m_submitOnSelect) {
         CallAfter(&WispHtmlComboBoxPanel::Submit);
       } else {
@@ -158,7 +176,7 @@ class WispHtmlComboBoxPanel : public wxPanel {
       }
     });
   }
-  int GetSelection() const { return m_comboBox->GetSelection(); }
+  int GetSelection() const { return m_choice->GetSelection(); }
   void Submit() { postSubmission(m_target, m_formNumber); }
 
  private:
@@ -166,7 +184,7 @@ class WispHtmlComboBoxPanel : public wxPanel {
   wxWindow* m_target;
   bool m_submitOnSelect;
   std::string m_name;
-  wxComboBox* m_comboBox;
+  wxChoice* m_choice;
 };
 
 // ---- Controls ----
