@@ -1,14 +1,14 @@
-// The answer page: judges the answer to the question just asked, tells the
-// scoreboard (sound and running score), shows the verdict with the form's lemma,
-// the forms of that lemma the answer would fit and every correct analysis, and
-// advances the run's counts in a form that leads to the next question or, after the
-// last one, to the evaluation.
+// The answer page: judges the answer to the question just asked and shows the
+// verdict with the form's lemma, the forms of that lemma the answer would fit and
+// every correct analysis, and advances the run's counts in a form that leads to the
+// next question or, after the last one, to the evaluation. Building the page changes
+// nothing: the URL dispatcher counts the answer (judgeAnswer) before it asks for the
+// page, so that the page's score bar already shows it.
 #include <cstdint>
 #include <list>
 #include <vector>
 
 #include "quiz/answer_options.h"
-#include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_input.h"
@@ -70,7 +70,37 @@ void appendFittingForms(QuizPageText& page, const std::string& language,
   page.append("</table>\n");
 }
 
+// Why the page refuses the run that params carry; null when it takes it. Only an
+// answer to the form just asked in a run that can be is taken: its counts in order,
+// its exercise known, the form one of the exercise's and not still to come.
+const char* refusedRun(const std::string& language, const QuizParams& params) {
+  const int32_t right = string2long(getQueryParam(params, "right_answers"));
+  const int32_t received = string2long(getQueryParam(params, "no_of_answers"));
+  const int32_t formId = string2long(getQueryParam(params, "question_image_number"));
+  std::vector<std::string> questions;
+  split_string(getQueryParam(params, "question_array"), " ", questions);
+  if (!areRunCountsValid(right, received) || received == INT32_MAX) return kInvalidCountsReason;
+  const std::string pattern = questions.empty() ? std::string() : questions.back();
+  if (!isKnownPattern(language, pattern)) return kUnknownExerciseReason;
+  for (size_t i = 0; i + 1 < questions.size(); ++i) {
+    if (string2long(questions[i]) == formId) return kFormNotInRunReason;
+  }
+  if (!formFitsPattern(language, long2string(formId), pattern)) return kFormNotInRunReason;
+  return nullptr;
+}
+
 }  // namespace
+
+AnswerVerdict judgeAnswer(const std::string& language, const QuizParams& params) {
+  const int32_t formId = string2long(getQueryParam(params, "question_image_number"));
+  const std::string formText = long2string(formId);
+  getLemmaIdOfForm(language, formId);  // the page's lookups, which may fail
+  const std::string code = getPosFromTags(language, getFormTags(language, formText));
+  if (refusedRun(language, params) != nullptr) return AnswerVerdict::kNoAnswer;
+  const std::string expression = answerExpression(language, submittedAnswer(language, params, code));
+  return judge(expression, getCorrectTags(language, formText)) ? AnswerVerdict::kRight
+                                                               : AnswerVerdict::kWrong;
+}
 
 wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   int32_t right = string2long(getQueryParam(params, "right_answers"));
@@ -84,17 +114,7 @@ wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   split_string(getQueryParam(params, "question_array"), " ", questions);
   const int32_t remaining = static_cast<int32_t>(questions.size()) - 1;
 
-  // Only an answer to the form just asked in a run that can be: its counts in
-  // order, its exercise known, the form one of the exercise's and not still to come.
-  if (!areRunCountsValid(right, received) || received == INT32_MAX) {
-    return makeRefusalPage(kInvalidCountsReason);
-  }
-  const std::string pattern = questions.empty() ? std::string() : questions.back();
-  if (!isKnownPattern(language, pattern)) return makeRefusalPage(kUnknownExerciseReason);
-  for (size_t i = 0; i + 1 < questions.size(); ++i) {
-    if (string2long(questions[i]) == formId) return makeRefusalPage(kFormNotInRunReason);
-  }
-  if (!formFitsPattern(language, formText, pattern)) return makeRefusalPage(kFormNotInRunReason);
+  if (const char* reason = refusedRun(language, params)) return makeRefusalPage(reason);
 
   const std::string answer = submittedAnswer(language, params, code);
   const std::string expression = answerExpression(language, answer);
@@ -104,12 +124,7 @@ wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   const std::vector<std::string> correctTags = getCorrectTags(language, formText);
 
   const bool correct = judge(expression, correctTags);
-  ScoreKeeper& board = getScoreKeeper();
-  if (correct) {
-    right = nextCount(right);
-    board.PlaySound("correct_answer");
-  }
-  board.AddScore(correct);
+  if (correct) right = nextCount(right);
 
   QuizPageText page;
   page.append(kQuizPageHead).append(kQuizPaddingBlock).append(makeScoreTable(correct, remaining));

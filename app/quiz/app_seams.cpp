@@ -3,15 +3,13 @@
 
 namespace {
 
-// Counts nothing: the score of a program without a main frame.
+// Zeros: the score of a program without a main frame.
 class NoScoreKeeper : public ScoreKeeper {
  public:
-  void AddScore(bool) override {}
   int32_t GetScore() const override { return 0; }
   int32_t GetNoOfAnswers() const override { return 0; }
   int32_t GetNoOfRightAnswers() const override { return 0; }
   double GetPercentRight() const override { return 0.0; }
-  void PlaySound(const std::string&) override {}
 };
 
 struct Registry {

@@ -67,6 +67,20 @@ wxString handleQuizUrl(const std::string& url) {
   return dispatchQuizAction(request.language, request.action, request.params);
 }
 
+AnswerVerdict judgeAnswerUrl(const std::string& url) {
+  const QuizRequest request = parseQuizUrl(url);
+  if (request.action != "answer" || !isQuizLanguageName(request.language)) {
+    return AnswerVerdict::kNoAnswer;
+  }
+  try {
+    return judgeAnswer(request.language, request.params);
+  } catch (const StratosException&) {
+    return AnswerVerdict::kNoAnswer;
+  } catch (...) {
+    return AnswerVerdict::kNoAnswer;
+  }
+}
+
 bool isQuizLanguageName(const std::string& language) {
   if (language.empty()) return false;
   for (char c : language) {

@@ -12,6 +12,8 @@
 #include <wx/utils.h>
 
 #include <exception>
+#include <string>
+#include <utility>
 #include <iostream>
 #include <vector>
 
@@ -221,8 +223,24 @@ void IFXFrame::ReportPageError(const std::string& error) {
   std::cerr << kPageErrorPrefix << m_lastPageError << "\n";
 }
 
+void IFXFrame::CountAnswer(const std::string& url) {
+  const AnswerVerdict verdict = judgeAnswerUrl(url);
+  if (verdict == AnswerVerdict::kNoAnswer) return;
+  const bool right = verdict == AnswerVerdict::kRight;
+  if (right) PlaySound("correct_answer");
+  AddScore(right);
+}
+
+const std::string* IFXFrame::ShownPageOfHistory(const std::string& url) const {
+  if (m_historyPos < 0 || m_historyPos >= static_cast<int32_t>(m_history.size())) return nullptr;
+  const auto at = static_cast<size_t>(m_historyPos);
+  if (m_history[at] != url || m_historyPages[at].empty()) return nullptr;
+  return &m_historyPages[at];
+}
+
 void IFXFrame::ProcessURL(const std::string& url, bool fromHistory) {
   wxBusyCursor busy;
+  std::string quizPage;  // a quiz page made for this call, kept with its history entry
   const wxString wide = wxString::FromUTF8(url);
   if (wide.StartsWith("#")) {
     std::string ignored;
@@ -232,7 +250,12 @@ void IFXFrame::ProcessURL(const std::string& url, bool fromHistory) {
   if (wide.StartsWith("home:")) {
     ShowHomePage();
   } else if (wide.StartsWith("quiz://")) {
-    const wxString page = handleQuizUrl(url);
+    // A page of the history is shown again as the learner saw it, and counts
+    // nothing; a new answer counts once, before its page shows the score.
+    const std::string* seen = fromHistory ? ShownPageOfHistory(url) : nullptr;
+    if (!fromHistory) CountAnswer(url);
+    const wxString page = seen != nullptr ? wxString::FromUTF8(*seen) : handleQuizUrl(url);
+    if (!fromHistory) quizPage = page.utf8_string();
     std::string error;
     if (!m_htmlWindow->SetPage(page, error)) ReportPageError(error);
     const wxString anchor = getUrlAnchor(url);
@@ -247,13 +270,18 @@ void IFXFrame::ProcessURL(const std::string& url, bool fromHistory) {
                    wxOK | wxCENTRE, nullptr);
     return;
   }
-  if (!fromHistory) HistoryPush(url);
+  if (!fromHistory) {
+    HistoryPush(url);
+    m_historyPages.back() = std::move(quizPage);
+  }
 }
 
 void IFXFrame::HistoryPush(const std::string& url) {
   const auto size = static_cast<int32_t>(m_history.size());
   if (m_historyPos < size - 1) m_history.resize(static_cast<size_t>(m_historyPos + 1));
   m_history.push_back(url);
+  m_historyPages.resize(m_history.size());
+  m_historyPages.back().clear();
   ++m_historyPos;
 }
 

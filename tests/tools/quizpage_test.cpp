@@ -64,6 +64,11 @@ TEST_F(QuizPageUrl, PrintsThePageAsTheProgramBuildsIt) {
   const std::string seven = quizpage("--seed 7 " + start, status);
   EXPECT_EQ(quizpage(start + " --seed 7", status), seven);
   EXPECT_NE(quizpage("--seed 8 " + start, status), seven);
+  // Every seed of 32 bits is taken.
+  for (const char* seed : {"2147483647", "4294967295", "0"}) {
+    quizpage(std::string("--seed ") + seed + " " + start, status);
+    EXPECT_EQ(status, 0) << seed;
+  }
   std::srand(7);
   EXPECT_EQ(seven, handleQuizUrl("quiz://latin/start?slug=first-conjugation").utf8_string() + "\n");
 }
@@ -85,7 +90,8 @@ TEST(QuizPageDatabase, ReadsTheDatabaseGivenInsteadOfTheInstallations) {
 
 TEST(QuizPageUsage, RefusesWhatItCannotRead) {
   for (const char* arguments : {"", "--seed x quiz://latin/choose", "--seed 7",
-                                "quiz://latin/choose extra"}) {
+                                "--seed 4294967296 quiz://latin/choose",
+                                "--seed -1 quiz://latin/choose", "quiz://latin/choose extra"}) {
     int status = -1;
     EXPECT_EQ(quizpage(arguments, status), "") << arguments;
     EXPECT_EQ(status, 2) << arguments;

@@ -18,7 +18,7 @@
 // word, the stored picture for a picture) to OUT.
 //
 // A URL prints the page of that "quiz://" URL as UTF-8, built as the program builds
-// it, with a score keeper that counts in memory and plays nothing. --seed N seeds
+// it, with its answer counted by a score keeper in memory that plays nothing. --seed N seeds
 // the random source, so that the questions and options of a run come out the same
 // each time; --db PATH reads the language database at PATH instead of the
 // installation's.
@@ -167,7 +167,7 @@ int runCheck(const std::vector<std::string>& arguments) {
 // The running score of one page: counted here, shown by the page, never kept.
 class CountingScoreKeeper : public ScoreKeeper {
  public:
-  void AddScore(bool right) override {
+  void AddScore(bool right) {
     ++m_answers;
     m_right += right ? 1 : 0;
     m_score += right ? 3 : -1;
@@ -178,7 +178,6 @@ class CountingScoreKeeper : public ScoreKeeper {
   double GetPercentRight() const override {
     return m_answers == 0 ? 0.0 : m_right * 100.0 / m_answers;
   }
-  void PlaySound(const std::string&) override {}
 
  private:
   int32_t m_score = 0;
@@ -186,12 +185,14 @@ class CountingScoreKeeper : public ScoreKeeper {
   int32_t m_right = 0;
 };
 
-// True with the value when text is a decimal number that fits an unsigned int.
+// True with the value when text is a decimal number that fits 32 bits unsigned.
 bool readSeed(const std::string& text, unsigned& seed) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) {
     return false;
   }
-  seed = static_cast<unsigned>(std::stoul(text));
+  const unsigned long long value = std::stoull(text);
+  if (value > 0xFFFFFFFFULL) return false;
+  seed = static_cast<unsigned>(value);
   return true;
 }
 
@@ -204,7 +205,10 @@ int runUrl(const std::vector<std::string>& arguments) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const bool valued = i + 1 < arguments.size();
     if (arguments[i] == "--seed" && valued) {
-      if (!readSeed(arguments[++i], seed)) return usage();
+      if (!readSeed(arguments[++i], seed)) {
+        std::cerr << "quizpage: the seed must be a whole number from 0 to 4294967295\n";
+        return usage();
+      }
     } else if (arguments[i] == "--db" && valued) {
       database = arguments[++i];
     } else if (url.empty() && arguments[i].compare(0, 2, "--") != 0) {
@@ -228,6 +232,9 @@ int runUrl(const std::vector<std::string>& arguments) {
   CountingScoreKeeper keeper;
   setIFXEnv(env.get());
   setScoreKeeper(&keeper);
+  // An answer counts before its page is built, as the program's dispatcher does it.
+  const AnswerVerdict verdict = judgeAnswerUrl(url);
+  if (verdict != AnswerVerdict::kNoAnswer) keeper.AddScore(verdict == AnswerVerdict::kRight);
   std::cout << handleQuizUrl(url).utf8_string() << "\n";
   setScoreKeeper(nullptr);
   setIFXEnv(nullptr);

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
-#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "program_testing.h"
+#include "screen_capture.h"
 #include "quiz/app_seams.h"
 #include "quiz/quiz_url.h"
 #include "quiz/tag_rules.h"
@@ -24,7 +23,6 @@
 #include "shell/styled_toolbar.h"
 #include "shell/website.h"
 #include "wisp/cells/htmlcell.h"
-#include "wisp/draw/htmlrendering.h"
 #include "wisp/window/htmlform.h"
 
 namespace {
@@ -123,9 +121,13 @@ class ProgramTest : public testing::Test {
     const auto& options = control->GetOptions();
     const auto chosen = std::find_if(options.begin(), options.end(), pick);
     ASSERT_NE(chosen, options.end()) << name;
-    auto* box = dynamic_cast<wxRadioBox*>(control->GetWidget()->FindWindow("radioBox"));
+    wxWindow* box = control->GetWidget()->FindWindow("radioBox");
     ASSERT_NE(box, nullptr) << name;
-    box->SetSelection(static_cast<int>(chosen - options.begin()));
+    wxWindowList::compatibility_iterator child =
+        box->GetChildren().Item(static_cast<size_t>(chosen - options.begin()));
+    auto* button = child ? dynamic_cast<wxRadioButton*>(child->GetData()) : nullptr;
+    ASSERT_NE(button, nullptr) << name;
+    button->SetValue(true);
   }
 
   // Presses the form's submit button.
@@ -142,34 +144,20 @@ class ProgramTest : public testing::Test {
     pump();
   }
 
-  // Keeps the frame as name.png: its menus, toolbar and status bar as the screen
-  // shows them, the page drawn from the page window's cells (the X server shows a
-  // new page only once the toolkit's main loop has drawn it).
+  // Keeps the frame as name.png as the screen shows it: menus, toolbar, the page
+  // with its widgets and the status bar, once the toolkit has painted all of them.
+  // The picture is read from the X server over a connection of its own (the
+  // toolkit's screen context stops the frame's later paints).
   void screenshot(const std::string& name) {
     frame()->Raise();
-    for (int round = 0; round < 5; ++round) {
+    frame()->Refresh();
+    for (int round = 0; round < 25; ++round) {
       wxTheApp->Yield(true);
       wxMilliSleep(20);
     }
-    const wxRect rect = frame()->GetScreenRect();
-    wxBitmap picture(rect.width, rect.height, 24);
-    {
-      wxMemoryDC memory(picture);
-      wxScreenDC screen;
-      memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-      const wxPoint at = window()->GetScreenPosition() - rect.GetPosition();
-      const wxSize size = window()->GetClientSize();
-      memory.SetClippingRegion(at, size);
-      memory.SetBrush(*wxWHITE_BRUSH);
-      memory.SetPen(*wxWHITE_PEN);
-      memory.DrawRectangle(at, size);
-      WispHtmlRenderingInfo info;
-      const wxPoint view = window()->CalcUnscrolledPosition(wxPoint(0, 0));
-      window()->GetTopCell()->Draw(memory, at.x - view.x, at.y - view.y, view.y,
-                                   view.y + size.y, info);
-    }
-    EXPECT_TRUE(picture.ConvertToImage().SaveFile(artifactFolder() + "/" + name + ".png",
-                                                  wxBITMAP_TYPE_PNG));
+    const wxImage picture = captureScreen(frame()->GetScreenRect());
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_TRUE(picture.SaveFile(artifactFolder() + "/" + name + ".png", wxBITMAP_TYPE_PNG));
   }
 };
 
@@ -296,26 +284,53 @@ TEST_F(ProgramTest, AQuizRunFromItsStartPageToItsGrade) {
 
   const int32_t score = frame()->GetScore();
   const int32_t answers = frame()->GetNoOfAnswers();
+  const int32_t rightAnswers = frame()->GetNoOfRightAnswers();
   for (int question = 0; parseQuizUrl(current()).action == "question"; ++question) {
     ASSERT_LT(question, 6);
     const std::string array = parseQuizUrl(current()).params["question_array"];
     const std::vector<std::string> correct = getCorrectTags("latin", array.substr(0, array.find(' ')));
     const bool right = question != 1;  // the second answer is wrong
+    const auto options = form().GetControl("choice")->GetOptions();
     choose("choice", [&](const auto& option) {
-      return (std::find(correct.begin(), correct.end(), option.first) != correct.end()) == right;
+      return (std::find(correct.begin(), correct.end(), option.first) != correct.end()) ==
+             (right || question == 3);  // the fourth is taken back and answered again
     });
     const int32_t scoreBefore = frame()->GetScore();
     submit();
     ASSERT_EQ(parseQuizUrl(current()).action, "answer");
-    EXPECT_EQ(frame()->GetScore() - scoreBefore, right ? 3 : -1) << question;
+    EXPECT_EQ(frame()->GetScore() - scoreBefore, right || question == 3 ? 3 : -1) << question;
+    if (question == 3) {
+      // Back, forward and back again show the pages as they were and count nothing;
+      // the new answer then given is one more answer.
+      const std::string answerUrl = current();
+      const int32_t counted = frame()->GetNoOfAnswers();
+      tool(ID_BACK);
+      ASSERT_EQ(parseQuizUrl(current()).action, "question");
+      EXPECT_EQ(form().GetControl("choice")->GetOptions(), options);
+      tool(ID_FORWARD);
+      EXPECT_EQ(current(), answerUrl);
+      tool(ID_BACK);
+      EXPECT_EQ(form().GetControl("choice")->GetOptions(), options);
+      EXPECT_EQ(frame()->GetNoOfAnswers(), counted);
+      EXPECT_EQ(frame()->GetScore() - scoreBefore, 3);
+      choose("choice", [&](const auto& option) {
+        return std::find(correct.begin(), correct.end(), option.first) == correct.end();
+      });
+      submit();
+      EXPECT_EQ(frame()->GetNoOfAnswers(), counted + 1);
+      EXPECT_EQ(frame()->GetScore() - scoreBefore, 3 - 1);
+    }
     submit();  // on to the next question or the grade
   }
   const QuizRequest grade = parseQuizUrl(current());
   EXPECT_EQ(grade.action, "evaluate");
+  // The run counts the answers that stood: the fourth question's second answer is wrong.
   EXPECT_EQ(grade.params.at("no_of_answers"), "6");
-  EXPECT_EQ(grade.params.at("right_answers"), "5");
-  EXPECT_EQ(frame()->GetNoOfAnswers() - answers, 6);
-  EXPECT_EQ(frame()->GetScore() - score, 5 * 3 - 1);
+  EXPECT_EQ(grade.params.at("right_answers"), "4");
+  // The running score counts every answer given, the one taken back included.
+  EXPECT_EQ(frame()->GetNoOfAnswers() - answers, 7);
+  EXPECT_EQ(frame()->GetNoOfRightAnswers() - rightAnswers, 5);
+  EXPECT_EQ(frame()->GetScore() - score, 5 * 3 - 2);
   EXPECT_EQ(frame()->GetLastPageError(), "");
 }
 

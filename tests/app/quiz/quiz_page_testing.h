@@ -1,6 +1,5 @@
 // Helpers for tests of the quiz pages: a score keeper that counts as the main frame
-// does and records the sounds asked for, registered for the life of the object, and
-// the page text as UTF-8.
+// does, registered for the life of the object, and the page text as UTF-8.
 #ifndef QUIZ_PAGE_TESTING_H_
 #define QUIZ_PAGE_TESTING_H_
 
@@ -18,7 +17,8 @@ class RecordingScoreKeeper : public ScoreKeeper {
   RecordingScoreKeeper(const RecordingScoreKeeper&) = delete;
   RecordingScoreKeeper& operator=(const RecordingScoreKeeper&) = delete;
 
-  void AddScore(bool right) override {
+  // Counts an answer as the main frame does.
+  void AddScore(bool right) {
     ++answers;
     if (right) ++rightAnswers;
     score += right ? 3 : -1;
@@ -29,13 +29,11 @@ class RecordingScoreKeeper : public ScoreKeeper {
   double GetPercentRight() const override {
     return percent >= 0.0 ? percent : answers == 0 ? 0.0 : rightAnswers * 100.0 / answers;
   }
-  void PlaySound(const std::string& name) override { sounds.push_back(name); }
 
   int32_t score = 0;
   int32_t answers = 0;
   int32_t rightAnswers = 0;
   double percent = -1.0;  // when not negative, the percentage reported instead
-  std::vector<std::string> sounds;
 };
 
 inline std::string utf8(const wxString& text) { return text.utf8_string(); }

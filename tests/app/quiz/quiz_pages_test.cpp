@@ -72,6 +72,14 @@ class QuizPagesTest : public ContentTest {
     return text;
   }
 
+  // The page of an answer URL as the dispatcher shows it: the answer counted first,
+  // so that the page's score bar shows it.
+  std::string answered(const std::string& url) {
+    const AnswerVerdict verdict = judgeAnswerUrl(url);
+    if (verdict != AnswerVerdict::kNoAnswer) m_keeper.AddScore(verdict == AnswerVerdict::kRight);
+    return page(url);
+  }
+
   RecordingScoreKeeper m_keeper;
 };
 
@@ -201,11 +209,22 @@ TEST_F(QuizPagesTest, QuestionWithOnlyThePatternLeftEndsTheRun) {
   EXPECT_THAT(page("quiz://latin/question"), HasSubstr("Percentage right: 0.00%"));
 }
 
-TEST_F(QuizPagesTest, AnswerJudgesCountsAndTellsTheScoreKeeper) {
+TEST_F(QuizPagesTest, AnswerJudgesAndAdvancesTheRunsCounts) {
   const std::string base =
       "quiz://latin/answer?right_answers=3&no_of_answers=5&question_image_number=1&"
       "quiz_name=Present_of_amo&quiz_kind=multiplechoice&question_array=2%203%20V.SPIA";
-  const std::string right = page(base + "&choice=%3AV1SPIA%3A");
+  // Building the page counts nothing, however often it is built.
+  page(base + "&choice=%3AV1SPIA%3A");
+  EXPECT_EQ(m_keeper.answers, 0);
+  EXPECT_EQ(judgeAnswerUrl(base + "&choice=%3AV1SPIA%3A"), AnswerVerdict::kRight);
+  EXPECT_EQ(judgeAnswerUrl(base + "&choice=%3AV2SPIA%3A"), AnswerVerdict::kWrong);
+  for (const char* other : {"quiz://latin/question?question_image_number=1&choice=%3AV1SPIA%3A",
+                            "quiz://latin/answer?question_image_number=99&choice=x",
+                            "quiz://Latin/answer?question_image_number=1&choice=%3AV1SPIA%3A"}) {
+    EXPECT_EQ(judgeAnswerUrl(other), AnswerVerdict::kNoAnswer) << other;
+  }
+
+  const std::string right = answered(base + "&choice=%3AV1SPIA%3A");
   EXPECT_THAT(right, HasSubstr(makeColourBar("Score", "3", 0)));
   EXPECT_THAT(right, HasSubstr(makeColourBar("Remaining", "2", 0)));
   EXPECT_THAT(right, HasSubstr(">Answer is correct</font>"));
@@ -221,12 +240,11 @@ TEST_F(QuizPagesTest, AnswerJudgesCountsAndTellsTheScoreKeeper) {
                                "active</li>\n</ul>\n\n</td>"));
   EXPECT_THAT(right, HasSubstr("<p>No other answers would have been correct as well.</p>"));
   EXPECT_THAT(right, HasSubstr("value=\"Next question\""));
-  EXPECT_EQ(m_keeper.sounds, std::vector<std::string>{"correct_answer"});
   EXPECT_EQ(m_keeper.answers, 1);
   EXPECT_EQ(m_keeper.rightAnswers, 1);
 
   // Wrong: the forms of the same lemma that the answer fits are shown.
-  const std::string wrong = page(base + "&choice=%3AV2SPIA%3A");
+  const std::string wrong = answered(base + "&choice=%3AV2SPIA%3A");
   EXPECT_THAT(wrong, HasSubstr(makeColourBar("Score", "2", 3)));
   EXPECT_THAT(wrong, HasSubstr(">Answer is not correct</font>"));
   EXPECT_THAT(wrong, HasSubstr("name=\"right_answers\" value=\"3\"/>\n<input type=\"hidden\" "
@@ -238,7 +256,6 @@ TEST_F(QuizPagesTest, AnswerJudgesCountsAndTellsTheScoreKeeper) {
                                "descent=\"8\"/></td></tr>\n</table>\n"));
   EXPECT_THAT(wrong, HasSubstr("<p>All correct answers:</p>\n\n<ul>\n  <li>verb, first person, "
                                "singular, present, indicative, active</li>\n</ul>\n"));
-  EXPECT_EQ(m_keeper.sounds.size(), 1U);
   EXPECT_EQ(m_keeper.answers, 2);
   EXPECT_EQ(m_keeper.score, 2);
 
@@ -355,7 +372,7 @@ TEST_F(QuizPagesTest, ACategoryOnTheStartPageShowsItsCataloguePage) {
 
 TEST_F(QuizPagesTest, AnAbsentOrEmptyChoiceIsNeverRight) {
   for (const char* choice : {"", "&choice=", "&choice=nothing"}) {
-    const std::string answer = page(
+    const std::string answer = answered(
         std::string("quiz://latin/answer?question_image_number=1&question_array=V.SPIA") + choice);
     EXPECT_THAT(answer, HasSubstr(">Answer is not correct<")) << choice;
     EXPECT_THAT(answer, Not(HasSubstr("Answer is correct"))) << choice;
@@ -387,7 +404,7 @@ TEST_F(QuizPagesTest, AnswerOfAFullParse) {
 }
 
 TEST_F(QuizPagesTest, AnUnknownFormIsAnExceptionPage) {
-  EXPECT_EQ(page("quiz://latin/answer?question_image_number=99&choice=x"),
+  EXPECT_EQ(answered("quiz://latin/answer?question_image_number=99&choice=x"),
             "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"10\" font-face=\"Open "
             "Sans\">An exception occurred.<br/>imagelist['latin']['images'] does not have id "
             "'99'</body></html>");

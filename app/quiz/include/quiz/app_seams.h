@@ -1,6 +1,6 @@
 // The seams through which the quiz engine reaches the application's long-lived
 // objects: the language data environment, the word renderer, the main frame, the
-// installation folder, and the running score with the answer sound. The
+// installation folder, and the running score. The
 // application fills this registry at start-up and empties it at exit; tests fill it
 // with their own objects. The registry owns nothing.
 #ifndef APP_SEAMS_H_
@@ -13,21 +13,18 @@ class FontEnv;
 class IFXEnv;
 class IFXFrame;
 
-// The running score and the answer sound as the engine sees them; the main frame
+// The running score as the engine sees it: read only, for the score tables of its
+// pages (the main frame counts the answers and plays the sound); the main frame
 // implements it.
 class ScoreKeeper {
  public:
   virtual ~ScoreKeeper();
 
-  // Counts one answer: 3 points when right, minus 1 when wrong.
-  virtual void AddScore(bool right) = 0;
   virtual int32_t GetScore() const = 0;
   virtual int32_t GetNoOfAnswers() const = 0;
   virtual int32_t GetNoOfRightAnswers() const = 0;
   // Right answers in percent of all answers; 0.0 before the first.
   virtual double GetPercentRight() const = 0;
-  // Plays the named sound when the learner's option allows it.
-  virtual void PlaySound(const std::string& name) = 0;
 };
 
 // The registered objects; null when none is registered.
@@ -39,8 +36,8 @@ IFXFrame* getMainFrame();
 // "db", "font", "art" and "doc". "../" until the application sets it.
 std::string getInstallationFolder();
 
-// The registered score keeper, or one that counts nothing, shows zeros and plays
-// nothing when none is registered. Never null.
+// The registered score keeper, or one that shows zeros when none is registered.
+// Never null.
 ScoreKeeper& getScoreKeeper();
 
 // Filling the registry. Each takes a pointer that the caller keeps owning and must

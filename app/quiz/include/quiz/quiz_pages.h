@@ -16,6 +16,10 @@ wxString makeChoosePage(const std::string& language, const QuizParams& params);
 wxString makeStartPage(const std::string& language, const QuizParams& params);
 wxString makeQuestionPage(const std::string& language, const QuizParams& params);
 wxString makeAnswerPage(const std::string& language, const QuizParams& params);
+// The verdict on the answer that the parameters of an answer page carry, judged as
+// that page judges it: kNoAnswer when the page refuses the run; throws as that page
+// does for a failed lookup.
+AnswerVerdict judgeAnswer(const std::string& language, const QuizParams& params);
 wxString makeEvaluationPage(const std::string& language, const QuizParams& params);
 
 // The text of value's member key; "" when it is absent or no string. Catalogue

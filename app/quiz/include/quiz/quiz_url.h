@@ -24,8 +24,15 @@ struct QuizRequest {
 // Splits url (UTF-8) into language, action and parameters; the anchor is dropped.
 QuizRequest parseQuizUrl(const std::string& url);
 
-// The page of url; never throws (a failure is one of the failure pages).
+// The page of url; never throws (a failure is one of the failure pages). It changes
+// nothing outside the page: counting an answer is the caller's (judgeAnswerUrl).
 wxString handleQuizUrl(const std::string& url);
+
+// What the answer carried by url is worth to the running score: kNoAnswer for a URL
+// of any other page and for an answer that cannot be judged (its page is a failure
+// page). Never throws.
+enum class AnswerVerdict { kNoAnswer, kWrong, kRight };
+AnswerVerdict judgeAnswerUrl(const std::string& url);
 
 // The page of action for language; never throws. A language that is not made of
 // lower-case letters only, and an unknown action, give the error page.

@@ -93,13 +93,14 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   // unreadable.
   wxBitmap LoadToolbarBitmap(const std::string& name);
 
-  // The score keeper of the quiz engine.
-  void AddScore(bool right) override { m_runningScore.AddScore(right); }
+  // The running score, which the quiz engine reads as its score keeper; the
+  // dispatcher counts each new answer.
+  void AddScore(bool right) { m_runningScore.AddScore(right); }
   int32_t GetScore() const override { return m_runningScore.GetScore(); }
   int32_t GetNoOfAnswers() const override { return m_runningScore.GetNoOfAnswers(); }
   int32_t GetNoOfRightAnswers() const override { return m_runningScore.GetNoOfRightAnswers(); }
   double GetPercentRight() const override { return m_runningScore.GetPercentRight(); }
-  void PlaySound(const std::string& name) override { m_runningScore.PlaySound(name); }
+  void PlaySound(const std::string& name) { m_runningScore.PlaySound(name); }
   void LoadSounds() { m_runningScore.LoadSounds(); }
   void ReadOptions() { m_runningScore.ReadOptions(); }
   void WriteOptions() { m_runningScore.WriteOptions(); }
@@ -116,6 +117,10 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
 
  private:
   void ReportPageError(const std::string& error);
+  // Counts the answer that url carries, if any, and plays the sound of a right one.
+  void CountAnswer(const std::string& url);
+  // The quiz page kept for the history entry now shown when it is url's; else null.
+  const std::string* ShownPageOfHistory(const std::string& url) const;
   void BuildToolBar(wxSizer* sizer);
   void BuildMenus();
 
@@ -130,6 +135,9 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   RunningScore m_runningScore;  // the sound, its option and the counts
   std::vector<std::string> m_history;
   int32_t m_historyPos = -1;
+  // Beside each history entry the quiz page shown for it (UTF-8; empty for the other
+  // pages, which are made again), so that back and forward show what was seen.
+  std::vector<std::string> m_historyPages;
   std::string m_lastPageError;
   std::unique_ptr<wxHtmlHelpController> m_help;  // made at the first request
 

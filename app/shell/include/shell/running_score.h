@@ -1,6 +1,7 @@
 // RunningScore: the running score of the answers given since the program started,
 // and the sound of a right answer with the option "PlaySounds" that allows it. The
-// main frame holds it; the quiz engine reaches it as its ScoreKeeper.
+// main frame holds it and counts each answer the learner gives; the quiz engine reads
+// it as its ScoreKeeper.
 #ifndef RUNNING_SCORE_H_
 #define RUNNING_SCORE_H_
 
@@ -20,14 +21,15 @@ class RunningScore : public ScoreKeeper {
   RunningScore(const RunningScore&) = delete;
   RunningScore& operator=(const RunningScore&) = delete;
 
-  void AddScore(bool right) override;
+  // Counts one answer: 3 points when right, minus 1 when wrong.
+  void AddScore(bool right);
   int32_t GetScore() const override { return m_score; }
   int32_t GetNoOfAnswers() const override { return m_noOfAnswers; }
   int32_t GetNoOfRightAnswers() const override { return m_noOfRightAnswers; }
   double GetPercentRight() const override;
   // Plays "correct_answer" asynchronously when the option allows it; any other
   // name, a missing wave file or a machine that cannot play stays silent.
-  void PlaySound(const std::string& name) override;
+  void PlaySound(const std::string& name);
 
   // Loads art/correct_answer.wav of the installation folder unless a sound is
   // loaded already; a missing file leaves it empty.
