@@ -243,7 +243,7 @@ bool IFXApp::OnInit() {
 }
 
 int IFXApp::OnExit() {
-  getAppSettings()->Flush();
+  closeAppSettings();
   {
     wxLogNull quiet;  // a picture that was never added is no error at exit
     wxMemoryFSHandler::RemoveFile(kGradientName);
@@ -256,6 +256,9 @@ int IFXApp::OnExit() {
   setFontEnv(nullptr);
   delete m_fontEnv;
   m_fontEnv = nullptr;
+  // What the toolkit logs from here on goes to standard error: its message dialogs
+  // need the windows that are gone.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
   return wxApp::OnExit();
 }
 
@@ -332,5 +335,5 @@ void IFXApp::saveDateOfLastCheck() {
   settings->Write("/Update/DateOfLastCheck",
                   wxString::FromUTF8(DateToString(DaysSince2000(
                       m_lastCheckDate.year, m_lastCheckDate.month, m_lastCheckDate.day))));
-  settings->Flush();
+  flushAppSettings();
 }

@@ -69,8 +69,8 @@ void RunningScore::LoadSounds() {
 }
 
 void RunningScore::ReadOptions() {
+  flushAppSettings();
   wxConfigBase* config = getAppSettings();
-  config->Flush();
   config->SetPath(kOptionsPath);
   bool play = true;
   m_playSounds = config->Read(kPlaySoundsKey, &play) ? play : true;
@@ -80,5 +80,5 @@ void RunningScore::WriteOptions() {
   wxConfigBase* config = getAppSettings();
   config->SetPath(kOptionsPath);
   config->Write(kPlaySoundsKey, m_playSounds);
-  config->Flush();
+  flushAppSettings();
 }
