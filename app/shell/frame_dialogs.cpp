@@ -20,6 +20,9 @@
 #include "shell/update_info.h"
 #include "stratos/common/stratos_exception.h"
 
+const char kUpdateCheckFailedText[] = "The check for updates could not be made: ";
+const char kUpdateCheckFailedCaption[] = "Update Check Failed";
+
 namespace {
 
 IFXApp* application() { return dynamic_cast<IFXApp*>(wxTheApp); }
@@ -100,8 +103,17 @@ void IFXFrame::CheckForUpdate() {
   if (app == nullptr || !app->checkForUpdate(hasUpdate, hasUpgrade, updateVersion,
                                              upgradeVersion, updateMessage, upgradeMessage,
                                              false)) {
-    showMessageBox("No update is currently available.", "No Update Available",
-                   wxOK | wxICON_INFORMATION, this);
+    // A check that could not be made is no assurance that nothing is new.
+    const std::string failure =
+        app == nullptr || app->GetUpdateInfo() == nullptr ? std::string("the program is ending.")
+                                                           : app->GetUpdateInfo()->GetFailure();
+    if (!failure.empty()) {
+      showMessageBox(kUpdateCheckFailedText + wxString::FromUTF8(failure),
+                     kUpdateCheckFailedCaption, wxOK | wxICON_WARNING, this);
+    } else {
+      showMessageBox("No update is currently available.", "No Update Available",
+                     wxOK | wxICON_INFORMATION, this);
+    }
     return;
   }
   if (hasUpdate) {

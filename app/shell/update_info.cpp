@@ -171,14 +171,49 @@ bool isAllowedOfferUri(const std::string& uri, const std::string& feedAddress) {
          offer.host == feed.host;
 }
 
-bool fetchFeedText(const std::string& url, const std::string& userAgent, std::string& body) {
+namespace {
+
+// Why a download failed, in words for the learner.
+std::string fetchFailure(CURLcode result, long status) {
+  switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return "the download site could not be found. Is the computer connected to the Internet?";
+    case CURLE_COULDNT_CONNECT:
+      return "the download site could not be reached. Is the computer connected to the "
+             "Internet?";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "the download site did not answer in time.";
+    case CURLE_HTTP_RETURNED_ERROR:
+      return "the download site answered with an error (" + std::to_string(status) + ").";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+      return "the secure connection to the download site could not be made.";
+    case CURLE_FILESIZE_EXCEEDED:
+    case CURLE_WRITE_ERROR:
+      return "the download site's answer is too long.";
+    default:
+      return std::string("the answer could not be read (") + curl_easy_strerror(result) + ").";
+  }
+}
+
+}  // namespace
+
+bool fetchFeedText(const std::string& url, const std::string& userAgent, std::string& body,
+                   std::string* failure) {
   body.clear();
+  std::string ignored;
+  std::string& why = failure != nullptr ? *failure : ignored;
+  why.clear();
   if (!isAllowedFeedAddress(url)) {
+    why = "the address of the download site is not allowed.";
     return false;
   }
   initCurl();
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
+    why = "the network library could not be started.";
     return false;
   }
   Download download{curl, &body, g_limits.maxBytes, false, false};
@@ -203,9 +238,20 @@ bool fetchFeedText(const std::string& url, const std::string& userAgent, std::st
   curl_easy_cleanup(curl);
   if (!answered || download.notSuccess) {
     body.clear();
+    why = status != 0 && !isSuccessStatus(status)
+              ? "the download site answered with an error (" + std::to_string(status) + ")."
+              : fetchFailure(result, status);
     return false;
   }
-  return result == CURLE_OK && !download.overCap;
+  if (download.overCap) {
+    why = fetchFailure(CURLE_FILESIZE_EXCEEDED, status);
+    return false;
+  }
+  if (result != CURLE_OK) {
+    why = fetchFailure(result, status);
+    return false;
+  }
+  return true;
 }
 
 bool isValidOfferVersion(const std::string& version) {
@@ -297,6 +343,7 @@ void IFXUpdateInfo::Clear() {
   m_parser = nullptr;
   m_hasUpdate = false;
   m_hasUpgrade = false;
+  m_feedUnderstood = false;
 }
 
 bool IFXUpdateInfo::Fetch(const std::string& language, bool silent) {
@@ -311,11 +358,18 @@ bool IFXUpdateInfo::Fetch(const std::string& language, bool silent) {
     app->Yield(false);  // the dialog is drawn before the wait
   }
   std::string body;
-  if (!fetchFeedText(address, m_userAgent, body)) {
+  m_failure.clear();
+  if (!fetchFeedText(address, m_userAgent, body, &m_failure)) {
     Clear();
     return false;
   }
-  return ReadFeed(body, address, language);
+  const bool offered = ReadFeed(body, address, language);
+  if (!offered && m_feed == nullptr) {
+    m_failure = "the download site's answer is no list of updates.";
+  } else if (!offered && !m_feedUnderstood) {
+    m_failure = "the download site's list of updates could not be understood.";
+  }
+  return offered;
 }
 
 bool IFXUpdateInfo::ReadFeed(const std::string& text, const std::string& address,
@@ -408,6 +462,7 @@ bool IFXUpdateInfo::InterpretOffers(const std::string& language) {
       break;
     }
   }
+  m_feedUnderstood = true;
   return m_hasUpdate || m_hasUpgrade;
 }
 

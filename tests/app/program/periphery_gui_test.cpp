@@ -287,10 +287,24 @@ TEST(UpdateProgress, TheDialogGoesWithItsTimer) {
   pump();
 }
 
-TEST_F(UpdateMenu, InvalidFeedSaysNoUpdate) {
-  setenv(kUpdateFeedEnvironment, m_server.site("invalid").c_str(), 1);
-  menu(ID_CHECK_FOR_UPDATE);
-  EXPECT_EQ(captures().messages, std::vector<std::string>{"No update is currently available."});
+TEST_F(UpdateMenu, OnlyACheckThatWasMadeSaysNoUpdate) {
+  const std::string failed = kUpdateCheckFailedText;
+  const struct {
+    std::string site;
+    std::string message;
+  } cases[] = {
+      {m_server.site("nothing"), "No update is currently available."},
+      {m_server.site("invalid"), failed + "the download site's answer is no list of updates."},
+      {m_server.site("missing"), failed + "the download site answered with an error (404)."},
+      {"http://127.0.0.1:1", failed + "the download site could not be reached. Is the "
+                                      "computer connected to the Internet?"},
+  };
+  for (const auto& c : cases) {
+    captures().messages.clear();
+    setenv(kUpdateFeedEnvironment, c.site.c_str(), 1);
+    menu(ID_CHECK_FOR_UPDATE);
+    EXPECT_EQ(captures().messages, std::vector<std::string>{c.message}) << c.site;
+  }
 }
 
 TEST_F(UpdateMenu, OfferShowsItsMessageAsText) {

@@ -19,6 +19,10 @@ class wxProgressDialog;
 extern const char kRunningVersion[];
 // The feed's path on the download site.
 extern const char kUpdateFeedPath[];
+// The message of an interactive check that could not be made (followed by why) and
+// its caption.
+extern const char kUpdateCheckFailedText[];
+extern const char kUpdateCheckFailedCaption[];
 // The environment variable that replaces the download site's base address (for tests).
 extern const char kUpdateFeedEnvironment[];
 
@@ -50,8 +54,10 @@ bool isAllowedOfferUri(const std::string& uri, const std::string& feedAddress);
 // limit's byte cap; a longer body stops the transfer there. False (and body as far
 // as it came) on a refused address, no connection, a time-out, an answer other
 // than a success (2xx; a redirect is not followed, and its body is not kept) or a
-// body over the cap.
-bool fetchFeedText(const std::string& url, const std::string& userAgent, std::string& body);
+// body over the cap. When failure is given it receives why the download failed, in
+// words for the learner.
+bool fetchFeedText(const std::string& url, const std::string& userAgent, std::string& body,
+                   std::string* failure = nullptr);
 
 // The longest version text an offer may give.
 const std::size_t kMaxOfferVersionLength = 32;
@@ -110,6 +116,9 @@ class IFXUpdateInfo {
   const std::string& GetUpgradeMessage() const { return m_upgradeMessage; }
   bool HasUpdate() const { return m_hasUpdate; }
   bool HasUpgrade() const { return m_hasUpgrade; }
+  // Why the last Fetch could not be made, in words for the learner ("" when the feed
+  // was read and understood, whether or not an offer applies).
+  const std::string& GetFailure() const { return m_failure; }
 
  private:
   bool InterpretOffers(const std::string& language);
@@ -127,6 +136,8 @@ class IFXUpdateInfo {
   bool m_testFeed;
   std::string m_userAgent;
   std::string m_feedAddress;  // where the feed was read from
+  bool m_feedUnderstood = false;  // the feed was read through to its end
+  std::string m_failure;          // see GetFailure
 };
 
 #endif  // SHELL_UPDATE_INFO_H_
