@@ -287,11 +287,13 @@ void IFXApp::recreateFontEnv(int dpiX, int dpiY, double scale) {
 }
 
 wxString IFXApp::getUserAgent() {
-  const wxVersionInfo info = wxGetLibraryVersionInfo();
-  wxString version = wxString::Format("%s %d.%d", info.GetName(), info.GetMajor(),
-                                      info.GetMinor());
-  if (info.GetMicro() != 0) version += wxString::Format(".%d", info.GetMicro());
-  return wxString::Format("%s for IFX %s on %s", version, kProgramVersion, wxGetOsDescription());
+  // The toolkit's own version record and system description start processes (uname,
+  // lsb_release) on every call; the same texts come from the version numbers and
+  // the system itself.
+  wxString version = wxString::Format("wxWidgets %d.%d", wxMAJOR_VERSION, wxMINOR_VERSION);
+  if (wxRELEASE_NUMBER != 0) version += wxString::Format(".%d", wxRELEASE_NUMBER);
+  return wxString::Format("%s for IFX %s on %s", version, kProgramVersion,
+                          wxString::FromUTF8(systemDescription()));
 }
 
 void IFXApp::registerPrivateFonts() {

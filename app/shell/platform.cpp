@@ -1,6 +1,8 @@
 // The desktop services of the program, each with its test override.
 #include "shell/platform.h"
 
+#include <sys/utsname.h>
+
 #include <wx/font.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -71,3 +73,9 @@ std::string programFolder() {
 }
 
 void setProgramFolderOverride(const std::string& folder) { programFolderOverride() = folder; }
+
+std::string systemDescription() {
+  utsname names{};
+  if (uname(&names) != 0) return std::string();
+  return std::string(names.sysname) + " " + names.release + " " + names.machine;
+}

@@ -3,6 +3,7 @@
 // browser hand-off.
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
+#include <wx/utils.h>
 
 #include <map>
 #include <string>
@@ -103,6 +104,15 @@ TEST(BrowserTest, DoubleQuotesAreWrittenPercentTwentyTwo) {
   EXPECT_FALSE(IFXFrame::LaunchBrowser("http://x/b c"));
   setBrowserOpener({});
   EXPECT_EQ(opened, (std::vector<std::string>{"http://x/%22a%22", "http://x/b c"}));
+}
+
+// The user agent says what the toolkit's own version record and system description
+// say (which start processes to find it out).
+TEST(UserAgentTest, TheToolkitsVersionAndSystem) {
+  const wxVersionInfo info = wxGetLibraryVersionInfo();
+  wxString version = wxString::Format("%s %d.%d", info.GetName(), info.GetMajor(), info.GetMinor());
+  if (info.GetMicro() != 0) version += wxString::Format(".%d", info.GetMicro());
+  EXPECT_EQ(IFXApp::getUserAgent(), version + " for IFX 1.8.1 on " + wxGetOsDescription());
 }
 
 }  // namespace

@@ -34,4 +34,9 @@ void setMessageBoxHook(
 std::string programFolder();
 void setProgramFolderOverride(const std::string& folder);
 
+// The operating system as the toolkit describes it ("Linux 6.1.0-13-amd64 x86_64":
+// system, release, machine), read from the system without starting a process; ""
+// when the system does not say.
+std::string systemDescription();
+
 #endif  // SHELL_PLATFORM_H_
