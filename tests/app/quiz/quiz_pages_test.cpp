@@ -220,7 +220,10 @@ TEST_F(QuizPagesTest, AnswerJudgesAndAdvancesTheRunsCounts) {
   EXPECT_EQ(judgeAnswerUrl(base + "&choice=%3AV2SPIA%3A"), AnswerVerdict::kWrong);
   for (const char* other : {"quiz://latin/question?question_image_number=1&choice=%3AV1SPIA%3A",
                             "quiz://latin/answer?question_image_number=99&choice=x",
-                            "quiz://Latin/answer?question_image_number=1&choice=%3AV1SPIA%3A"}) {
+                            "quiz://Latin/answer?question_image_number=1&choice=%3AV1SPIA%3A",
+                            // a run the page refuses: more right answers than answers
+                            "quiz://latin/answer?right_answers=3&no_of_answers=2&question_image_"
+                            "number=1&question_array=2%20V.SPIA&choice=%3AV1SPIA%3A"}) {
     EXPECT_EQ(judgeAnswerUrl(other), AnswerVerdict::kNoAnswer) << other;
   }
 
