@@ -19,6 +19,7 @@
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/table.h"
@@ -508,7 +509,7 @@ int siftParse(SiftExecEnv* env) {
     // After the "]" that closes an object of CREATE OBJECTS, the objects written
     // plainly go straight into the list, as the engine's rules would add them.
     if (terminal == kSift_CLOSE_SQUARE_BRACKET && context.pObjects != nullptr &&
-        !env->m_bSyntaxError) {
+        !env->m_bSyntaxError && !generalPathsOnly()) {
       context.pObjects->readPlainObjects(static_cast<SiftScanner*>(env->m_pScanner.get()));
     }
     token.reset(newToken());

@@ -34,6 +34,7 @@
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
@@ -492,7 +493,8 @@ void matchPieces(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, 
                  monad_m max_range, BlockString2& element, size_t parent, std::vector<Piece>& out) {
   BlockString1& item = *element.getElement();
   Block* block = item.getBlockString0()->getBlock();
-  if (block != nullptr && !item.hasStar() && element.getDeclaredReferences().empty()) {
+  if (block != nullptr && !item.hasStar() && element.getDeclaredReferences().empty() &&
+      !generalPathsOnly()) {
     monad_m gap_last = 0;
     switch (block->getKind()) {
       case kObjectBlock:
@@ -585,6 +587,9 @@ void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
 // on, where an overlapping block's reach back before it). Null for any other
 // element.
 ObjectBlock* triedAtEveryMonad(BlockString2& element) {
+  if (generalPathsOnly()) {
+    return nullptr;
+  }
   ObjectBlock* block = plainObjectBlockOf(element);
   if (block == nullptr || block->getInst() == nullptr) {
     return nullptr;
@@ -743,7 +748,7 @@ class RestStartsScope {
   // Those of rest in the current context; null outside one, under a hook or when
   // rest does not stand alone.
   static RestStarts* find(SiftExecEnv* env, BlockString2* rest) {
-    if (t_current == nullptr || env->m_pHook != nullptr) {
+    if (t_current == nullptr || env->m_pHook != nullptr || generalPathsOnly()) {
       return nullptr;
     }
     auto found = t_current->m_starts.find(rest);
@@ -791,8 +796,8 @@ struct Chain {
 // modifier, no constraints left to test on them (none, applied by the fetch, or its
 // own objects listed) and none reading object references.
 bool matchesByRelation(ObjectBlock& block) {
-  return block.getInst() != nullptr && block.getFirstLast() == kNoFirstLast &&
-         !block.constraintsUseObjectReferences() &&
+  return !generalPathsOnly() && block.getInst() != nullptr &&
+         block.getFirstLast() == kNoFirstLast && !block.constraintsUseObjectReferences() &&
          (block.getConstraintsToTest() == nullptr || block.getOwnObjects().made);
 }
 
@@ -841,6 +846,9 @@ class ChainsScope {
   // The chain of sequence (chainOf), null when it is none: the one kept by the
   // current retrieval, else worked out in scratch.
   static const Chain* find(BlockString2* sequence, monad_m max_range, Chain& scratch) {
+    if (generalPathsOnly()) {
+      return nullptr;
+    }
     if (t_current == nullptr) {
       return chainOf(sequence, max_range, scratch) ? &scratch : nullptr;
     }
@@ -975,7 +983,7 @@ bool walkChain(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, co
 // whether the sequence matches at Sm, no straw made; with out, true.
 bool matchSequence(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                    monad_m max_range, BlockString2* sequence, StrawList* out) {
-  if (sequence->getRest() == nullptr) {
+  if (sequence->getRest() == nullptr && !generalPathsOnly()) {
     if (ObjectBlock* block = plainObjectBlockOf(*sequence)) {
       // One object block alone: a straw for each object that matches, made as it
       // is found, in the order the pieces would give them.
@@ -1193,9 +1201,10 @@ void matchContext(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
   RestStartsScope rest_starts;
   SetOfMonads quiet;
   std::unique_ptr<StartMonadIterator> it;
+  BlockString2* rest = nullptr;
   if (hook != nullptr) {
     it.reset(block_string->getSMI(env, U, Su, Su.first()));
-  } else if (BlockString2* rest = restAfterFirstBlock(*block_string)) {
+  } else if (!generalPathsOnly() && (rest = restAfterFirstBlock(*block_string)) != nullptr) {
     // The candidates are the first block's own (what getContextSMI gives here,
     // without a monad set of quiet ones): none means it cannot match, so only the
     // elements after it are checked for that.

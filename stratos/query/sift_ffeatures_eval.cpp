@@ -16,6 +16,7 @@
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/enum_const_cache.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/string_func.h"
@@ -132,7 +133,8 @@ bool isConstantNumber(FeatureComparison& comparison) {
 
 NumberTest numberTestOf(FFeatures* tree) {
   NumberTest test;
-  if (tree == nullptr || tree->getLeft() != nullptr || tree->getTerm()->getLeft() != nullptr) {
+  if (tree == nullptr || generalPathsOnly() || tree->getLeft() != nullptr ||
+      tree->getTerm()->getLeft() != nullptr) {
     return test;
   }
   const FFactor* factor = tree->getTerm()->getFactor();
@@ -156,7 +158,8 @@ bool FeatureComparison::compare(SiftExecEnv* env, const StrataValue& feature_val
   if (m_number_form == kNumberFormUnknown) {
     settleNumberForm();
   }
-  if (m_number_form == kNumberFormConstant && isNumber(feature_value.getKind())) {
+  if (m_number_form == kNumberFormConstant && isNumber(feature_value.getKind()) &&
+      !generalPathsOnly()) {
     return numbersStandIn(feature_value.getInt(), m_number, m_op);
   }
   return compareAnyForm(env, feature_value, combination);

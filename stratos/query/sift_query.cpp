@@ -140,7 +140,7 @@ bool isPlainSequence(const Blocks& blocks, bool inner) {
 // Pieces are pushed in the reverse of the order they are to be shown in: the rest of
 // a sequence before the blocks inside its element, so that those come first.
 void Blocks::walk(BlockVisitor& visitor, bool inner) {
-  if (isPlainSequence(*this, inner)) {
+  if (!generalPathsOnly() && isPlainSequence(*this, inner)) {
     // The same visits in the same order, without the stack. Each element's rest is
     // taken before its block is shown, as the stack takes it.
     BlockString2* element = m_pBlockString->getSequence();

@@ -767,7 +767,7 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
   // every value this block reads. They stand for this block's constraints only when
   // they were fetched by them: objects fetched together with siblings are a wider
   // set, which this block must test as its own.
-  const bool applied = fetchCanApplyConstraints(*this);
+  const bool applied = !generalPathsOnly() && fetchCanApplyConstraints(*this);
   const int32_t features = fetchedFeatureCount(*this, applied);
   // A block alone in the map has no other to share with.
   const bool alone = map.empty() || (map.size() == 1 && map.begin()->second == this);

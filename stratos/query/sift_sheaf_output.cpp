@@ -16,6 +16,7 @@
 #include "stratos/query/sift_query.h"
 #include "stratos/query/sift_query_clauses.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/strata_value.h"
@@ -287,7 +288,8 @@ constexpr size_t kQuickValues = 8;
 // each kind of matched object it meets.
 class SheafPrinter {
  public:
-  SheafPrinter(StrataOutput* out, bool json) : m_out(out), m_json(json) {}
+  SheafPrinter(StrataOutput* out, bool json)
+      : m_out(out), m_json(json), m_general(generalPathsOnly()) {}
   SheafPrinter(const SheafPrinter&) = delete;
   SheafPrinter& operator=(const SheafPrinter&) = delete;
 
@@ -296,6 +298,10 @@ class SheafPrinter {
   void printObject(const MatchedObject& mo, bool print_inner_sheaf);
 
  private:
+  // The general way, which the plans and the quick printer stand in for: each part
+  // of mo through the writer's own operations, in the order of the document.
+  void printObjectGeneral(const MatchedObject& mo, bool print_inner_sheaf);
+  void printStrawGeneral(const Straw& straw);
   // Writes mo by plan straight into the writer's buffer and returns true, or writes
   // nothing and returns false when a value needs escaping (or is too long).
   bool printQuick(const MatchedObject& mo, const ObjectPlan& plan);
@@ -342,6 +348,7 @@ class SheafPrinter {
 
   StrataOutput* m_out;
   bool m_json;
+  bool m_general;  // everything through the writer's operations, without plans
   std::vector<std::unique_ptr<ObjectPlan>> m_plans;
   const ObjectPlan* m_last = nullptr;
   struct Common {
@@ -643,9 +650,112 @@ bool SheafPrinter::printQuick(const MatchedObject& mo, const ObjectPlan& plan) {
   return true;
 }
 
+void SheafPrinter::printObjectGeneral(const MatchedObject& mo, bool print_inner_sheaf) {
+  const bool inner = (print_inner_sheaf || mo.isGapOrEmpty()) && !mo.sheafIsEmpty();
+  const SetOfMonads monads = mo.getMonads();
+  const ObjectBlockBase* block = mo.getObjectBlock();
+  const int32_t features = mo.hasValues() ? block->getRequestedFeatureCount() : 0;
+  if (m_json) {
+    m_out->startJSONObject();
+    m_out->printJSONKey("object_type_name");
+    m_out->printJSONString(typeNameOf(mo));
+    m_out->printJSONKey("focus");
+    m_out->printJSONBool(mo.getFocus());
+    if (!marksOf(mo).empty()) {
+      m_out->printJSONKey("marks");
+      m_out->printJSONString(marksOf(mo));
+    }
+    m_out->printJSONKey("id_d");
+    if (mo.isGapOrEmpty()) {
+      m_out->printJSONNull();
+    } else {
+      m_out->printJSONId_d(mo.getID_D());
+    }
+    m_out->printJSONKey("monad_set");
+    monads.printJSON(m_out);
+    if (mo.hasValues()) {
+      m_out->printJSONKey("features");
+      m_out->startJSONList();
+      for (int32_t i = 0; i < features; ++i) {
+        const FeatureRequest& request = *block->getFeatureRetrievalFeature(i);
+        const char* label = featureLabel(request, false);
+        m_out->startJSONObject();
+        m_out->printJSONKey("feature_name");
+        m_out->printJSONString(request.getHumanReadableName());
+        m_out->printJSONKey("feature_type");
+        m_out->printJSONString(label);
+        if (!request.getEnumName().empty()) {
+          m_out->printJSONKey("enum_name");
+          m_out->printJSONString(request.getEnumName());
+        }
+        m_out->printJSONKey("feature_value");
+        m_out->printJSONString(ValueText(request, mo.getStrataValue(i), false).text());
+        m_out->endJSONObject();
+      }
+      m_out->endJSONList();
+    }
+    printSheaf(inner ? *mo.getSheaf() : emptySheaf());
+    m_out->endJSONObject();
+    return;
+  }
+  const std::string id =
+      mo.isGapOrEmpty() || mo.getID_D() == NIL ? std::string("nil") : long2string(mo.getID_D());
+  XMLAttribute attrs[4] = {{"object_type_name", typeNameOf(mo)},
+                           {"focus", mo.getFocus() ? "true" : "false"}};
+  int32_t count = 2;
+  if (!marksOf(mo).empty()) {
+    attrs[count++] = {"marks", marksOf(mo)};
+  }
+  attrs[count++] = {"id_d", id};
+  m_out->startTag("matched_object", attrs, count, true);
+  monads.printXML(m_out);
+  if (mo.hasValues()) {
+    m_out->startTag("features", true);
+    for (int32_t i = 0; i < features; ++i) {
+      const FeatureRequest& request = *block->getFeatureRetrievalFeature(i);
+      const std::string name = request.getHumanReadableName();
+      XMLAttribute feature[3] = {{"feature_name", name}, {"type", featureLabel(request, false)}};
+      int32_t attributes = 2;
+      if (!request.getEnumName().empty()) {
+        feature[attributes++] = {"enum_name", request.getEnumName()};
+      }
+      m_out->newline();
+      m_out->startTag("feature", feature, attributes, false);
+      m_out->printXMLCharData(ValueText(request, mo.getStrataValue(i), false).text());
+      m_out->endTag("feature", false);
+    }
+    m_out->endTag("features", true);
+  }
+  printSheaf(inner ? *mo.getSheaf() : emptySheaf());
+  m_out->endTag("matched_object", true);
+}
+
+void SheafPrinter::printStrawGeneral(const Straw& straw) {
+  if (m_json) {
+    m_out->startJSONObject();
+    m_out->printJSONKey("matched_objects");
+    m_out->startJSONList();
+  } else {
+    m_out->startTag("straw", true);
+  }
+  for (LListConstIterator<MatchedObject> mo = straw.const_iterator(); mo.hasNext();) {
+    printObject(*mo.next(), true);
+  }
+  if (m_json) {
+    m_out->endJSONList();
+    m_out->endJSONObject();
+  } else {
+    m_out->endTag("straw", true);
+  }
+}
+
 // The pieces in order, each object's own parts between them.
 void SheafPrinter::printObject(const MatchedObject& mo, bool print_inner_sheaf) {
   if (!mo.getRetrieved()) {
+    return;
+  }
+  if (m_general) {
+    printObjectGeneral(mo, print_inner_sheaf);
     return;
   }
   const bool inner = (print_inner_sheaf || mo.isGapOrEmpty()) && !mo.sheafIsEmpty();
@@ -758,6 +868,10 @@ void SheafPrinter::printSheaf(const Sheaf& sheaf) {
   }
   for (LListConstIterator<Straw> straws = sheaf.const_iterator(); straws.hasNext();) {
     const Straw* straw = straws.next();
+    if (m_general) {
+      printStrawGeneral(*straw);
+      continue;
+    }
     paste(common(kStrawStart));
     for (LListConstIterator<MatchedObject> mo = straw->const_iterator(); mo.hasNext();) {
       printObject(*mo.next(), true);

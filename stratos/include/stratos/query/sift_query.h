@@ -34,6 +34,7 @@
 #include "stratos/common/stratos_types.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query_clauses.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/monads.h"
@@ -843,10 +844,32 @@ void blockString(BlockString& block_string, Visitor& visitor) {
   }
 }
 
+// Under the general-paths switch, Blocks::walk itself shows the blocks.
+template <class Visitor>
+class WalkOrderAdapter : public BlockVisitor {
+ public:
+  explicit WalkOrderAdapter(Visitor& visitor) : m_visitor(visitor) {}
+  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
+    m_visitor.objectBlock(object_block);
+  }
+  void visitGapBlock(GapBlock& gap_block, Block&, int32_t) override {
+    m_visitor.gapBlock(gap_block);
+  }
+  void visitPower(Power&, Block&, int32_t) override {}
+
+ private:
+  Visitor& m_visitor;
+};
+
 }  // namespace walk_order
 
 template <class Visitor>
 void forEachBlockInWalkOrder(Blocks& blocks, Visitor& visitor) {
+  if (generalPathsOnly()) {
+    walk_order::WalkOrderAdapter<Visitor> adapter(visitor);
+    blocks.walk(adapter, true);
+    return;
+  }
   if (blocks.getBlockString() != nullptr) {
     walk_order::blockString(*blocks.getBlockString(), visitor);
     return;
