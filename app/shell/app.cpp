@@ -231,18 +231,37 @@ bool IFXApp::OnInit() {
   Yield(false);
   m_frame->RescaleFontEnv();
   m_frame->ProcessURL("home:", false);
-  bool hasUpdate = false;
-  bool hasUpgrade = false;
-  std::string updateVersion, upgradeVersion, updateMessage, upgradeMessage;
-  if (checkForUpdate(hasUpdate, hasUpgrade, updateVersion, upgradeVersion, updateMessage,
-                     upgradeMessage, true)) {
-    m_frame->CheckForUpdate();
-  }
+  // The check begins once the event loop runs, after the home page is painted.
+  CallAfter(&IFXApp::startSilentUpdateCheck);
   saveDateOfLastCheck();
   return true;
 }
 
+void IFXApp::startSilentUpdateCheck() {
+  if (m_silentCheck.joinable() || m_frame == nullptr) return;
+  m_frame->Update();
+  const std::string address = updateFeedAddress(m_testFeed);
+  const std::string agent = getUserAgent().utf8_string();
+  allowFeedFetches();
+  m_silentCheck = std::thread([this, address, agent] {
+    std::string body;
+    const bool fetched = fetchFeedText(address, agent, body);
+    CallAfter([this, fetched, body, address] { finishSilentUpdateCheck(fetched, body, address); });
+  });
+}
+
+void IFXApp::finishSilentUpdateCheck(bool fetched, const std::string& body,
+                                     const std::string& address) {
+  if (m_silentCheck.joinable()) m_silentCheck.join();
+  if (!fetched || m_frame == nullptr) return;
+  recreateUpdateInfo();
+  if (m_updateInfo->ReadFeed(body, address, "en")) m_frame->CheckForUpdate();
+}
+
 int IFXApp::OnExit() {
+  // A download still running is broken off; its answer is no longer read.
+  cancelFeedFetches();
+  if (m_silentCheck.joinable()) m_silentCheck.join();
   closeAppSettings();
   {
     wxLogNull quiet;  // a picture that was never added is no error at exit

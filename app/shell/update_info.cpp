@@ -4,11 +4,15 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include <wx/app.h>
 #include <wx/progdlg.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
 
 #include "quiz/page_fragments.h"
 #include "shell/main_frame.h"
@@ -24,6 +28,12 @@ const char kUpdateFeedEnvironment[] = "INFLECTA_UPDATE_SITE";
 namespace {
 
 FeedFetchLimits g_limits;
+std::atomic<bool> g_cancelFetches{false};
+
+// Breaks off a transfer once fetches are cancelled.
+int stopWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return g_cancelFetches.load() ? 1 : 0;
+}
 
 const char kProgressMessage[] =
     "Now checking for update.  Please be patient, even if the progress bar below doesn't move "
@@ -141,6 +151,10 @@ std::string updateFeedAddress(bool testFeed) {
 
 void setFeedFetchLimits(const FeedFetchLimits& limits) { g_limits = limits; }
 
+void cancelFeedFetches() { g_cancelFetches = true; }
+
+void allowFeedFetches() { g_cancelFetches = false; }
+
 FeedFetchLimits feedFetchLimits() { return g_limits; }
 
 std::string urlHost(const std::string& url) {
@@ -229,6 +243,8 @@ bool fetchFeedText(const std::string& url, const std::string& userAgent, std::st
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_limits.connectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_limits.totalTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(g_limits.maxBytes));
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
   CURLcode result = curl_easy_perform(curl);
@@ -359,7 +375,21 @@ bool IFXUpdateInfo::Fetch(const std::string& language, bool silent) {
   }
   std::string body;
   m_failure.clear();
-  if (!fetchFeedText(address, m_userAgent, body, &m_failure)) {
+  // The download runs on a thread of its own; meanwhile the windows are painted (and
+  // kept from input, so that nothing starts a second check).
+  bool fetched = false;
+  std::atomic<bool> done{false};
+  std::thread download([&] {
+    fetched = fetchFeedText(address, m_userAgent, body, &m_failure);
+    done = true;
+  });
+  wxApp* app = dynamic_cast<wxApp*>(wxAppConsole::GetInstance());
+  while (!done.load()) {
+    if (app != nullptr && wxThread::IsMain()) app->SafeYield(nullptr, true);
+    wxMilliSleep(10);
+  }
+  download.join();
+  if (!fetched) {
     Clear();
     return false;
   }

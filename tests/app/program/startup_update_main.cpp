@@ -2,8 +2,9 @@
 // one scenario per process (the first argument):
 //   offer    the offer is shown, answered Yes and confirmed: the browser gets the
 //            download address and the program ends with status 0;
-//   invalid  nothing is shown at start;
-//   hang     a server that never answers holds the start no longer than the time-out.
+//   invalid  nothing is shown;
+//   hang     a server that never answers holds nothing: the start is over before the
+//            check begins, and the program quits at once while the check waits.
 // Each run checks that the feed's test path was asked for with the program's
 // User-Agent. Exit status 0 when every check held.
 #include <wx/app.h>
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@
 #include "shell/main_frame.h"
 #include "shell/platform.h"
 #include "shell/update_info.h"
-#include "wisp/cells/htmlcell.h"
+
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -37,10 +38,18 @@ void check(bool condition, const std::string& what) {
   }
 }
 
-// Answers the modal offer dialog with Yes once it shows.
-class OfferAnswer : public wxTimer {
+// Answers the modal offer dialog with Yes once it shows; in the other scenarios
+// quits from the File menu once the check has done what the scenario waits for.
+class Driver : public wxTimer {
  public:
+  Driver(const std::string& scenario, FeedServer& server) : m_scenario(scenario), m_server(server) {}
+
   void Notify() override {
+    IFXFrame* frame = getMainFrame();
+    if (frame == nullptr) {
+      wxTheApp->ExitMainLoop();  // the frame is gone: the loop ends as the program's does
+      return;
+    }
     for (wxWindow* window : wxTopLevelWindows) {
       auto* dialog = dynamic_cast<wxDialog*>(window);
       if (dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == "Update available") {
@@ -49,9 +58,25 @@ class OfferAnswer : public wxTimer {
         return;
       }
     }
-    StartOnce(50);
+    if (m_scenario == "offer" || quitAt != Clock::time_point()) return;
+    auto* app = dynamic_cast<IFXApp*>(wxTheApp);
+    const bool asked = !m_server.requests().empty();
+    if (asked && (m_scenario == "hang" || !app->IsSilentUpdateCheckRunning())) {
+      quitAt = Clock::now();
+      frame->CallAfter([frame] {
+        wxCommandEvent event(wxEVT_MENU, wxID_EXIT);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+      });
+    }
   }
+
   bool seen = false;
+  Clock::time_point quitAt;
+
+ private:
+  std::string m_scenario;
+  FeedServer& m_server;
 };
 
 }  // namespace
@@ -67,8 +92,8 @@ int main(int argc, char** argv) {
   FeedServer server(FEED_FOLDER);
   setenv(kUpdateFeedEnvironment, server.site(scenario).c_str(), 1);
   FeedFetchLimits limits;
-  limits.totalTimeoutMs = 2000;
-  if (scenario == "hang") setFeedFetchLimits(limits);
+  limits.totalTimeoutMs = 20000;
+  setFeedFetchLimits(limits);
   setProgramFolderOverride(BUILD_BIN_DIR);
   std::vector<std::string> browser;
   std::vector<std::string> messages;
@@ -86,9 +111,17 @@ int main(int argc, char** argv) {
   char testSwitch[] = "/TSet";
   char* arguments[] = {program, testSwitch, nullptr};
   if (!wxEntryStart(count, arguments)) return 1;
-  OfferAnswer answer;
-  answer.StartOnce(50);
+  Driver driver(scenario, server);
+  driver.Start(50);
   check(wxTheApp->CallOnInit(), "the program starts");
+  check(server.requests().empty(), "the check begins after the start");
+  const int status = wxTheApp->OnRun();
+  driver.Stop();
+  wxTheApp->OnExit();
+  const Clock::time_point ended = Clock::now();
+  check(status == 0, "the program ends with status 0");
+  check(getMainFrame() == nullptr, "the frame is gone");
+
   const std::vector<std::string> requests = server.requests();
   check(!requests.empty(), "the feed was asked for");
   if (!requests.empty()) {
@@ -96,31 +129,19 @@ int main(int argc, char** argv) {
                              IFXApp::getUserAgent().utf8_string(),
           "request " + requests[0]);
   }
-  int status = 0;
   if (scenario == "offer") {
-    check(answer.seen, "the offer was shown");
+    check(driver.seen, "the offer was shown");
     check(browser == std::vector<std::string>{"https://127.0.0.1/download/inflecta-1.9.0.exe"},
           "the browser got the download address");
     check(messages.size() == 2, "the confirmation and the instructions were shown");
-    status = wxTheApp->OnRun();  // the frame closes: the loop ends
-    check(status == 0, "the program ends with status 0");
-    check(getMainFrame() == nullptr, "the frame is gone");
   } else {
-    check(!answer.seen && browser.empty() && messages.empty(), "nothing is shown at start");
-    if (scenario == "hang") {
-      // The server wrote its log when the request came; the start went on waiting
-      // from then on for the time-out, and not much longer.
-      const auto sinceRequest =
-          std::filesystem::file_time_type::clock::now() - server.logWritten();
-      check(sinceRequest >= std::chrono::milliseconds(limits.totalTimeoutMs - 200) &&
-                sinceRequest < std::chrono::milliseconds(limits.totalTimeoutMs + 3000),
-            "the start waits for the time-out and no longer");
-    }
-    if (IFXFrame* frame = getMainFrame()) frame->Destroy();
-    wxTheApp->ProcessIdle();
+    check(!driver.seen && browser.empty() && messages.empty(), "nothing is shown");
   }
-  answer.Stop();
-  wxTheApp->OnExit();
+  if (scenario == "hang") {
+    // The quit is served while the check waits, and the download is broken off.
+    check(ended - driver.quitAt < std::chrono::milliseconds(3000),
+          "the program quits at once while the check waits");
+  }
   wxEntryCleanup();
   return g_failures == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/app.h>
@@ -71,6 +72,12 @@ class IFXApp : public wxApp {
   void runUpdate(int kind);
   void recreateUpdateInfo();
   IFXUpdateInfo* GetUpdateInfo() const { return m_updateInfo.get(); }
+  // The silent check of the start: the feed is downloaded on a thread of its own, so
+  // that the window is never held; its answer is read back on the user-interface
+  // thread, and an offer that applies starts the interactive check.
+  void startSilentUpdateCheck();
+  // True from the start of the silent check until its answer was read.
+  bool IsSilentUpdateCheckRunning() const { return m_silentCheck.joinable(); }
 
   const std::vector<std::string>& GetPrivateFonts() const { return m_privateFonts; }
   bool GetTestFeed() const { return m_testFeed; }
@@ -87,6 +94,9 @@ class IFXApp : public wxApp {
   std::vector<std::string> m_privateFonts;
   CalendarDate m_lastCheckDate{1, 1, 1};
   std::unique_ptr<IFXUpdateInfo> m_updateInfo;
+  std::thread m_silentCheck;  // the download of the silent check while it runs
+
+  void finishSilentUpdateCheck(bool fetched, const std::string& body, const std::string& address);
 };
 
 #endif  // SHELL_APP_H_

@@ -40,6 +40,10 @@ struct FeedFetchLimits {
 // Replaces the limits (tests); the default limits come back with FeedFetchLimits{}.
 void setFeedFetchLimits(const FeedFetchLimits& limits);
 FeedFetchLimits feedFetchLimits();
+// Breaks off the downloads that run (within about a second) and refuses new ones
+// until allowFeedFetches; the program does it at its end.
+void cancelFeedFetches();
+void allowFeedFetches();
 
 // True for an address the feed may be read from: https anywhere, plain http only on
 // a loopback address (127.0.0.0/8, ::1, localhost).
