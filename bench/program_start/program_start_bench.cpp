@@ -1,7 +1,9 @@
-// The program's start: from process start to the home page painted, against a bare
-// toolkit frame of the same size that paints one page of text. Each run is a process
-// of its own (this program, started again with --child); the child reports, once its
-// page is painted, the milliseconds since it started and its peak memory. Both are
+// The program's start: from the start of its process (exec included) to the home
+// page painted, against a separate minimal toolkit program (bare_frame) that shows
+// one page of text in a frame of the same size. Each run is a whole process: the
+// program is this binary started again with --child, the yardstick its own binary.
+// Each child writes its peak memory on standard output once its page is painted;
+// the time runs from just before the process is spawned to that line. Both are
 // started alternately under the same display. Needs a display: run it under
 // xvfb-run -a where there is none.
 #include <benchmark/benchmark.h>
@@ -32,7 +34,6 @@ extern char** environ;
 
 namespace {
 
-const auto g_processStart = std::chrono::steady_clock::now();
 std::string g_self;
 
 // The peak resident memory of this process in kilobytes.
@@ -50,9 +51,7 @@ void reportAfterFirstPaint(wxWindow* window) {
   window->Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
     event.Skip();
     wxTheApp->CallAfter([] {
-      const double ms = std::chrono::duration<double, std::milli>(
-                            std::chrono::steady_clock::now() - g_processStart).count();
-      std::printf("%.3f %ld\n", ms, peakKilobytes());
+      std::printf("%ld\n", peakKilobytes());
       std::fflush(stdout);
       _exit(0);
     });
@@ -72,38 +71,16 @@ class ProgramChild : public IFXApp {
   }
 };
 
-// One page of text, as a frame without the program would show it.
-class TextPanel : public wxPanel {
- public:
-  explicit TextPanel(wxWindow* parent) : wxPanel(parent) {
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-      wxPaintDC dc(this);
-      for (int line = 0; line < 40; ++line) {
-        dc.DrawText("Practice not only makes perfect. It makes permanent. Line " +
-                        std::to_string(line), 10, 10 + 17 * line);
-      }
-    });
-  }
-};
-
-class BareChild : public wxApp {
- public:
-  bool OnInit() override {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1020, 730));
-    auto* panel = new TextPanel(frame);
-    reportAfterFirstPaint(panel);
-    frame->Show();
-    return true;
-  }
-};
-
 struct Sample {
   double ms = 0;
   long kb = 0;
 };
 
-// Starts this program as the child kind and reads its report.
+// Starts the child of kind ("program": this binary as the program; "bare": the
+// yardstick's own binary) and reads its report.
 Sample runChild(const char* kind) {
+  const bool program = std::strcmp(kind, "program") == 0;
+  const std::string file = program ? g_self : std::string(BARE_FRAME);
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t actions;
@@ -112,23 +89,32 @@ Sample runChild(const char* kind) {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   std::string flag = "--child";
   std::string which = kind;
-  char* argv[] = {g_self.data(), flag.data(), which.data(), nullptr};
+  std::string name = file;
+  char* programArgv[] = {name.data(), flag.data(), which.data(), nullptr};
+  char* bareArgv[] = {name.data(), nullptr};
+  const auto started = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, file.c_str(), &actions, nullptr,
+                                  program ? programArgv : bareArgv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned != 0) throw std::runtime_error("spawn");
   std::string text;
   char buffer[256];
   ssize_t got = 0;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+  while (text.find('\n') == std::string::npos &&
+         (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  const auto painted = std::chrono::steady_clock::now();
   close(pipeEnds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   Sample sample;
-  if (std::sscanf(text.c_str(), "%lf %ld", &sample.ms, &sample.kb) != 2) {
+  if (std::sscanf(text.c_str(), "%ld", &sample.kb) != 1) {
     throw std::runtime_error(std::string("no report from the ") + kind + " child");
   }
+  sample.ms = std::chrono::duration<double, std::milli>(painted - started).count();
   return sample;
 }
 
@@ -145,7 +131,7 @@ void BM_ProgramToHomePagePainted(benchmark::State& state) {
     state.counters["peak_kB"] = static_cast<double>(sample.kb);
   }
 }
-BENCHMARK(BM_ProgramToHomePagePainted)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramToHomePagePainted)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 void BM_BareFramePainted(benchmark::State& state) {
   size_t next = 0;
@@ -155,7 +141,7 @@ void BM_BareFramePainted(benchmark::State& state) {
     state.counters["peak_kB"] = static_cast<double>(sample.kb);
   }
 }
-BENCHMARK(BM_BareFramePainted)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFramePainted)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 double median(std::vector<Sample> samples) {
   std::sort(samples.begin(), samples.end(),
@@ -167,14 +153,11 @@ double median(std::vector<Sample> samples) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-    if (std::strcmp(argv[2], "program") == 0) {
-      setProgramFolderOverride(PROGRAM_FOLDER);
-      wxApp::SetInstance(new ProgramChild());
-    } else {
-      wxApp::SetInstance(new BareChild());
-    }
+    setProgramFolderOverride(PROGRAM_FOLDER);
+    wxApp::SetInstance(new ProgramChild());
     wxDisableAsserts();
-    return wxEntry(argc, argv);
+    int childArgc = 1;  // the program sees only its name
+    return wxEntry(childArgc, argv);
   }
   g_self = "/proc/self/exe";
   char path[4096];
@@ -185,7 +168,14 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   const double program = median(g_program);
   const double bare = median(g_bare);
-  std::cout << "median to the page painted: program " << program << " ms, bare frame " << bare
-            << " ms, ratio " << (bare > 0 ? program / bare : 0) << "\n";
+  auto medianKb = [](std::vector<Sample> samples) {
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.kb < b.kb; });
+    return samples.empty() ? 0L : samples[samples.size() / 2].kb;
+  };
+  std::cout << "median from exec to the page painted: program " << program << " ms, bare frame "
+            << bare << " ms, ratio " << (bare > 0 ? program / bare : 0) << "\n"
+            << "median peak memory: program " << medianKb(g_program) / 1024 << " MB, bare frame "
+            << medianKb(g_bare) / 1024 << " MB\n";
   return 0;
 }
