@@ -146,27 +146,39 @@ StrataOutput::Batch::~Batch() {
   }
 }
 
-void StrataOutput::emit(const char* data, size_t size) {
-  if (m_holding) {
-    m_held.append(data, size);
-  } else {
-    m_stream->write(data, static_cast<std::streamsize>(size));
-  }
-}
-
 void StrataOutput::drain() {
-  if (m_pos != m_buffer.get()) {
-    emit(m_buffer.get(), static_cast<size_t>(m_pos - m_buffer.get()));
+  if (!m_holding && m_pos != m_buffer.get()) {
+    m_stream->write(m_buffer.get(), static_cast<std::streamsize>(m_pos - m_buffer.get()));
     m_pos = m_buffer.get();
   }
 }
 
+void StrataOutput::makeRoom() {
+  if (!m_holding) {
+    drain();
+    return;
+  }
+  if (m_pos == m_buffer.get()) {
+    return;
+  }
+  std::unique_ptr<char[]> fresh(new char[kBufferSize]);
+  m_held.push_back(HeldChunk{nullptr, static_cast<size_t>(m_pos - m_buffer.get())});
+  m_held.back().data = std::move(m_buffer);
+  m_buffer = std::move(fresh);
+  m_pos = m_buffer.get();
+  m_end = m_pos + kBufferSize;
+}
+
 void StrataOutput::putLarge(const char* data, size_t size) {
-  drain();
-  if (size >= kBufferSize) {
-    emit(data, size);
-  } else {
+  makeRoom();
+  if (size < kBufferSize) {
     put(data, size);
+  } else if (!m_holding) {
+    m_stream->write(data, static_cast<std::streamsize>(size));
+  } else {
+    std::unique_ptr<char[]> chunk(new char[size]);
+    std::memcpy(chunk.get(), data, size);
+    m_held.push_back(HeldChunk{std::move(chunk), size});
   }
 }
 
@@ -188,14 +200,18 @@ void StrataOutput::hold() {
   m_held_value_written = m_value_written;
 }
 
+// Each chunk is freed once written.
 void StrataOutput::keepHeld() {
   if (!m_holding) {
     return;
   }
-  drain();
   m_holding = false;
-  m_stream->write(m_held.data(), static_cast<std::streamsize>(m_held.size()));
-  std::string().swap(m_held);
+  for (HeldChunk& chunk : m_held) {
+    m_stream->write(chunk.data.get(), static_cast<std::streamsize>(chunk.size));
+    chunk.data.reset();
+  }
+  std::vector<HeldChunk>().swap(m_held);
+  drain();
 }
 
 void StrataOutput::dropHeld() {
@@ -204,7 +220,7 @@ void StrataOutput::dropHeld() {
   }
   m_pos = m_buffer.get();
   m_holding = false;
-  std::string().swap(m_held);
+  std::vector<HeldChunk>().swap(m_held);
   m_indent_level = m_held_indent_level;
   m_value_written = m_held_value_written;
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "stratos/storage/llist.h"
 #include "stratos/storage/string_func.h"
@@ -102,7 +103,7 @@ class StrataOutput {
   // itself and then calls wrote; null when the buffer cannot hold that many.
   char* room(size_t size) {
     if (size > static_cast<size_t>(m_end - m_pos)) {
-      drain();
+      makeRoom();
       if (size > kBufferSize) {
         return nullptr;
       }
@@ -129,7 +130,9 @@ class StrataOutput {
   // Holds what is written from here on instead of writing it, until keepHeld writes
   // it out or dropHeld forgets it and puts the writer back as it was at hold: a part
   // of a document that fails half-way then leaves nothing behind. Holding again
-  // while holding changes nothing.
+  // while holding changes nothing. The text held is kept in chunks of the
+  // buffer's size, each written once: holding costs no more than the text's own
+  // room.
   void hold();
   void keepHeld();
   void dropHeld();
@@ -200,14 +203,14 @@ class StrataOutput {
   void put(std::string_view text) { put(text.data(), text.size()); }
   void put(char c) {
     if (m_pos == m_end) {
-      drain();
+      makeRoom();
     }
     *m_pos++ = c;
   }
   void putLarge(const char* data, size_t size);
   void putNumber(int32_t value) {
     if (static_cast<size_t>(m_end - m_pos) < kNumberRoom) {
-      drain();
+      makeRoom();
     }
     m_pos = writeNumber(m_pos, value);
   }
@@ -215,7 +218,7 @@ class StrataOutput {
   void putNumber(Integer value) {
     constexpr ptrdiff_t kDigits = 20;  // "-" and the 19 digits of an int64_t
     if (m_end - m_pos < kDigits) {
-      drain();
+      makeRoom();
     }
     m_pos = std::to_chars(m_pos, m_end, value).ptr;
   }
@@ -225,9 +228,12 @@ class StrataOutput {
       drain();
     }
   }
-  // Hands the buffer on: to the stream, or to the text held.
+  // Writes the buffer to the stream; while holding it keeps its bytes.
   void drain();
-  void emit(const char* data, size_t size);
+  // Empties the buffer: to the stream, or while holding into the chunks held (the
+  // full buffer becomes a chunk and a new one takes its place, so that nothing held
+  // is copied again or moved).
+  void makeRoom();
   void startTagName(std::string_view name, bool newline_before) {
     if (m_kind == kOKXML) {
       if (newline_before) {
@@ -301,9 +307,14 @@ class StrataOutput {
   char* m_pos;                       // the end of what the buffer holds
   char* m_end;
   int32_t m_batches;  // the batches alive
-  // While holding: the text held, and the state at hold.
+  // While holding: the text held, in the order written, before what the buffer
+  // holds; and the state at hold.
+  struct HeldChunk {
+    std::unique_ptr<char[]> data;
+    size_t size;
+  };
   bool m_holding;
-  std::string m_held;
+  std::vector<HeldChunk> m_held;
   int32_t m_held_indent_level;
   bool m_held_value_written;
 };
