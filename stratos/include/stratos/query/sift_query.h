@@ -401,10 +401,6 @@ class BlockString2 : public QueryNode {
   bool cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su);
 
  private:
-  // The block that begins the rest, when it is not bracketed; null when it is.
-  // Throws (with the given name of the caller) when there is no rest.
-  Block* firstBlockOfRest(const char* caller) const;
-
   std::unique_ptr<BlockString1> m_pElement;
   BlockString2* m_rest;  // owned
   bool m_adjacent;
