@@ -3,7 +3,8 @@
 // the forms, their tag lists, the display texts and the tag structure read from the
 // content document into vectors and hash maps before timing, matched with the
 // toolkit's regular expressions directly. The floors write the same pages byte for
-// byte (checked before timing) and draw the same word.
+// byte (checked before timing) and draw the same word, and check what the pages
+// check of a run (a pattern of the catalogue, a form that fits it).
 //
 //   question page: one multiple-choice question of every exercise of the catalogue
 //                  (its first form), against selecting the options and writing the
@@ -35,6 +36,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "quiz/answer_options.h"
@@ -75,7 +77,21 @@ struct PlainData {
   std::unordered_map<std::string, std::vector<std::string>> sequence;
   std::unordered_map<std::string, size_t> width;
   std::unordered_map<std::string, std::string> gloss;
+  std::unordered_set<std::string> patterns;  // of the catalogue
 };
+
+// The checks of a run the pages make: a pattern of the catalogue, and a form with a
+// tag that fits it as a whole.
+bool runIsSound(const PlainData& data, const std::string& pattern, const PlainForm& form) {
+  if (data.patterns.count(pattern) == 0) return false;
+  const std::unique_ptr<wxRegEx> whole = std::make_unique<wxRegEx>();
+  whole->Compile(wxString::FromUTF8("^" + pattern + "$"), wxRE_EXTENDED);
+  for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
+    const std::wstring& bare = data.bareTags[static_cast<size_t>(tag)];
+    if (whole->Matches(bare.c_str(), 0, bare.size())) return true;
+  }
+  return false;
+}
 
 std::wstring widened(const std::string& text) {
   return wxString::FromUTF8(text.data(), text.size()).ToStdWstring();
@@ -272,6 +288,7 @@ class Latin {
       start.url = "quiz://latin/start?slug=" + memberText(node, "anchor");
       start.seed = ++seed;
       for (const JSONValue* exercise : content) {
+        data.patterns.insert(memberText(exercise, "pattern"));
         start.patterns.push_back(memberText(exercise, "pattern"));
         start.expressions.push_back(memberText(exercise, "exercise"));
         addQuestion(start.patterns.back(), start.expressions.back(), memberText(node, "description"));
@@ -348,6 +365,7 @@ wxString floorQuestion(const PlainData& data, const Question& question) {
   const std::unique_ptr<wxRegEx> filter = compiled(filter_text + ":");
 
   const PlainForm& asked = data.forms[static_cast<size_t>(data.formById.at(question.formId))];
+  if (!runIsSound(data, question.pattern, asked)) return wxString();
   std::vector<std::string> right;
   for (int tag : data.tagListTags[static_cast<size_t>(asked.tagList)]) {
     const std::string& text = data.tags[static_cast<size_t>(tag)];
@@ -463,6 +481,10 @@ wxString floorStart(const PlainData& data, const Start& start) {
 wxString floorAnswer(const PlainData& data, const Answer& answer) {
   const PlainForm& form = data.forms[static_cast<size_t>(data.formById.at(answer.formId))];
   const std::vector<int>& tags = data.tagListTags[static_cast<size_t>(form.tagList)];
+  if (answer.array.find(form.id + " ") == 0 || answer.array.find(" " + form.id + " ") != std::string::npos ||
+      !runIsSound(data, answer.array.substr(answer.array.rfind(' ') + 1), form)) {
+    return wxString();
+  }
   const std::unique_ptr<wxRegEx> expression = compiled(answer.choice);
   bool correct = false;
   for (int tag : tags) {

@@ -87,6 +87,8 @@ bool IFXEnv::loadDatabaseOrGiveUp(const std::string& path) {
     return false;
   }
   if (edition_key == kEdition) {
+    static uint64_t s_generations = 0;
+    m_generation = ++s_generations;
     m_indices.clear();
     for (const std::string& language : document->getObjectKeys()) {
       const JSONValue* image_list =

@@ -7,6 +7,7 @@
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
+#include "quiz/image_list_index.h"
 #include "quiz/quiz_pages.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
@@ -39,7 +40,7 @@ void appendQuoted(std::string& out, char c) {
 }
 
 // Every "pattern" of the catalogue's exercises, walked with an explicit stack.
-std::set<std::string> cataloguePatterns(const std::string& language) {
+std::set<std::string> readCataloguePatterns(const std::string& language) {
   std::set<std::string> patterns;
   std::vector<const JSONValue*> stack{getQuizCategories(language)};
   while (!stack.empty()) {
@@ -60,6 +61,47 @@ std::set<std::string> cataloguePatterns(const std::string& language) {
   return patterns;
 }
 
+// What was read of one loaded document, for one language: read again only when
+// another document is loaded (or the index is switched off).
+template <class T>
+struct DocumentMemo {
+  uint64_t generation = 0;
+  std::string language;
+  T value;
+};
+
+template <class T, class Read>
+T remembered(DocumentMemo<T>& memo, const std::string& language, Read read) {
+  const IFXEnv* env = getIFXEnv();
+  const uint64_t generation =
+      env == nullptr || !imageListIndexEnabled() ? 0 : env->documentGeneration();
+  if (generation == 0) return read();
+  if (memo.generation != generation || memo.language != language) {
+    T value = read();
+    memo.generation = generation;
+    memo.language = language;
+    memo.value = std::move(value);
+  }
+  return memo.value;
+}
+
+bool isCataloguePattern(const std::string& language, const std::string& pattern) {
+  static DocumentMemo<std::set<std::string>> memo;
+  const IFXEnv* env = getIFXEnv();
+  if (env == nullptr || !imageListIndexEnabled() || env->documentGeneration() == 0) {
+    return readCataloguePatterns(language).count(pattern) != 0;
+  }
+  if (memo.generation != env->documentGeneration() || memo.language != language) {
+    std::set<std::string> patterns = readCataloguePatterns(language);
+    memo.generation = env->documentGeneration();
+    memo.language = language;
+    memo.value = std::move(patterns);
+  }
+  return memo.value.count(pattern) != 0;
+}
+
+std::string readTagAlphabet(const std::string& language);
+
 }  // namespace
 
 wxString makeRefusalPage(const std::string& reason) {
@@ -72,6 +114,13 @@ wxString makeRefusalPage(const std::string& reason) {
 bool areRunCountsValid(int32_t right, int32_t answers) { return 0 <= right && right <= answers; }
 
 std::string tagAlphabet(const std::string& language) {
+  static DocumentMemo<std::string> memo;
+  return remembered(memo, language, [&] { return readTagAlphabet(language); });
+}
+
+namespace {
+
+std::string readTagAlphabet(const std::string& language) {
   IFXEnv* env = getIFXEnv();
   const JSONValue* structure = env == nullptr ? nullptr : env->getTagStructure(language);
   if (structure == nullptr) return "";
@@ -95,9 +144,11 @@ std::string tagAlphabet(const std::string& language) {
   return std::string(characters.begin(), characters.end());
 }
 
+}  // namespace
+
 bool isKnownPattern(const std::string& language, const std::string& pattern) {
   if (pattern.empty() || pattern.size() > kLongestPattern) return false;
-  if (cataloguePatterns(language).count(pattern) != 0) return true;
+  if (isCataloguePattern(language, pattern)) return true;
   const std::string alphabet = tagAlphabet(language);
   if (alphabet.empty()) return false;
   char previous = '|';

@@ -12,6 +12,7 @@
 #include "language_db_testing.h"
 #include "quiz/answer_options.h"
 #include "quiz/content_document.h"
+#include "quiz/quiz_input.h"
 #include "quiz/quiz_url.h"
 #include "quiz/tag_rules.h"
 #include "quiz_page_testing.h"
@@ -80,6 +81,19 @@ TEST(ImageListIndexBuildTest, NoIndexForAnIrregularImageList) {
     EXPECT_EQ(std::string(e.what()),
               "imagelist['latin']['images']['10'] does not have entry 'tags'");
   }
+}
+
+// What the pages' checks read of a document is read again for another document.
+TEST(DocumentMemoTest, AnotherDocumentIsReadAgain) {
+  std::string first;
+  {
+    OwnContent content(testContentDocument());
+    first = tagAlphabet("latin");
+    EXPECT_EQ(tagAlphabet("latin"), first);
+  }
+  OwnContent content(testContentDocumentWith(R"("gender": ["F"])", R"("gender": ["F", "Z"])"));
+  EXPECT_EQ(first.find('Z'), std::string::npos);
+  EXPECT_NE(tagAlphabet("latin").find('Z'), std::string::npos);
 }
 
 // Every page a run can show, built from the same seed with the index and without.

@@ -9,6 +9,7 @@
 #ifndef IFXENV_H_
 #define IFXENV_H_
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ class IFXEnv {
   // null when the document has no regular image list for the language.
   const ImageListIndex* getImageListIndex(const std::string& language) const;
 
+  // A number that no other document loaded in this run has; 0 before the "latin"
+  // document is loaded. What is read from the document may be kept under it.
+  uint64_t documentGeneration() const { return m_generation; }
+
   // Whether the edition key is loaded (the key of both maps).
   bool hasEdition(const std::string& edition_key) const;
 
@@ -65,6 +70,7 @@ class IFXEnv {
   std::map<std::string, std::unique_ptr<JSONValue>> m_documents;
   // By language, of the "latin" document.
   std::map<std::string, std::unique_ptr<ImageListIndex>> m_indices;
+  uint64_t m_generation = 0;
 };
 
 // The path of a language's database: the installation folder, "db/", the language.
