@@ -5,7 +5,7 @@
 // 100 questions and after 3,000, in megabytes, and the growth between them. The
 // argument is the number of drawn words kept (0: no bound). Run one argument per
 // process, since the peak is the process's:
-//   quiz_session_bench --benchmark_filter=BM_LongSession/256
+//   quiz_session_bench --benchmark_filter=BM_LongSession/200
 #include <benchmark/benchmark.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>

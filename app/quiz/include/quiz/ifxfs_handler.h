@@ -76,7 +76,7 @@ void encodeMemoryBMP(const IFXBitmap& bitmap, std::vector<unsigned char>& data);
 // How many drawn words the memory file system keeps (kDrawnPictureLimit unless
 // changed); the least recently opened one beyond it is removed and drawn again
 // when asked for.
-constexpr size_t kDrawnPictureLimit = 256;
+constexpr size_t kDrawnPictureLimit = 200;
 void setDrawnPictureLimit(size_t limit);
 // The drawn words kept now.
 size_t drawnPictureCount();
