@@ -17,7 +17,9 @@ compile; this check says the same over the sources and also sees what the build
 cannot (a relative path, a test reaching into another layer).
 
 Every folder that holds C or C++ sources must lie in a layer, among the public
-headers, or among the clients (CLIENTS), which may include anything; a new folder
+headers, or among the clients (CLIENTS), which may include anything; the program's
+own sources (FRONT_DOOR_ONLY) include of the library only its front door and the
+shared headers. A new folder
 fails the check until it is given its place here. Prints one line per broken rule
 and exits 1 if there is any.
 """
@@ -54,6 +56,10 @@ IGNORED = ["build", ".git", ".ci"]
 # Layers whose headers lie beside their sources and are all open to the layers
 # above them.
 OPEN_LAYERS = ["wisp"]
+# Folders of the program, whose sources reach the library only through its front
+# door and the headers every layer shares (their tests may reach further).
+FRONT_DOOR_ONLY = ["app"]
+FRONT_DOOR = "stratos/include/stratos/stratos.h"
 
 SOURCE_SUFFIXES = (".c", ".cc", ".cpp", ".h", ".hpp", ".y")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
@@ -141,6 +147,11 @@ class Checker:
                     continue
                 if under(header, PUBLIC_ROOT):
                     owner = public_part(header)
+                    if any(under(path, folder) for folder in FRONT_DOOR_ONLY) and \
+                            header != FRONT_DOOR and owner is not None:
+                        self.problems.append(
+                            f"{path}: {layer} includes {name}, not the front door stratos/stratos.h")
+                        continue
                     if owner is not None and owner is not NO_PLACE and owner != layer and \
                             owner not in LAYERS[layer]:
                         self.problems.append(

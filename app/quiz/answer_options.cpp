@@ -11,8 +11,7 @@
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
 #include "quiz/tag_rules.h"
-#include "stratos/storage/json_parser.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 const char kNoImagePlaceholder[] = "#$!NOIMG!$#";
 

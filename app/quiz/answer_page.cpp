@@ -15,7 +15,7 @@
 #include "quiz/quiz_pages.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/tag_rules.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "quiz/quiz_catalogue.h"
 #include "quiz/quiz_input.h"
 #include "quiz/quiz_pages.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -5,12 +5,7 @@
 
 #include "quiz/app_seams.h"
 #include "quiz/database_key.h"
-#include "stratos/common/stratos_exception.h"
-#include "stratos/language/sift_scanner.h"
-#include "stratos/language/stratos_environment.h"
-#include "stratos/query/sift_sheaf.h"
-#include "stratos/storage/json_parser.h"
-#include "stratos/storage/stratadb.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -21,8 +21,7 @@
 #include "quiz/ifx_bitmap.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_utils.h"
-#include "stratos/common/stratos_exception.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

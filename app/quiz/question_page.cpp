@@ -9,7 +9,7 @@
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_input.h"
 #include "quiz/quiz_pages.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_pages.h"
-#include "stratos/common/stratos_exception.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

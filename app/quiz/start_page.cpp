@@ -6,7 +6,7 @@
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_catalogue.h"
 #include "quiz/quiz_pages.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "quiz/image_list_index.h"
 #include "quiz/quiz_regex.h"
 #include "quiz/quiz_utils.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

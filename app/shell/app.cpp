@@ -34,7 +34,7 @@
 #include "shell/main_frame.h"
 #include "shell/platform.h"
 #include "shell/update_info.h"
-#include "stratos/common/stratos_exception.h"
+#include "stratos/stratos.h"
 
 const char kProgramVersion[] = "1.8.1";
 const char kFrameTitle[] = "Inflecta";

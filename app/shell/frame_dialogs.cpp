@@ -18,7 +18,7 @@
 #include "shell/platform.h"
 #include "shell/statistics_page.h"
 #include "shell/update_info.h"
-#include "stratos/common/stratos_exception.h"
+#include "stratos/stratos.h"
 
 const char kUpdateCheckFailedText[] = "The check for updates could not be made: ";
 const char kUpdateCheckFailedCaption[] = "Update Check Failed";

@@ -1,7 +1,7 @@
 // The home page, filled in from its template.
 #include "shell/home_page.h"
 
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "shell/statistics_page.h"
 #include "shell/styled_toolbar.h"
 #include "shell/website.h"
-#include "stratos/common/stratos_exception.h"
+#include "stratos/stratos.h"
 
 const char kPageErrorPrefix[] = "inflecta: page not shown: ";
 

@@ -4,7 +4,7 @@
 #include "quiz/app_seams.h"
 #include "quiz/quiz_url.h"
 #include "shell/main_frame.h"
-#include "stratos/common/stratos_exception.h"
+#include "stratos/stratos.h"
 #include "wisp/cells/htmlcell.h"
 #include "wisp/window/htmlevents.h"
 

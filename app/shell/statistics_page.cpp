@@ -4,8 +4,7 @@
 #include <exception>
 
 #include "quiz/page_fragments.h"
-#include "stratos/common/stratos_exception.h"
-#include "stratos/storage/string_func.h"
+#include "stratos/stratos.h"
 
 namespace {
 

@@ -18,8 +18,7 @@
 #include "shell/main_frame.h"
 #include "shell/platform.h"
 #include "shell/update_site.h"
-#include "stratos/storage/json_parser.h"
-#include "stratos/storage/json_value.h"
+#include "stratos/stratos.h"
 
 const char kRunningVersion[] = "1.8.1";
 const char kUpdateFeedPath[] = "/updates/version1x/ifxlat/remote_lat.json";

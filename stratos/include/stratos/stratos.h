@@ -4,7 +4,8 @@
 // with a backend of one kind (eBackendKind); the sheaf of a query's result is
 // handed over and read with the classes of sift_sheaf.h; outside text goes into a
 // statement only through siftQuoteString; the library's failures are the
-// StratosException family.
+// StratosException family. The JSON value tree and its reader and the string
+// helpers (numbers as text, splitting and joining, the character sets) come with it.
 //
 // Everything else under stratos/ is the layers' own interface to each other.
 #ifndef STRATOS_STRATOS_H_
@@ -15,6 +16,9 @@
 #include "stratos/language/stratos_environment.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/backend_kind.h"
+#include "stratos/storage/json_parser.h"
+#include "stratos/storage/json_value.h"
 #include "stratos/storage/strata_output.h"
+#include "stratos/storage/string_func.h"
 
 #endif  // STRATOS_STRATOS_H_

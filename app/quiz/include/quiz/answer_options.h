@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "stratos/storage/json_value.h"
+#include "stratos/stratos.h"
 
 // Stands for no form in the padded list that makeQuestionArray shuffles.
 extern const char kNoImagePlaceholder[];

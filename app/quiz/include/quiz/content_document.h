@@ -12,7 +12,7 @@
 #include <list>
 #include <string>
 
-#include "stratos/storage/json_value.h"
+#include "stratos/stratos.h"
 
 // Form ids lie below this bound, lemma ids at or above it.
 constexpr int32_t kFirstLemmaId = 10000;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "quiz/image_list_index.h"
-#include "stratos/storage/json_value.h"
+#include "stratos/stratos.h"
 
 class StratosEnv;
 

@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "stratos/storage/json_value.h"
+#include "stratos/stratos.h"
 
 class ImageListIndex {
  public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "quiz/quiz_url.h"
-#include "stratos/storage/json_value.h"
+#include "stratos/stratos.h"
 
 wxString makeChoosePage(const std::string& language, const QuizParams& params);
 wxString makeStartPage(const std::string& language, const QuizParams& params);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "stratos/common/stratos_exception.h"
+#include "stratos/stratos.h"
 
 // Thrown by the content lookups; the text is the whole message, without the
 // library's class, source and line prefix.
