@@ -88,7 +88,7 @@ void BM_LongSession(benchmark::State& state) {
       const std::string question = handleQuizUrl("quiz://latin/question?quiz_name=q&question_array=" + array).utf8_string();
       pictures += openPictures(fs, question);
       const std::string answer = handleQuizUrl("quiz://latin/answer?quiz_name=q&question_image_number=" + id +
-                                               "&choice=" + percentEncode(tag) + "&question_array=" + array)
+                                               "&choice=" + percentEncode(tag) + "&question_array=" + percentEncode(pattern))
                                      .utf8_string();
       pictures += openPictures(fs, answer);
       ++page;
