@@ -8,7 +8,8 @@
 // first or last, brackets holding one sequence or an OR of two), with gaps,
 // optional gaps and power blocks between them in every order the language allows
 // (a power block before or after a gap or an optional gap), a gap or optional gap
-// at the start or the end, feature constraints, and one level of words inside a
+// at the start or the end, feature constraints (mostly from a few per object type,
+// so that equal constraints meet in one query), and one level of words inside a
 // sentence or phrase; sometimes an OR of two such sequences, sometimes an unordered
 // group of blocks instead, sometimes a RANGE; a random IN set and sometimes a MAX
 // RANGE.
@@ -468,14 +469,28 @@ class PatternMaker {
  private:
   int32_t below(int32_t n) { return static_cast<int32_t>(m_random() % static_cast<uint32_t>(n)); }
 
+  // Mostly one of a few constraints per object type, drawn once per maker, so that
+  // the same constraint text stands in siblings, in other contexts and across OR;
+  // sometimes a fresh one. A word's few compare its part of speech, then its
+  // frequency, two each, so that siblings differ in their constraints but not in
+  // the features these read.
   Constraint constraint(Type type) {
+    std::vector<Constraint>& vocabulary = m_vocabulary[type];
+    while (vocabulary.size() < kVocabulary) {
+      vocabulary.push_back(freshConstraint(type, vocabulary.size() < kVocabulary / 2));
+    }
+    return below(4) != 0 ? vocabulary[static_cast<size_t>(below(kVocabulary))]
+                         : freshConstraint(type, below(2) == 0);
+  }
+
+  Constraint freshConstraint(Type type, bool part_of_speech) {
     Constraint where;
     const int32_t terms = below(6) == 0 ? 2 : 1;
     for (int32_t t = 0; t < terms; ++t) {
       std::vector<Factor> term;
       for (int32_t f = below(6) == 0 ? 2 : 1; f > 0; --f) {
         Comparison c;
-        if (type == kWord && below(2) == 0) {
+        if (type == kWord && part_of_speech) {
           c.feature = "pos";
           const eComparisonOp ops[] = {kEqual, kNotEqual, kIn};
           c.op = ops[below(3)];
@@ -501,7 +516,7 @@ class PatternMaker {
     Element e;
     const int32_t choice = below(10);
     e.type = inner || choice < 5 ? kWord : choice < 8 ? kSentence : kPhrase;
-    if (below(2) == 0) e.where = constraint(e.type);
+    if (below(3) != 0) e.where = constraint(e.type);
     if (below(10) == 0) e.retrieval = kNoRetrieve;
     const int32_t special = below(10);
     if (special == 0 && e.type != kSentence) {
@@ -624,7 +639,9 @@ class PatternMaker {
     return elements;
   }
 
+  static constexpr int32_t kVocabulary = 4;
   std::mt19937& m_random;
+  std::map<Type, std::vector<Constraint>> m_vocabulary;
 };
 
 // ---------------------------------------------------------------------------

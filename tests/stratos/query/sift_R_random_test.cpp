@@ -33,7 +33,7 @@ std::string corpusText(const rr::Corpus& corpus) {
 
 TEST(RetrievalRandom, EveryPatternGivesTheBruteForceSheaf) {
   constexpr int32_t kPatterns = 100;
-  const uint32_t seed = rr::seedToUse(20261217);
+  const uint32_t seed = rr::seedToUse(8);
   std::mt19937 random(seed);
   rr::RunReport report(seed);
   int32_t mismatches = 0;
