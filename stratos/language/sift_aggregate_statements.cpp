@@ -4,6 +4,8 @@
 // satisfies the constraints is fed to the aggregates.
 #include "sift_aggregate_statements.h"
 
+#include <cstdint>
+#include <limits>
 #include <list>
 #include <set>
 #include <vector>
@@ -217,8 +219,20 @@ bool GetAggregateFeaturesStatement::exec() {
   std::list<std::string> row;
   for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
        aggregate = aggregate->getNext()) {
+    const int64_t value = aggregate->getValue();
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
+      // A column holds 32-bit integers; a sum that does not fit is no answer.
+      delete m_pResult;
+      m_pResult = new SiftResult();
+      appendError(m_pEnv, "The SUM of " + aggregate->getFeatureName() + " is " +
+                              std::to_string(value) +
+                              ", which lies outside the integers a column holds (-2147483648 "
+                              "to 2147483647).\n");
+      return false;
+    }
     m_pResult->appendHeader("Column" + std::to_string(column++), kTCInteger, "");
-    row.push_back(long2string(aggregate->getValue()));
+    row.push_back(long2string(static_cast<int32_t>(value)));
   }
   m_pResult->appendRow(row);
   return true;

@@ -647,7 +647,8 @@ class AggregateFeature {
   virtual std::string getFeatureName() const;
   virtual FeatureComparison* getFeatureComparison() const { return m_pComparison.get(); }
   // The accumulator: MIN starts at 2147483647, MAX at -2147483648, the others at 0.
-  virtual int32_t getValue() const { return m_value; }
+  // A SUM is added up in 64 bits, and may lie outside what an integer column holds.
+  virtual int64_t getValue() const { return m_value; }
 
   // The stages run over the chain from this aggregate on (the one written last
   // first) and stop at the first that fails.
@@ -659,13 +660,13 @@ class AggregateFeature {
                       id_d object_type_id, bool& ok);
   // MIN, MAX and SUM need an INTEGER feature; comparisons must fit their feature.
   virtual bool type(SiftExecEnv* env, bool& ok);
-  // Adds object to every accumulator of the chain. SUM wraps around in 32 bits.
+  // Adds object to every accumulator of the chain.
   // REQUIRES: the feature indexes are set.
   virtual void exec(SiftExecEnv* env, const InstObject& object);
 
  private:
   eAggregateFunction m_function;
-  int32_t m_value;
+  int64_t m_value;
   std::unique_ptr<FeatureRequest> m_pRequest;
   std::unique_ptr<FeatureComparison> m_pComparison;
   std::string m_object_type_name;

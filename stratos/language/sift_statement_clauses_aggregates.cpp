@@ -162,15 +162,14 @@ void AggregateFeature::exec(SiftExecEnv* env, const InstObject& object) {
     const StrataValue& value = *object.getFeature(aggregate->m_feature_index);
     switch (aggregate->m_function) {
       case kAFMin:
-        aggregate->m_value = std::min(aggregate->m_value, value.getInt());
+        aggregate->m_value = std::min<int64_t>(aggregate->m_value, value.getInt());
         break;
       case kAFMax:
-        aggregate->m_value = std::max(aggregate->m_value, value.getInt());
+        aggregate->m_value = std::max<int64_t>(aggregate->m_value, value.getInt());
         break;
       case kAFSum:
-        // Wraps around, as 32-bit sums do.
-        aggregate->m_value = static_cast<int32_t>(static_cast<uint32_t>(aggregate->m_value) +
-                                                  static_cast<uint32_t>(value.getInt()));
+        // 2^31 values of at most 2^31 each cannot leave 64 bits.
+        aggregate->m_value += value.getInt();
         break;
       case kAFCountFeatureComparison:
         if (aggregate->m_pComparison->compare(env, value, nullptr)) {

@@ -20,8 +20,8 @@ namespace {
 typedef QueryDatabase Aggregates;
 
 // The values of every aggregate of the chain, head first.
-std::vector<int32_t> valuesOf(const AggregateFeature& head) {
-  std::vector<int32_t> values;
+std::vector<int64_t> valuesOf(const AggregateFeature& head) {
+  std::vector<int64_t> values;
   for (const AggregateFeature* a = &head; a != nullptr; a = a->getNext()) {
     values.push_back(a->getValue());
   }
@@ -72,7 +72,7 @@ TEST(AggregateFeatureConstruction, OtherFunctionsAndNullArgumentsThrow) {
 
 TEST(AggregateFeatureConstruction, StartValuesAndFeatureNames) {
   std::unique_ptr<AggregateFeature> chain = everyFunction();
-  EXPECT_EQ(valuesOf(*chain), (std::vector<int32_t>{0, 0, 0, -2147483647 - 1, 2147483647}));
+  EXPECT_EQ(valuesOf(*chain), (std::vector<int64_t>{0, 0, 0, -2147483647 - 1, 2147483647}));
   std::vector<std::string> names;
   for (const AggregateFeature* a = chain.get(); a != nullptr; a = a->getNext()) {
     names.push_back(a->getFeatureName());
@@ -84,13 +84,14 @@ TEST(AggregateFeatureConstruction, StartValuesAndFeatureNames) {
 TEST_F(Aggregates, AccumulateEveryObject) {
   const struct {
     std::vector<int32_t> frequencies;
-    std::vector<int32_t> values;  // COUNT(f > 0), COUNT(*), SUM, MAX, MIN
+    std::vector<int64_t> values;  // COUNT(f > 0), COUNT(*), SUM, MAX, MIN
   } cases[] = {
       {{}, {0, 0, 0, -2147483647 - 1, 2147483647}},
       {{-5}, {0, 1, -5, -5, -5}},
       {{3, 0, 7}, {2, 3, 10, 7, 0}},
-      // The sum wraps around in 32 bits.
-      {{2147483647, 1}, {2, 2, -2147483647 - 1, 2147483647, 1}},
+      // The sum is added up in 64 bits.
+      {{2147483647, 1}, {2, 2, 2147483648, 2147483647, 1}},
+      {{-2147483647 - 1, -1}, {0, 2, -2147483649, -1, -2147483647 - 1}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<AggregateFeature> chain = everyFunction();
