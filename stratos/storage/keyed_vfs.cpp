@@ -21,7 +21,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -855,7 +857,48 @@ int failedOpenCode(int rc, sqlite3* db) {
   return db != nullptr ? sqlite3_extended_errcode(db) : rc;
 }
 
+// Reads up to size bytes from the start of the file at path into bytes (the rest
+// stays zero); the number read, -1 when the file cannot be read.
+int64_t readHead(const std::string& path, unsigned char* bytes, size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return -1;
+  in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(size));
+  return in.bad() ? -1 : static_cast<int64_t>(in.gcount());
+}
+
+constexpr unsigned char kDatabaseMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                              'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
 }  // namespace
+
+bool isDatabaseFile(const std::string& path) {
+  unsigned char header[kDatabaseHeaderSize] = {};
+  return readHead(path, header, sizeof(header)) == kDatabaseHeaderSize &&
+         std::memcmp(header, kDatabaseMagic, sizeof(kDatabaseMagic)) == 0;
+}
+
+bool isJournalOf(const std::string& database_path, const std::string& journal_path) {
+  unsigned char header[kDatabaseHeaderSize] = {};
+  unsigned char head[kJournalHeadSize] = {};
+  if (readHead(database_path, header, sizeof(header)) != kDatabaseHeaderSize) return false;
+  const int64_t size = readHead(journal_path, head, sizeof(head));
+  // An empty journal is what a finished transaction may leave; it holds nothing.
+  if (size == 0) return true;
+  if (size < static_cast<int64_t>(sizeof(kJournalMagic)) ||
+      std::memcmp(head, kJournalMagic, sizeof(kJournalMagic)) != 0) {
+    return false;
+  }
+  const unsigned char* record = header + kPageOneCheckOffset;
+  const unsigned char* journal_record = head + kJournalCheckOffset;
+  const bool journal_keyed = readCheckRecord(journal_record, nullptr) != KeyMark::kNone;
+  if (header[kMarkerOffset] != 1) {
+    return !journal_keyed;  // a plain file's journal is plain
+  }
+  // A keyed file's journal carries the record of the file's key; a page 1 without a
+  // whole record cannot tell the key.
+  if (readCheckRecord(record, nullptr) == KeyMark::kNone) return true;
+  return journal_keyed && std::memcmp(record, journal_record, kCheckRecordSize) == 0;
+}
 
 int sqlite3_open_keyed(const char* filename, const void* key, int length, sqlite3** db) {
   *db = nullptr;

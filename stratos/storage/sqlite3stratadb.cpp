@@ -3,9 +3,13 @@
 #include "stratos/storage/sqlite3stratadb.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "stratadb_internal.h"
 #include "stratos/storage/conn.h"
+#include "stratos/storage/page_transform.h"
 #include "stratos/storage/sqlite3conn.h"
 
 namespace {
@@ -90,6 +94,25 @@ bool SQLite3StrataDB::dropDatabase(const std::string& name) {
                      "Could not switch database context to '" + name + "'\n");
     return false;
   }
+  // Only a database file goes, with its journal when one is left beside it; a file
+  // of another kind, or a journal of another file under its name, stops the drop
+  // before anything is deleted.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(name, error) || !pagecodec::isDatabaseFile(name)) {
+    appendLocalError(std::string(kPlace) + ": '" + name +
+                     "' is not a database file; nothing was deleted.\n");
+    return false;
+  }
+  const std::string journal = name + "-journal";
+  const bool has_journal =
+      std::filesystem::exists(std::filesystem::symlink_status(journal, error));
+  if (has_journal && (!std::filesystem::is_regular_file(journal, error) ||
+                      !pagecodec::isJournalOf(name, journal))) {
+    appendLocalError(std::string(kPlace) + ": '" + journal +
+                     "' is not the journal of the database file '" + name +
+                     "'; nothing was deleted.\n");
+    return false;
+  }
   if (!useDatabase("strata", "", false)) {
     op.appendStepFailed("useDatabase 'strata'");
     return false;
@@ -98,8 +121,9 @@ bool SQLite3StrataDB::dropDatabase(const std::string& name) {
     appendLocalError("Could not remove file '" + name + "'.");
     return false;
   }
-  // There is usually no journal left beside the file.
-  std::remove((name + "-journal").c_str());
+  if (has_journal) {
+    std::remove(journal.c_str());
+  }
   return true;
 }
 

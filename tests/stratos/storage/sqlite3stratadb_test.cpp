@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,19 +50,62 @@ TEST_F(SQLite3Backend, CreateDatabaseRefusesOtherCharsetsBeforeTouchingAFile) {
   EXPECT_FALSE(std::filesystem::exists(other));
 }
 
-TEST_F(SQLite3Backend, DropDatabaseRemovesFileAndJournal) {
+// DROP DATABASE deletes a database file, keyed or plain, with the journal beside it
+// when that is the database's own; a file that is no database, a directory, or a
+// journal of another file under the database's name is refused, nothing deleted.
+TEST_F(SQLite3Backend, DropDatabaseDeletesOnlyADatabaseAndItsOwnJournal) {
+  // The journal of the database db is open on, as it stands during a write.
+  const auto journalOf = [](TestSQLite3DB& of, const std::string& file) {
+    EXPECT_TRUE(of.beginTransaction());
+    EXPECT_TRUE(of.createMonadSetFromRange("s", 1, 2)) << of.errorMessage();
+    std::ifstream in(file + "-journal", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(of.abortTransaction());
+    EXPECT_FALSE(bytes.empty());
+    return bytes;
+  };
+  const std::string keyed_journal = journalOf(db, path);
+  const std::string plain = folder.file("plain.db");
+  ASSERT_TRUE(db.createDatabase(plain, "")) << db.errorMessage();
+  const std::string plain_journal = journalOf(db, plain);
   ASSERT_TRUE(db.useDatabase("strata", ""));
-  const std::string journal = path + "-journal";
-  std::ofstream(journal) << "left behind";
-  ASSERT_TRUE(db.useDatabase(path, testKey())) << db.errorMessage();
+  const std::string notes = folder.file("notes.txt");
+  std::ofstream(notes) << "not a database";
+  const std::string directory = folder.file("directory");
+  std::filesystem::create_directory(directory);
 
-  ASSERT_TRUE(db.dropDatabase(path)) << db.errorMessage();
-  EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_FALSE(std::filesystem::exists(journal));
+  const struct {
+    std::string name;
+    std::string journal;  // written beside name first; empty for none
+    bool dropped;
+  } cases[] = {
+      {notes, "", false},
+      {directory, "", false},
+      {path, "left behind", false},
+      {path, plain_journal, false},
+      {plain, keyed_journal, false},
+      {path, keyed_journal, true},
+      {plain, "", true},
+  };
+  for (const auto& c : cases) {
+    const std::string journal = c.name + "-journal";
+    if (!c.journal.empty()) {
+      std::ofstream(journal, std::ios::binary) << c.journal;
+    }
+    db.clearLocalError();
+    EXPECT_EQ(db.dropDatabase(c.name), c.dropped) << c.name << db.errorMessage();
+    EXPECT_EQ(std::filesystem::exists(c.name), !c.dropped) << c.name;
+    EXPECT_EQ(std::filesystem::exists(journal), !c.dropped && !c.journal.empty()) << c.name;
+    std::filesystem::remove(journal);
+  }
+  db.clearLocalError();
+  EXPECT_FALSE(db.dropDatabase(notes));
+  EXPECT_EQ(db.getLocalError(), "SQLite3StrataDB::dropDatabase: '" + notes +
+                                    "' is not a database file; nothing was deleted.\n\n");
+
   // The layer is left in the empty context.
   id_d id = 0;
   EXPECT_FALSE(db.getNextObjectID_D(id));
-
   db.clearLocalError();
   EXPECT_FALSE(db.dropDatabase(path));
   EXPECT_EQ(db.getLocalError(),

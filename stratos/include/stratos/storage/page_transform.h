@@ -51,6 +51,14 @@ constexpr int kNotKeyed = SQLITE_NOTADB | (0xA5 << 8);
 // any other code.
 const char* errorText(int code);
 
+// Whether the file at path begins with the header of a database file, plain or
+// keyed (page 1 of a keyed file is plain).
+bool isDatabaseFile(const std::string& path);
+// Whether the file at journal_path is a rollback journal of the database file at
+// database_path: empty, or a journal header carrying the check record of the
+// database's key when the database is keyed and none when it is plain.
+bool isJournalOf(const std::string& database_path, const std::string& journal_path);
+
 // Key forms, told apart by their length alone.
 constexpr int kScheduleTextLength = 87;  // "0x%08x" eight times, single blanks between
 constexpr int kShortKeyTextLength = 21;  // "0x%08x 0x%08x": seven key bytes, low bytes first
