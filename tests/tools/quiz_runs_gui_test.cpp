@@ -113,8 +113,11 @@ class QuizRunsTest : public testing::Test {
 
   void SetUp() override { ASSERT_TRUE(s_env->hasEdition(kLanguage)) << "no build/db/latin"; }
 
-  // Builds and shows the page of url; it must be well-formed and show.
+  // Builds and shows the page of url as the dispatcher does (an answer counted first,
+  // so that the page's score bar shows it); it must be well-formed and show.
   std::string show(const std::string& url) {
+    const AnswerVerdict verdict = judgeAnswerUrl(url);
+    if (verdict != AnswerVerdict::kNoAnswer) m_keeper.AddScore(verdict == AnswerVerdict::kRight);
     const std::string page = utf8(handleQuizUrl(url));
     EXPECT_EQ(xmlWellFormedError(page), "") << url;
     std::string error;
@@ -354,6 +357,8 @@ TEST_F(QuizRunsTest, MultipleChoiceAndFullParseRunsEndWithTheirGrade) {
       {large, "multiplechoice", "10", false, {true, false}},
       {large, "fullparse", "10", false, {true, true, true, false}},
   };
+  int32_t allAsked = 0;
+  int32_t allRights = 0;
   for (const Run& r : runs) {
     m_keepPictures = r.slug == large;
     int32_t asked = 0;
@@ -361,6 +366,8 @@ TEST_F(QuizRunsTest, MultipleChoiceAndFullParseRunsEndWithTheirGrade) {
     const std::string evaluation = run(r.slug, r.kind, r.limit, r.smallest, r.plan, asked, rights);
     SCOPED_TRACE(r.slug + " " + r.kind + " " + r.limit);
     EXPECT_GT(asked, 0);
+    allAsked += asked;
+    allRights += rights;
     if (std::string(r.limit) == "10") {
       EXPECT_EQ(asked, 10);
     }
@@ -370,7 +377,8 @@ TEST_F(QuizRunsTest, MultipleChoiceAndFullParseRunsEndWithTheirGrade) {
     EXPECT_NE(evaluation.find("<font size=\"32\">" + expectedGrade(rights, asked) + "</font>"),
               std::string::npos);
   }
-  EXPECT_GT(m_keeper.answers, 0);
+  EXPECT_EQ(m_keeper.answers, allAsked);
+  EXPECT_EQ(m_keeper.rightAnswers, allRights);
   keepPicture("quiz_evaluation");
 }
 
