@@ -13,6 +13,7 @@
 #include "stratos/query/sift_query_clauses.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/inst.h"
+#include "stratos/storage/recycler.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
@@ -35,32 +36,9 @@ FeatureInfo unresolvedRecord(const std::string& name, const std::string& paramet
 
 }  // namespace
 
-namespace node_recycling {
-
 namespace {
 
-// Gives back what the thread kept when the thread ends.
-struct KeptRelease {
-  ~KeptRelease() {
-    Recycler& recycler = t_recycler;
-    recycler.state = kGone;
-    for (size_t steps = 0; steps < kSizes; ++steps) {
-      for (int32_t i = 0; i < recycler.counts[steps]; ++i) {
-        slab_pool::release(recycler.blocks[steps][i]);
-      }
-      recycler.counts[steps] = 0;
-    }
-  }
-};
-
-}  // namespace
-
-bool startKeeping() {
-  static thread_local KeptRelease release;
-  t_recycler.state = kKeeping;
-  return true;
-}
-
+// A block of the slab pool (or, beyond its largest block, of the heap).
 void* allocateBlock(size_t size) {
   return size <= slab_pool::kLargestBlock ? slab_pool::allocate(size) : ::operator new(size);
 }
@@ -73,7 +51,32 @@ void releaseBlock(void* block, size_t size) noexcept {
   }
 }
 
-}  // namespace node_recycling
+// Freed nodes by size in steps of 16 bytes, up to 512 bytes; a few of each size
+// are kept (a statement's tree holds a few dozen nodes).
+Recycler& nodeRecycler() {
+  static Recycler recycler(16, 512, 32, &releaseBlock);
+  return recycler;
+}
+
+}  // namespace
+
+void* PooledNode::operator new(size_t size) {
+  Recycler& recycler = nodeRecycler();
+  if (void* kept = recycler.take(size)) {
+    return kept;
+  }
+  return allocateBlock(recycler.blockSize(size));  // any block of the size may be kept
+}
+
+void PooledNode::operator delete(void* block, size_t size) noexcept {
+  if (block == nullptr) {
+    return;
+  }
+  Recycler& recycler = nodeRecycler();
+  if (!recycler.keep(block, size)) {
+    releaseBlock(block, recycler.blockSize(size));
+  }
+}
 
 // ---- Written monad sets ----
 

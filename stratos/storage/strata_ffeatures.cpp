@@ -9,8 +9,8 @@
 
 #include "stratadb_internal.h"
 #include "stratadb_sql.h"
-#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
+#include "stratos/storage/recycler.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
 #include "stratos/storage/string_list.h"
@@ -211,60 +211,29 @@ void StrataFTreeWalk::destroy(StrataFFeatures* features, StrataFTerm* term,
 
 namespace {
 
-// Built with AddressSanitizer, every node comes from the heap, so that the
-// sanitizer sees each one's lifetime.
-#ifdef STRATOS_ADDRESS_SANITIZER
-constexpr bool kKeepNodes = false;
-#else
-constexpr bool kKeepNodes = true;
-#endif
+void discardNode(void* block, size_t) noexcept { ::operator delete(block); }
 
-// Freed nodes by size in steps of 16 bytes; a few of each size are kept.
-constexpr size_t kNodeStep = 16;
-constexpr size_t kNodeSizes = 16;
-constexpr int kKeptPerSize = 32;
-
-struct KeptNodes {
-  void* nodes[kNodeSizes][kKeptPerSize];
-  int counts[kNodeSizes];
-  bool gone;  // the thread is ending: nothing more is kept
-  ~KeptNodes() {
-    gone = true;
-    for (size_t size = 0; size < kNodeSizes; ++size) {
-      for (int i = 0; i < counts[size]; ++i) {
-        ::operator delete(nodes[size][i]);
-      }
-      counts[size] = 0;
-    }
-  }
-};
-
-thread_local KeptNodes t_kept_nodes;
+// Freed nodes by size in steps of 16 bytes, up to 240 bytes; a few of each size
+// are kept.
+Recycler& nodeRecycler() {
+  static Recycler recycler(16, 240, 32, &discardNode);
+  return recycler;
+}
 
 }  // namespace
 
 void* StrataFNodeMemory::operator new(size_t size) {
-  const size_t steps = (size + kNodeStep - 1) / kNodeStep;
-  if (kKeepNodes && steps < kNodeSizes) {
-    KeptNodes& kept = t_kept_nodes;
-    if (kept.counts[steps] > 0) {
-      return kept.nodes[steps][--kept.counts[steps]];
-    }
-    return ::operator new(steps * kNodeStep);
+  Recycler& recycler = nodeRecycler();
+  if (void* kept = recycler.take(size)) {
+    return kept;
   }
-  return ::operator new(size);
+  return ::operator new(recycler.blockSize(size));
 }
 
 void StrataFNodeMemory::operator delete(void* block, size_t size) noexcept {
-  const size_t steps = (size + kNodeStep - 1) / kNodeStep;
-  if (kKeepNodes && steps < kNodeSizes) {
-    KeptNodes& kept = t_kept_nodes;
-    if (!kept.gone && kept.counts[steps] < kKeptPerSize) {
-      kept.nodes[steps][kept.counts[steps]++] = block;
-      return;
-    }
+  if (block != nullptr && !nodeRecycler().keep(block, size)) {
+    ::operator delete(block);
   }
-  ::operator delete(block);
 }
 
 // ---------------------------------------------------------------------------

@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_types.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/monads.h"
@@ -35,7 +34,7 @@ class MatchedObject;
 // A base of the classes of the query tree and its clauses: their objects come from
 // the slab pool (sift_slab_pool.h). A statement makes a few dozen of them and frees
 // them all when it goes, a pattern the general heap serves poorly; the blocks a
-// thread frees are kept for its next nodes of the same size (the machinery below).
+// thread frees are kept for its next nodes of the same size (a Recycler).
 struct PooledNode {
   static void* operator new(size_t size);
   static void operator delete(void* block, size_t size) noexcept;
@@ -60,78 +59,6 @@ bool operator==(const PoolAllocator<T>&, const PoolAllocator<U>&) noexcept {
 template <class T, class U>
 bool operator!=(const PoolAllocator<T>&, const PoolAllocator<U>&) noexcept {
   return false;
-}
-
-// Machinery of PooledNode: what a thread keeps for reuse. Nothing outside this
-// header and sift_query_clauses.cpp uses it.
-namespace node_recycling {
-
-// Built with AddressSanitizer, no block is kept, so that the sanitizer sees each
-// node's lifetime.
-#ifdef STRATOS_ADDRESS_SANITIZER
-constexpr bool kKeepBlocks = false;
-#else
-constexpr bool kKeepBlocks = true;
-#endif
-
-// Freed blocks by size in steps of 16 bytes, up to 512 bytes; a few of each size
-// are kept (a statement's tree holds a few dozen nodes).
-constexpr size_t kStep = 16;
-constexpr size_t kSizes = 33;
-constexpr int32_t kKeptPerSize = 32;
-
-enum eRecyclerState : unsigned char {
-  kUnused = 0,  // nothing kept yet; the release at thread exit not arranged
-  kKeeping,
-  kGone  // the thread is ending: nothing more is kept
-};
-
-// Plain data, zero at the start of a thread, so that reaching it costs no check.
-struct Recycler {
-  int32_t counts[kSizes];
-  eRecyclerState state;
-  void* blocks[kSizes][kKeptPerSize];
-};
-
-inline thread_local Recycler t_recycler;
-
-// A block of the slab pool (or, beyond its largest block, of the heap).
-void* allocateBlock(size_t size);
-void releaseBlock(void* block, size_t size) noexcept;
-
-// Arranges that what the thread keeps is given back when it ends. Whether it keeps.
-bool startKeeping();
-
-}  // namespace node_recycling
-
-inline void* PooledNode::operator new(size_t size) {
-  using namespace node_recycling;
-  const size_t steps = (size + kStep - 1) / kStep;
-  if (kKeepBlocks && steps < kSizes) {
-    Recycler& recycler = t_recycler;
-    if (recycler.counts[steps] > 0) {
-      return recycler.blocks[steps][--recycler.counts[steps]];
-    }
-    return allocateBlock(steps * kStep);  // any block of the size may be kept
-  }
-  return allocateBlock(size);
-}
-
-inline void PooledNode::operator delete(void* block, size_t size) noexcept {
-  using namespace node_recycling;
-  if (block == nullptr) {
-    return;
-  }
-  const size_t steps = (size + kStep - 1) / kStep;
-  if (kKeepBlocks && steps < kSizes) {
-    Recycler& recycler = t_recycler;
-    if (recycler.counts[steps] < kKeptPerSize &&
-        (recycler.state == kKeeping || (recycler.state == kUnused && startKeeping()))) {
-      recycler.blocks[steps][recycler.counts[steps]++] = block;
-      return;
-    }
-  }
-  releaseBlock(block, size);
 }
 
 // A text the parser took out of a token record (or any heap string handed over),
