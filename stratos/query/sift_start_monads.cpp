@@ -20,6 +20,7 @@
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query.h"
+#include "stratos/storage/general_paths.h"
 
 namespace {
 
@@ -873,6 +874,54 @@ SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, cons
   return all;
 }
 
+// Where a sequence that may begin with a match of nothing (an optional gap, NOTEXIST,
+// a '*' that allows none) takes its first monad: the candidates of its elements up
+// to the first that must take one, added to parts. False when no such element comes
+// before the end or a power block, or brackets come first: then the sequence may
+// match wherever it is tried.
+bool firstMonadParts(SiftExecEnv* env, BlockString2* sequence, const SetOfMonads& U,
+                     const SetOfMonads& Su, monad_m Sm,
+                     std::vector<std::unique_ptr<StartMonadIterator>>& parts) {
+  for (BlockString2* element = sequence; element != nullptr; element = element->getRest()) {
+    BlockString1& item = *element->getElement();
+    Block* block = item.getBlockString0()->getBlock();
+    const bool star_zero = allowsNoRepetition(item);
+    if (block == nullptr && !star_zero) {
+      return false;
+    }
+    const eBlockKind kind = block != nullptr ? block->getKind() : kObjectBlock;
+    if (!star_zero && kind != kNotExistObjectBlock && kind != kOptGapBlock) {
+      parts.emplace_back(item.getSMI(env, U, Su, Sm));
+      return true;
+    }
+    if (star_zero) {
+      parts.emplace_back(contentSMI(env, *item.getBlockString0(), U, Su, Sm));
+    } else if (kind == kOptGapBlock) {
+      parts.emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
+    }
+    if (element->getRest() == nullptr || element->nextIsPowerBlock()) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// What another iterator yields within a set of its own.
+class OwnWindowStartMonadIterator : public StartMonadIterator {
+ public:
+  OwnWindowStartMonadIterator(StartMonadIterator* inner, SetOfMonads window)
+      : m_window(std::move(window)), m_it(inner, &m_window, 1, MAX_MONAD) {}
+
+  bool hasNext() const override { return m_it.hasNext(); }
+  monad_m next() override { return m_it.next(); }
+  SetOfMonads getMonadSet() const override { return m_it.getMonadSet(); }
+  std::string getClassName() const override { return "OwnWindowStartMonadIterator"; }
+
+ private:
+  SetOfMonads m_window;
+  WindowStartMonadIterator m_it;
+};
+
 }  // namespace
 
 // Every alternative is tried at every start monad of any: one that may begin with a
@@ -886,15 +935,19 @@ StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
     return m_pSequence->getSMI(env, U, Su, Sm);
   }
   std::vector<std::unique_ptr<StartMonadIterator>> parts;
+  // The first monads of alternatives that may begin with a match of nothing; they
+  // are tried only within the joint window.
+  std::vector<std::unique_ptr<StartMonadIterator>> in_window;
   bool all_of_window = false;
-  for (BlockString* alternative = this; alternative != nullptr;
+  for (BlockString* alternative = this; alternative != nullptr && !all_of_window;
        alternative = alternative->getAlternative()) {
     BlockString1& first = *alternative->getSequence()->getElement();
     const Block* block = first.getBlockString0()->getBlock();
     if (block != nullptr && !allowsNoRepetition(first) &&
         (block->getKind() == kObjectBlock || block->getKind() == kGapBlock)) {
       parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
-    } else {
+    } else if (generalPathsOnly() ||
+               !firstMonadParts(env, alternative->getSequence(), U, Su, Sm, in_window)) {
       all_of_window = true;
     }
   }
@@ -902,6 +955,11 @@ StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
     parts.clear();
     parts.emplace_back(
         new MonadSetStartMonadIterator(alternativesWindow(env, *this, U, Su, Sm), Sm, false));
+  } else if (!in_window.empty()) {
+    // Such an alternative takes a monad where its first element that must take one
+    // can begin, or where one before it takes one; it matches nowhere else.
+    parts.emplace_back(new OwnWindowStartMonadIterator(
+        unionOf(in_window), alternativesWindow(env, *this, U, Su, Sm)));
   }
   return unionOf(parts);
 }

@@ -211,6 +211,20 @@ TEST_F(StartMonads, TheTreeGivesEachKindOfSubPatternItsCandidates) {
              blocks(alternatives({sequence({word("adverb")}), sequence({word("verb")})})));
        },
        ten, ten, 1, "2 5 6 8 9"},
+      {"[gap?] [word pos=adverb] OR [word pos=verb]: where a gap of the substrate or a word "
+       "can begin, not every monad",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({Gap(true), word("adverb")}), sequence({word("verb")})})));
+       },
+       ten, gapped, 1, "2 3 5 6 8 9"},
+      {"NOTEXIST [word pos=noun] [word pos=adverb] OR [word pos=verb]*{0-1} [word pos=verb]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("noun").notExist(), word("adverb")}),
+              sequence({Elem(word("verb")).star({{0, 1}}), word("verb")})})));
+       },
+       ten, ten, 1, "2 5 6 8 9"},
       {"[phrase OVERLAP substrate]: from the earliest monad an overlapping phrase can begin",
        [] { return topograph(blocks(sequence({Obj("phrase").in("monads", kOverlap)}))); }, ten,
        SetOfMonads(7, 10), 7, "6"},
