@@ -71,33 +71,22 @@ struct DocumentMemo {
 };
 
 template <class T, class Read>
-T remembered(DocumentMemo<T>& memo, const std::string& language, Read read) {
+const T& remembered(DocumentMemo<T>& memo, const std::string& language, Read read) {
   const IFXEnv* env = getIFXEnv();
   const uint64_t generation =
       env == nullptr || !imageListIndexEnabled() ? 0 : env->documentGeneration();
-  if (generation == 0) return read();
-  if (memo.generation != generation || memo.language != language) {
-    T value = read();
+  if (generation == 0 || memo.generation != generation || memo.language != language) {
+    memo.value = read();
     memo.generation = generation;
     memo.language = language;
-    memo.value = std::move(value);
   }
   return memo.value;
 }
 
 bool isCataloguePattern(const std::string& language, const std::string& pattern) {
   static DocumentMemo<std::set<std::string>> memo;
-  const IFXEnv* env = getIFXEnv();
-  if (env == nullptr || !imageListIndexEnabled() || env->documentGeneration() == 0) {
-    return readCataloguePatterns(language).count(pattern) != 0;
-  }
-  if (memo.generation != env->documentGeneration() || memo.language != language) {
-    std::set<std::string> patterns = readCataloguePatterns(language);
-    memo.generation = env->documentGeneration();
-    memo.language = language;
-    memo.value = std::move(patterns);
-  }
-  return memo.value.count(pattern) != 0;
+  return remembered(memo, language, [&] { return readCataloguePatterns(language); })
+             .count(pattern) != 0;
 }
 
 std::string readTagAlphabet(const std::string& language);
