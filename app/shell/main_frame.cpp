@@ -283,6 +283,11 @@ void IFXFrame::HistoryPush(const std::string& url) {
   m_historyPages.resize(m_history.size());
   m_historyPages.back().clear();
   ++m_historyPos;
+  // Only the pages of the last entries are kept, so that a long session does not
+  // grow with every page it showed; an older entry is made again (and counts nothing).
+  if (m_history.size() > kKeptHistoryPages) {
+    std::string().swap(m_historyPages[m_history.size() - 1 - kKeptHistoryPages]);
+  }
 }
 
 void IFXFrame::OnBack(wxCommandEvent&) {

@@ -136,7 +136,9 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   std::vector<std::string> m_history;
   int32_t m_historyPos = -1;
   // Beside each history entry the quiz page shown for it (UTF-8; empty for the other
-  // pages, which are made again), so that back and forward show what was seen.
+  // pages, which are made again), so that back and forward show what was seen; kept
+  // for the last kKeptHistoryPages entries only.
+  static constexpr size_t kKeptHistoryPages = 50;
   std::vector<std::string> m_historyPages;
   std::string m_lastPageError;
   std::unique_ptr<wxHtmlHelpController> m_help;  // made at the first request
