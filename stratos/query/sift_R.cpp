@@ -126,6 +126,8 @@ bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOf
 // first/last modifier, its relation clause, its constraints and (giving the inner
 // sheaf) its inner blocks; stops when found returns false. Where the block's own
 // objects are listed, only those are walked, their constraints tested already.
+thread_local uint64_t t_objects_tested = 0;
+
 template <class Found>
 void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                       monad_m last, ObjectBlock* block, const Found& found) {
@@ -151,6 +153,7 @@ void forEachMatchFrom(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads&
   SkipListConstIterator it =
       listed ? SkipListConstIterator() : findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
   for (;;) {
+    ++t_objects_tested;
     const InstObject* next = nullptr;
     if (listed) {
       if (at == list.size()) {
@@ -268,6 +271,96 @@ void matchObjects(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
   });
 }
 
+// The comparison of constraints when they are one equality, not negated, of a
+// feature with a value of an object outside the block; else null.
+FeatureComparison* outsideEquality(FFeatures* constraints) {
+  if (constraints == nullptr || constraints->getLeft() != nullptr) {
+    return nullptr;
+  }
+  FTerm* term = constraints->getTerm();
+  if (term == nullptr || term->getLeft() != nullptr) {
+    return nullptr;
+  }
+  FFactor* factor = term->getFactor();
+  if (factor == nullptr || factor->getNegated() != nullptr || factor->getBracketed() != nullptr) {
+    return nullptr;
+  }
+  FeatureComparison* comparison = factor->getComparison();
+  if (comparison == nullptr || comparison->getComparisonOp() != kEqual ||
+      comparison->getEnumConstList() != nullptr || comparison->getIntegerList() != nullptr) {
+    return nullptr;
+  }
+  Value* value = comparison->getValue();
+  if (value == nullptr || value->getKind() != kValObjectReferenceUsage ||
+      value->getObjectReferenceUsage()->isInsideDeclaringBlock()) {
+    return nullptr;
+  }
+  return comparison;
+}
+
+bool isScalar(const StrataValue& value) {
+  const eEVkind kind = value.getKind();
+  return kind == kEVInt || kind == kEVEnum || kind == kEVID_D;
+}
+
+// The first monads (ascending, each once) of the objects of a NOTEXIST block whose
+// constraints are one equality of a number feature with a value of an outside
+// object, that have one of the values the current straws give: the only objects
+// that can meet the constraints. False where that cannot be told; then every start
+// monad is to be walked.
+bool referencedStarts(SiftExecEnv* env, ObjectBlock* block, std::vector<monad_m>& starts) {
+  if (generalPathsOnly() || block->getInst() == nullptr || block->getOwnObjects().made) {
+    return false;
+  }
+  FFeatures* constraints = block->getConstraintsToTest();
+  FeatureComparison* comparison = outsideEquality(constraints);
+  SiftObject& map = *block->getSiftObject();
+  if (comparison == nullptr || map.getFeatureInfos().empty()) {
+    return false;
+  }
+  const size_t index = static_cast<size_t>(comparison->getFeatureIndex());
+  ObjectsByValue& by_value = block->getObjectsByValue();
+  if (!by_value.made) {
+    by_value.made = true;
+    by_value.usable = true;
+    SkipListHint hint;
+    for (SkipListConstIterator it = findObjectsAt(*block->getInst()->getData(), hint, 0);
+         it.hasNext();) {
+      const InstObject& object = *it.next();
+      map.setObject(object);
+      const std::vector<std::unique_ptr<StrataValue>>& values = map.getValues();
+      if (index >= values.size() || !values[index] || !isScalar(*values[index])) {
+        by_value.usable = false;
+        by_value.starts.clear();
+        break;
+      }
+      std::vector<monad_m>& list = by_value.starts[values[index]->getInt()];
+      if (list.empty() || list.back() != object.first()) {
+        list.push_back(object.first());
+      }
+    }
+  }
+  if (!by_value.usable) {
+    return false;
+  }
+  const ObjRefComboList combinations = R_objref_combinations(env, constraints);
+  for (const ObjRefCombination& combination : combinations) {
+    const StrataValue* right = comparison->getValue()->getObjectReferenceUsageValue(&combination);
+    if (right == nullptr || !isScalar(*right)) {
+      return false;
+    }
+    const auto found = by_value.starts.find(right->getInt());
+    if (found != by_value.starts.end()) {
+      starts.insert(starts.end(), found->second.begin(), found->second.end());
+    }
+  }
+  if (combinations.size() > 1) {
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  }
+  return true;
+}
+
 // NOTEXIST: whether no object of the block that meets its conditions starts in the
 // context (when the block stands first in it) or from Sm on.
 bool noneExists(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
@@ -281,8 +374,38 @@ bool noneExists(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, m
   }
   const SetOfMonads& U2 = first ? U : U_from;
   const SetOfMonads& Su2 = first ? Su : Su_from;
-  std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U2, Su2, first ? U.first() : Sm));
+  const monad_m from = first ? U.first() : Sm;
   bool exists = false;
+  std::vector<monad_m> starts;
+  if (referencedStarts(env, block, starts)) {
+    // Only where an object with a referenced value starts, within the window the
+    // start monads would come from.
+    const SetOfMonads* within = nullptr;
+    monad_m lo = 0;
+    monad_m hi = 0;
+    block->getStartWindow(env, U2, Su2, from, within, lo, hi);
+    StartWindow window(within, lo, hi);
+    if (window.isEmpty()) {
+      return true;
+    }
+    for (const monad_m start : starts) {
+      if (exists) {
+        break;
+      }
+      const StartWindow::ePlace place = window.place(start);
+      if (place == StartWindow::kPast) {
+        break;
+      }
+      if (place == StartWindow::kInside) {
+        forEachMatch(env, U2, Su2, start, block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+          exists = true;
+          return false;
+        });
+      }
+    }
+    return !exists;
+  }
+  std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U2, Su2, from));
   while (!exists && it->hasNext()) {
     forEachMatch(env, U2, Su2, it->next(), block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
       exists = true;
@@ -1294,6 +1417,8 @@ void matchGroup(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
 }
 
 }  // namespace
+
+uint64_t retrievalObjectsTested() { return t_objects_tested; }
 
 // ---------------------------------------------------------------------------
 // The entry points

@@ -512,6 +512,7 @@ void ObjectBlock::setInst(Inst* inst) {
   m_pInst.reset(inst);
   m_lookup_hint = SkipListHint();
   m_own_objects = OwnObjects();
+  m_objects_by_value = ObjectsByValue();
   m_fetch_applied_constraints = false;
   m_inst_by_own_constraints = false;
 }

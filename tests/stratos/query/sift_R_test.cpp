@@ -18,7 +18,9 @@
 
 #include "query_tree_builder.h"
 #include "retrieval_testing.h"
+#include "stratos/query/sift_R.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/general_paths.h"
 
 using namespace qtb;
 
@@ -47,6 +49,15 @@ struct Case {
 };
 
 const SetOfMonads kAll(1, MAX_MONAD);
+
+// A database of words made inside a test, for runs over several sizes.
+class WordsDatabase : public RetrievalDatabase {
+ public:
+  using RetrievalDatabase::addWords;
+  using RetrievalDatabase::SetUp;
+  using RetrievalDatabase::textOf;
+  void TestBody() override {}
+};
 
 }  // namespace
 
@@ -200,6 +211,13 @@ TEST_F(Retrieval, NotExistStarAndOrGiveExactlyTheirStraws) {
                        Obj("word").where(where(compareReference("pos", kEqual, "w", "pos")))})));
        },
        kAll, MAX_MONAD, "(3 4)"},
+      {"[word AS a] NOTEXIST [word pos = a.pos]: no later word of the same part of speech",
+       [] {
+         return topograph(blocks(sequence(
+             {Obj("word").ref("a"),
+              Obj("word").notExist().where(where(compareReference("pos", kEqual, "a", "pos")))})));
+       },
+       kAll, MAX_MONAD, "(8) (9) (10)"},
       {"[word AS a pos=noun] [word] [word pos = a.pos]: the reference skips an element",
        [] {
          return topograph(blocks(
@@ -211,6 +229,28 @@ TEST_F(Retrieval, NotExistStarAndOrGiveExactlyTheirStraws) {
   for (const Case& c : cases) {
     EXPECT_EQ(textOf(c.tree(), c.in, c.max_range), c.sheaf) << c.query;
   }
+}
+
+// A NOTEXIST block compared with a referenced value tests only the objects with that
+// value: the objects tested grow with the words, not with their square.
+TEST(RetrievalCost, NotExistWithAReferenceTestsOnlyTheObjectsWithTheReferencedValue) {
+  if (generalPathsOnly()) {
+    GTEST_SKIP() << "the general path walks every later word";
+  }
+  const auto cost = [](size_t words) {
+    WordsDatabase fixture;
+    fixture.SetUp();
+    fixture.addWords(std::string(words, 'n'));
+    const uint64_t before = retrievalObjectsTested();
+    const std::string text = fixture.textOf(topograph(blocks(sequence(
+        {Obj("word").ref("a"),
+         Obj("word").notExist().where(where(compareReference("self", kEqual, "a", "self")))}))));
+    EXPECT_EQ(text.substr(0, 8), "(1) (2) ");
+    return retrievalObjectsTested() - before;
+  };
+  const uint64_t small = cost(200);
+  const uint64_t large = cost(800);
+  EXPECT_LE(large, 5 * small) << small << " objects tested for 200 words, " << large << " for 800";
 }
 
 // RANGE(start, end) counts the retrieved straws of the level from 0, over all start

@@ -65,6 +65,9 @@ bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* objec
 Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,
              const eMonadSetRelationOperation* operation_override);
 
+// How many objects retrieval has tested against a block on this thread so far.
+uint64_t retrievalObjectsTested();
+
 // out = S without its monads below m.
 void monadsFrom(const SetOfMonads& S, monad_m m, SetOfMonads& out);
 

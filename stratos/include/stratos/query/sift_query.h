@@ -28,6 +28,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,15 @@ struct OwnObjects {
   // Where the objects were last looked up: an index into list, at most its size.
   size_t hint = 0;
   bool made = false;
+};
+
+// The first monads of an object block's objects by the value of the feature its one
+// comparison reads (an equality with a value of an object outside the block), made
+// once; usable is false where a value is not a number.
+struct ObjectsByValue {
+  std::unordered_map<int64_t, std::vector<monad_m>> starts;
+  bool made = false;
+  bool usable = false;
 };
 
 // The aggregate strategy's sharing map: pre-query string to the object blocks that
@@ -750,6 +760,9 @@ class ObjectBlock : public ObjectBlockBase {
   // The objects that satisfy the constraints to test, once listed (made false until
   // then); cleared by setInst.
   OwnObjects& getOwnObjects() { return m_own_objects; }
+  // The objects by the value their constraints compare with an outside object's;
+  // cleared by setInst.
+  ObjectsByValue& getObjectsByValue() { return m_objects_by_value; }
   // Whether a comparison of the constraints has an object reference usage on its
   // right-hand side (worked out once).
   bool constraintsUseObjectReferences();
@@ -793,6 +806,7 @@ class ObjectBlock : public ObjectBlockBase {
   std::unique_ptr<Inst> m_pInst;
   SkipListHint m_lookup_hint;
   OwnObjects m_own_objects;
+  ObjectsByValue m_objects_by_value;
   int8_t m_uses_references;  // -1 until worked out
   bool m_fetch_applied_constraints = false;
   bool m_inst_by_own_constraints = false;
