@@ -33,8 +33,9 @@ std::unique_ptr<ImageListIndex> ImageListIndex::build(const JSONValue& image_lis
   std::unordered_map<std::string, int32_t> name_numbers;
   std::vector<std::string> list_texts;
   std::vector<std::string> tag_texts;
-  for (const std::string& id : images->getObjectKeys()) {
-    const JSONValue* entry = images->getObjectValue(id);
+  for (const auto& member : images->getObject()) {
+    const std::string& id = member.first;
+    const JSONValue* entry = member.second;
     const JSONValue* tags = entry->getObjectValue("tags");
     const JSONValue* quiz_name = entry->getObjectValue("quiz_name");
     const JSONValue* lemma = entry->getObjectValue("lemma");
@@ -60,9 +61,11 @@ std::unique_ptr<ImageListIndex> ImageListIndex::build(const JSONValue& image_lis
     index->m_formById.emplace(id, position);
     index->m_formsByLemma[index->m_forms.back().lemma].push_back(position);
   }
-  for (const std::string& id : lemmas->getObjectKeys()) {
-    const JSONValue* lemma = lemmas->getObjectValue(id);
-    if (lemma->getKind() == kJSONString) index->m_lemmaIdByText.emplace(lemma->getString(), id);
+  for (const auto& member : lemmas->getObject()) {
+    const JSONValue* lemma = member.second;
+    if (lemma->getKind() == kJSONString) {
+      index->m_lemmaIdByText.emplace(lemma->getString(), member.first);
+    }
   }
   return index;
 }

@@ -32,7 +32,12 @@ static std::string* takeText(Token* token) {
 // Adds a member; a key met before loses its earlier value.
 static void addMember(JSONValue::Object& members, Token* key, JSONValue* value) {
   std::unique_ptr<std::string> name(takeText(key));
-  JSONValue*& slot = members[*name];
+  // Keys often come in order: then the new member goes at the end without a search.
+  if (members.empty() || members.rbegin()->first < *name) {
+    members.emplace_hint(members.end(), std::move(*name), value);
+    return;
+  }
+  JSONValue*& slot = members.try_emplace(std::move(*name), nullptr).first->second;
   delete slot;
   slot = value;
 }

@@ -147,8 +147,12 @@ int32_t JSONScanner::scanString(Token*& token) {
     if (c == '\\') {
       scanEscape(text);
     } else {
-      text += c;
-      ++m_pos;
+      // Plain bytes up to the next quote or backslash go over in one piece.
+      const char* data = m_text.data();
+      size_t end = m_pos + 1;
+      while (end < m_text.size() && data[end] != '"' && data[end] != '\\') ++end;
+      text.append(data + m_pos, end - m_pos);
+      m_pos = end;
     }
   }
   return kJSONTokEnd;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 JSONValue::JSONValue() : m_payload(std::monostate()) {}
 
@@ -24,19 +25,22 @@ JSONValue::JSONValue(Object&& members) : m_payload(std::move(members)) {}
 // Nesting may be as deep as a document allows, so the subtree is taken apart
 // with an explicit list instead of by recursive destructors.
 JSONValue::~JSONValue() {
-  std::list<JSONValue*> pending;
+  if (m_payload.index() != kJSONList && m_payload.index() != kJSONObject) {
+    return;
+  }
+  std::vector<JSONValue*> pending;
   detachChildren(pending);
   while (!pending.empty()) {
-    JSONValue* value = pending.front();
-    pending.pop_front();
+    JSONValue* value = pending.back();
+    pending.pop_back();
     value->detachChildren(pending);
     delete value;
   }
 }
 
-void JSONValue::detachChildren(std::list<JSONValue*>& pending) {
+void JSONValue::detachChildren(std::vector<JSONValue*>& pending) {
   if (List* list = std::get_if<List>(&m_payload)) {
-    pending.splice(pending.end(), *list);
+    pending.insert(pending.end(), list->begin(), list->end());
   } else if (Object* object = std::get_if<Object>(&m_payload)) {
     for (const auto& member : *object) {
       pending.push_back(member.second);
@@ -65,6 +69,12 @@ std::string JSONValue::getString() const {
 const JSONValue::List& JSONValue::getList() const {
   static const List kEmpty;
   const List* value = std::get_if<List>(&m_payload);
+  return value == nullptr ? kEmpty : *value;
+}
+
+const JSONValue::Object& JSONValue::getObject() const {
+  static const Object kEmpty;
+  const Object* value = std::get_if<Object>(&m_payload);
   return value == nullptr ? kEmpty : *value;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 enum eJSONKind : int32_t {
   kJSONNull = 0,
@@ -46,13 +47,15 @@ class JSONValue {
   const List& getList() const;
   // The keys in byte-wise order; empty for any other kind.
   std::list<std::string> getObjectKeys() const;
+  // The members in key order; for any other kind, one shared empty object.
+  const Object& getObject() const;
   // The member, still owned by this object, or null when this is no object or lacks the key.
   const JSONValue* getObjectValue(const std::string& key) const;
   bool hasObjectKey(const std::string& key) const;
 
  private:
   // Moves the values directly below this one into pending and leaves this value null.
-  void detachChildren(std::list<JSONValue*>& pending);
+  void detachChildren(std::vector<JSONValue*>& pending);
 
   // The alternatives stand in the order of eJSONKind.
   std::variant<std::monostate, bool, int64_t, std::string, List, Object> m_payload;
