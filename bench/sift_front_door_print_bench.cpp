@@ -50,6 +50,7 @@
 #include "stratos/storage/inst.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
+#include "print_sink.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
 
@@ -135,52 +136,6 @@ class Corpus {
   TempFolder m_folder;
 };
 
-// Where the printed bytes go: a buffer of its own, emptied into a string when one
-// is given (to compare) or thrown away (to time). Both sides write through it.
-class Sink : public std::streambuf {
- public:
-  explicit Sink(std::string* keep) : m_keep(keep), m_buffer(1 << 16) {
-    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-  }
-  int64_t bytes() const { return m_bytes + (pptr() - pbase()); }
-
- protected:
-  int_type overflow(int_type c) override {
-    drain();
-    if (c != traits_type::eof()) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    if (n <= epptr() - pptr()) {
-      std::memcpy(pptr(), s, static_cast<size_t>(n));
-      pbump(static_cast<int>(n));
-      return n;
-    }
-    drain();
-    m_bytes += n;
-    if (m_keep != nullptr) m_keep->append(s, static_cast<size_t>(n));
-    return n;
-  }
-  int sync() override {
-    drain();
-    return 0;
-  }
-
- private:
-  void drain() {
-    const std::ptrdiff_t n = pptr() - pbase();
-    m_bytes += n;
-    if (m_keep != nullptr) m_keep->append(pbase(), static_cast<size_t>(n));
-    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-  }
-
-  std::string* m_keep;
-  std::vector<char> m_buffer;
-  int64_t m_bytes = 0;
-};
 
 // std::cout writes into sink while it lives.
 class CoutTo {
@@ -395,7 +350,7 @@ void BM_FrontDoorPrint(benchmark::State& state) {
   sqlite3* handle = openRaw(corpus.path);
   std::string engine_bytes;
   {
-    Sink sink(&engine_bytes);
+    PrintSink sink(&engine_bytes);
     engineRound(stratos, sink);
   }
   // The document type of the XML envelope is fixed text: the floor takes it from the
@@ -409,7 +364,7 @@ void BM_FrontDoorPrint(benchmark::State& state) {
   }
   {
     std::string hand_bytes;
-    Sink sink(&hand_bytes);
+    PrintSink sink(&hand_bytes);
     handRound(handle, json, xml_head, sink);
     if (engine_bytes != hand_bytes) {
       const size_t at = static_cast<size_t>(
@@ -427,7 +382,7 @@ void BM_FrontDoorPrint(benchmark::State& state) {
   std::vector<double> hand;
   std::vector<double> ratios;
   bool engine_first = false;
-  Sink sink(nullptr);
+  PrintSink sink(nullptr);
   for (auto _ : state) {
     double engine_seconds = 0;
     if (engine_first) engine_seconds = engineRound(stratos, sink);
@@ -462,7 +417,7 @@ int64_t childPeak(const std::string& path, bool print, int64_t& printed) {
       malloc_trim(0);
       std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts from here
       StratosEnv stratos(kOKCompactJSON, kCSUTF8, "", "", "", path, kSQLite3);
-      Sink sink(nullptr);
+      PrintSink sink(nullptr);
       {
         CoutTo redirected(&sink);
         bool compiler_ok = false;

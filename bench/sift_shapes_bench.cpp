@@ -52,6 +52,7 @@
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/strata_value.h"
+#include "print_sink.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
 
@@ -746,52 +747,6 @@ void BM_ColdFirstQuery(benchmark::State& state) {
 // ---------------------------------------------------------------------------
 // A sheaf with a feature printed
 
-// Where the printed bytes go: a buffer of its own, emptied into a string when one
-// is given (to compare) or thrown away (to time). Both printers write through it.
-class Sink : public std::streambuf {
- public:
-  explicit Sink(std::string* keep) : m_keep(keep), m_buffer(1 << 16) {
-    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-  }
-  int64_t bytes() const { return m_bytes + (pptr() - pbase()); }
-
- protected:
-  int_type overflow(int_type c) override {
-    drain();
-    if (c != traits_type::eof()) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    if (n <= epptr() - pptr()) {
-      std::memcpy(pptr(), s, static_cast<size_t>(n));
-      pbump(static_cast<int>(n));
-      return n;
-    }
-    drain();
-    m_bytes += n;
-    if (m_keep != nullptr) m_keep->append(s, static_cast<size_t>(n));
-    return n;
-  }
-  int sync() override {
-    drain();
-    return 0;
-  }
-
- private:
-  void drain() {
-    const std::ptrdiff_t n = pptr() - pbase();
-    m_bytes += n;
-    if (m_keep != nullptr) m_keep->append(pbase(), static_cast<size_t>(n));
-    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-  }
-
-  std::string* m_keep;
-  std::vector<char> m_buffer;
-  int64_t m_bytes = 0;
-};
 
 // A noun with its lemma, as the hand-written side reads them.
 struct LemmaRow {
@@ -977,8 +932,8 @@ void BM_PrintedSheaf(benchmark::State& state) {
   {
     std::string engine_bytes;
     std::string hand_bytes;
-    Sink engine_sink(&engine_bytes);
-    Sink hand_sink(&hand_bytes);
+    PrintSink engine_sink(&engine_bytes);
+    PrintSink hand_sink(&hand_bytes);
     double ignored = 0;
     printByEngine(env, json, engine_sink, ignored, ignored);
     printRowsByHand(handle, json, hand_sink, ignored, ignored);
@@ -999,7 +954,7 @@ void BM_PrintedSheaf(benchmark::State& state) {
   Rounds printing;
   bool engine_first = false;
   for (auto _ : state) {
-    Sink sink(nullptr);
+    PrintSink sink(nullptr);
     double engine_seconds = 0;
     double engine_print = 0;
     double hand_seconds = 0;
