@@ -6,13 +6,15 @@
 // The corpus: 1,000,000 single-monad words in 50,000 sentences of 10 to 30 words,
 // each word with a part of speech (an enumeration) and a lemma (a string FROM SET
 // WITH INDEX; 20,000 lemmas, Zipf-distributed), written once per process through
-// the storage layer's bulk creation into a temporary folder.
+// the storage layer's bulk creation into a temporary folder. The environment
+// variable INFLECTA_SHAPES_WORDS gives another number of words (4000000 for the
+// growth figures), with one sentence per 20 words.
 //
 // The engine's side is the whole statement as a caller pays for it: the text run
-// through siftExecuteString (parse, stages, retrieval) and the statement with its
-// result and sheaf deleted afterwards. Walking the sheaf to count or collect its
-// matches is not counted. Times are the thread's CPU time, so that other work on a
-// shared machine is not counted. Each iteration is one round in which both sides
+// through siftExecuteString (parse, stages, retrieval), its matches counted by
+// walking the sheaf as a caller does, and the statement with its result and sheaf
+// deleted afterwards. The hand-written side counts the matches it finds. Times are
+// the thread's CPU time, so that other work on a shared machine is not counted. Each iteration is one round in which both sides
 // run once, alternating which goes first; "ratio_median" is the median of the
 // rounds' ratios (engine over hand-written), "engine_ms" and "hand_ms" each side's
 // median time per round.
@@ -22,13 +24,26 @@
 // a sheaf with a feature printed as compact JSON and compact XML against a
 // hand-written printer of the same bytes, and the first query on a freshly opened
 // database with the opening counted.
+//
+// BM_ResultPeak: the peak resident memory that [sentence [word pos=noun]] adds while
+// its result is held, for the engine (the statement run, its sheaf walked and kept)
+// and for the hand-written side keeping every match as a list of ids. Each side runs
+// in a new process of this program (started with INFLECTA_SHAPES_PEAK_SIDE set),
+// which opens the database, starts its peak afresh and reports its peak over its
+// resident size at that point: "engine_mb", "hand_mb" and "peak_ratio" (medians of
+// three).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <list>
 #include <map>
@@ -58,8 +73,17 @@
 
 namespace {
 
-constexpr int32_t kWords = 1000000;
-constexpr int32_t kSentences = 50000;
+// The number of words: 1,000,000 unless INFLECTA_SHAPES_WORDS gives another.
+int32_t wordCount() {
+  static const int32_t words = [] {
+    const char* text = std::getenv("INFLECTA_SHAPES_WORDS");
+    const long long given = text != nullptr ? std::atoll(text) : 0;
+    return given >= 1000 && given <= 100000000 ? static_cast<int32_t>(given) : 1000000;
+  }();
+  return words;
+}
+// One sentence per 20 words.
+int32_t sentenceCount() { return wordCount() / 20; }
 constexpr int32_t kLemmas = 20000;
 constexpr size_t kRareLookups = 200;
 constexpr int kRounds = 11;
@@ -148,8 +172,10 @@ class Corpus {
     std::mt19937 random(2026);
     std::vector<int32_t> uses(kLemmas + 1, 0);
     const size_t per_word = word_features.size();
-    BulkObjects words(per_word * kWords);
-    for (int32_t monad = 1; monad <= kWords; ++monad) {
+    const int32_t word_count = wordCount();
+    const int32_t sentence_count = sentenceCount();
+    BulkObjects words(per_word * static_cast<size_t>(word_count));
+    for (int32_t monad = 1; monad <= word_count; ++monad) {
       int32_t draw = static_cast<int32_t>(random() % 100);
       int32_t pos = 1;
       while (draw >= kShares[pos - 1]) draw -= kShares[pos++ - 1];
@@ -175,10 +201,10 @@ class Corpus {
     // Sentences of 10 to 30 words, in pairs of 40.
     monad_m first = 1;
     monad_m spread = 0;
-    for (int32_t k = 0; k < kSentences; ++k) {
+    for (int32_t k = 0; k < sentence_count; ++k) {
       spread = k % 2 == 0 ? static_cast<monad_m>(random() % 21) - 10 : -spread;
-      const monad_m last = first + kWords / kSentences - 1 + spread;
-      sentences.add(new InstObject(kWords + 1 + k, first, last, nullptr, 0));
+      const monad_m last = first + word_count / sentence_count - 1 + spread;
+      sentences.add(new InstObject(word_count + 1 + k, first, last, nullptr, 0));
       first = last + 1;
     }
     int32_t count = 0;
@@ -312,24 +338,25 @@ std::string selectOf(const std::string& query) {
   return "SELECT ALL OBJECTS WHERE " + query + " GO";
 }
 
-// Runs the statement text; the statement with its result deleted afterwards. The
-// matches are counted, and collected when matches is not null, outside the time.
+// Runs the statement text, counts its matches by walking the sheaf and deletes the
+// statement with its result, all timed. The matches are collected, outside the time,
+// when matches is not null.
 int64_t runSift(SiftExecEnv& env, const std::string& text, double& seconds, Matches* matches) {
   const double start = cpuSeconds();
   bool compiler_ok = false;
   if (!siftExecuteString(&env, text, compiler_ok, false, false, nullptr) || !compiler_ok) {
     throw std::runtime_error("running " + text + " failed:\n" + env.m_pError->getError());
   }
-  const double ran = cpuSeconds();
   const Sheaf* sheaf = env.m_pStatement->getResult()->getSheaf();
   const int64_t count = countSheaf(sheaf);
+  const double counted = cpuSeconds();
   if (matches != nullptr) {
     const Matches paths = pathsOfSheaf(sheaf);
     matches->insert(matches->end(), paths.begin(), paths.end());
   }
-  const double counted = cpuSeconds();
+  const double collected = cpuSeconds();
   env.m_pStatement.reset();
-  seconds += (ran - start) + (cpuSeconds() - counted);
+  seconds += (counted - start) + (cpuSeconds() - collected);
   return count;
 }
 
@@ -397,12 +424,12 @@ void inMonadOrder(std::vector<Row>& rows) {
 // The sentences, with the SELECT the engine uses.
 std::vector<Row> sentenceRows(sqlite3* handle) {
   std::vector<Row> rows;
-  rows.reserve(kSentences);
+  rows.reserve(static_cast<size_t>(sentenceCount()));
   Prepared select(handle,
                   "SELECT OS.object_id_d, OS.first_monad, OS.last_monad\n"
                   "FROM sentence_objects OS\n"
                   "WHERE (first_monad<=" +
-                      std::to_string(kWords) + " AND first_monad>=1)");
+                      std::to_string(wordCount()) + " AND first_monad>=1)");
   while (select.step()) rows.push_back(Row{select.column(0), select.column(1), select.column(2)});
   inMonadOrder(rows);
   return rows;
@@ -602,16 +629,18 @@ void BM_Shape(benchmark::State& state) {
     sameMatches(engine, hand, shape.query);
   }
   int64_t matches = 0;
+  int64_t hand_matches = 0;
   Rounds rounds;
   alternate(
       state, [&](double& seconds) { matches = runSift(env, text, seconds, nullptr); },
       [&](double& seconds) {
         const double start = cpuSeconds();
-        shape.hand(handle, nullptr);
+        hand_matches = shape.hand(handle, nullptr);
         seconds += cpuSeconds() - start;
       },
       rounds);
   sqlite3_close(handle);
+  check(matches == hand_matches, "the counts differ on " + std::string(shape.query));
   state.counters["matches"] = static_cast<double>(matches);
   rounds.report(state);
 }
@@ -972,9 +1001,134 @@ void BM_PrintedSheaf(benchmark::State& state) {
   printing.report(state, "print_");
 }
 
+// ---------------------------------------------------------------------------
+// The peak memory of a held result
+
+const char kPeakQuery[] = "[sentence [word pos=noun]]";
+// Set in the environment of a process started to measure one side's peak: "engine"
+// or "hand", and the database's path.
+const char kPeakSide[] = "INFLECTA_SHAPES_PEAK_SIDE";
+const char kPeakDatabase[] = "INFLECTA_SHAPES_PEAK_DATABASE";
+
+// A line of this process's status, in bytes ("VmRSS:", "VmHWM:"); -1 when missing.
+int64_t statusBytes(const char* key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(key, 0) == 0) return std::stoll(line.substr(std::strlen(key))) * 1024;
+  }
+  return -1;
+}
+
+// The work of a measuring process: the database opened, then the peak started
+// afresh, the query evaluated by side and its matches held; prints the peak over
+// the resident size before the query and the number of matches.
+int peakSide(const std::string& side, const std::string& path) {
+  try {
+    const bool engine = side == "engine";
+    std::unique_ptr<SQLite3StrataDB> db;
+    std::unique_ptr<SiftExecEnv> env;
+    sqlite3* handle = nullptr;
+    if (engine) {
+      db.reset(new SQLite3StrataDB(path, ""));
+      env.reset(new SiftExecEnv(db.get(), nullptr));
+    } else {
+      handle = openRaw(path);
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts from here
+    const int64_t base = statusBytes("VmRSS:");
+    Matches kept;
+    int64_t matches = 0;
+    if (engine) {
+      bool compiler_ok = false;
+      check(siftExecuteString(env.get(), selectOf(kPeakQuery), compiler_ok, false, false,
+                              nullptr) &&
+                compiler_ok,
+            "the query");
+      matches = countSheaf(env->m_pStatement->getResult()->getSheaf());
+    } else {
+      matches = nounsInSentences(handle, &kept);
+    }
+    const int64_t peak = statusBytes("VmHWM:");
+    if (base < 0 || peak < 0) return 1;
+    std::printf("%lld %lld\n", static_cast<long long>(peak - base),
+                static_cast<long long>(matches));
+    std::fflush(stdout);
+    return 0;
+  } catch (const std::exception&) {
+    return 1;
+  }
+}
+
+// The peak resident memory, in bytes, that evaluating [sentence [word pos=noun]]
+// adds while its matches are held, by the engine or by hand, measured in a new
+// process of this program; matches is set to their number.
+int64_t resultPeak(const std::string& path, bool engine, int64_t& matches) {
+  int pipe_ends[2];
+  check(pipe(pipe_ends) == 0, "pipe");
+  const pid_t child = fork();
+  check(child >= 0, "fork");
+  if (child == 0) {
+    close(pipe_ends[0]);
+    if (dup2(pipe_ends[1], STDOUT_FILENO) < 0) _exit(1);
+    setenv(kPeakSide, engine ? "engine" : "hand", 1);
+    setenv(kPeakDatabase, path.c_str(), 1);
+    execl("/proc/self/exe", "sift_shapes_bench", static_cast<char*>(nullptr));
+    _exit(1);
+  }
+  close(pipe_ends[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  long long peak = -1;
+  long long count = 0;
+  check(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+            std::sscanf(text.c_str(), "%lld %lld", &peak, &count) == 2 && peak >= 0,
+        "the measuring process failed");
+  matches = count;
+  return peak;
+}
+
+void BM_ResultPeak(benchmark::State& state) {
+  state.SetLabel(std::string(kPeakQuery) + " held: peak memory over the hand-written side's");
+  const std::string path = Corpus::get().path;
+  std::vector<double> engine;
+  std::vector<double> hand;
+  int64_t matches = 0;
+  for (auto _ : state) {
+    int64_t engine_matches = 0;
+    int64_t hand_matches = 0;
+    engine.push_back(static_cast<double>(resultPeak(path, true, engine_matches)));
+    hand.push_back(static_cast<double>(resultPeak(path, false, hand_matches)));
+    check(engine_matches == hand_matches && engine_matches > 0, "the peak runs' counts differ");
+    matches = engine_matches;
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+  state.counters["engine_mb"] = median(engine) / (1 << 20);
+  state.counters["hand_mb"] = median(hand) / (1 << 20);
+  state.counters["peak_ratio"] = median(engine) / median(hand);
+}
+
 BENCHMARK(BM_Shape)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 BENCHMARK(BM_RareLemmas)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 BENCHMARK(BM_PrintedSheaf)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 BENCHMARK(BM_ColdFirstQuery)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+BENCHMARK(BM_ResultPeak)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// A process started by BM_ResultPeak runs only its side's measurement.
+int main(int argc, char** argv) {
+  const char* side = std::getenv(kPeakSide);
+  const char* path = std::getenv(kPeakDatabase);
+  if (side != nullptr && path != nullptr) return peakSide(side, path);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
