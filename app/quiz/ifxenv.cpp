@@ -1,6 +1,7 @@
 // IFXEnv: loading the edition's database and content document, and the picture query.
 #include "quiz/ifxenv.h"
 
+#include <atomic>
 #include <exception>
 
 #include "quiz/app_seams.h"
@@ -40,6 +41,14 @@ IFXEnv::IFXEnv() : IFXEnv(databaseKey()) {}
 
 IFXEnv::IFXEnv(const std::string& database_key) : m_databaseKey(database_key) {
   loadEdition();
+}
+
+IFXEnv::IFXEnv(const std::string& database_key, Empty) : m_databaseKey(database_key) {}
+
+std::unique_ptr<IFXEnv> IFXEnv::loadFromInstallation(const std::string& installation_folder) {
+  std::unique_ptr<IFXEnv> env(new IFXEnv(databaseKey(), Empty{}));
+  env->loadDatabase(makeDatabasePath(installation_folder, kEdition));
+  return env;
 }
 
 IFXEnv::~IFXEnv() {
@@ -82,7 +91,7 @@ bool IFXEnv::loadDatabaseOrGiveUp(const std::string& path) {
     return false;
   }
   if (edition_key == kEdition) {
-    static uint64_t s_generations = 0;
+    static std::atomic<uint64_t> s_generations{0};  // a document may load off the main thread
     m_generation = ++s_generations;
     m_indices.clear();
     for (const std::string& language : document->getObjectKeys()) {
@@ -158,7 +167,11 @@ bool IFXEnv::hasEdition(const std::string& edition_key) const {
 }
 
 std::string makeDatabasePath(const std::string& language) {
-  return getInstallationFolder() + "db/" + language;
+  return makeDatabasePath(getInstallationFolder(), language);
+}
+
+std::string makeDatabasePath(const std::string& installation_folder, const std::string& language) {
+  return installation_folder + "db/" + language;
 }
 
 std::string getImageData(const std::string& name) {

@@ -16,11 +16,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "program_icon_xpm.h"
 #include "quiz/app_seams.h"
@@ -59,44 +61,55 @@ double channelAt(int top, int bottom, int row, int rows) {
   return top + (bottom - top) * static_cast<double>(row) / (rows - 1);
 }
 
-// The image as XPM text, two characters a pixel. (The toolkit's own XPM writer
+// A picture as rows of red, green and blue bytes.
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  RgbPicture(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w) * h * 3) {}
+  uint32_t colourAt(int x, int y) const {
+    const unsigned char* pixel = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+    return (uint32_t{pixel[0]} << 16) | (uint32_t{pixel[1]} << 8) | pixel[2];
+  }
+  void set(int x, int y, const unsigned char colour[3]) {
+    std::copy(colour, colour + 3, &rgb[(static_cast<size_t>(y) * width + x) * 3]);
+  }
+};
+
+// The picture as XPM text, two characters a pixel. (The toolkit's own XPM writer
 // takes minutes for the wide gradient.)
-std::string toXpm(const wxImage& image) {
+std::string toXpm(const RgbPicture& picture) {
   static const char kDigits[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
-  std::map<uint32_t, std::string> codes;
-  const int width = image.GetWidth();
-  const int height = image.GetHeight();
-  auto colourAt = [&](int x, int y) {
-    return (uint32_t{image.GetRed(x, y)} << 16) | (uint32_t{image.GetGreen(x, y)} << 8) |
-           image.GetBlue(x, y);
-  };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t colour = colourAt(x, y);
-      if (codes.count(colour) != 0) continue;
-      const size_t n = codes.size();  // at most 64 * 64 colours
-      codes[colour] = std::string{kDigits[(n / 64) % 64], kDigits[n % 64]};
+  std::unordered_map<uint32_t, size_t> codes;  // colour -> number, in order of appearance
+  std::vector<uint32_t> colours;
+  std::string pixels;
+  pixels.reserve(static_cast<size_t>(picture.height) * (picture.width * 2 + 4));
+  for (int y = 0; y < picture.height; ++y) {
+    pixels += "\"";
+    for (int x = 0; x < picture.width; ++x) {
+      const uint32_t colour = picture.colourAt(x, y);
+      auto [code, added] = codes.emplace(colour, colours.size());
+      if (added) colours.push_back(colour);
+      const size_t n = code->second;  // at most 64 * 64 colours
+      pixels += kDigits[(n / 64) % 64];
+      pixels += kDigits[n % 64];
     }
+    pixels += y + 1 < picture.height ? "\",\n" : "\"\n";
   }
   std::string text = "/* XPM */\nstatic const char* picture[] = {\n\"" +
-                     std::to_string(width) + " " + std::to_string(height) + " " +
-                     std::to_string(codes.size()) + " 2\",\n";
-  char hex[8];
-  for (const auto& [colour, code] : codes) {
-    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour));
-    text += "\"" + code + " c #" + hex + "\",\n";
+                     std::to_string(picture.width) + " " + std::to_string(picture.height) + " " +
+                     std::to_string(colours.size()) + " 2\",\n";
+  char line[32];
+  for (size_t n = 0; n < colours.size(); ++n) {
+    std::snprintf(line, sizeof line, "\"%c%c c #%06X\",\n", kDigits[(n / 64) % 64],
+                  kDigits[n % 64], static_cast<unsigned>(colours[n]));
+    text += line;
   }
-  for (int y = 0; y < height; ++y) {
-    text += "\"";
-    for (int x = 0; x < width; ++x) text += codes[colourAt(x, y)];
-    text += y + 1 < height ? "\",\n" : "\"\n";
-  }
-  return text + "};\n";
+  return text + pixels + "};\n";
 }
 
-void addMemoryPicture(const char* name, const wxImage& image) {
-  const std::string xpm = toXpm(image);
+void addMemoryPicture(const char* name, const std::string& xpm) {
   wxMemoryFSHandler::AddFileWithMimeType(name, xpm.data(), xpm.size(), "image/x-xpm");
 }
 
@@ -126,7 +139,7 @@ bool wantsTestFeed(int argc, const wxArrayString& argv) {
   return argc > 1 && argv.size() > 1 && argv[1] == "/TSet";
 }
 
-wxImage makeGradientPicture() {
+std::string makeGradientXpm() {
   // Each row's colour lies between two shades per channel; the pixels take the
   // lower or the upper one in a fixed pattern, so that a row's average is its exact
   // colour (up to eight shades in a row).
@@ -134,7 +147,7 @@ wxImage makeGradientPicture() {
   constexpr int kHeight = 50;
   const int top[3] = {0xFF, 0xE0, 0x70};
   const int bottom[3] = {0xF8, 0xA1, 0x34};
-  wxImage image(kWidth, kHeight);
+  RgbPicture picture(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     int low[3];
     int upFrom[3];  // pixels of the row with index below this take the upper shade
@@ -150,28 +163,45 @@ wxImage makeGradientPicture() {
         const int position = ((x + 5 * c) * 7) % 16;
         rgb[c] = static_cast<unsigned char>(low[c] + (position < upFrom[c] ? 1 : 0));
       }
-      image.SetRGB(x, y, rgb[0], rgb[1], rgb[2]);
+      picture.set(x, y, rgb);
     }
   }
-  return image;
+  return toXpm(picture);
 }
 
-wxImage makeGradient1pxPicture() {
+std::string makeGradient1pxXpm() {
   constexpr int kHeight = 50;
   const int top[3] = {0xFF, 0xE0, 0x70};
   const int bottom[3] = {0xF8, 0xA1, 0x35};
-  wxImage image(1, kHeight);
+  RgbPicture picture(1, kHeight);
   for (int y = 0; y < kHeight; ++y) {
     unsigned char rgb[3];
     for (int c = 0; c < 3; ++c) {
       rgb[c] = static_cast<unsigned char>(channelAt(top[c], bottom[c], y, kHeight) + 0.5);
     }
-    image.SetRGB(0, y, rgb[0], rgb[1], rgb[2]);
+    picture.set(0, y, rgb);
   }
-  return image;
+  return toXpm(picture);
 }
 
-IFXApp::IFXApp() { resetStatsCache(); }
+IFXApp::IFXApp() {
+  resetStatsCache();
+  // The content is read while the toolkit connects to the display and loads its
+  // settings; nothing of the toolkit is touched on the way.
+  const std::string folder = installationFolderOf(programFolder());
+  try {
+    m_contentLoad = std::async(std::launch::async, [folder] { return loadStartContent(folder); });
+  } catch (const std::system_error&) {
+  }
+}
+
+IFXApp::StartContent IFXApp::loadStartContent(const std::string& installationFolder) {
+  StartContent content;
+  content.ifxEnv = IFXEnv::loadFromInstallation(installationFolder);
+  content.gradientXpm = makeGradientXpm();
+  content.gradient1pxXpm = makeGradient1pxXpm();
+  return content;
+}
 
 IFXApp::~IFXApp() = default;
 
@@ -217,10 +247,12 @@ bool IFXApp::OnInit() {
   wxFileSystem::AddHandler(new wxArchiveFSHandler);
   wxFileSystem::AddHandler(new wxMemoryFSHandler);
   wxFileSystem::AddHandler(new IFXFSHandler);
-  m_ifxEnv = new IFXEnv();
+  StartContent content = m_contentLoad.valid() ? m_contentLoad.get()
+                                                : loadStartContent(getInstallationFolder());
+  m_ifxEnv = content.ifxEnv.release();
   setIFXEnv(m_ifxEnv);
-  addMemoryPicture(kGradientName, makeGradientPicture());
-  addMemoryPicture(kGradient1pxName, makeGradient1pxPicture());
+  addMemoryPicture(kGradientName, content.gradientXpm);
+  addMemoryPicture(kGradient1pxName, content.gradient1pxXpm);
   m_testFeed = wantsTestFeed(argc, argv.GetArguments());
   const wxSize size = frameSizeFor(wxDisplay(0U).GetClientArea());
   m_frame = new IFXFrame(nullptr, wxID_ANY, kFrameTitle, wxDefaultPosition, size,

@@ -132,4 +132,22 @@ TEST_F(FailedLoadTest, TheProgramOpensADatabaseWrittenWithTheBuildKey) {
   EXPECT_EQ(env.getImageData("title@2x.png"), "AAEC\n");
 }
 
+// The start reads the database before the installation folder is registered: the
+// folder given is the one read, and the registered folder is not looked at.
+TEST_F(FailedLoadTest, LoadingFromAnInstallationReadsThatFolderOnly) {
+  buildLanguageDatabase(databasePath(), databaseKey(), "latin", testContentDocument(),
+                        testPictures());
+  const std::string folder = m_folder.path().string() + "/";
+  setInstallationFolder("/nonexistent/");
+  std::unique_ptr<IFXEnv> env = IFXEnv::loadFromInstallation(folder);
+  EXPECT_TRUE(env->hasEdition("latin"));
+  EXPECT_NE(env->getImageListIndex("latin"), nullptr);
+  EXPECT_EQ(env->getImageData("title@2x.png"), "AAEC\n");
+  TempFolder empty;
+  setInstallationFolder(folder);
+  std::unique_ptr<IFXEnv> missing = IFXEnv::loadFromInstallation(empty.path().string() + "/");
+  expectNothingLoaded(*missing);
+  EXPECT_FALSE(std::filesystem::exists(empty.file("db/latin")));
+}
+
 }  // namespace

@@ -25,6 +25,10 @@ class IFXEnv {
   IFXEnv();
   // Loads the edition with another key (a test's own).
   explicit IFXEnv(const std::string& database_key);
+  // Loads the edition from the installation folder given (UTF-8, ending in "/") with
+  // the key the language database is built with. Reads nothing of the application's
+  // registry, so it may run on a thread of its own.
+  static std::unique_ptr<IFXEnv> loadFromInstallation(const std::string& installation_folder);
   // Closes every database and frees every document.
   ~IFXEnv();
   IFXEnv(const IFXEnv&) = delete;
@@ -63,6 +67,8 @@ class IFXEnv {
   bool hasEdition(const std::string& edition_key) const;
 
  private:
+  struct Empty {};
+  IFXEnv(const std::string& database_key, Empty);
   bool loadDatabaseOrGiveUp(const std::string& path);
 
   std::string m_databaseKey;  // never printed
@@ -75,6 +81,7 @@ class IFXEnv {
 
 // The path of a language's database: the installation folder, "db/", the language.
 std::string makeDatabasePath(const std::string& language);
+std::string makeDatabasePath(const std::string& installation_folder, const std::string& language);
 
 // The stored picture text of name from the registered IFXEnv. Throws
 // StratosException when none is registered.

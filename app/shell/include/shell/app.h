@@ -7,6 +7,7 @@
 #define SHELL_APP_H_
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,9 +37,9 @@ wxSize frameSizeFor(const wxRect& workArea);
 bool wantsTestFeed(int argc, const wxArrayString& argv);
 
 // The two gradient pictures the pages name ("memory:gradient.xpm" and
-// "memory:gradient1px.xpm").
-wxImage makeGradientPicture();
-wxImage makeGradient1pxPicture();
+// "memory:gradient1px.xpm"), as XPM texts; made without the toolkit.
+std::string makeGradientXpm();
+std::string makeGradient1pxXpm();
 
 class IFXApp : public wxApp {
  public:
@@ -95,6 +96,20 @@ class IFXApp : public wxApp {
   CalendarDate m_lastCheckDate{1, 1, 1};
   std::unique_ptr<IFXUpdateInfo> m_updateInfo;
   std::thread m_silentCheck;  // the download of the silent check while it runs
+  // What the start makes without the toolkit: the language data and the gradient
+  // pictures.
+  struct StartContent {
+    std::unique_ptr<IFXEnv> ifxEnv;
+    std::string gradientXpm;
+    std::string gradient1pxXpm;
+  };
+  // Made on a thread of its own from the application's construction on, while the
+  // toolkit starts; OnInit waits for it where it makes the environment. Not valid
+  // when no thread could be started (OnInit then makes it itself).
+  std::future<StartContent> m_contentLoad;
+
+  // The language data of the installation folder given and the gradient pictures.
+  static StartContent loadStartContent(const std::string& installationFolder);
 
   void finishSilentUpdateCheck(bool fetched, const std::string& body, const std::string& address);
 };
