@@ -2,8 +2,6 @@
 // reading of the feed.
 #include "shell/update_info.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -14,6 +12,7 @@
 #include <wx/thread.h>
 #include <wx/utils.h>
 
+#include "curl_library.h"
 #include "quiz/page_fragments.h"
 #include "shell/main_frame.h"
 #include "shell/platform.h"
@@ -39,28 +38,25 @@ const char kProgressMessage[] =
     "for a while.";
 const char kProgressTitle[] = "Checking for update...";
 
-// libcurl is set up once for the whole program.
-void initCurl() {
-  static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  (void)done;
-}
-
 struct UrlParts {
   std::string scheme;
   std::string host;
 };
 
 bool splitUrl(const std::string& url, UrlParts& parts) {
-  initCurl();
-  CURLU* handle = curl_url();
+  const CurlLibrary* curl = curlLibrary();
+  if (curl == nullptr) {
+    return false;
+  }
+  CURLU* handle = curl->url();
   if (handle == nullptr) {
     return false;
   }
-  bool ok = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  bool ok = curl->url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
   char* scheme = nullptr;
   char* host = nullptr;
-  ok = ok && curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-       curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+  ok = ok && curl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+       curl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK;
   if (ok) {
     parts.scheme = scheme;
     parts.host = host;
@@ -70,9 +66,9 @@ bool splitUrl(const std::string& url, UrlParts& parts) {
       }
     }
   }
-  curl_free(scheme);
-  curl_free(host);
-  curl_url_cleanup(handle);
+  curl->free(scheme);
+  curl->free(host);
+  curl->url_cleanup(handle);
   return ok && !parts.host.empty();
 }
 
@@ -117,7 +113,7 @@ std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user
   // Only a success answer carries the feed: the body of a redirect (or of any
   // other answer) is never read as one.
   long status = 0;
-  if (curl_easy_getinfo(download->curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
+  if (curlLibrary()->easy_getinfo(download->curl, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
       !isSuccessStatus(status)) {
     download->notSuccess = true;
     return 0;  // stops the transfer
@@ -207,7 +203,8 @@ std::string fetchFailure(CURLcode result, long status) {
     case CURLE_WRITE_ERROR:
       return "the download site's answer is too long.";
     default:
-      return std::string("the answer could not be read (") + curl_easy_strerror(result) + ").";
+      return std::string("the answer could not be read (") + curlLibrary()->easy_strerror(result) +
+             ").";
   }
 }
 
@@ -219,38 +216,42 @@ bool fetchFeedText(const std::string& url, const std::string& userAgent, std::st
   std::string ignored;
   std::string& why = failure != nullptr ? *failure : ignored;
   why.clear();
+  const CurlLibrary* library = curlLibrary();
+  if (library == nullptr) {
+    why = "the network library could not be started.";
+    return false;
+  }
   if (!isAllowedFeedAddress(url)) {
     why = "the address of the download site is not allowed.";
     return false;
   }
-  initCurl();
-  CURL* curl = curl_easy_init();
+  CURL* curl = library->easy_init();
   if (curl == nullptr) {
     why = "the network library could not be started.";
     return false;
   }
   Download download{curl, &body, g_limits.maxBytes, false, false};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_limits.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_limits.totalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(g_limits.maxBytes));
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-  CURLcode result = curl_easy_perform(curl);
+  library->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  library->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  library->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  library->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  library->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  library->easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+  library->easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  library->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  library->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  library->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_limits.connectTimeoutMs);
+  library->easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_limits.totalTimeoutMs);
+  library->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(g_limits.maxBytes));
+  library->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  library->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
+  library->easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
+  library->easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+  CURLcode result = library->easy_perform(curl);
   long status = 0;
-  bool answered = curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+  bool answered = library->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
                   isSuccessStatus(status);
-  curl_easy_cleanup(curl);
+  library->easy_cleanup(curl);
   if (!answered || download.notSuccess) {
     body.clear();
     why = status != 0 && !isSuccessStatus(status)
