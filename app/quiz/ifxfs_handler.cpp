@@ -105,9 +105,10 @@ const LanguageFont& fontOf(const std::string& language) {
   return kOtherLanguage;
 }
 
-// Reads the picture bytes as the given type and adds them to the memory file system
-// under name; data that is no picture of that type adds nothing. The toolkit's log
-// is silenced so that bad data never shows a dialog.
+// Reads the picture bytes as the given type and, when they are one, adds them as
+// they are to the memory file system under name (written again they would be the
+// same picture, made at a cost); data that is no picture of that type adds nothing.
+// The toolkit's log is silenced so that bad data never shows a dialog.
 void addMemoryPicture(const std::string& name, const std::vector<unsigned char>& bytes,
                       wxBitmapType type) {
   // A picture beyond the bounds is refused from its header, before it is decoded.
@@ -120,8 +121,10 @@ void addMemoryPicture(const std::string& name, const std::vector<unsigned char>&
   wxLogNull quiet;
   wxMemoryInputStream stream(bytes.data(), bytes.size());
   wxImage image;
-  if (image.LoadFile(stream, type) && image.IsOk()) {
-    wxMemoryFSHandler::AddFile(wxString::FromUTF8(name), image, type);
+  const wxImageHandler* handler = wxImage::FindHandler(type);
+  if (handler != nullptr && image.LoadFile(stream, type) && image.IsOk()) {
+    wxMemoryFSHandler::AddFileWithMimeType(wxString::FromUTF8(name), bytes.data(), bytes.size(),
+                                           handler->GetMimeType());
   }
 }
 

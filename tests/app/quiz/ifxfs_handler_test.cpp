@@ -248,6 +248,11 @@ TEST_F(ImgfsHandlerTest, StoredPicturesByTheirNames) {
     const std::string bytes = readAll(*file);
     const bool jpeg = std::string(name) == "red.jpg";
     EXPECT_EQ(bytes.substr(0, 4), jpeg ? "\xFF\xD8\xFF\xE0" : "\x89PNG");
+    // The stored picture as it is, not written again (a JPEG is not compressed twice).
+    std::vector<unsigned char> stored;
+    base64Decode(getImageData(name), stored);
+    EXPECT_EQ(bytes, std::string(stored.begin(), stored.end()));
+    EXPECT_EQ(file->GetMimeType(), jpeg ? "image/jpeg" : "image/png");
     const wxImage image = imageOf(bytes, jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
     EXPECT_EQ(image.GetWidth(), 5);
     EXPECT_EQ(image.GetHeight(), 4);
