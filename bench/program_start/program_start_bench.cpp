@@ -11,9 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
-#include <wx/dcclient.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
+#include <wx/event.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,29 +44,44 @@ long peakKilobytes() {
   return 0;
 }
 
-// Reports and ends the child once the paint event of window has been handled.
-void reportAfterFirstPaint(wxWindow* window) {
-  window->Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
-    event.Skip();
+// Reports and ends the child once the page window has painted a page: the first
+// paint of the main frame's page window that has a page (the home page, painted
+// inside the start-up or by the event loop's first paint).
+class HomePagePainted : public wxEventFilter {
+ public:
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_PAINT || m_seen || getMainFrame() == nullptr) {
+      return Event_Skip;
+    }
+    MyHtmlWindow* window = getMainFrame()->GetHtmlWindow();
+    if (event.GetEventObject() != window || window->GetTopCell() == nullptr) return Event_Skip;
+    m_seen = true;
+    // Reported once the paint has been handled.
     wxTheApp->CallAfter([] {
       std::printf("%ld\n", peakKilobytes());
       std::fflush(stdout);
       _exit(0);
     });
-  });
-}
+    return Event_Skip;
+  }
+
+ private:
+  bool m_seen = false;
+};
 
 class ProgramChild : public IFXApp {
  public:
   bool OnInit() override {
-    if (!IFXApp::OnInit()) return false;
-    // The home page may have been painted inside the start-up already: its next
-    // paint ends the measurement.
-    MyHtmlWindow* window = getMainFrame()->GetHtmlWindow();
-    reportAfterFirstPaint(window);
-    window->Refresh();
-    return true;
+    wxEvtHandler::AddFilter(&m_homePagePainted);
+    return IFXApp::OnInit();
   }
+  int OnExit() override {
+    wxEvtHandler::RemoveFilter(&m_homePagePainted);
+    return IFXApp::OnExit();
+  }
+
+ private:
+  HomePagePainted m_homePagePainted;
 };
 
 struct Sample {
