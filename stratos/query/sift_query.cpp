@@ -4,8 +4,10 @@
 #include "stratos/query/sift_query.h"
 
 #include <string_view>
+#include <utility>
 
 #include "sift_object.h"
+#include "sift_plan.h"
 #include "sift_regex.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
@@ -90,6 +92,8 @@ Blocks::Blocks(UnorderedGroup* group, UsingRange* range)
     : m_pRange(range), m_pUnorderedGroup(group) {}
 
 Blocks::~Blocks() = default;
+
+void Blocks::setPlan(std::unique_ptr<ContextPlan> plan) { m_pPlan = std::move(plan); }
 
 namespace {
 
@@ -288,6 +292,8 @@ BlockString2::BlockString2(BlockString1* element, BlockString2* rest, bool adjac
       m_enclosing_element(-1), m_pCurrentStraw(nullptr) {}
 
 BlockString2::~BlockString2() { deleteChainRest(m_rest, &BlockString2::m_rest); }
+
+void BlockString2::setPlan(std::unique_ptr<SequencePlan> plan) { m_pPlan = std::move(plan); }
 
 bool BlockString2::hasObjectReference(const std::string& name) const {
   return m_declared_references.count(lowerCopy(name)) != 0;

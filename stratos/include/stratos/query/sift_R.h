@@ -38,13 +38,14 @@ Sheaf* R_query(SiftExecEnv* env, Topograph* topograph, const SetOfMonads& substr
                monad_m max_range, eAggregateStrategy* strategy_used);
 
 // The matches of the query tree in the substrate Su of the universe U, each power
-// block skipping at most max_range monads. The caller owns the sheaf; it is failed
+// block skipping at most max_range monads. First records the retrieval's plan in
+// every sequence and context of the tree (sift_plan.h); the plans stay there. The caller owns the sheaf; it is failed
 // when nothing matched or a hook stopped the search. The environment's hook, when
 // it has one, watches the top level.
 Sheaf* R_topograph(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, monad_m max_range,
                    Topograph* topograph);
 
-// The matches of blocks in one context. The caller owns the sheaf.
+// The matches of blocks in one context, planned first. The caller owns the sheaf.
 Sheaf* R_blocks(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
                 bool top_level, monad_m max_range);
 
@@ -65,7 +66,8 @@ bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* objec
 Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,
              const eMonadSetRelationOperation* operation_override);
 
-// How many objects retrieval has tested against a block on this thread so far.
+// How many objects the retrievals that have ended tested against a block so far;
+// each retrieval counts its own and adds them when it ends.
 uint64_t retrievalObjectsTested();
 
 // out = S without its monads below m.

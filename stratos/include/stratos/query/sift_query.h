@@ -58,6 +58,8 @@ class Straw;
 class BlockString;
 class Blocks;
 class FFeatures;
+struct ContextPlan;
+struct SequencePlan;
 class ObjectBlock;
 class ObjectBlockBase;
 class ObjectReferenceUsage;
@@ -309,10 +311,15 @@ class Blocks : public PooledNode {
   // stack; also the blocks inside object and gap blocks when inner is set.
   void walk(BlockVisitor& visitor, bool inner);
 
+  // How the retrieval tries this context, recorded by its plan stage; null before.
+  ContextPlan* getPlan() const { return m_pPlan.get(); }
+  void setPlan(std::unique_ptr<ContextPlan> plan);
+
  private:
   std::unique_ptr<BlockString> m_pBlockString;
   std::unique_ptr<UsingRange> m_pRange;
   std::unique_ptr<UnorderedGroup> m_pUnorderedGroup;
+  std::unique_ptr<ContextPlan> m_pPlan;
 };
 
 class BlockString2;
@@ -410,6 +417,11 @@ class BlockString2 : public QueryNode {
   // monad in the context.
   bool cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su);
 
+  // How the retrieval matches the sequence from this element on, recorded by its
+  // plan stage; null before.
+  SequencePlan* getPlan() const { return m_pPlan.get(); }
+  void setPlan(std::unique_ptr<SequencePlan> plan);
+
  private:
   std::unique_ptr<BlockString1> m_pElement;
   BlockString2* m_rest;  // owned
@@ -417,6 +429,7 @@ class BlockString2 : public QueryNode {
   int32_t m_enclosing_element;
   std::set<std::string> m_declared_references;
   Straw* m_pCurrentStraw;
+  std::unique_ptr<SequencePlan> m_pPlan;
 };
 
 class BlockString0;

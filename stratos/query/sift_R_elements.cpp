@@ -1,0 +1,372 @@
+// Matching one element of a sequence at a start monad: a gap block, an optional gap
+// block, the objects of an object block that start there, a NOTEXIST block, a
+// bracketed block string, and an element with '*' repeated as its set allows. The
+// strategies of sift_plan.h build on these; the general walk reaches all of them.
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "sift_retrieval.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_R.h"
+#include "stratos/query/sift_execution_environment.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/strata_value.h"
+
+namespace {
+
+const char kSource[] = "sift_R";
+
+// What matchGap makes where no gap begins at the start monad.
+enum eMOKind : int32_t { kNilMO = 0, kEmptyMO = 1 };
+
+MatchedObject* matchGap(Retrieval& run, const SetOfMonads& Su, monad_m Sm, GapBlock* gap,
+                        eMOKind mo_kind) {
+  monad_m last = 0;
+  if (!Su.gapExists(Sm, last)) {
+    switch (mo_kind) {
+      case kEmptyMO:
+        return new MatchedObject(Sm - 1);
+      case kNilMO:
+        return nullptr;
+      default:
+        STRATOS_THROW(StratosException, kSource, "mo_kind was neither EMPTY_mo nor NIL_mo");
+    }
+  }
+  const SetOfMonads G(Sm, last);
+  std::unique_ptr<Sheaf> inner;
+  if (gap->getInnerBlocks() != nullptr) {
+    inner.reset(matchBlocks(run, G, G, gap->getInnerBlocks(), false, MAX_MONAD));
+    if (inner->isFail()) {
+      return nullptr;
+    }
+  }
+  const eRetrieval retrieval = gap->getRetrieval();
+  return new MatchedObject(G, gap->getResultBlock(),
+                           retrieval == kRetrieve || retrieval == kRetrieveFocus,
+                           retrieval == kRetrieveFocus, inner.release());
+}
+
+// The comparison of constraints when they are one equality, not negated, of a
+// feature with a value of an object outside the block; else null.
+FeatureComparison* outsideEquality(FFeatures* constraints) {
+  if (constraints == nullptr || constraints->getLeft() != nullptr) {
+    return nullptr;
+  }
+  FTerm* term = constraints->getTerm();
+  if (term == nullptr || term->getLeft() != nullptr) {
+    return nullptr;
+  }
+  FFactor* factor = term->getFactor();
+  if (factor == nullptr || factor->getNegated() != nullptr || factor->getBracketed() != nullptr) {
+    return nullptr;
+  }
+  FeatureComparison* comparison = factor->getComparison();
+  if (comparison == nullptr || comparison->getComparisonOp() != kEqual ||
+      comparison->getEnumConstList() != nullptr || comparison->getIntegerList() != nullptr) {
+    return nullptr;
+  }
+  Value* value = comparison->getValue();
+  if (value == nullptr || value->getKind() != kValObjectReferenceUsage ||
+      value->getObjectReferenceUsage()->isInsideDeclaringBlock()) {
+    return nullptr;
+  }
+  return comparison;
+}
+
+bool isScalar(const StrataValue& value) {
+  const eEVkind kind = value.getKind();
+  return kind == kEVInt || kind == kEVEnum || kind == kEVID_D;
+}
+
+// The first monads (ascending, each once) of the objects of a NOTEXIST block whose
+// constraints are one equality of a number feature with a value of an outside
+// object, that have one of the values the current straws give: the only objects
+// that can meet the constraints. False where that cannot be told; then every start
+// monad is to be walked.
+bool referencedStarts(SiftExecEnv* env, ObjectBlock* block, std::vector<monad_m>& starts) {
+  if (block->getInst() == nullptr || block->getOwnObjects().made) {
+    return false;
+  }
+  FFeatures* constraints = block->getConstraintsToTest();
+  FeatureComparison* comparison = outsideEquality(constraints);
+  SiftObject& map = *block->getSiftObject();
+  if (comparison == nullptr || map.getFeatureInfos().empty()) {
+    return false;
+  }
+  const size_t index = static_cast<size_t>(comparison->getFeatureIndex());
+  ObjectsByValue& by_value = block->getObjectsByValue();
+  if (!by_value.made) {
+    by_value.made = true;
+    by_value.usable = true;
+    SkipListHint hint;
+    for (SkipListConstIterator it = findObjectsAt(*block->getInst()->getData(), hint, 0);
+         it.hasNext();) {
+      const InstObject& object = *it.next();
+      map.setObject(object);
+      const std::vector<std::unique_ptr<StrataValue>>& values = map.getValues();
+      if (index >= values.size() || !values[index] || !isScalar(*values[index])) {
+        by_value.usable = false;
+        by_value.starts.clear();
+        break;
+      }
+      std::vector<monad_m>& list = by_value.starts[values[index]->getInt()];
+      if (list.empty() || list.back() != object.first()) {
+        list.push_back(object.first());
+      }
+    }
+  }
+  if (!by_value.usable) {
+    return false;
+  }
+  const ObjRefComboList combinations = R_objref_combinations(env, constraints);
+  for (const ObjRefCombination& combination : combinations) {
+    const StrataValue* right = comparison->getValue()->getObjectReferenceUsageValue(&combination);
+    if (right == nullptr || !isScalar(*right)) {
+      return false;
+    }
+    const auto found = by_value.starts.find(right->getInt());
+    if (found != by_value.starts.end()) {
+      starts.insert(starts.end(), found->second.begin(), found->second.end());
+    }
+  }
+  if (combinations.size() > 1) {
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  }
+  return true;
+}
+
+// The straws of a block at Sm, appended to out.
+void matchBlock(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                Block* block, bool by_value, StrawList& out) {
+  switch (block->getKind()) {
+    case kOptGapBlock:
+    case kGapBlock: {
+      MatchedObject* mo = matchGap(run, Su, Sm, block->getGap(),
+                                   block->getKind() == kOptGapBlock ? kEmptyMO : kNilMO);
+      if (mo != nullptr) {
+        out.append(strawOf(mo));
+      }
+      return;
+    }
+    case kObjectBlock:
+      matchObjects(run, U, Su, Sm, block->getObjectBlock(), out);
+      return;
+    case kNotExistObjectBlock:
+      if (noneExists(run, U, Su, Sm, block->getObjectBlock(), by_value)) {
+        out.append(strawOf(new MatchedObject(Sm - 1)));
+      }
+      return;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown object block kind");
+  }
+}
+
+void matchOnce(Context& context, monad_m Sm, BlockString0& content, bool by_value,
+               StrawList& out) {
+  if (content.getBracketed() != nullptr) {
+    matchBlockString(context, Sm, content.getBracketed(), out);
+  } else {
+    matchBlock(context.run, context.U, context.Su, Sm, content.getBlock(), by_value, out);
+  }
+}
+
+// The straws of from that end after last, moved into a new list; from keeps the rest.
+std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
+  std::unique_ptr<StrawList> kept(new StrawList());
+  StrawList rest;
+  while (LListNode<Straw>* node = from.head) {
+    from.head = node->next;
+    (node->item->getLast() > last ? *kept : rest).append(node->item);
+  }
+  from.head = rest.head;
+  from.tail = rest.tail;
+  rest.head = rest.tail = nullptr;
+  return kept;
+}
+
+}  // namespace
+
+bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su) {
+  switch (first_last) {
+    case kFirst:
+      return object.first() == Su.first();
+    case kLast:
+      return object.last() == Su.last();
+    case kFirstAndLast:
+      return object.first() == Su.first() && object.last() == Su.last();
+    case kNoFirstLast:
+      return true;
+    default:
+      STRATOS_THROW(StratosException, kSource, "Unknown first/last kind");
+  }
+}
+
+MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
+                                std::unique_ptr<Sheaf>& inner) {
+  if (block->getResultCopy() == nullptr) {
+    STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
+  }
+  std::unique_ptr<MatchedObject> mo;
+  if (object.isSingleRange()) {
+    mo.reset(MatchedObject::withValueSlots(object.getID_D(), object.first(), object.last(),
+                                           inner.release(), block->getResultCopy()));
+  } else {
+    SetOfMonads M;
+    object.getMonads(M);
+    mo.reset(new MatchedObject(object.getID_D(), M, inner.release(), block->getResultCopy()));
+  }
+  // Strings from a string set are read where the Inst keeps them, which the result
+  // copy then keeps too; other values are copied.
+  const std::vector<std::unique_ptr<FeatureRequest>>& requests = block->getFeatureRequests();
+  for (const std::unique_ptr<FeatureRequest>& request : requests) {
+    const int32_t at = request->getObjectIndex();
+    if (at >= object.getFeatureCount()) {
+      STRATOS_THROW(StratosException, kSource, "pOtherValue is 0");
+    }
+    const StrataValue& value = *object.getFeature(at);
+    if (value.getKind() == kEVString && value.ownsNothing()) {
+      const InstData& data = *block->getInst()->getData();
+      if (const void* texts = data.keptTextsId()) {
+        ObjectBlockBase* copy = block->getResultCopy();
+        if (!copy->keepsTexts(texts)) {
+          copy->keepTexts(data.getKeptTexts());
+        }
+        mo->shareStrataValue(request->getIndex(), value);
+        continue;
+      }
+    }
+    mo->setStrataValue(request->getIndex(), value);
+  }
+  return mo.release();
+}
+
+void matchObjects(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  ObjectBlock* block, StrawList& out) {
+  forEachMatch(run, U, Su, Sm, block, [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+    out.append(strawOf(newMatchedObject(block, object, inner)));
+    return true;
+  });
+}
+
+bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                ObjectBlock* block, bool by_value) {
+  SetOfMonads U_from;
+  SetOfMonads Su_from;
+  const bool first = block->isFirst();
+  if (!first) {
+    monadsFrom(U, Sm, U_from);
+    monadsFrom(Su, Sm, Su_from);
+  }
+  const SetOfMonads& U2 = first ? U : U_from;
+  const SetOfMonads& Su2 = first ? Su : Su_from;
+  const monad_m from = first ? U.first() : Sm;
+  bool exists = false;
+  std::vector<monad_m> starts;
+  if (by_value && referencedStarts(run.env, block, starts)) {
+    // Only where an object with a referenced value starts, within the window the
+    // start monads would come from.
+    const SetOfMonads* within = nullptr;
+    monad_m lo = 0;
+    monad_m hi = 0;
+    block->getStartWindow(run.env, U2, Su2, from, within, lo, hi);
+    StartWindow window(within, lo, hi);
+    if (window.isEmpty()) {
+      return true;
+    }
+    for (const monad_m start : starts) {
+      if (exists) {
+        break;
+      }
+      const StartWindow::ePlace place = window.place(start);
+      if (place == StartWindow::kPast) {
+        break;
+      }
+      if (place == StartWindow::kInside) {
+        forEachMatch(run, U2, Su2, start, block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+          exists = true;
+          return false;
+        });
+      }
+    }
+    return !exists;
+  }
+  std::unique_ptr<StartMonadIterator> it(block->getSMI(run.env, U2, Su2, from));
+  while (!exists && it->hasNext()) {
+    forEachMatch(run, U2, Su2, it->next(), block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+      exists = true;
+      return false;
+    });
+  }
+  return !exists;
+}
+
+void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out) {
+  BlockString1& element = *sequence.getElement();
+  BlockString0& content = *element.getBlockString0();
+  const SequencePlan* plan = sequence.getPlan();
+  const bool by_value = plan != nullptr && plan->notexist_by_value;
+  if (!element.hasStar()) {
+    matchOnce(context, Sm, content, by_value, out);
+    return;
+  }
+  const SetOfMonads* star = element.getStarSet();
+  if (star == nullptr) {
+    STRATOS_THROW(StratosException, kSource, "The '*' of an element has no monad set.");
+  }
+  std::unique_ptr<StrawList> generation(new StrawList());
+  matchOnce(context, Sm, content, by_value, *generation);
+  SOMConstIterator hint = star->const_iterator();
+  if (star->isMemberOf(0, hint)) {
+    out.append(strawOf(new MatchedObject(Sm - 1)));
+  }
+  if (generation->isEmpty()) {
+    return;
+  }
+  if (star->isMemberOf(1, hint)) {
+    out.appendCopiesOf(*generation);
+  }
+  for (int64_t k = 2; k <= star->last(); ++k) {
+    std::unique_ptr<StrawList> extended(new StrawList());
+    for (LListConstIterator<Straw> it = generation->const_iterator(); it.hasNext();) {
+      const Straw& straw = *it.next();
+      if (straw.getLast() == std::numeric_limits<monad_m>::max()) {
+        continue;  // nothing can follow
+      }
+      StrawList repeated;
+      matchOnce(context, straw.getLast() + 1, content, by_value, repeated);
+      // A further repetition that takes no monad (an optional gap, a '*' that allows
+      // none) would give itself again at every later step, without end: it is dropped.
+      std::unique_ptr<StrawList> more = strawsEndingAfter(repeated, straw.getLast());
+      if (!more->isEmpty()) {
+        more->prependToEach(straw);
+        extended->join(more.release());
+      }
+    }
+    if (extended->isEmpty()) {
+      break;
+    }
+    if (star->isMemberOf(static_cast<monad_m>(k), hint)) {
+      out.appendCopiesOf(*extended);
+    }
+    generation = std::move(extended);
+  }
+}
+
+ObjectBlock* plainObjectBlockOf(BlockString2& element) {
+  BlockString1& item = *element.getElement();
+  Block* block = item.getBlockString0()->getBlock();
+  if (block == nullptr || item.hasStar() || !element.getDeclaredReferences().empty() ||
+      block->getKind() != kObjectBlock) {
+    return nullptr;
+  }
+  return block->getObjectBlock();
+}
+
+bool relationAlone(ObjectBlock& block) {
+  return block.getInst() != nullptr && block.getFirstLast() == kNoFirstLast &&
+         !block.constraintsUseObjectReferences();
+}

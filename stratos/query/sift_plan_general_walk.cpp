@@ -1,0 +1,270 @@
+// The general walk: a sequence matched element by element with a loop, the plan that
+// every sequence may take and the only one under STRATOS_GENERAL_PATHS=1.
+//
+// The matches of each element are kept as pieces (an object, an empty match, or a
+// straw where the element is more than a plain block), all in one vector, with the
+// piece of the element before that each extends; the current straws that object
+// reference usages read are set from a piece's ancestry, and only the matches that
+// end up in a finished straw are made into matched objects, once, at the end. The
+// straws come in the order of extending each match in turn: by the matches of the
+// first element, then of the second, and so on. Each element starts at the monad
+// after the match before it, or across a power block at every candidate within the
+// block's limits (or as the step's plan says: directly, or where the rest matches).
+// Recursion follows only the nesting of the query (brackets, blocks inside blocks).
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "sift_retrieval.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/query/sift_sheaf.h"
+
+namespace {
+
+const char kSource[] = "sift_R";
+
+// The matches of element at Sm, as pieces extending the piece parent. A plain
+// element (its plan says so) gives object and empty pieces; any other its straws.
+void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t parent,
+                 std::vector<Piece>& out) {
+  const SequencePlan* plan = element.getPlan();
+  if (plan != nullptr && plan->plain_pieces) {
+    Block* block = element.getElement()->getBlockString0()->getBlock();
+    monad_m gap_last = 0;
+    switch (block->getKind()) {
+      case kObjectBlock:
+        forEachMatch(context.run, context.U, context.Su, Sm, block->getObjectBlock(),
+                     [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+                       out.push_back(Piece{Piece::kObject, object.last(), parent, &object,
+                                           std::move(inner), nullptr, 0});
+                       return true;
+                     });
+        return;
+      case kNotExistObjectBlock:
+        if (noneExists(context.run, context.U, context.Su, Sm, block->getObjectBlock(),
+                       plan->notexist_by_value)) {
+          out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
+        }
+        return;
+      case kOptGapBlock:
+        if (!context.Su.gapExists(Sm, gap_last)) {
+          out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  StrawList straws;
+  matchElement(context, Sm, element, straws);
+  // Each straw leaves the list before a piece takes it over.
+  while (LListNode<Straw>* node = straws.head) {
+    straws.head = node->next;
+    if (straws.head == nullptr) {
+      straws.tail = nullptr;
+    }
+    std::unique_ptr<Straw> straw(node->item);
+    const monad_m last = straw->getLast();
+    out.push_back(Piece{Piece::kStraw, last, parent, nullptr, nullptr, std::move(straw), 0});
+  }
+}
+
+// Points the elements of the sequence up to level at the straws of the pieces in the
+// ancestry of piece index there (the elements whose pieces are straws).
+void setCurrentStraws(SequenceMatches& matches, size_t level, size_t index) {
+  for (size_t l = level + 1; l-- > 0;) {
+    Piece& piece = matches.pieces[index];
+    if (piece.kind == Piece::kStraw) {
+      matches.levels[l].element->setCurrentStraw(piece.straw.get());
+    }
+    index = piece.parent;
+  }
+}
+
+// The object block of a plain element; null for the others.
+ObjectBlock* objectBlockOf(const BlockString2& element) {
+  const Block* block = element.getElement()->getBlockString0()->getBlock();
+  return block != nullptr ? block->getObjectBlock() : nullptr;
+}
+
+// The matched objects of piece: moved out of it by the last finished straw that
+// holds it, copies for the others.
+MatchedObject* objectOf(Piece& piece, ObjectBlock* block) {
+  const bool last_use = --piece.uses == 0;
+  if (piece.kind == Piece::kEmpty) {
+    return new MatchedObject(piece.last);
+  }
+  std::unique_ptr<Sheaf> inner;
+  if (piece.inner) {
+    inner.reset(last_use ? piece.inner.release() : new Sheaf(*piece.inner));
+  }
+  return newMatchedObject(block, *piece.object, inner);
+}
+
+std::unique_ptr<Straw> lastStrawOf(Piece& piece, ObjectBlock* block) {
+  if (piece.kind == Piece::kStraw) {
+    return std::unique_ptr<Straw>(--piece.uses == 0 ? piece.straw.release()
+                                                    : new Straw(*piece.straw));
+  }
+  std::unique_ptr<Straw> straw(new Straw());
+  straw->append(objectOf(piece, block));
+  return straw;
+}
+
+void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
+  if (piece.kind != Piece::kStraw) {
+    straw.prepend(objectOf(piece, block));
+  } else if (--piece.uses == 0) {
+    straw.prependTaking(*piece.straw);
+  } else {
+    straw.prepend(*piece.straw);
+  }
+}
+
+// The power block's limits after element, capped by max_range.
+void powerLimits(const BlockString2& element, monad_m max_range, monad_m& low, monad_m& high) {
+  const Power& limits = *element.getPowerBlock();
+  high = std::min(limits.getHigh(), max_range);
+  low = std::min(limits.getLow(), high);
+}
+
+}  // namespace
+
+std::unique_ptr<SequenceMatches> MatchesPool::take() {
+  if (m_free.empty()) {
+    return std::unique_ptr<SequenceMatches>(new SequenceMatches());
+  }
+  std::unique_ptr<SequenceMatches> matches = std::move(m_free.back());
+  m_free.pop_back();
+  return matches;
+}
+
+void MatchesPool::give(std::unique_ptr<SequenceMatches> matches) {
+  matches->pieces.clear();
+  matches->levels.clear();
+  if (m_free.size() < kKept) {
+    m_free.push_back(std::move(matches));
+  }
+}
+
+bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, StrawList* out) {
+  const SetOfMonads& U = context.U;
+  const SetOfMonads& Su = context.Su;
+  PooledMatches pooled(context.run.pool);
+  SequenceMatches& matches = *pooled;
+  std::vector<Piece>& pieces = matches.pieces;
+  matchPieces(context, Sm, *sequence, 0, pieces);
+  if (pieces.empty()) {
+    return out != nullptr;
+  }
+  matches.levels.push_back(SequenceMatches::Level{sequence, 0});
+  BlockString2* element = sequence;
+  size_t begin = 0;  // the first piece of element
+  while (element->getRest() != nullptr && pieces.size() > begin) {
+    const bool power = element->nextIsPowerBlock();
+    BlockString2* next = power ? element->getRest()->getRest() : element->getRest();
+    if (power && next == nullptr) {
+      STRATOS_THROW(StratosException, kSource,
+                    "R_block_string2_power_block(): We should not have a .. at the end of "
+                    "something!");
+    }
+    const SequencePlan* plan = element->getPlan();
+    const eStepPlan step = plan != nullptr ? plan->step : kStepEveryCandidate;
+    monad_m low = 0;
+    monad_m high = 0;
+    if (power) {
+      if (plan != nullptr) {
+        low = plan->low;
+        high = plan->high;
+      } else {
+        powerLimits(*element, context.max_range, low, high);
+      }
+    }
+    RestStarts* rest = nullptr;
+    if (power && step == kStepRestOncePerMonad) {
+      rest = &context.rest_starts.emplace(next, next).first->second;
+    }
+    const size_t level = matches.levels.size() - 1;
+    const size_t end = pieces.size();
+    for (size_t i = begin; i < end; ++i) {
+      setCurrentStraws(matches, level, i);
+      const int64_t after = static_cast<int64_t>(pieces[i].last) + 1;
+      if (after > std::numeric_limits<monad_m>::max()) {
+        continue;  // a piece that ends at the largest monad a number holds has no successor
+      }
+      if (!power) {
+        matchPieces(context, static_cast<monad_m>(after), *next, i, pieces);
+        continue;
+      }
+      const int64_t from = after + low;
+      if (U.isEmpty() || Su.isEmpty() || from > U.last() || from > Su.last()) {
+        continue;
+      }
+      const int64_t to = high == MAX_MONAD ? Su.last() : std::min<int64_t>(after + high, Su.last());
+      if (rest != nullptr) {
+        if (from > to) {
+          continue;
+        }
+        rest->cover(context, static_cast<monad_m>(from), static_cast<monad_m>(to));
+        for (auto start = rest->from(static_cast<monad_m>(from));
+             start != rest->end() && *start <= to; ++start) {
+          if (out == nullptr) {
+            return true;
+          }
+          matchPieces(context, *start, *next, i, pieces);
+        }
+        continue;
+      }
+      if (step == kStepDirectNarrowPower) {
+        if (from <= to) {
+          extendDirectly(context, static_cast<monad_m>(from), static_cast<monad_m>(to),
+                         plan->direct, i, pieces);
+        }
+        continue;
+      }
+      std::unique_ptr<StartMonadIterator> it(
+          next->getSMI(context.run.env, U, Su, static_cast<monad_m>(from)));
+      while (it->hasNext()) {
+        const monad_m start = it->next();
+        if (start > to) {
+          break;
+        }
+        matchPieces(context, start, *next, i, pieces);
+      }
+    }
+    matches.levels.push_back(SequenceMatches::Level{next, end});
+    begin = end;
+    element = next;
+  }
+  if (element->getRest() != nullptr) {
+    return out != nullptr;
+  }
+  if (out == nullptr) {
+    return pieces.size() > begin;
+  }
+  // Each finished straw: the last element's match, and in front of it those of its
+  // ancestors; its last monad stays that of the last element's match.
+  const size_t top = matches.levels.size() - 1;
+  for (size_t i = begin; i < pieces.size(); ++i) {
+    size_t index = i;
+    for (size_t l = top + 1; l-- > 0;) {
+      ++pieces[index].uses;
+      index = pieces[index].parent;
+    }
+  }
+  ObjectBlock* const last_block = objectBlockOf(*matches.levels[top].element);
+  for (size_t i = begin; i < pieces.size(); ++i) {
+    std::unique_ptr<Straw> straw = lastStrawOf(pieces[i], last_block);
+    size_t index = pieces[i].parent;
+    for (size_t l = top; l-- > 0;) {
+      prependPiece(*straw, pieces[index], objectBlockOf(*matches.levels[l].element));
+      index = pieces[index].parent;
+    }
+    out->append(straw.release());
+  }
+  return true;
+}

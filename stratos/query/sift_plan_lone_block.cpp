@@ -1,0 +1,21 @@
+// The lone block: a sequence that is one plain object block alone (no '*', declaring
+// no reference). A straw is made for each object that matches at the start monad as
+// it is found, in the order the general walk would give them, without keeping the
+// matches as pieces first.
+#include <memory>
+
+#include "sift_retrieval.h"
+
+bool matchLoneBlock(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out) {
+  bool found = false;
+  forEachMatch(context.run, context.U, context.Su, Sm, block,
+               [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+                 found = true;
+                 if (out == nullptr) {
+                   return false;
+                 }
+                 out->append(strawOf(newMatchedObject(block, object, inner)));
+                 return true;
+               });
+  return out != nullptr || found;
+}

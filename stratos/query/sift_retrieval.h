@@ -1,0 +1,365 @@
+// What the units of the topographic retrieval share: the state one retrieval owns
+// while it runs, the context a level is matched in, the walk over the objects of an
+// object block that match at a monad, and the pieces the general walk keeps. The
+// units are sift_R.cpp (contexts and entry points), sift_R_elements.cpp (gaps,
+// objects, NOTEXIST and '*') and the strategies of sift_plan.h.
+#ifndef SIFT_RETRIEVAL_H_
+#define SIFT_RETRIEVAL_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "sift_ffeatures_eval.h"
+#include "sift_object.h"
+#include "sift_plan.h"
+#include "sift_start_monads.h"
+#include "stratos/common/stratos_exception.h"
+#include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_query.h"
+#include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/inst.h"
+#include "stratos/storage/monads.h"
+
+class SiftExecEnv;
+
+// One match of an element of a sequence in the general walk, not yet made into
+// matched objects: an object of a plain object block, an empty match, or a straw.
+// Most matches of the first elements of a sequence lead nowhere; only those in a
+// finished straw are made into matched objects.
+struct Piece {
+  enum Kind : int32_t { kObject, kEmpty, kStraw };
+
+  Kind kind;
+  monad_m last;                  // the next element starts after it
+  size_t parent;                 // the piece of the element before it
+  const InstObject* object;      // kObject
+  std::unique_ptr<Sheaf> inner;  // kObject: the object's inner sheaf, if any
+  std::unique_ptr<Straw> straw;  // kStraw
+  int32_t uses;                  // the finished straws still to be made that hold it
+};
+
+// The pieces of every element of a sequence in one vector, each element's after
+// those of the element before it, and for each element (level) where its pieces
+// begin.
+struct SequenceMatches {
+  struct Level {
+    BlockString2* element;
+    size_t begin;  // its first piece
+  };
+  std::vector<Piece> pieces;
+  std::vector<Level> levels;
+};
+
+// SequenceMatches handed out empty and taken back cleared, keeping their room, so
+// that trying a start monad where nothing matches allocates nothing once a
+// retrieval is under way. A sequence inside a sequence takes its own.
+class MatchesPool {
+ public:
+  std::unique_ptr<SequenceMatches> take();
+  void give(std::unique_ptr<SequenceMatches> matches);
+
+ private:
+  static constexpr size_t kKept = 64;
+  std::vector<std::unique_ptr<SequenceMatches>> m_free;
+};
+
+// The state of one retrieval, from R_topograph (or R_blocks) to its sheaf; the
+// contexts inside blocks share it. A retrieval started inside another, from a
+// hook, has its own.
+struct Retrieval {
+  explicit Retrieval(SiftExecEnv* environment) : env(environment) {}
+  // Adds the objects tested to the count retrievalObjectsTested reads.
+  ~Retrieval();
+  Retrieval(const Retrieval&) = delete;
+  Retrieval& operator=(const Retrieval&) = delete;
+
+  SiftExecEnv* env;
+  uint64_t objects_tested = 0;  // against a block, in forEachMatchFrom
+  MatchesPool pool;
+};
+
+// SequenceMatches from the retrieval's pool for as long as it lives.
+class PooledMatches {
+ public:
+  explicit PooledMatches(MatchesPool& pool) : m_pool(pool), m_matches(pool.take()) {}
+  ~PooledMatches() { m_pool.give(std::move(m_matches)); }
+  PooledMatches(const PooledMatches&) = delete;
+  PooledMatches& operator=(const PooledMatches&) = delete;
+
+  SequenceMatches& operator*() const { return *m_matches; }
+
+ private:
+  MatchesPool& m_pool;
+  std::unique_ptr<SequenceMatches> m_matches;
+};
+
+struct Context;
+
+// The monads at which the rest of a sequence after a power block matches in one
+// context (where that depends on the monad alone, sift_plan_rest_once.cpp); found
+// window by window as the matches before it need them.
+class RestStarts {
+ public:
+  explicit RestStarts(BlockString2* rest) : m_rest(rest) {}
+
+  // Tries the rest at every candidate from..to not tried before.
+  void cover(Context& context, monad_m from, monad_m to);
+
+  // The monads from on where the rest matches, of the windows covered.
+  std::set<monad_m>::const_iterator from(monad_m monad) const {
+    return m_starts.lower_bound(monad);
+  }
+  std::set<monad_m>::const_iterator end() const { return m_starts.end(); }
+
+ private:
+  void tryWindow(Context& context, monad_m first, monad_m last);
+
+  BlockString2* m_rest;
+  std::map<monad_m, monad_m> m_tried;  // first to last monad; apart, not adjacent
+  std::set<monad_m> m_starts;
+};
+
+// One context being matched: its universe U, its substrate Su, the largest number
+// of monads a power block skips in it, and the RestStarts of its rests, made as
+// they are asked for (each stays where it is as the map grows).
+struct Context {
+  Retrieval& run;
+  const SetOfMonads& U;
+  const SetOfMonads& Su;
+  monad_m max_range;
+  std::map<BlockString2*, RestStarts>& rest_starts;
+};
+
+// ---------------------------------------------------------------------------
+// Levels and elements
+
+// The matches of blocks in one context. The caller owns the sheaf.
+Sheaf* matchBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
+                   bool top_level, monad_m max_range);
+
+// The alternatives of an OR at Sm, each one's straws after those of the one before.
+void matchBlockString(Context& context, monad_m Sm, BlockString* block_string, StrawList& out);
+
+// The straws of sequence at Sm by its plan, appended to out; with out null, only
+// whether it matches there. With out, true.
+bool matchSequence(Context& context, monad_m Sm, BlockString2* sequence, StrawList* out);
+
+// The straws of the element of sequence at Sm (with '*' repeated as its set
+// allows), appended to out.
+void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out);
+
+// NOTEXIST: whether no object of block that meets its conditions starts in the
+// context (when the block stands first in it) or from Sm on. by_value: look only
+// where objects with the values the current straws give begin, where that can be
+// told.
+bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                ObjectBlock* block, bool by_value);
+
+// Appends a straw to out for every object of block that matches at Sm.
+void matchObjects(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  ObjectBlock* block, StrawList& out);
+
+// The matched object of object for block, taking inner over, with the values the
+// block requests.
+MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
+                                std::unique_ptr<Sheaf>& inner);
+
+// A straw holding only mo.
+inline Straw* strawOf(MatchedObject* mo) {
+  Straw* straw = new Straw();
+  straw->append(mo);
+  return straw;
+}
+
+// Whether object stands as block's first/last modifier asks in Su.
+bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su);
+
+// The object block of a plain element that is an object block (no '*', declaring
+// no reference, which no usage reads through a current straw); null otherwise.
+ObjectBlock* plainObjectBlockOf(BlockString2& element);
+
+// Whether block's objects, which it holds, need nothing but their relation to match
+// besides the constraints left to test: no first/last modifier, no constraint
+// reading object references.
+bool relationAlone(ObjectBlock& block);
+// With relationAlone: whether no constraint is left to test on the objects walked
+// (none, applied by the fetch, or the block's own objects listed).
+inline bool nothingLeftToTest(ObjectBlock& block) {
+  return block.getConstraintsToTest() == nullptr || block.getOwnObjects().made;
+}
+
+// ---------------------------------------------------------------------------
+// The objects that match at a monad
+
+// Calls found(object, inner) for every object of block starting from Sm to last
+// (in the order of the skip list: by first monad) that satisfies the block's
+// first/last modifier, its relation clause, its constraints and (giving the inner
+// sheaf) its inner blocks; stops when found returns false. Where the block's own
+// objects are listed, only those are walked, their constraints tested already.
+template <class Found>
+void forEachMatchFrom(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                      monad_m last, ObjectBlock* block, const Found& found) {
+  const Inst* inst = block->getInst();
+  if (inst == nullptr) {
+    STRATOS_THROW(StratosException, "sift_R",
+                  "The object block of " + block->getObjectTypeName() + " holds no objects.");
+  }
+  SiftExecEnv* env = run.env;
+  const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
+  SiftObject& map = *block->getSiftObject();
+  OwnObjects& own = block->getOwnObjects();
+  FFeatures* constraints = own.made ? nullptr : block->getConstraintsToTest();
+  // Constraints without object references are tested on the object's own values;
+  // the map is set only where something reads it: such references, or those of
+  // blocks inside this one to the object it declares.
+  const bool through_map = block->constraintsUseObjectReferences();
+  const bool set_map = !map.getFeatureInfos().empty() &&
+                       (through_map || (block->getInnerBlocks() != nullptr &&
+                                        !block->getObjectReferenceLower().empty()));
+  const bool listed = own.made;
+  const std::vector<const InstObject*>& list = own.list;
+  size_t at = listed ? findOwnObjectsFrom(own, Sm) : 0;
+  SkipListConstIterator it = listed ? SkipListConstIterator()
+                                    : findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
+  for (;;) {
+    ++run.objects_tested;
+    const InstObject* next = nullptr;
+    if (listed) {
+      if (at == list.size()) {
+        return;
+      }
+      next = list[at++];
+    } else {
+      if (!it.hasNext()) {
+        return;
+      }
+      next = it.next();
+    }
+    const InstObject& object = *next;
+    if (object.first() > last) {
+      return;
+    }
+    if (!firstLastHolds(block->getFirstLast(), object, Su)) {
+      continue;
+    }
+    SetOfMonads M;
+    if (object.isSingleRange()) {
+      if (!clause.operationOnRange(object.first(), object.last(), U, Su)) {
+        continue;
+      }
+    } else {
+      object.getMonads(M);
+      if (!clause.operation(M, U, Su)) {
+        continue;
+      }
+    }
+    if (!through_map && constraints != nullptr && !constraints->compare(env, object)) {
+      continue;
+    }
+    if (set_map) {
+      map.setObject(object);
+    }
+    if (through_map && !R_ffeatures(env, map, constraints)) {
+      continue;
+    }
+    std::unique_ptr<Sheaf> inner;
+    if (block->getInnerBlocks() != nullptr) {
+      // The universe is the range from the object's first to its last monad: the
+      // object's own monads when they are that range.
+      if (M.isEmpty()) {
+        M.add(object.first(), object.last());
+        inner.reset(matchBlocks(run, M, M, block->getInnerBlocks(), false, MAX_MONAD));
+      } else {
+        inner.reset(matchBlocks(run, SetOfMonads(object.first(), object.last()), M,
+                                block->getInnerBlocks(), false, MAX_MONAD));
+      }
+      if (inner->isFail()) {
+        continue;
+      }
+    }
+    if (!found(object, inner)) {
+      return;
+    }
+  }
+}
+
+// forEachMatchFrom for the objects starting at Sm.
+template <class Found>
+void forEachMatch(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                  ObjectBlock* block, const Found& found) {
+  forEachMatchFrom(run, U, Su, Sm, Sm, block, found);
+}
+
+// forEachMatchFrom for a block whose objects match where they stand in its relation
+// (relationAlone and nothingLeftToTest) and that has no blocks inside it:
+// found(object) for each.
+template <class Found>
+void forEachRelatedFrom(const SetOfMonads& U, const SetOfMonads& Su, monad_m from, monad_m to,
+                        ObjectBlock* block, const Found& found) {
+  const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
+  const auto related = [&](const InstObject& object) {
+    if (object.isSingleRange()) {
+      return clause.operationOnRange(object.first(), object.last(), U, Su);
+    }
+    SetOfMonads M;
+    object.getMonads(M);
+    return clause.operation(M, U, Su);
+  };
+  OwnObjects& own = block->getOwnObjects();
+  if (own.made) {
+    const std::vector<const InstObject*>& list = own.list;
+    for (size_t at = findOwnObjectsFrom(own, from); at < list.size() && list[at]->first() <= to;
+         ++at) {
+      if (related(*list[at]) && !found(*list[at])) {
+        return;
+      }
+    }
+    return;
+  }
+  for (SkipListConstIterator it =
+           findObjectsAt(*block->getInst()->getData(), block->getLookupHint(), from);
+       it.hasNext() && it.currentFirstMonad() <= to; it.next()) {
+    const InstObject& object = *it.current();
+    if (related(object) && !found(object)) {
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The strategies (sift_plan.h); each gives the straws of sequence at Sm, appended to
+// out, or with out null whether it matches there (then false where it does not).
+
+bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, StrawList* out);
+bool matchLoneBlock(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out);
+bool matchRelationOnly(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out);
+bool matchChain(Context& context, monad_m Sm, const Chain& chain, StrawList* out);
+
+// The direct narrow power block: an object piece extending piece parent for every
+// object of block that matches from from to to, in one walk (those of each monad in
+// turn).
+void extendDirectly(Context& context, monad_m from, monad_m to, ObjectBlock* block,
+                    size_t parent, std::vector<Piece>& pieces);
+
+// Whether a match of sequence at a monad depends on that monad alone: nothing in it
+// reads the matches before it (no object reference usage, in it or in the blocks
+// inside it), and its candidates from a monad on are those from any earlier monad
+// cut there (no block related by overlap).
+bool dependsOnMonadAlone(BlockString2* sequence);
+
+// The object block of a plain element whose matches at a monad are exactly the
+// objects starting there that meet its conditions, without a start-monad iterator to
+// find the monads first: its objects fetched, related to the context's monads by
+// part_of or starts_in. Null for any other element.
+ObjectBlock* triedAtEveryMonad(BlockString2& element);
+
+// Fills chain with the elements of sequence when it is a chain of more than one
+// plain object block (sift_plan_chain.cpp); false otherwise.
+bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain);
+
+#endif  // SIFT_RETRIEVAL_H_
