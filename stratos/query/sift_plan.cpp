@@ -38,7 +38,7 @@ BlockString2* restAfterFirstBlock(BlockString& block_string) {
 
 class Planner {
  public:
-  Planner(SiftExecEnv* env) : m_general(generalPathsOnly()), m_hook(env->m_pHook != nullptr) {}
+  explicit Planner(SiftExecEnv* env) : m_general(generalPathsOnly()), m_hook(env->m_pHook != nullptr) {}
 
   void blocks(Blocks& blocks, bool top_level, monad_m max_range) {
     std::unique_ptr<ContextPlan> plan(new ContextPlan());

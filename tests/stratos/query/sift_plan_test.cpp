@@ -13,6 +13,7 @@
 #include "query_tree_builder.h"
 #include "retrieval_testing.h"
 #include "sift_plan.h"
+#include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/general_paths.h"
 
 using namespace qtb;
@@ -47,6 +48,16 @@ std::vector<std::string> generalNames(const std::vector<std::string>& names) {
   }
   return general;
 }
+
+// A hook that lets the retrieval run to its end.
+class WatchingHook : public SiftHook {
+ public:
+  bool mayStart(bool&) override { return true; }
+  void queryEnded(bool) override {}
+  bool mayContinue(StrawList&) override { return true; }
+  bool mayShowResult() override { return true; }
+  void clean() override {}
+};
 
 }  // namespace
 
@@ -97,4 +108,14 @@ TEST_F(RetrievalPlans, EachShapeGetsItsPlanAndTheSwitchTheGeneralOnes) {
     const std::vector<std::string> expected = generalPathsOnly() ? generalNames(c.names) : c.names;
     EXPECT_EQ(plansOf(c.tree(), c.max_range), expected) << c.query;
   }
+}
+
+// A hook is asked at every top-level candidate, so the top level tries every one of
+// them, and no rest is tried once per monad for matches the hook would not see.
+TEST_F(RetrievalPlans, UnderAHookTheTopLevelTriesEveryCandidate) {
+  WatchingHook hook;
+  env.m_pHook = &hook;
+  EXPECT_EQ(plansOf(topograph(blocks(sequence({word("verb"), Pow(), word("noun")}))), MAX_MONAD),
+            (std::vector<std::string>{"every candidate", "general walk"}));
+  env.m_pHook = nullptr;
 }
