@@ -3,11 +3,13 @@
 // one page of text in a frame of the same size. Each run is a whole process: the
 // program is this binary started again with --child, the yardstick its own binary.
 // Each child writes its peak memory on standard output once its page is painted;
-// the time runs from just before the process is spawned to that line. Both are
-// started alternately under the same display. Needs a display: run it under
-// xvfb-run -a where there is none.
+// the time runs from just before the process is spawned to that line. The
+// processor time of all its threads is read when it has ended. Both are started
+// alternately under the same display. Needs a display: run it under xvfb-run -a
+// where there is none.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -87,6 +89,7 @@ class ProgramChild : public IFXApp {
 struct Sample {
   double ms = 0;
   long kb = 0;
+  double cpuMs = 0;  // user and system time of all the child's threads, to its end
 };
 
 // Starts the child of kind ("program": this binary as the program; "bare": the
@@ -122,8 +125,11 @@ Sample runChild(const char* kind) {
   const auto painted = std::chrono::steady_clock::now();
   close(pipeEnds[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   Sample sample;
+  sample.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
   if (std::sscanf(text.c_str(), "%ld", &sample.kb) != 1) {
     throw std::runtime_error(std::string("no report from the ") + kind + " child");
   }
@@ -142,6 +148,7 @@ void BM_ProgramToHomePagePainted(benchmark::State& state) {
     g_program.push_back(sample);
     state.SetIterationTime(sample.ms / 1000.0);
     state.counters["peak_kB"] = static_cast<double>(sample.kb);
+    state.counters["cpu_ms"] = sample.cpuMs;
   }
 }
 BENCHMARK(BM_ProgramToHomePagePainted)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
@@ -152,14 +159,18 @@ void BM_BareFramePainted(benchmark::State& state) {
     const Sample& sample = g_bare.at(next++ % g_bare.size());
     state.SetIterationTime(sample.ms / 1000.0);
     state.counters["peak_kB"] = static_cast<double>(sample.kb);
+    state.counters["cpu_ms"] = sample.cpuMs;
   }
 }
 BENCHMARK(BM_BareFramePainted)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
-double median(std::vector<Sample> samples) {
-  std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
-  return samples.empty() ? 0.0 : samples[samples.size() / 2].ms;
+// The median of one measure of the samples.
+template <typename Measure>
+double median(const std::vector<Sample>& samples, Measure measure) {
+  std::vector<double> values;
+  for (const Sample& sample : samples) values.push_back(static_cast<double>(measure(sample)));
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 }  // namespace
@@ -179,16 +190,16 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double program = median(g_program);
-  const double bare = median(g_bare);
-  auto medianKb = [](std::vector<Sample> samples) {
-    std::sort(samples.begin(), samples.end(),
-              [](const Sample& a, const Sample& b) { return a.kb < b.kb; });
-    return samples.empty() ? 0L : samples[samples.size() / 2].kb;
-  };
+  auto ms = [](const Sample& sample) { return sample.ms; };
+  auto megabytes = [](const Sample& sample) { return sample.kb / 1024; };
+  auto cpuMs = [](const Sample& sample) { return sample.cpuMs; };
+  const double program = median(g_program, ms);
+  const double bare = median(g_bare, ms);
   std::cout << "median from exec to the page painted: program " << program << " ms, bare frame "
             << bare << " ms, ratio " << (bare > 0 ? program / bare : 0) << "\n"
-            << "median peak memory: program " << medianKb(g_program) / 1024 << " MB, bare frame "
-            << medianKb(g_bare) / 1024 << " MB\n";
+            << "median peak memory: program " << median(g_program, megabytes)
+            << " MB, bare frame " << median(g_bare, megabytes) << " MB\n"
+            << "median processor time (user and system, all threads): program "
+            << median(g_program, cpuMs) << " ms, bare frame " << median(g_bare, cpuMs) << " ms\n";
   return 0;
 }
