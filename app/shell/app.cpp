@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 #include <wx/version.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "program_icon_xpm.h"
@@ -83,15 +85,26 @@ std::string toXpm(const RgbPicture& picture) {
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
   std::unordered_map<uint32_t, size_t> codes;  // colour -> number, in order of appearance
   std::vector<uint32_t> colours;
+  // The few colours of the row so far, looked up before the map.
+  std::vector<std::pair<uint32_t, size_t>> rowCodes;
   std::string pixels;
   pixels.reserve(static_cast<size_t>(picture.height) * (picture.width * 2 + 4));
   for (int y = 0; y < picture.height; ++y) {
+    rowCodes.clear();
     pixels += "\"";
     for (int x = 0; x < picture.width; ++x) {
       const uint32_t colour = picture.colourAt(x, y);
-      auto [code, added] = codes.emplace(colour, colours.size());
-      if (added) colours.push_back(colour);
-      const size_t n = code->second;  // at most 64 * 64 colours
+      auto seen = std::find_if(rowCodes.begin(), rowCodes.end(),
+                               [colour](const auto& entry) { return entry.first == colour; });
+      size_t n = 0;  // at most 64 * 64 colours
+      if (seen != rowCodes.end()) {
+        n = seen->second;
+      } else {
+        auto [code, added] = codes.emplace(colour, colours.size());
+        if (added) colours.push_back(colour);
+        n = code->second;
+        if (rowCodes.size() < 16) rowCodes.emplace_back(colour, n);
+      }
       pixels += kDigits[(n / 64) % 64];
       pixels += kDigits[n % 64];
     }
