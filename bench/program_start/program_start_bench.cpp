@@ -140,6 +140,10 @@ Sample runChild(const char* kind) {
 std::vector<Sample> g_program;
 std::vector<Sample> g_bare;
 
+// Runs of each: enough for the medians to hold still on a machine whose load
+// changes during the run.
+constexpr int kRuns = 21;
+
 void BM_ProgramToHomePagePainted(benchmark::State& state) {
   for (auto _ : state) {
     // Alternately, so that both meet the same load of the machine.
@@ -151,7 +155,7 @@ void BM_ProgramToHomePagePainted(benchmark::State& state) {
     state.counters["cpu_ms"] = sample.cpuMs;
   }
 }
-BENCHMARK(BM_ProgramToHomePagePainted)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramToHomePagePainted)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 void BM_BareFramePainted(benchmark::State& state) {
   size_t next = 0;
@@ -162,7 +166,7 @@ void BM_BareFramePainted(benchmark::State& state) {
     state.counters["cpu_ms"] = sample.cpuMs;
   }
 }
-BENCHMARK(BM_BareFramePainted)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFramePainted)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 // The median of one measure of the samples.
 template <typename Measure>
