@@ -12,15 +12,17 @@
 // and, where the general walk crosses a power block, how the element after it is
 // tried:
 //
-//   every candidate          (the general walk's own)  at each start monad in reach
-//   direct narrow power block sift_plan_direct_power.cpp the objects in reach, directly
-//   rest tried once per monad sift_plan_rest_once.cpp  the rest once per monad
+//   every candidate            (the general walk's own)    each start monad in reach
+//   direct narrow power block  sift_plan_direct_power.cpp  the objects in reach at once
+//   rest tried once per monad  sift_plan_rest_once.cpp     the rest once per monad
 //
 // and in every context how its start monads are found (sift_R.cpp):
 //
 //   quiet candidates          the general way: BlockString::getContextSMI, and where
 //                             the block string gives only straws without a monad at
-//                             most candidates, one of those tried last
+//                             most candidates, one of those tried last (trying them
+//                             all would walk every monad of a named monad set's
+//                             window, up to 2,100,000,000 of them)
 //   pruned quiet candidates   the same after BlockString::cannotMatch, which skips a
 //                             context where a block it needs has no candidate
 //   first block's candidates  those of a first object block, the rest checked by
@@ -28,9 +30,11 @@
 //   every candidate           BlockString::getSMI, at the top level under a hook,
 //                             which counts the start monads
 //
-// With STRATOS_GENERAL_PATHS=1 the stage chooses the general walk, every candidate
-// everywhere: that is the one place where the switch decides for the retrieval.
-// Every strategy gives the general walk's straws in its order, byte for byte.
+// With STRATOS_GENERAL_PATHS=1 the stage chooses the general walk for every
+// sequence, every candidate across every power block and the quiet candidates in
+// every context (every candidate under a hook): that is the one place where the
+// switch decides how the retrieval matches. Every strategy gives the general walk's
+// straws in its order, byte for byte.
 #ifndef SIFT_PLAN_H_
 #define SIFT_PLAN_H_
 
