@@ -244,10 +244,16 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
   return mo.release();
 }
 
+Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+  std::unique_ptr<Straw> straw(new Straw());
+  straw->append(newMatchedObject(block, object, inner));
+  return straw.release();
+}
+
 void matchObjects(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
                   ObjectBlock* block, StrawList& out) {
   forEachMatch(run, U, Su, Sm, block, [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
-    out.append(strawOf(newMatchedObject(block, object, inner)));
+    out.append(strawOfObject(block, object, inner));
     return true;
   });
 }

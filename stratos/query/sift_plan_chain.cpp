@@ -31,10 +31,12 @@ bool walkChain(Context& context, const Chain& chain, size_t k, monad_m from, mon
         return false;
       }
       std::unique_ptr<Sheaf> none;
+      // The matched objects in the order of the straw, each after the one before
+      // it in memory. Each link's object starts after the one before it ends, so
+      // the straw's last monad is its last object's, as it is in the general walk.
       std::unique_ptr<Straw> straw(new Straw());
-      straw->append(newMatchedObject(chain.links[k].block, object, none));
-      for (size_t l = k; l-- > 0;) {
-        straw->prepend(newMatchedObject(chain.links[l].block, *objects[l], none));
+      for (size_t l = 0; l <= k; ++l) {
+        straw->append(newMatchedObject(chain.links[l].block, *objects[l], none));
       }
       out->append(straw.release());
       return true;

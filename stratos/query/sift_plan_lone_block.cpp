@@ -14,7 +14,7 @@ bool matchLoneBlock(Context& context, monad_m Sm, ObjectBlock* block, StrawList*
                  if (out == nullptr) {
                    return false;
                  }
-                 out->append(strawOf(newMatchedObject(block, object, inner)));
+                 out->append(strawOfObject(block, object, inner));
                  return true;
                });
   return out != nullptr || found;

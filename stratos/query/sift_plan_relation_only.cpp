@@ -19,7 +19,7 @@ bool matchRelationOnly(Context& context, monad_m Sm, ObjectBlock* block, StrawLi
     if (out == nullptr) {
       return false;
     }
-    out->append(strawOf(newMatchedObject(block, object, none)));
+    out->append(strawOfObject(block, object, none));
     return true;
   });
   return out != nullptr || found;

@@ -176,6 +176,12 @@ inline Straw* strawOf(MatchedObject* mo) {
   return straw;
 }
 
+// A straw holding only the matched object of object for block (newMatchedObject),
+// the straw made first: a result is then laid out in memory in the order a caller
+// walks it (a straw, then its matched objects), which makes walking and deleting it
+// read forwards.
+Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner);
+
 // Whether object stands as block's first/last modifier asks in Su.
 bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su);
 
