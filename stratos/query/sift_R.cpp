@@ -104,10 +104,17 @@ void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
       // without a monad set of quiet ones): none means it cannot match, so only the
       // elements after it are checked for that.
       BlockString2* rest = plan->rest;
+      BlockString2* sequence = block_string->getSequence();
+      if (plan->walked_once && range == nullptr && hook == nullptr) {
+        if (env->m_bContinue && !Su.isEmpty() &&
+            (rest == sequence || !rest->cannotMatch(env, U, Su))) {
+          matchInOneWalk(context, sequence, result, found);
+        }
+        return;
+      }
       it.reset(block_string->getSequence()->getElement()->getBlockString0()->getBlock()->getSMI(
           env, U, Su, Su.first()));
-      if (!it->hasNext() ||
-          (rest != block_string->getSequence() && rest->cannotMatch(env, U, Su))) {
+      if (!it->hasNext() || (rest != sequence && rest->cannotMatch(env, U, Su))) {
         return;
       }
       break;
@@ -214,11 +221,11 @@ bool matchSequence(Context& context, monad_m Sm, BlockString2* sequence, StrawLi
   const SequencePlan* plan = sequence->getPlan();
   switch (plan != nullptr ? plan->kind : kPlanGeneralWalk) {
     case kPlanLoneBlock:
-      return matchLoneBlock(context, Sm, plan->lone, out);
+      return matchLoneBlock(context, Sm, Sm, plan->lone, out);
     case kPlanRelationOnly:
-      return matchRelationOnly(context, Sm, plan->lone, out);
+      return matchRelationOnly(context, Sm, Sm, plan->lone, out);
     case kPlanChain:
-      return matchChain(context, Sm, plan->chain, out);
+      return matchChain(context, Sm, Sm, plan->chain, out);
     default:
       return matchGeneralWalk(context, Sm, sequence, out);
   }

@@ -36,6 +36,20 @@ BlockString2* restAfterFirstBlock(BlockString& block_string) {
   return sequence->getRest() != nullptr ? sequence->getRest() : sequence;
 }
 
+// Whether the one sequence of block_string, planned already, is matched in one walk
+// over a context: a lone block or a chain whose first block's candidates are its own
+// objects in the context from the context's first monad on (related to its monads by
+// part_of or starts_in) and whose constraints read no object reference.
+bool walkedOnce(BlockString& block_string) {
+  BlockString2* sequence = block_string.getSequence();
+  if (block_string.getAlternative() != nullptr || sequence == nullptr ||
+      sequence->getPlan() == nullptr || sequence->getPlan()->kind == kPlanGeneralWalk) {
+    return false;
+  }
+  ObjectBlock* first = triedAtEveryMonad(*sequence);
+  return first != nullptr && !first->constraintsUseObjectReferences();
+}
+
 class Planner {
  public:
   explicit Planner(SiftExecEnv* env) : m_general(generalPathsOnly()), m_hook(env->m_pHook != nullptr) {}
@@ -50,6 +64,7 @@ class Planner {
         plan->kind = plan->rest != nullptr ? kContextFirstBlock : kContextPrunedQuietCandidates;
       }
       blockString(*block_string, max_range);
+      plan->walked_once = plan->kind == kContextFirstBlock && walkedOnce(*block_string);
     } else {
       for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
         inside(member->getInnerBlocks());

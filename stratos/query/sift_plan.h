@@ -26,7 +26,10 @@
 //   pruned quiet candidates   the same after BlockString::cannotMatch, which skips a
 //                             context where a block it needs has no candidate
 //   first block's candidates  those of a first object block, the rest checked by
-//                             cannotMatch
+//                             cannotMatch; where the sequence is a lone block or a
+//                             chain whose first block is related to the context's
+//                             monads by part_of or starts_in, its objects walked once
+//                             over the context (sift_plan_one_walk.cpp)
 //   every candidate           BlockString::getSMI, at the top level under a hook,
 //                             which counts the start monads
 //
@@ -121,6 +124,10 @@ struct ContextPlan {
   // kContextFirstBlock: the elements after the first block, or the sequence itself
   // when there are none.
   BlockString2* rest = nullptr;
+  // kContextFirstBlock: the sequence is matched in one walk over the context
+  // (matchInOneWalk) where no RANGE window or hook takes its straws start monad by
+  // start monad.
+  bool walked_once = false;
 };
 
 // Records a plan in every sequence and context of the tree: its top level matched

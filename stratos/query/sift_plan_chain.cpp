@@ -109,9 +109,9 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
   return chain.size > 1;
 }
 
-bool matchChain(Context& context, monad_m Sm, const Chain& chain, StrawList* out) {
+bool matchChain(Context& context, monad_m from, monad_m to, const Chain& chain, StrawList* out) {
   const InstObject* objects[kLongestChain];
   bool found = false;
-  walkChain(context, chain, 0, Sm, Sm, objects, out, found);
+  walkChain(context, chain, 0, from, to, objects, out, found);
   return out != nullptr || found;
 }

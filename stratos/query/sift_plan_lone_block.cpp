@@ -6,16 +6,17 @@
 
 #include "sift_retrieval.h"
 
-bool matchLoneBlock(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out) {
+bool matchLoneBlock(Context& context, monad_m from, monad_m to, ObjectBlock* block,
+                    StrawList* out) {
   bool found = false;
-  forEachMatch(context.run, context.U, context.Su, Sm, block,
-               [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
-                 found = true;
-                 if (out == nullptr) {
-                   return false;
-                 }
-                 out->append(strawOfObject(block, object, inner));
-                 return true;
-               });
+  forEachMatchFrom(context.run, context.U, context.Su, from, to, block,
+                   [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+                     found = true;
+                     if (out == nullptr) {
+                       return false;
+                     }
+                     out->append(strawOfObject(block, object, inner));
+                     return true;
+                   });
   return out != nullptr || found;
 }

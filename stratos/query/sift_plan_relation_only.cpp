@@ -8,13 +8,14 @@
 
 #include "sift_retrieval.h"
 
-bool matchRelationOnly(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out) {
+bool matchRelationOnly(Context& context, monad_m from, monad_m to, ObjectBlock* block,
+                       StrawList* out) {
   if (!nothingLeftToTest(*block)) {
-    return matchLoneBlock(context, Sm, block, out);
+    return matchLoneBlock(context, from, to, block, out);
   }
   bool found = false;
   std::unique_ptr<Sheaf> none;
-  forEachRelatedFrom(context.U, context.Su, Sm, Sm, block, [&](const InstObject& object) {
+  forEachRelatedFrom(context.U, context.Su, from, to, block, [&](const InstObject& object) {
     found = true;
     if (out == nullptr) {
       return false;

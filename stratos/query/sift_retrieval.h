@@ -342,9 +342,19 @@ void forEachRelatedFrom(const SetOfMonads& U, const SetOfMonads& Su, monad_m fro
 // out, or with out null whether it matches there (then false where it does not).
 
 bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, StrawList* out);
-bool matchLoneBlock(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out);
-bool matchRelationOnly(Context& context, monad_m Sm, ObjectBlock* block, StrawList* out);
-bool matchChain(Context& context, monad_m Sm, const Chain& chain, StrawList* out);
+// These three take the objects of their first block that start from from to to, in
+// the order of their start monads (Sm to Sm at a start monad).
+bool matchLoneBlock(Context& context, monad_m from, monad_m to, ObjectBlock* block,
+                    StrawList* out);
+bool matchRelationOnly(Context& context, monad_m from, monad_m to, ObjectBlock* block,
+                       StrawList* out);
+bool matchChain(Context& context, monad_m from, monad_m to, const Chain& chain, StrawList* out);
+
+// The straws of a sequence planned as a lone block, relation only or a chain
+// (ContextPlan::walked_once) in the whole non-empty context, those retrieved
+// appended to result, in the order that trying each start monad gives them; found
+// set when there are any.
+void matchInOneWalk(Context& context, BlockString2* sequence, StrawList& result, bool& found);
 
 // The direct narrow power block: an object piece extending piece parent for every
 // object of block that matches from from to to, in one walk (those of each monad in
