@@ -25,6 +25,7 @@
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/query/sift_query_clauses.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_ffeatures.h"
 #include "stratos/storage/stratadb.h"
@@ -444,10 +445,13 @@ void forEachDirectObjectBlock(Blocks& blocks, const Visit& visit) {
 // them gets. That is a superset of what each can match, and the retrieval tests each
 // block's own constraints. window_of gives a block's window (the same for all of a
 // kind in one context), with_inner whether blocks with inner blocks take part.
-// False when a fetch failed.
+// False when a fetch failed. On the general paths every block asks its own question.
 template <class WindowOf>
 bool fetchSiblingsTogether(SiftExecEnv* env, Blocks& context, eAggregateStrategy strategy,
                            bool with_inner, const WindowOf& window_of) {
+  if (generalPathsOnly()) {
+    return true;
+  }
   static const eMonadSetRelationOperation overlap = kOverlap;
   const auto candidate = [with_inner](const ObjectBlock* block) {
     return block->getInst() == nullptr && (with_inner || block->getInnerBlocks() == nullptr);
@@ -769,8 +773,10 @@ bool ObjectBlock::computeInst(SiftExecEnv* env, const SetOfMonads& window,
   // set, which this block must test as its own.
   const bool applied = !generalPathsOnly() && fetchCanApplyConstraints(*this);
   const int32_t features = fetchedFeatureCount(*this, applied);
-  // A block alone in the map has no other to share with.
-  const bool alone = map.empty() || (map.size() == 1 && map.begin()->second == this);
+  // A block alone in the map has no other to share with; on the general paths every
+  // block fetches its own objects.
+  const bool alone = generalPathsOnly() || map.empty() ||
+                     (map.size() == 1 && map.begin()->second == this);
   const auto same = alone ? std::make_pair(map.end(), map.end())
                           : map.equal_range(m_prequery_string);
   for (auto entry = same.first; entry != same.second; ++entry) {

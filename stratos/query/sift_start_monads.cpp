@@ -129,6 +129,9 @@ StartMonadIterator* contentSMI(SiftExecEnv* env, BlockString0& content, const Se
 
 SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m) {
   constexpr int32_t kSteps = 16;
+  if (generalPathsOnly()) {
+    return data.getSkipList().lowerBound(m);
+  }
   if (hint.valid && hint.from <= m &&
       (!hint.position.hasNext() || hint.position.currentFirstMonad() >= m)) {
     // No object begins from hint.from up to the position: it is the answer for m too.
@@ -597,6 +600,17 @@ SetOfMonads StartWindow::getMonadSet() const { return windowSet(m_within, m_lo, 
 // ---------------------------------------------------------------------------
 // getSMI of the query tree
 
+namespace {
+
+// Whether the block's objects are walked through the list of those that satisfy
+// its constraints: where it tests constraints that read no object reference, and
+// not on the general paths, which test each fetched object as they come to it.
+bool listsOwnObjects(ObjectBlock& block, const FFeatures* constraints) {
+  return constraints != nullptr && !generalPathsOnly() && !block.constraintsUseObjectReferences();
+}
+
+}  // namespace
+
 void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                                  monad_m Sm, const SetOfMonads*& within, monad_m& lo,
                                  monad_m& hi) const {
@@ -644,7 +658,7 @@ StartMonadIterator* ObjectBlock::getSMI(SiftExecEnv* env, const SetOfMonads& U,
   Inst* inst = getInst();
   if (inst != nullptr) {
     FFeatures* constraints = getConstraintsToTest();
-    if (constraints != nullptr && !constraintsUseObjectReferences()) {
+    if (listsOwnObjects(*this, constraints)) {
       // The objects that satisfy the constraints, listed once for every walk.
       listOwnObjects(env, *this, constraints);
       return new OwnObjectsStartMonadIterator(&m_own_objects, within, lo, hi);
@@ -672,7 +686,7 @@ bool ObjectBlock::mayStart(SiftExecEnv* env, const SetOfMonads& U, const SetOfMo
   monad_m hi = 0;
   getStartWindow(env, U, Su, Sm, within, lo, hi);
   FFeatures* constraints = getConstraintsToTest();
-  if (constraints != nullptr && !constraintsUseObjectReferences()) {
+  if (listsOwnObjects(*this, constraints)) {
     listOwnObjects(env, *this, constraints);
     return OwnObjectsStartMonadIterator(&m_own_objects, within, lo, hi).hasNext();
   }

@@ -24,6 +24,7 @@
 #include "sift_ffeatures_eval.h"
 #include "stratos/common/stratos_types.h"
 #include "stratos/query/sift_query.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/monads.h"
 
@@ -35,9 +36,11 @@ class SiftExecEnv;
 // search of the skip list. hint is moved there.
 SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, monad_m m);
 // findObjectsFrom where the hint usually stands at m already: the start-monad
-// iterator that found m leaves it there.
+// iterator that found m leaves it there. On the general paths both search the skip
+// list every time.
 inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& hint, monad_m m) {
-  if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() == m) {
+  if (hint.valid && hint.position.hasNext() && hint.position.currentFirstMonad() == m &&
+      !generalPathsOnly()) {
     return hint.position;
   }
   return findObjectsFrom(data, hint, m);

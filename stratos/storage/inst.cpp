@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "stratos/common/stratos_exception.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/infos.h"
 #include "stratos/storage/strata_value.h"
 #include "stratos/storage/string_func.h"
@@ -154,6 +155,7 @@ SkipList::SkipList()
       m_level(0),
       m_tail(nullptr),
       m_header(nullptr),
+      m_appends_after_last(!generalPathsOnly()),
       m_bits_left(10),
       m_bit_supply(0),
       m_state(kGeneratorSeed) {
@@ -226,7 +228,8 @@ void SkipList::link(SkipListNode* node, bool owns_nothing) {
   const InstObject* obj = node->object;
   const int32_t level = node->level;
   const SkipListNode* last = m_last[0];
-  if (last == m_header || liesBefore(last->object, obj->first(), obj->getID_D())) {
+  if (m_appends_after_last &&
+      (last == m_header || liesBefore(last->object, obj->first(), obj->getID_D()))) {
     // After every object held: appended behind the last node of each level.
     for (int32_t i = 0; i <= level; ++i) {
       node->forward()[i] = m_tail;
@@ -264,7 +267,7 @@ SkipListConstIterator SkipList::lowerBound(monad_m m) const {
 
 bool SkipList::exists(monad_m m, id_d id) const {
   const SkipListNode* last = m_last[0];
-  if (last == m_header || liesBefore(last->object, m, id)) {
+  if (m_appends_after_last && (last == m_header || liesBefore(last->object, m, id))) {
     return false;  // after every object held, as objects read in order are
   }
   const SkipListNode* candidate = findLastBefore(m, id, nullptr)->forward()[0];

@@ -219,6 +219,9 @@ class SkipList {
   // The last node before the tail at each level (the header when none), so that
   // objects inserted in order are appended without a search.
   SkipListNode* m_last[kMaxLevel + 1];
+  // Whether an object after the last one is appended (and looked up) through
+  // m_last; on the general paths every insertion and lookup searches.
+  bool m_appends_after_last;
   int32_t m_bits_left;
   uint32_t m_bit_supply;
   uint32_t m_state;
