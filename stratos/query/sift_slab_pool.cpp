@@ -7,12 +7,7 @@
 #include <new>
 
 #include "stratos/common/address_sanitizer.h"
-
-// SLAB_POOL_SLABS keeps the slabs under AddressSanitizer too: the pool's own test
-// builds it so, to check the slabs where the sanitizer checks the test.
-#if defined(STRATOS_ADDRESS_SANITIZER) && !defined(SLAB_POOL_SLABS)
-#define SLAB_POOL_PLAIN_HEAP 1
-#endif
+#include "stratos/storage/recycler.h"
 
 namespace {
 
@@ -22,6 +17,16 @@ constexpr size_t kAlignment = alignof(std::max_align_t);
 // Added to a slab's count of blocks in use while it hands out, so that frees
 // cannot bring the count to zero before the slab is retired.
 constexpr int64_t kHandingOut = int64_t(1) << 40;
+// Freed slabs a thread keeps for its next ones.
+constexpr int32_t kSpareSlabs = 64;
+// Under AddressSanitizer each block is followed by this many bytes that stay
+// poisoned: release, which is told no size, poisons the block up to them, and a
+// write past the block's end is reported.
+#ifdef STRATOS_ADDRESS_SANITIZER
+constexpr size_t kGuard = kAlignment;
+#else
+constexpr size_t kGuard = 0;
+#endif
 
 struct Slab {
   // Blocks in use once retired; while handing out, kHandingOut minus the blocks
@@ -36,28 +41,40 @@ constexpr size_t roundUp(size_t size) { return (size + kAlignment - 1) & ~(kAlig
 
 constexpr size_t kHeader = roundUp(sizeof(Slab));
 
-#ifndef SLAB_POOL_PLAIN_HEAP
+char* slabEnd(Slab* slab) { return reinterpret_cast<char*>(slab) + kSlabSize; }
 
-// Slabs freed on this thread, kept for its next slabs (up to kSpares), so that
-// building and deleting sheaves in turn does not ask the heap for aligned memory
-// each time. Given back when the thread ends.
-constexpr int kSpares = 64;
-thread_local Slab* t_spares[kSpares];
-thread_local int t_spare_count = 0;
-thread_local bool t_thread_ended = false;
+void discardSlab(void* memory, size_t) noexcept { std::free(memory); }
 
-void armThreadEnd();
+// Slabs freed on a thread, kept for its next slabs, so that building and deleting
+// sheaves in turn does not ask the heap for aligned memory each time.
+Recycler& spareSlabs() {
+  static Recycler recycler(kSlabSize, kSlabSize, kSpareSlabs, &discardSlab);
+  return recycler;
+}
+
+// What a thread hands out from and the frees of its batches not yet given back
+// (count blocks of pending). Plain data, zero at the start of a thread, so that
+// reaching it costs nothing; ThreadEnd retires the current slab when the thread
+// ends.
+struct ThreadSlabs {
+  Slab* current;
+  int32_t batch_depth;
+  Slab* pending;
+  int64_t pending_count;
+};
+
+thread_local ThreadSlabs t_slabs;
 
 Slab* newSlab() {
-  void* memory = nullptr;
-  if (t_spare_count > 0) {
-    memory = t_spares[--t_spare_count];
-  } else {
+  void* memory = spareSlabs().take(kSlabSize);
+  if (memory == nullptr) {
     memory = std::aligned_alloc(kSlabSize, kSlabSize);
     if (memory == nullptr) {
       throw std::bad_alloc();
     }
   }
+  // Nothing is handed out yet.
+  asanPoison(static_cast<char*>(memory) + kHeader, kSlabSize - kHeader);
   Slab* slab = new (memory) Slab;
   slab->in_use.store(kHandingOut, std::memory_order_relaxed);
   slab->handed_out = 0;
@@ -67,12 +84,10 @@ Slab* newSlab() {
 
 void freeSlab(Slab* slab) {
   slab->~Slab();
-  if (!t_thread_ended && t_spare_count < kSpares) {
-    armThreadEnd();
-    t_spares[t_spare_count++] = slab;
-    return;
+  if (!spareSlabs().keep(slab, kSlabSize)) {
+    asanUnpoison(slab, kSlabSize);
+    std::free(slab);
   }
-  std::free(slab);
 }
 
 // The slab hands out no more: it goes when its last block in use is freed (now,
@@ -95,37 +110,17 @@ bool restart(Slab* slab) {
   return true;
 }
 
-// The slab the thread hands out from. A plain pointer, so that reaching it costs
-// nothing; the guard below, made with the thread's first slab, retires it when
-// the thread ends.
-thread_local Slab* t_current = nullptr;
-
 struct ThreadEnd {
   bool armed = false;
   ~ThreadEnd() {
-    if (t_current != nullptr) {
-      retire(t_current);
-      t_current = nullptr;
-    }
-    t_thread_ended = true;
-    while (t_spare_count > 0) {
-      std::free(t_spares[--t_spare_count]);
+    if (t_slabs.current != nullptr) {
+      retire(t_slabs.current);
+      t_slabs.current = nullptr;
     }
   }
 };
 
 thread_local ThreadEnd t_thread_end;
-
-void armThreadEnd() { t_thread_end.armed = true; }
-
-// The frees of the thread's batches not yet given back: count blocks of slab.
-struct PendingFrees {
-  int depth = 0;
-  Slab* slab = nullptr;
-  int64_t count = 0;
-};
-
-thread_local PendingFrees t_pending;
 
 // Gives slab back count blocks; frees it when they were its last in use.
 void giveBack(Slab* slab, int64_t count) {
@@ -135,11 +130,11 @@ void giveBack(Slab* slab, int64_t count) {
 }
 
 void flushPending() {
-  if (t_pending.slab != nullptr) {
-    Slab* slab = t_pending.slab;
-    const int64_t count = t_pending.count;
-    t_pending.slab = nullptr;
-    t_pending.count = 0;
+  if (t_slabs.pending != nullptr) {
+    Slab* slab = t_slabs.pending;
+    const int64_t count = t_slabs.pending_count;
+    t_slabs.pending = nullptr;
+    t_slabs.pending_count = 0;
     giveBack(slab, count);
   }
 }
@@ -147,7 +142,7 @@ void flushPending() {
 // A slab to hand out from when the current one is full: the current one started
 // again, or a new one (the current one retired).
 Slab* slabFor() {
-  Slab* slab = t_current;
+  Slab* slab = t_slabs.current;
   if (slab != nullptr && restart(slab)) {
     return slab;
   }
@@ -155,64 +150,48 @@ Slab* slabFor() {
   if (slab != nullptr) {
     retire(slab);
   }
-  armThreadEnd();
-  t_current = fresh;
+  t_thread_end.armed = true;
+  t_slabs.current = fresh;
   return fresh;
 }
-
-#endif
 
 }  // namespace
 
 namespace slab_pool {
 
-const size_t kLargestBlock = kSlabSize - kHeader;
-
-#ifdef SLAB_POOL_PLAIN_HEAP
-
-void* allocate(size_t size) {
-  if (size > kLargestBlock) {
-    throw std::bad_alloc();
-  }
-  return ::operator new(size);
-}
-
-void release(void* block) noexcept { ::operator delete(block); }
-
-ReleaseBatch::ReleaseBatch() noexcept = default;
-
-ReleaseBatch::~ReleaseBatch() = default;
-
-#else
+const size_t kLargestBlock = kSlabSize - kHeader - kGuard;
 
 namespace {
 
 // allocate where the current slab has no room (or there is none): kept out of the
-// common path, which then saves no registers.
-__attribute__((noinline)) void* allocateFromNewSlab(size_t size) {
+// common path, which then saves no registers. room is the block's size rounded up,
+// with its guard.
+__attribute__((noinline)) void* allocateFromNewSlab(size_t size, size_t room) {
   if (size > kLargestBlock) {
     throw std::bad_alloc();
   }
   Slab* slab = slabFor();
   void* block = slab->top;
-  slab->top += size;
+  slab->top += room;
   ++slab->handed_out;
+  asanUnpoison(block, size);
   return block;
 }
 
 }  // namespace
 
 void* allocate(size_t size) {
-  size = roundUp(size == 0 ? 1 : size);
-  Slab* slab = t_current;
+  size = size == 0 ? 1 : size;
+  const size_t room = roundUp(size) + kGuard;
+  Slab* slab = t_slabs.current;
   // A size beyond a slab leaves no room in any.
-  if (slab == nullptr || size > kLargestBlock ||
-      slab->top + size > reinterpret_cast<char*>(slab) + kSlabSize) {
-    return allocateFromNewSlab(size);
+  if (slab == nullptr || size > kLargestBlock || slab->top + room > slabEnd(slab)) {
+    return allocateFromNewSlab(size, room);
   }
   void* block = slab->top;
-  slab->top += size;
+  slab->top += room;
   ++slab->handed_out;
+  asanUnpoison(block, size);
   return block;
 }
 
@@ -225,8 +204,8 @@ __attribute__((noinline)) void freeEmptySlab(Slab* slab) noexcept { freeSlab(sla
 // of.
 __attribute__((noinline)) void releaseToOtherSlab(Slab* slab) noexcept {
   flushPending();
-  t_pending.slab = slab;
-  ++t_pending.count;
+  t_slabs.pending = slab;
+  ++t_slabs.pending_count;
 }
 
 }  // namespace
@@ -236,27 +215,28 @@ void release(void* block) noexcept {
     return;
   }
   Slab* slab = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~(kSlabSize - 1));
-  if (t_pending.depth == 0) {
+  // Poisoned before the slab hears of it: the slab may hand the block out again at
+  // once on its own thread.
+  asanPoisonUsableRun(block, static_cast<size_t>(slabEnd(slab) - static_cast<char*>(block)));
+  if (t_slabs.batch_depth == 0) {
     if (slab->in_use.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       freeEmptySlab(slab);
     }
     return;
   }
-  if (slab == t_pending.slab) {
-    ++t_pending.count;
+  if (slab == t_slabs.pending) {
+    ++t_slabs.pending_count;
     return;
   }
   releaseToOtherSlab(slab);
 }
 
-ReleaseBatch::ReleaseBatch() noexcept { ++t_pending.depth; }
+ReleaseBatch::ReleaseBatch() noexcept { ++t_slabs.batch_depth; }
 
 ReleaseBatch::~ReleaseBatch() {
-  if (--t_pending.depth == 0) {
+  if (--t_slabs.batch_depth == 0) {
     flushPending();
   }
 }
-
-#endif
 
 }  // namespace slab_pool

@@ -9,10 +9,12 @@
 // out. A block may be freed on any thread. A slab whose blocks are all free while
 // it still hands out starts again from its beginning, so that objects made and
 // dropped in turn reuse the same memory; a thread keeps a few freed slabs for its
-// next ones instead of giving them back to the heap at once.
+// next ones (a Recycler) instead of giving them back to the heap at once.
 //
-// Built with AddressSanitizer, the blocks come from the general heap one by one,
-// so that the sanitizer sees each object's lifetime.
+// Built with AddressSanitizer, the same slabs are used; every byte of a slab that is
+// not handed out is poisoned (the room not yet cut, freed blocks, a few bytes after
+// each block, kept slabs), so that the sanitizer reports a use of a freed block, a
+// write past a block's end and a block freed twice.
 #ifndef SIFT_SLAB_POOL_H_
 #define SIFT_SLAB_POOL_H_
 

@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "sift_slab_pool.h"
-#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query.h"
 #include "stratos/storage/general_paths.h"
+#include "stratos/storage/recycler.h"
 
 namespace {
 
@@ -348,53 +348,33 @@ const std::vector<ObjectBlock*>* SharedFetches::sharing(const InstData* data) {
 
 namespace {
 
-#ifndef STRATOS_ADDRESS_SANITIZER
-
 // Iterators of up to kIteratorBlock bytes take blocks of that size, and a thread
-// keeps up to kKeptBlocks of them when they are freed (under AddressSanitizer none,
-// so that it sees each iterator's lifetime). Iterators live while a context or a
-// candidate is tried, so a few blocks serve them all.
+// keeps up to kKeptBlocks of them when they are freed. Iterators live while a
+// context or a candidate is tried, so a few blocks serve them all.
 constexpr size_t kIteratorBlock = 128;
-constexpr int kKeptBlocks = 64;
+constexpr int32_t kKeptBlocks = 64;
 
-struct KeptBlocks {
-  void* blocks[kKeptBlocks];
-  int count = 0;
-  ~KeptBlocks() {
-    while (count > 0) {
-      slab_pool::release(blocks[--count]);
-    }
-  }
-};
+void releaseIteratorBlock(void* block, size_t) noexcept { slab_pool::release(block); }
 
-thread_local KeptBlocks t_kept;
-
-#endif
+Recycler& iteratorBlocks() {
+  static Recycler recycler(kIteratorBlock, kIteratorBlock, kKeptBlocks, &releaseIteratorBlock);
+  return recycler;
+}
 
 }  // namespace
 
 void* StartMonadIterator::operator new(size_t size) {
-#ifndef STRATOS_ADDRESS_SANITIZER
   if (size <= kIteratorBlock) {
-    KeptBlocks& kept = t_kept;
-    return kept.count > 0 ? kept.blocks[--kept.count] : slab_pool::allocate(kIteratorBlock);
+    void* kept = iteratorBlocks().take(size);
+    return kept != nullptr ? kept : slab_pool::allocate(kIteratorBlock);
   }
-#endif
   return slab_pool::allocate(size);
 }
 
 void StartMonadIterator::operator delete(void* block, size_t size) noexcept {
-#ifndef STRATOS_ADDRESS_SANITIZER
-  if (block != nullptr && size <= kIteratorBlock) {
-    KeptBlocks& kept = t_kept;
-    if (kept.count < kKeptBlocks) {
-      kept.blocks[kept.count++] = block;
-      return;
-    }
+  if (block != nullptr && size <= kIteratorBlock && iteratorBlocks().keep(block, size)) {
+    return;
   }
-#else
-  (void)size;
-#endif
   slab_pool::release(block);
 }
 

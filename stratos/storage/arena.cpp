@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
+#include "stratos/storage/recycler.h"
 #include "stratos/storage/string_func.h"
 
 void prefaultPages(void* data, size_t size) {
@@ -41,66 +41,34 @@ void preferLargePages(void* data, size_t size) {
 
 namespace {
 
-#ifndef STRATOS_ADDRESS_SANITIZER
+void discardChunkData(void* data, size_t) noexcept { delete[] static_cast<unsigned char*>(data); }
 
-// The data of the chunks a thread keeps. Trivially destructible, so that it stays
-// usable until the thread ends; its closer frees what it holds when the thread's
-// objects go, after which nothing more is kept.
-struct KeptChunks {
-  unsigned char* data[kKeptArenaChunks];
-  int count;
-  bool closed;
-};
-
-thread_local KeptChunks t_kept_chunks;
-
-struct KeptChunksCloser {
-  ~KeptChunksCloser() {
-    KeptChunks& kept = t_kept_chunks;
-    while (kept.count > 0) {
-      delete[] kept.data[--kept.count];
-    }
-    kept.closed = true;
-  }
-  // Touched when a chunk is first kept, so that the thread runs the destructor.
-  void arm() { armed = true; }
-  bool armed = false;
-};
-
-thread_local KeptChunksCloser t_kept_chunks_closer;
-
-#endif
+// The data of the chunks of kDefaultArenaChunkSize a thread frees, kept for its next
+// such chunks.
+Recycler& keptChunks() {
+  static Recycler recycler(kDefaultArenaChunkSize, kDefaultArenaChunkSize, kKeptArenaChunks,
+                           &discardChunkData);
+  return recycler;
+}
 
 // The data for a chunk of size bytes: a kept chunk's when there is one of that
 // size (reused is then set), fresh memory otherwise.
 unsigned char* chunkData(int32_t size, bool& reused) {
   reused = false;
-#ifndef STRATOS_ADDRESS_SANITIZER
   if (size == kDefaultArenaChunkSize) {
-    KeptChunks& kept = t_kept_chunks;
-    if (kept.count > 0) {
+    if (void* kept = keptChunks().take(static_cast<size_t>(size))) {
       reused = true;
-      return kept.data[--kept.count];
+      return static_cast<unsigned char*>(kept);
     }
   }
-#endif
   return new unsigned char[static_cast<size_t>(size)];
 }
 
 // Keeps the data of a chunk of size bytes for a later chunk, or frees it.
 void releaseChunkData(unsigned char* data, int32_t size) {
-#ifndef STRATOS_ADDRESS_SANITIZER
-  if (size == kDefaultArenaChunkSize) {
-    KeptChunks& kept = t_kept_chunks;
-    if (!kept.closed && kept.count < kKeptArenaChunks) {
-      t_kept_chunks_closer.arm();
-      kept.data[kept.count++] = data;
-      return;
-    }
+  if (size == kDefaultArenaChunkSize && keptChunks().keep(data, static_cast<size_t>(size))) {
+    return;
   }
-#else
-  (void)size;
-#endif
   delete[] data;
 }
 

@@ -10,13 +10,9 @@
 #include "stratos/common/address_sanitizer.h"
 #include "stratos/common/stratos_exception.h"
 
-#ifdef STRATOS_ADDRESS_SANITIZER
-#include <sanitizer/asan_interface.h>
-#endif
-
 namespace {
 
-constexpr int32_t kMaxRecyclers = 8;
+constexpr int32_t kMaxRecyclers = 16;
 
 std::atomic<int32_t> g_recycler_count{0};
 const Recycler* g_recyclers[kMaxRecyclers];
@@ -43,25 +39,6 @@ struct ThreadLists {
 
 thread_local ThreadLists t_lists;
 
-// While a block is kept, the sanitizer reports any use of it.
-void poison(void* block, size_t size) {
-#ifdef STRATOS_ADDRESS_SANITIZER
-  ASAN_POISON_MEMORY_REGION(block, size);
-#else
-  (void)block;
-  (void)size;
-#endif
-}
-
-void unpoison(void* block, size_t size) {
-#ifdef STRATOS_ADDRESS_SANITIZER
-  ASAN_UNPOISON_MEMORY_REGION(block, size);
-#else
-  (void)block;
-  (void)size;
-#endif
-}
-
 }  // namespace
 
 // Hands what the thread keeps to the recyclers' discard functions when it ends.
@@ -80,7 +57,7 @@ struct RecyclerThreadEnd {
         void** blocks = lists.blocks + step * static_cast<size_t>(recycler.m_kept);
         const size_t size = step * recycler.m_step;
         for (int32_t i = 0; i < lists.counts[step]; ++i) {
-          unpoison(blocks[i], size);
+          asanUnpoison(blocks[i], size);
           recycler.m_discard(blocks[i], size);
         }
       }
@@ -113,7 +90,7 @@ void* Recycler::take(size_t size) noexcept {
     return nullptr;
   }
   void* block = lists.blocks[step * static_cast<size_t>(m_kept) + --lists.counts[step]];
-  unpoison(block, step * m_step);
+  asanUnpoison(block, step * m_step);
   return block;
 }
 
@@ -146,7 +123,7 @@ bool Recycler::keep(void* block, size_t size) noexcept {
   if (lists.counts[step] == m_kept) {
     return false;
   }
-  poison(block, step * m_step);
+  asanPoison(block, step * m_step);
   lists.blocks[step * static_cast<size_t>(m_kept) + lists.counts[step]++] = block;
   return true;
 }

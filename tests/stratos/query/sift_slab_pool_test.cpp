@@ -2,10 +2,8 @@
 // not overlap and stay aligned, are freed in any order and on any thread, and a
 // slab whose blocks are all free is used again.
 //
-// The pool is built into this test with its slabs, also where the library's own
-// pool hands out plain heap blocks (under AddressSanitizer), under a name of its
-// own.
-#define SLAB_POOL_SLABS 1
+// The pool is built into this test under a name of its own, so that its slabs hold
+// the test's blocks alone.
 #define slab_pool tested_slab_pool
 #include "sift_slab_pool.cpp"  // NOLINT(bugprone-suspicious-include)
 
@@ -136,6 +134,26 @@ TEST(SlabPool, FreesOfABatchGoBackWhenTheOutermostEnds) {
     for (const Block& block : more) slab_pool::release(block.start);
   }
   expectMadeAndDroppedInPlace();
+}
+
+// Under AddressSanitizer every byte a slab does not hand out is poisoned: the bytes
+// after a block and a freed block, whose use and second free are reported.
+TEST(SlabPool, WhatIsNotHandedOutIsPoisoned) {
+#ifndef STRATOS_ADDRESS_SANITIZER
+  GTEST_SKIP() << "built without AddressSanitizer";
+#else
+  char* block = static_cast<char*>(slab_pool::allocate(20));
+  char* next = static_cast<char*>(slab_pool::allocate(16));
+  EXPECT_EQ(__asan_region_is_poisoned(block, 20), nullptr);
+  EXPECT_TRUE(__asan_address_is_poisoned(block + 20));
+  EXPECT_TRUE(__asan_address_is_poisoned(next - 1));
+  slab_pool::release(block);
+  EXPECT_EQ(__asan_region_is_poisoned(block, 20), block);
+  EXPECT_EQ(__asan_region_is_poisoned(next, 16), nullptr);
+  EXPECT_DEATH(static_cast<volatile char*>(block)[3] = 1, "use-after-poison");
+  EXPECT_DEATH(slab_pool::release(block), "use-after-poison");
+  slab_pool::release(next);
+#endif
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "query_tree_builder.h"
 #include "retrieval_testing.h"
+#include "stratos/common/address_sanitizer.h"
 #include "stratos/storage/inst.h"
 
 using namespace qtb;
@@ -176,6 +178,24 @@ std::string sequenceStarts(SiftExecEnv& env, Topograph* tree, const SetOfMonads&
   QueryRun run = runQuery(env, *owned);
   if (!run.failure.empty()) return run.failure;
   return yielded(owned->getBlocks()->getBlockString()->getSMI(&env, U, Su, Sm));
+}
+
+// Under AddressSanitizer a freed iterator's block, kept for the thread's next
+// iterator, is poisoned until that one takes it.
+TEST(StartMonadIterator, AFreedIteratorsBlockIsPoisonedUntilTheNextTakesIt) {
+#ifndef STRATOS_ADDRESS_SANITIZER
+  GTEST_SKIP() << "built without AddressSanitizer";
+#else
+  std::thread([] {
+    StartMonadIterator* first = new MonadSetStartMonadIterator(setOf({{1, 3}}), 1, false);
+    void* block = first;
+    delete first;
+    EXPECT_TRUE(__asan_address_is_poisoned(block));
+    std::unique_ptr<StartMonadIterator> next(new StartMonadIterator());
+    EXPECT_EQ(static_cast<void*>(next.get()), block);
+    EXPECT_EQ(yielded(next.release()), "");
+  }).join();
+#endif
 }
 
 TEST_F(StartMonads, TheTreeGivesEachKindOfSubPatternItsCandidates) {

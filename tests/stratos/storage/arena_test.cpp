@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "stratos/common/address_sanitizer.h"
 #include "thrown_text.h"
 
 namespace {
@@ -173,6 +174,27 @@ TEST(Arena, LiveArenasNeverShareTheirChunks) {
   EXPECT_TRUE(holds(in_c, 4));
   EXPECT_TRUE(holds(in_a_left, 5));
   EXPECT_TRUE(holds(in_e, 7));
+}
+
+// Under AddressSanitizer the data of a kept chunk is poisoned until a chunk takes
+// it again.
+TEST(Arena, KeptChunksArePoisonedUntilTakenAgain) {
+#ifndef STRATOS_ADDRESS_SANITIZER
+  GTEST_SKIP() << "built without AddressSanitizer";
+#else
+  std::thread([] {
+    unsigned char* data = nullptr;
+    {
+      Arena gone;
+      data = gone.firstChunk()->data;
+    }
+    EXPECT_TRUE(__asan_address_is_poisoned(data));
+    EXPECT_TRUE(__asan_address_is_poisoned(data + kDefaultArenaChunkSize - 1));
+    Arena again;
+    ASSERT_EQ(again.firstChunk()->data, data);
+    EXPECT_EQ(__asan_region_is_poisoned(data, kDefaultArenaChunkSize), nullptr);
+  }).join();
+#endif
 }
 
 TEST(ArenaConstIterator, WalksRecordsAcrossChunks) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "stratos/common/address_sanitizer.h"
+
 namespace {
 
 std::atomic<int> g_discarded{0};
@@ -62,6 +64,25 @@ TEST(Recycler, AThreadKeepsForItselfAndItsBlocksAreDiscardedWhenItEnds) {
     std::thread([&r] { EXPECT_EQ(r.take(48), nullptr); }).join();
   }).join();
   EXPECT_EQ(g_discarded - before, 3);
+}
+
+// The one rule under AddressSanitizer: a kept block is poisoned until it is taken
+// again. The slabs, arena chunks and iterator blocks that pools keep follow it.
+TEST(Recycler, AKeptBlockIsPoisonedUntilTakenAgain) {
+#ifndef STRATOS_ADDRESS_SANITIZER
+  GTEST_SKIP() << "built without AddressSanitizer";
+#else
+  std::thread([] {
+    Recycler& r = recycler();
+    char* block = static_cast<char*>(made(32));
+    ASSERT_TRUE(r.keep(block, 32));
+    EXPECT_TRUE(__asan_address_is_poisoned(block));
+    EXPECT_TRUE(__asan_address_is_poisoned(block + 31));
+    ASSERT_EQ(r.take(32), block);
+    EXPECT_EQ(__asan_region_is_poisoned(block, 32), nullptr);
+    ::operator delete(block);
+  }).join();
+#endif
 }
 
 }  // namespace

@@ -25,11 +25,10 @@ void preferLargePages(void* data, size_t size);
 constexpr int32_t kDefaultArenaChunkSize = 0x80000;
 
 // One chunk of an arena. The data of a chunk of kDefaultArenaChunkSize goes, when
-// the chunk does, to a few kept by its thread for the next such chunks, whose pages
-// are then present already: a query fills its arenas with tens of megabytes and the
-// next one would otherwise fault all of that in afresh. At most kKeptArenaChunks
-// are kept per thread; none under AddressSanitizer, which then sees each chunk's
-// lifetime.
+// the chunk does, to a few kept by its thread for the next such chunks (a Recycler),
+// whose pages are then present already: a query fills its arenas with tens of
+// megabytes and the next one would otherwise fault all of that in afresh. At most
+// kKeptArenaChunks are kept per thread.
 struct ArenaChunk {
   explicit ArenaChunk(int32_t size);
   ~ArenaChunk();

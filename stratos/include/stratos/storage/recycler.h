@@ -1,7 +1,9 @@
 // Recycler: keeps the blocks a thread frees for its next blocks of the same size.
 // Some objects are made and freed by the thousand and soon made again on the same
-// thread (the nodes of query and constraint trees, token records and their texts);
-// keeping the freed blocks spares the heap an allocation and a release for each.
+// thread (the nodes of query and constraint trees, token records and their texts,
+// start-monad iterators), and some memory is large and soon needed again (the slabs
+// of query results, arena chunks whose pages are present already); keeping the
+// freed blocks spares the heap an allocation and a release for each.
 // Every caller keeps its blocks through a recycler of its own, and every recycler
 // keeps them in the same way: per thread, by size in the recycler's steps, a fixed
 // number of each, handed to the recycler's discard function when the thread ends.
@@ -19,7 +21,7 @@ class Recycler {
   // Keeps blocks of up to largest bytes (rounded up to a step), by size in steps of
   // step bytes, at most kept of each size per thread; discard frees a block (of
   // blockSize of its size) that a thread still keeps when it ends. Recyclers live as
-  // long as the process (function-local statics); at most eight exist.
+  // long as the process (function-local statics); at most sixteen exist.
   Recycler(size_t step, size_t largest, int32_t kept,
            void (*discard)(void* block, size_t size) noexcept);
   Recycler(const Recycler&) = delete;
