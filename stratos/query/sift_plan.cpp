@@ -52,7 +52,8 @@ bool walkedOnce(BlockString& block_string) {
 
 class Planner {
  public:
-  explicit Planner(SiftExecEnv* env) : m_general(generalPathsOnly()), m_hook(env->m_pHook != nullptr) {}
+  explicit Planner(SiftExecEnv* env)
+      : m_general(generalPathsOnly()), m_hook(env->m_pHook != nullptr) {}
 
   void blocks(Blocks& blocks, bool top_level, monad_m max_range) {
     std::unique_ptr<ContextPlan> plan(new ContextPlan());
