@@ -103,6 +103,7 @@ TEST(SlabPool, MadeAndDroppedInTurnAndTheLimits) {
   std::memset(largest, 2, slab_pool::kLargestBlock);
   slab_pool::release(largest);
   EXPECT_THROW(slab_pool::allocate(slab_pool::kLargestBlock + 1), std::bad_alloc);
+  EXPECT_THROW(slab_pool::allocate(SIZE_MAX), std::bad_alloc);  // rounded up, it would wrap to 0
 }
 
 TEST(SlabPool, FreesOfABatchGoBackWhenTheOutermostEnds) {
