@@ -50,6 +50,8 @@
 #include "stratos/storage/inst.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
+#include "lemma_straws.h"
+#include "prepared_statement.h"
 #include "print_sink.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
@@ -136,7 +138,6 @@ class Corpus {
   TempFolder m_folder;
 };
 
-
 // std::cout writes into sink while it lives.
 class CoutTo {
  public:
@@ -152,99 +153,14 @@ class CoutTo {
 // ---------------------------------------------------------------------------
 // The hand-written side
 
-class Prepared {
- public:
-  Prepared(sqlite3* handle, const std::string& sql) {
-    check(sqlite3_prepare_v2(handle, sql.c_str(), -1, &m_statement, nullptr) == SQLITE_OK,
-          "prepare failed: " + std::string(sqlite3_errmsg(handle)) + "\n" + sql);
-  }
-  ~Prepared() { sqlite3_finalize(m_statement); }
-  Prepared(const Prepared&) = delete;
-  Prepared& operator=(const Prepared&) = delete;
-
-  sqlite3_stmt* get() const { return m_statement; }
-  bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
-  int32_t column(int i) const { return sqlite3_column_int(m_statement, i); }
-
- private:
-  sqlite3_stmt* m_statement = nullptr;
-};
-
-struct Row {
-  int32_t id;
-  int32_t monad;
-  int32_t lemma;  // id in the string set
-};
-
-struct Rows {
-  std::vector<Row> words;
-  std::vector<std::string> lemmas;  // by string-set id
-};
-
-void readRows(sqlite3* handle, Rows& rows) {
-  Prepared set(handle, "SELECT id_d, string_value FROM word_stf_lemma_set");
-  while (set.step()) {
-    const size_t id = static_cast<size_t>(set.column(0));
-    if (id >= rows.lemmas.size()) rows.lemmas.resize(id + 1);
-    rows.lemmas[id].assign(reinterpret_cast<const char*>(sqlite3_column_text(set.get(), 1)),
-                           static_cast<size_t>(sqlite3_column_bytes(set.get(), 1)));
-  }
+void readRows(sqlite3* handle, LemmaRows& rows) {
+  readLemmaSet(handle, rows);
   Prepared words(handle,
                  "SELECT object_id_d, first_monad, stf_lemma FROM word_objects WHERE stf_pos = " +
                      std::to_string(kNoun) + " ORDER BY first_monad");
   while (words.step()) {
-    rows.words.push_back(Row{words.column(0), words.column(1), words.column(2)});
+    rows.words.push_back(LemmaRow{words.column(0), words.column(1), words.column(2)});
   }
-}
-
-// Appends text escaped for JSON strings as the library's writer escapes them.
-void appendJSON(std::string& out, const std::string& text) {
-  for (char c : text) {
-    if (c == '"' || c == '\\' || c == '/') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-}
-
-// Appends text escaped for XML.
-void appendXML(std::string& out, const std::string& text) {
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-        break;
-    }
-  }
-}
-
-void appendNumber(std::string& out, int32_t value) {
-  char digits[16];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  out.append(p, static_cast<size_t>(end - p));
 }
 
 // The envelope of compact XML up to the first result: the declaration and the
@@ -255,7 +171,8 @@ const char kXMLHead[] =
 // The whole document the front door prints for the query, written by hand in pieces
 // of about 64 KB; xml_head is the fixed text before the first result (the
 // document type, which the floor takes as given).
-void printByHand(const Rows& rows, bool json, const std::string& xml_head, std::streambuf& sink) {
+void printByHand(const LemmaRows& rows, bool json, const std::string& xml_head,
+                 std::streambuf& sink) {
   std::string out;
   out.reserve(1 << 17);
   const auto flush = [&] {
@@ -268,36 +185,7 @@ void printByHand(const Rows& rows, bool json, const std::string& xml_head, std::
     out += xml_head;
     out += "<sift_result><sift_progress>\n</sift_progress><status success=\"true\"/><sheaf>";
   }
-  bool first = true;
-  for (const Row& word : rows.words) {
-    const std::string& lemma = rows.lemmas[static_cast<size_t>(word.lemma)];
-    if (json) {
-      if (!first) out += ',';
-      out += "{\"matched_objects\":[{\"object_type_name\":\"word\",\"focus\":false,\"id_d\":";
-      appendNumber(out, word.id);
-      out += ",\"monad_set\":[{\"first\":";
-      appendNumber(out, word.monad);
-      out += ",\"last\":";
-      appendNumber(out, word.monad);
-      out +=
-          "}],\"features\":[{\"feature_name\":\"lemma\",\"feature_type\":\"string\","
-          "\"feature_value\":\"";
-      appendJSON(out, lemma);
-      out += "\"}]}]}";
-    } else {
-      out += "<straw><matched_object object_type_name=\"word\" focus=\"false\" id_d=\"";
-      appendNumber(out, word.id);
-      out += "\"><monad_set><mse first=\"";
-      appendNumber(out, word.monad);
-      out += "\" last=\"";
-      appendNumber(out, word.monad);
-      out += "\"/></monad_set><features>\n<feature feature_name=\"lemma\" type=\"string\">";
-      appendXML(out, lemma);
-      out += "</feature></features><sheaf></sheaf></matched_object></straw>";
-    }
-    first = false;
-    if (out.size() >= (1 << 16)) flush();
-  }
+  appendLemmaStraws(rows, json, out, flush);
   out += json ? "]}}]}\n" : "</sheaf></sift_result>\n</sift_results>\n";
   flush();
   sink.pubsync();
@@ -305,7 +193,7 @@ void printByHand(const Rows& rows, bool json, const std::string& xml_head, std::
 
 double handRound(sqlite3* handle, bool json, const std::string& xml_head, std::streambuf& sink) {
   const double start = cpuSeconds();
-  std::unique_ptr<Rows> rows(new Rows);
+  std::unique_ptr<LemmaRows> rows(new LemmaRows);
   readRows(handle, *rows);
   printByHand(*rows, json, xml_head, sink);
   rows.reset();

@@ -14,10 +14,10 @@
 // through siftExecuteString (parse, stages, retrieval), its matches counted by
 // walking the sheaf as a caller does, and the statement with its result and sheaf
 // deleted afterwards. The hand-written side counts the matches it finds. Times are
-// the thread's CPU time, so that other work on a shared machine is not counted. Each iteration is one round in which both sides
-// run once, alternating which goes first; "ratio_median" is the median of the
-// rounds' ratios (engine over hand-written), "engine_ms" and "hand_ms" each side's
-// median time per round.
+// the thread's CPU time, so that other work on a shared machine is not counted.
+// Each iteration is one round in which both sides run once, alternating which goes
+// first; "ratio_median" is the median of the rounds' ratios (engine over
+// hand-written), "engine_ms" and "hand_ms" each side's median time per round.
 //
 // Besides the six shapes: a lemma looked up 200 times (200 statements per round,
 // timed as one loop on both sides, the engine's counting of its few matches in it),
@@ -67,6 +67,8 @@
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_output.h"
 #include "stratos/storage/strata_value.h"
+#include "lemma_straws.h"
+#include "prepared_statement.h"
 #include "print_sink.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
@@ -384,26 +386,6 @@ sqlite3* openRaw(const std::string& path) {
   }
   return handle;
 }
-
-class Prepared {
- public:
-  Prepared(sqlite3* handle, const std::string& sql) {
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK) {
-      throw std::runtime_error("prepare failed: " + std::string(sqlite3_errmsg(handle)) + "\n" +
-                               sql);
-    }
-  }
-  ~Prepared() { sqlite3_finalize(m_statement); }
-  Prepared(const Prepared&) = delete;
-  Prepared& operator=(const Prepared&) = delete;
-
-  sqlite3_stmt* get() const { return m_statement; }
-  bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
-  int32_t column(int i) const { return sqlite3_column_int(m_statement, i); }
-
- private:
-  sqlite3_stmt* m_statement = nullptr;
-};
 
 // An object: its id and its first and last monads (one for a word).
 struct Row {
@@ -776,27 +758,8 @@ void BM_ColdFirstQuery(benchmark::State& state) {
 // ---------------------------------------------------------------------------
 // A sheaf with a feature printed
 
-
-// A noun with its lemma, as the hand-written side reads them.
-struct LemmaRow {
-  int32_t id;
-  int32_t monad;
-  int32_t lemma;  // id in the string set
-};
-
-struct PrintRows {
-  std::vector<LemmaRow> words;
-  std::vector<std::string> lemmas;  // by string-set id
-};
-
-void readPrintRows(sqlite3* handle, PrintRows& rows) {
-  Prepared set(handle, "SELECT id_d, string_value FROM word_stf_lemma_set");
-  while (set.step()) {
-    const size_t id = static_cast<size_t>(set.column(0));
-    if (id >= rows.lemmas.size()) rows.lemmas.resize(id + 1);
-    rows.lemmas[id].assign(reinterpret_cast<const char*>(sqlite3_column_text(set.get(), 1)),
-                           static_cast<size_t>(sqlite3_column_bytes(set.get(), 1)));
-  }
+void readPrintRows(sqlite3* handle, LemmaRows& rows) {
+  readLemmaSet(handle, rows);
   Prepared words(handle,
                  "SELECT OS.object_id_d, OS.first_monad, OS.stf_lemma\n"
                  "FROM word_objects OS\n"
@@ -811,64 +774,9 @@ void readPrintRows(sqlite3* handle, PrintRows& rows) {
   }
 }
 
-// Appends text escaped for JSON (quote, backslash, slash and control bytes; other
-// bytes as they are).
-void appendJSON(std::string& out, const std::string& text) {
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && c != '"' && c != '\\' && c != '/') {
-      out += c;
-    } else if (c == '"' || c == '\\' || c == '/') {
-      out += '\\';
-      out += c;
-    } else {
-      static const char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    }
-  }
-}
-
-// Appends text escaped for XML character data and attributes.
-void appendXML(std::string& out, const std::string& text) {
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-        break;
-    }
-  }
-}
-
-void appendNumber(std::string& out, int32_t value) {
-  char digits[16];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  out.append(p, static_cast<size_t>(end - p));
-}
-
 // The sheaf of [word pos=noun GET lemma] as the result prints it, written by
 // hand in pieces of about 64 KB.
-void printByHand(const PrintRows& rows, bool json, std::streambuf& sink) {
+void printByHand(const LemmaRows& rows, bool json, std::streambuf& sink) {
   std::string out;
   out.reserve(1 << 17);
   const auto flush = [&] {
@@ -876,36 +784,7 @@ void printByHand(const PrintRows& rows, bool json, std::streambuf& sink) {
     out.clear();
   };
   out += json ? "\"sheaf\":{\"straws\":[" : "<sheaf>";
-  bool first = true;
-  for (const LemmaRow& word : rows.words) {
-    const std::string& lemma = rows.lemmas[static_cast<size_t>(word.lemma)];
-    if (json) {
-      if (!first) out += ',';
-      out += "{\"matched_objects\":[{\"object_type_name\":\"word\",\"focus\":false,\"id_d\":";
-      appendNumber(out, word.id);
-      out += ",\"monad_set\":[{\"first\":";
-      appendNumber(out, word.monad);
-      out += ",\"last\":";
-      appendNumber(out, word.monad);
-      out +=
-          "}],\"features\":[{\"feature_name\":\"lemma\",\"feature_type\":\"string\","
-          "\"feature_value\":\"";
-      appendJSON(out, lemma);
-      out += "\"}]}]}";
-    } else {
-      out += "<straw><matched_object object_type_name=\"word\" focus=\"false\" id_d=\"";
-      appendNumber(out, word.id);
-      out += "\"><monad_set><mse first=\"";
-      appendNumber(out, word.monad);
-      out += "\" last=\"";
-      appendNumber(out, word.monad);
-      out += "\"/></monad_set><features>\n<feature feature_name=\"lemma\" type=\"string\">";
-      appendXML(out, lemma);
-      out += "</feature></features><sheaf></sheaf></matched_object></straw>";
-    }
-    first = false;
-    if (out.size() >= (1 << 16)) flush();
-  }
+  appendLemmaStraws(rows, json, out, flush);
   out += json ? "]}" : "</sheaf>";
   flush();
   sink.pubsync();
@@ -939,7 +818,7 @@ void printByEngine(SiftExecEnv& env, bool json, std::streambuf& sink, double& se
 void printRowsByHand(sqlite3* handle, bool json, std::streambuf& sink, double& seconds,
                      double& print_seconds) {
   const double start = cpuSeconds();
-  std::unique_ptr<PrintRows> rows(new PrintRows);
+  std::unique_ptr<LemmaRows> rows(new LemmaRows);
   readPrintRows(handle, *rows);
   const double printing = cpuSeconds();
   printByHand(*rows, json, sink);
