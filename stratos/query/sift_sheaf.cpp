@@ -29,6 +29,12 @@ bool isListKind(FEATURE_TYPE type) {
 
 // ---- Memory ----
 
+static_assert(alignof(MatchedObject) <= slab_pool::kBlockAlignment &&
+                  alignof(Straw) <= slab_pool::kBlockAlignment &&
+                  alignof(StrawList) <= slab_pool::kBlockAlignment &&
+                  alignof(Sheaf) <= slab_pool::kBlockAlignment &&
+                  alignof(StrataValue) <= slab_pool::kBlockAlignment,
+              "the sheaf's objects and their values fit the alignment of the slab pool's blocks");
 void* MatchedObject::operator new(size_t size) { return slab_pool::allocate(size); }
 void MatchedObject::operator delete(void* block) noexcept { slab_pool::release(block); }
 void* Straw::operator new(size_t size) { return slab_pool::allocate(size); }

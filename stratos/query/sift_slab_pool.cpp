@@ -13,7 +13,7 @@ namespace {
 
 // A power of two: a block's slab is found by clearing the low bits of its address.
 constexpr size_t kSlabSize = 32768;
-constexpr size_t kAlignment = alignof(std::max_align_t);
+constexpr size_t kAlignment = slab_pool::kBlockAlignment;
 // Added to a slab's count of blocks in use while it hands out, so that frees
 // cannot bring the count to zero before the slab is retired.
 constexpr int64_t kHandingOut = int64_t(1) << 40;

@@ -25,7 +25,13 @@ namespace slab_pool {
 // The largest block a slab gives.
 extern const size_t kLargestBlock;
 
-// A block of at least size bytes, aligned for any object. Throws std::bad_alloc
+// The alignment of every block, and the step its size is rounded up in: that of a
+// pointer, which is all the objects made here need (they hold pointers and numbers
+// of up to 64 bits). A class whose objects come from the pool checks at compile time
+// that its alignment is no more.
+constexpr size_t kBlockAlignment = alignof(void*);
+
+// A block of at least size bytes, aligned to kBlockAlignment. Throws std::bad_alloc
 // when size exceeds kLargestBlock or memory runs out.
 void* allocate(size_t size);
 // Frees a block that allocate gave; null is ignored.

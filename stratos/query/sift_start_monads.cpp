@@ -363,6 +363,9 @@ Recycler& iteratorBlocks() {
 
 }  // namespace
 
+static_assert(alignof(StartMonadIterator) <= slab_pool::kBlockAlignment,
+              "iterators fit the alignment of the slab pool's blocks");
+
 void* StartMonadIterator::operator new(size_t size) {
   if (size <= kIteratorBlock) {
     void* kept = iteratorBlocks().take(size);

@@ -40,7 +40,7 @@ std::vector<Block> allocateMany(size_t count, std::mt19937& random) {
 void expectIntact(const std::vector<Block>& blocks) {
   for (size_t i = 0; i < blocks.size(); ++i) {
     const Block& block = blocks[i];
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(block.start) % alignof(std::max_align_t), 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block.start) % slab_pool::kBlockAlignment, 0u);
     for (size_t k = 0; k < block.size; ++k) {
       ASSERT_EQ(block.start[k], static_cast<unsigned char>(i % 251)) << "block " << i;
     }
@@ -135,6 +135,34 @@ TEST(SlabPool, FreesOfABatchGoBackWhenTheOutermostEnds) {
     for (const Block& block : more) slab_pool::release(block.start);
   }
   expectMadeAndDroppedInPlace();
+}
+
+// Blocks are cut one after the other, each taking its size rounded up to the
+// alignment of a pointer (and, under AddressSanitizer, its guard): a 40-byte object
+// takes 40 bytes, not 48.
+TEST(SlabPool, BlocksArePackedToTheAlignmentOfAPointer) {
+  static_assert(slab_pool::kBlockAlignment == alignof(void*), "");
+  const struct {
+    size_t size;
+    size_t room;
+  } kCases[] = {{1, 8}, {8, 8}, {9, 16}, {40, 40}, {41, 48}, {64, 64}, {100, 104}};
+  for (const auto& c : kCases) {
+    std::vector<char*> blocks;
+    for (int i = 0; i < 8; ++i) {
+      blocks.push_back(static_cast<char*>(slab_pool::allocate(c.size)));
+    }
+    int32_t pairs = 0;
+    for (size_t i = 1; i < blocks.size(); ++i) {
+      const uintptr_t slab = reinterpret_cast<uintptr_t>(blocks[i]) & ~uintptr_t{kSlabSize - 1};
+      if (slab == (reinterpret_cast<uintptr_t>(blocks[i - 1]) & ~uintptr_t{kSlabSize - 1})) {
+        EXPECT_EQ(static_cast<size_t>(blocks[i] - blocks[i - 1]), c.room + kGuard)
+            << "size " << c.size;
+        ++pairs;
+      }
+    }
+    EXPECT_GE(pairs, 6) << "size " << c.size;
+    for (char* block : blocks) slab_pool::release(block);
+  }
 }
 
 // Under AddressSanitizer every byte a slab does not hand out is poisoned: the bytes
