@@ -17,6 +17,7 @@
 #include <iterator>
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "sift_object.h"
@@ -292,13 +293,15 @@ Sheaf* matchBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, 
       return new Sheaf(true);
     }
   }
-  std::unique_ptr<StrawList> straws(new StrawList());
+  // The straws are gathered in the sheaf's own list.
+  std::unique_ptr<Sheaf> sheaf(new Sheaf(false));
+  StrawList& straws = *sheaf->getStrawList();
   bool found = false;
   if (blocks->getUnorderedGroup() != nullptr) {
-    matchGroup(run, U, Su, *blocks->getUnorderedGroup(), *straws, found);
+    matchGroup(run, U, Su, *blocks->getUnorderedGroup(), straws, found);
   } else {
     matchContext(run, U, Su, blocks->getBlockString(), blocks->getPlan(), blocks->getUsingRange(),
-                 max_range, hook, keep, *straws, found);
+                 max_range, hook, keep, straws, found);
   }
   const bool failed = !env->m_bContinue || !found;
   if (hook != nullptr) {
@@ -306,7 +309,7 @@ Sheaf* matchBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, 
     hook->queryEnded(failed);
     return new Sheaf(failed);
   }
-  return new Sheaf(failed ? nullptr : straws.release());
+  return failed ? new Sheaf(true) : sheaf.release();
 }
 
 bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,

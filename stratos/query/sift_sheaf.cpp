@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <type_traits>
 
 #include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
@@ -57,7 +59,7 @@ struct MatchedObject::ValueSlots {
   Where where;
 
   static constexpr size_t kValuesAt =
-      (sizeof(int64_t) * 2 + alignof(StrataValue) - 1) / alignof(StrataValue) *
+      (sizeof(int32_t) * 2 + alignof(StrataValue) - 1) / alignof(StrataValue) *
       alignof(StrataValue);
 
   StrataValue* values() {
@@ -99,20 +101,117 @@ struct MatchedObject::ValueSlots {
   }
 };
 
-// The slots after the matched object, where ValueSlots' alignment holds.
+struct MatchedObject::Parts {
+  Sheaf* sheaf;
+  SetOfMonads* monads;
+  // ValueSlots* for kSlots, const InstObject* for kInstObject; never both.
+  const void* values;
+};
+
+// The slots after the matched object, where the values' alignment holds (the
+// slots' header needs no more).
 constexpr size_t kSlotsAfterObject =
-    (sizeof(MatchedObject) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-    alignof(std::max_align_t);
+    (sizeof(MatchedObject) + alignof(StrataValue) - 1) / alignof(StrataValue) *
+    alignof(StrataValue);
+
+void MatchedObject::setCode(int64_t code) {
+  if (code >= 0) {
+    m_kind = 0;
+    m_id = static_cast<int32_t>(code);
+  } else if (code > kMOFromInstObject) {
+    m_kind = static_cast<int8_t>(code);
+    m_id = 0;
+  } else {
+    m_kind = kMOFromInstObject;
+    m_id = static_cast<int32_t>(kMOFromInstObject - code);
+  }
+}
+
+void* MatchedObject::part(ePart which) const {
+  if ((m_parts & which) == 0) {
+    return nullptr;
+  }
+  if ((m_parts & kParts) == 0) {
+    return m_pMore;
+  }
+  const Parts* parts = static_cast<const Parts*>(m_pMore);
+  switch (which) {
+    case kSheaf:
+      return parts->sheaf;
+    case kMonads:
+      return parts->monads;
+    default:
+      return const_cast<void*>(parts->values);
+  }
+}
+
+void MatchedObject::addPart(ePart which, void* pointer) {
+  if ((m_parts & (kHeldParts | kParts)) == 0) {
+    m_pMore = pointer;
+    m_parts |= which;
+    return;
+  }
+  if ((m_parts & kParts) == 0) {
+    // The one part held so far moves into a Parts.
+    Parts* parts = new (slab_pool::allocate(sizeof(Parts))) Parts{nullptr, nullptr, nullptr};
+    if ((m_parts & kSheaf) != 0) {
+      parts->sheaf = static_cast<Sheaf*>(m_pMore);
+    } else if ((m_parts & kMonads) != 0) {
+      parts->monads = static_cast<SetOfMonads*>(m_pMore);
+    } else {
+      parts->values = m_pMore;
+    }
+    m_pMore = parts;
+    m_parts |= kParts;
+  }
+  Parts* parts = static_cast<Parts*>(m_pMore);
+  if (which == kSheaf) {
+    parts->sheaf = static_cast<Sheaf*>(pointer);
+  } else if (which == kMonads) {
+    parts->monads = static_cast<SetOfMonads*>(pointer);
+  } else {
+    parts->values = pointer;
+  }
+  m_parts |= which;
+}
+
+MatchedObject::ValueSlots* MatchedObject::slots() const {
+  if ((m_parts & kSlotsAfter) != 0) {
+    return reinterpret_cast<ValueSlots*>(
+        reinterpret_cast<char*>(const_cast<MatchedObject*>(this)) + kSlotsAfterObject);
+  }
+  return static_cast<ValueSlots*>(part(kSlots));
+}
+
+void MatchedObject::freeParts() noexcept {
+  delete getSheaf();
+  delete monadSet();
+  if (ValueSlots* values = slots()) {
+    ValueSlots::destroy(values);
+  }
+  if ((m_parts & kParts) != 0) {
+    slab_pool::release(m_pMore);
+  }
+  m_pMore = nullptr;
+  m_parts = 0;
+}
 
 MatchedObject* MatchedObject::withValueSlots(id_d id, monad_m first, monad_m last, Sheaf* inner,
                                              ObjectBlockBase* block) {
   const int32_t count =
       block != nullptr ? static_cast<int32_t>(block->getFeatureRequests().size()) : 0;
+  static_assert(alignof(ValueSlots) <= alignof(StrataValue), "see kSlotsAfterObject");
   const size_t size = kSlotsAfterObject + ValueSlots::sizeFor(count);
   if (count == 0 || size > slab_pool::kLargestBlock) {
     return new MatchedObject(id, first, last, inner, block);
   }
-  void* memory = slab_pool::allocate(size);
+  void* memory = nullptr;
+  try {
+    memory = slab_pool::allocate(size);
+  } catch (...) {
+    delete inner;
+    throw;
+  }
   MatchedObject* mo = nullptr;
   try {
     mo = ::new (memory) MatchedObject(id, first, last, inner, block);
@@ -120,133 +219,135 @@ MatchedObject* MatchedObject::withValueSlots(id_d id, monad_m first, monad_m las
     slab_pool::release(memory);
     throw;
   }
-  mo->m_pValues = ValueSlots::makeIn(static_cast<char*>(memory) + kSlotsAfterObject, count,
-                                     ValueSlots::kAfterObject);
+  ValueSlots::makeIn(static_cast<char*>(memory) + kSlotsAfterObject, count,
+                     ValueSlots::kAfterObject);
+  mo->m_parts |= kSlotsAfter;
   return mo;
 }
 
-namespace {
-
-// Sets first and last (negative for the set form) from monads; the set form keeps a
-// copy of the set in owned.
-void storeMonads(const SetOfMonads& monads, monad_m& first, monad_m& last,
-                 std::unique_ptr<SetOfMonads>& owned) {
+void MatchedObject::storeMonads(const SetOfMonads& monads) {
   if (monads.isEmpty()) {
+    freeParts();
     STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
   }
-  first = monads.first();
-  if (monads.const_iterator().current().last() == monads.last()) {
-    last = monads.last();
-  } else {
-    last = -monads.last();
-    owned.reset(new SetOfMonads(monads));
+  m_first = monads.first();
+  m_last = monads.last();
+  if (monads.const_iterator().current().last() != m_last) {
+    std::unique_ptr<SetOfMonads> copy;
+    try {
+      copy.reset(new SetOfMonads(monads));
+      addPart(kMonads, copy.get());
+    } catch (...) {
+      freeParts();
+      throw;
+    }
+    copy.release();
   }
 }
 
-}  // namespace
-
 MatchedObject::MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_link{this, nullptr}, m_pSheaf(inner), m_pObjectBlock(block), m_first(0), m_last(0),
-      m_code(id),
-      m_pInstObject(nullptr) {
-  storeMonads(monads, m_first, m_last, m_pMonads);
+    : m_link{nullptr}, m_pObjectBlock(block), m_pMore(inner), m_first(0), m_last(0), m_id(0),
+      m_kind(0), m_parts(inner != nullptr ? kSheaf : 0) {
+  setCode(id);
+  storeMonads(monads);
 }
 
 MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_link{this, nullptr}, m_pSheaf(inner), m_pObjectBlock(block), m_first(first),
-      m_last(last), m_code(id),
-      m_pInstObject(nullptr) {
+    : m_link{nullptr}, m_pObjectBlock(block), m_pMore(inner), m_first(first), m_last(last),
+      m_id(0), m_kind(0), m_parts(inner != nullptr ? kSheaf : 0) {
+  static_assert(std::is_standard_layout<MatchedObject>::value &&
+                    offsetof(MatchedObject, m_link) == 0,
+                "llistItem finds a matched object at its node's address");
+  setCode(id);
   if (first > last || last < 0) {
-    delete inner;
-    m_pSheaf = nullptr;
+    freeParts();
     STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
   }
 }
 
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
                              bool retrieved, bool focus, Sheaf* inner)
-    : m_link{this, nullptr}, m_pSheaf(inner), m_pObjectBlock(gap_block), m_first(0), m_last(0),
-      m_code(focus ? kMOGapFocus : retrieved ? kMOGapRetrieved : kMOGap),
-      m_pInstObject(nullptr) {
-  storeMonads(monads, m_first, m_last, m_pMonads);
+    : m_link{nullptr}, m_pObjectBlock(gap_block), m_pMore(inner), m_first(0), m_last(0),
+      m_id(0), m_kind(0), m_parts(inner != nullptr ? kSheaf : 0) {
+  setCode(focus ? kMOGapFocus : retrieved ? kMOGapRetrieved : kMOGap);
+  storeMonads(monads);
 }
 
 MatchedObject::MatchedObject(monad_m m)
-    : m_link{this, nullptr}, m_pSheaf(nullptr), m_pObjectBlock(nullptr), m_first(m), m_last(m),
-      m_code(kMOEmpty),
-      m_pInstObject(nullptr) {}
+    : m_link{nullptr}, m_pObjectBlock(nullptr), m_pMore(nullptr), m_first(m), m_last(m), m_id(0),
+      m_kind(kMOEmpty), m_parts(0) {}
 
 MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
-    : m_link{this, nullptr}, m_pSheaf(nullptr), m_pObjectBlock(block), m_first(object.first()),
-      m_last(object.last()),
-      m_code(static_cast<int64_t>(kMOFromInstObject) - object.getID_D()), m_pInstObject(&object) {
+    : m_link{nullptr}, m_pObjectBlock(block), m_pMore(const_cast<InstObject*>(&object)),
+      m_first(object.first()), m_last(object.last()), m_id(0), m_kind(0), m_parts(kInstObject) {
+  setCode(static_cast<int64_t>(kMOFromInstObject) - object.getID_D());
   if (!object.isSingleRange()) {
-    m_pMonads.reset(new SetOfMonads());
-    object.getMonads(*m_pMonads);
-    m_last = -m_last;
+    std::unique_ptr<SetOfMonads> monads(new SetOfMonads());
+    object.getMonads(*monads);
+    addPart(kMonads, monads.get());
+    monads.release();
   }
 }
 
 MatchedObject::MatchedObject(const MatchedObject& other)
-    : m_link{this, nullptr},
-      m_pSheaf(other.m_pSheaf != nullptr ? new Sheaf(*other.m_pSheaf) : nullptr),
-      m_pObjectBlock(other.m_pObjectBlock), m_first(other.m_first), m_last(other.m_last),
-      m_pMonads(other.m_pMonads ? new SetOfMonads(*other.m_pMonads) : nullptr),
-      m_code(other.m_code),
-      m_pInstObject(other.isFromInstObject() ? other.m_pInstObject : nullptr) {
-  if (other.isFromInstObject() || other.m_pValues == nullptr) {
-    return;
-  }
+    : m_link{nullptr}, m_pObjectBlock(other.m_pObjectBlock), m_pMore(nullptr),
+      m_first(other.m_first), m_last(other.m_last), m_id(other.m_id), m_kind(other.m_kind),
+      m_parts(0) {
   try {
-    for (int32_t i = 0; i < other.m_pValues->count; ++i) {
-      if (other.m_pValues->held()[i]) {
-        const StrataValue& value = other.m_pValues->values()[i];
-        if (value.getKind() == kEVString && value.ownsNothing()) {
-          shareStrataValue(i, value);
-        } else {
-          setStrataValue(i, value);
+    if (const Sheaf* sheaf = other.getSheaf()) {
+      std::unique_ptr<Sheaf> copy(new Sheaf(*sheaf));
+      addPart(kSheaf, copy.get());
+      copy.release();
+    }
+    if (const SetOfMonads* monads = other.monadSet()) {
+      std::unique_ptr<SetOfMonads> copy(new SetOfMonads(*monads));
+      addPart(kMonads, copy.get());
+      copy.release();
+    }
+    if (const InstObject* object = other.instObject()) {
+      addPart(kInstObject, const_cast<InstObject*>(object));
+    }
+    if (ValueSlots* values = other.slots()) {
+      for (int32_t i = 0; i < values->count; ++i) {
+        if (values->held()[i]) {
+          const StrataValue& value = values->values()[i];
+          if (value.getKind() == kEVString && value.ownsNothing()) {
+            shareStrataValue(i, value);
+          } else {
+            setStrataValue(i, value);
+          }
         }
       }
     }
   } catch (...) {
-    if (m_pValues != nullptr) {
-      ValueSlots::destroy(m_pValues);
-    }
-    delete m_pSheaf;
+    freeParts();
     throw;
   }
 }
 
-MatchedObject::~MatchedObject() {
-  delete m_pSheaf;
-  if (!isFromInstObject() && m_pValues != nullptr) {
-    ValueSlots::destroy(m_pValues);
-  }
-}
+MatchedObject::~MatchedObject() { freeParts(); }
 
 id_d MatchedObject::getID_D() const {
-  if (m_code >= 0) {
-    return static_cast<id_d>(m_code);
-  }
-  return isFromInstObject() ? static_cast<id_d>(kMOFromInstObject - m_code) : NIL;
+  return m_kind == 0 || isFromInstObject() ? m_id : NIL;
 }
 
 SetOfMonads MatchedObject::getMonads() const {
-  return m_pMonads ? *m_pMonads : SetOfMonads(m_first, m_last);
+  const SetOfMonads* monads = monadSet();
+  return monads != nullptr ? *monads : SetOfMonads(m_first, m_last);
 }
 
 bool MatchedObject::getRetrieved() const {
   if (isGapOrEmpty()) {
-    return m_code == kMOGapRetrieved || m_code == kMOGapFocus;
+    return m_kind == kMOGapRetrieved || m_kind == kMOGapFocus;
   }
   return m_pObjectBlock->getRetrieval() != kNoRetrieve;
 }
 
 bool MatchedObject::getFocus() const {
   if (isGapOrEmpty()) {
-    return m_code == kMOGapFocus;
+    return m_kind == kMOGapFocus;
   }
   return m_pObjectBlock->getRetrieval() == kRetrieveFocus;
 }
@@ -256,14 +357,24 @@ std::string MatchedObject::getObjectTypeName() const {
 }
 
 std::string MatchedObject::getMarks() const {
-  return m_code == kMOEmpty ? std::string() : m_pObjectBlock->getMark();
+  return m_kind == kMOEmpty ? std::string() : m_pObjectBlock->getMark();
 }
 
-bool MatchedObject::sheafIsEmpty() const { return m_pSheaf == nullptr || !m_pSheaf->hasStraws(); }
+bool MatchedObject::sheafIsEmpty() const {
+  const Sheaf* sheaf = getSheaf();
+  return sheaf == nullptr || !sheaf->hasStraws();
+}
 
 Sheaf* MatchedObject::releaseSheaf() {
-  Sheaf* sheaf = m_pSheaf;
-  m_pSheaf = nullptr;
+  Sheaf* sheaf = getSheaf();
+  if (sheaf != nullptr) {
+    if ((m_parts & kParts) != 0) {
+      static_cast<Parts*>(m_pMore)->sheaf = nullptr;
+    } else {
+      m_pMore = nullptr;
+    }
+    m_parts &= static_cast<uint8_t>(~kSheaf);
+  }
   return sheaf;
 }
 
@@ -273,23 +384,30 @@ void MatchedObject::prepareSlot(int32_t index) {
                   "MatchedObject::addStrataValue called even though m_values is a const "
                   "InstObject*.  You cannot do this!");
   }
-  if (m_pValues == nullptr) {
+  ValueSlots* values = slots();
+  if (values == nullptr) {
     if (m_pObjectBlock == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pObjectBlock was 0");
     }
     // One slot per feature request: those of the GET clause, which are printed, and
     // those the symbol stage adds for object reference usages that read this block.
-    m_pValues =
+    values =
         ValueSlots::make(static_cast<int32_t>(m_pObjectBlock->getFeatureRequests().size()));
+    try {
+      addPart(kSlots, values);
+    } catch (...) {
+      ValueSlots::destroy(values);
+      throw;
+    }
   }
-  if (index < 0 || index >= m_pValues->count) {
+  if (index < 0 || index >= values->count) {
     STRATOS_THROW(StratosException, kSource,
                   "MatchedObject::addStrataValue: index " + long2string(index) +
                       " out of range.");
   }
-  if (m_pValues->held()[index]) {
-    m_pValues->held()[index] = false;
-    m_pValues->values()[index].~StrataValue();
+  if (values->held()[index]) {
+    values->held()[index] = false;
+    values->values()[index].~StrataValue();
   }
 }
 
@@ -300,8 +418,9 @@ void MatchedObject::addStrataValue(int32_t index, StrataValue* value) {
 
 void MatchedObject::setStrataValue(int32_t index, const StrataValue& value) {
   prepareSlot(index);
-  new (m_pValues->values() + index) StrataValue(value);
-  m_pValues->held()[index] = true;
+  ValueSlots* values = slots();
+  new (values->values() + index) StrataValue(value);
+  values->held()[index] = true;
 }
 
 void MatchedObject::shareStrataValue(int32_t index, const StrataValue& value) {
@@ -310,8 +429,9 @@ void MatchedObject::shareStrataValue(int32_t index, const StrataValue& value) {
                   "MatchedObject::shareStrataValue: the value owns what it holds.");
   }
   prepareSlot(index);
-  new (m_pValues->values() + index) StrataValue(StrataValue::SharedText(), &value.getString());
-  m_pValues->held()[index] = true;
+  ValueSlots* values = slots();
+  new (values->values() + index) StrataValue(StrataValue::SharedText(), &value.getString());
+  values->held()[index] = true;
 }
 
 StrataValue* MatchedObject::getStrataValue(int32_t index) const {
@@ -319,16 +439,18 @@ StrataValue* MatchedObject::getStrataValue(int32_t index) const {
     return nullptr;
   }
   if (isFromInstObject()) {
-    return index < m_pInstObject->getFeatureCount() ? m_pInstObject->getFeature(index) : nullptr;
+    const InstObject* object = instObject();
+    return index < object->getFeatureCount() ? object->getFeature(index) : nullptr;
   }
-  if (m_pValues == nullptr || index >= m_pValues->count || !m_pValues->held()[index]) {
+  ValueSlots* values = slots();
+  if (values == nullptr || index >= values->count || !values->held()[index]) {
     return nullptr;
   }
-  return m_pValues->values() + index;
+  return values->values() + index;
 }
 
 bool MatchedObject::hasValues() const {
-  return !isGapOrEmpty() && (isFromInstObject() || m_pValues != nullptr);
+  return !isGapOrEmpty() && (isFromInstObject() || slots() != nullptr);
 }
 
 int32_t MatchedObject::featureCount() const {
@@ -435,8 +557,8 @@ bool Straw::keepRetrievedOnly() {
   m_last = 0;
   for (LListNode<MatchedObject>* node = m_list.head; node != nullptr;) {
     LListNode<MatchedObject>* next = node->next;
-    if (node->item->getRetrieved()) {
-      m_last = std::max(m_last, node->item->getLast());
+    if (llistItem(node)->getRetrieved()) {
+      m_last = std::max(m_last, llistItem(node)->getLast());
       if (kept_tail == nullptr) {
         m_list.head = node;
       } else {
@@ -444,7 +566,7 @@ bool Straw::keepRetrievedOnly() {
       }
       kept_tail = node;
     } else {
-      delete node->item;
+      delete llistItem(node);
     }
     node = next;
   }
@@ -547,26 +669,49 @@ void StrawList::prependToEach(const Straw& straw) {
 
 // ---- Sheaf ----
 
-Sheaf::Sheaf(bool failed) : m_plist(failed ? nullptr : new StrawList()) {}
+static_assert(alignof(ObjectBlockVector) > 1, "the failed bit lies in the vector's address");
 
-Sheaf::Sheaf(const Sheaf& other) : m_plist(nullptr) {
+Sheaf::Sheaf(bool failed) : m_blocks(failed ? kFailed : 0) {}
+
+Sheaf::Sheaf(StrawList* straws) : m_blocks(straws == nullptr ? kFailed : 0) {
+  if (straws != nullptr) {
+    m_list.join(straws);
+  }
+}
+
+Sheaf::Sheaf(const Sheaf& other) : m_blocks(other.m_blocks & kFailed) {
   if (other.getOBBVec() != nullptr) {
     STRATOS_THROW(StratosException, kSource, "other.m_pOBBVec was non-0");
   }
-  if (other.m_plist != nullptr) {
-    m_plist = new StrawList();
-    m_plist->appendCopiesOf(*other.m_plist);
-  }
+  m_list.appendCopiesOf(other.m_list);
 }
 
-// The straws go first; the object blocks they point to go with m_OBBVec after.
+// The straws go first, then the object blocks they point to.
 Sheaf::~Sheaf() {
-  slab_pool::ReleaseBatch batch;
-  delete m_plist;
+  {
+    slab_pool::ReleaseBatch batch;
+    m_list.clear();
+  }
+  deleteObjectBlockVector(getOBBVec());
+}
+
+void Sheaf::setOBBVec(ObjectBlockVector* vec) {
+  ObjectBlockVector* held = getOBBVec();
+  if (vec == held) {
+    return;
+  }
+  m_blocks = reinterpret_cast<uintptr_t>(vec) | (m_blocks & kFailed);
+  deleteObjectBlockVector(held);
+}
+
+ObjectBlockVector* Sheaf::releaseOBBVec() {
+  ObjectBlockVector* held = getOBBVec();
+  m_blocks &= kFailed;
+  return held;
 }
 
 LListConstIterator<Straw> Sheaf::const_iterator() const {
-  return m_plist != nullptr ? m_plist->const_iterator() : LListConstIterator<Straw>();
+  return isFail() ? LListConstIterator<Straw>() : m_list.const_iterator();
 }
 
 const Sheaf& emptySheaf() {

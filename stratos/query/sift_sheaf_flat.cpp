@@ -129,10 +129,10 @@ void Sheaf::flattenInto(FlatSheaf* flat) {
     flat->setFailed();
     return;
   }
-  for (LListIterator<Straw> it = m_plist->iterator(); it.hasNext();) {
+  for (LListIterator<Straw> it = m_list.iterator(); it.hasNext();) {
     it.next()->flattenInto(flat);
   }
-  m_plist->clear();
+  m_list.clear();
 }
 
 void Straw::flattenInto(FlatSheaf* flat) {

@@ -933,7 +933,7 @@ void SheafPrinter::printFlatSheaf(const FlatSheaf& flat) {
 // ---- Matched objects ----
 
 const Sheaf& MatchedObject::sheafToPrint(bool print_inner_sheaf) const {
-  return print_inner_sheaf && !sheafIsEmpty() ? *m_pSheaf : emptySheaf();
+  return print_inner_sheaf && !sheafIsEmpty() ? *getSheaf() : emptySheaf();
 }
 
 void MatchedObject::printXML(StrataOutput* out, bool print_inner_sheaf) const {
@@ -950,8 +950,8 @@ void MatchedObject::printConsole(StrataOutput* out, bool print_inner_sheaf) cons
   }
   std::string text = isGapOrEmpty() ? std::string("[ pow_m")
                                     : "[ " + getObjectTypeName() + " " + long2string(getID_D());
-  if (m_pMonads) {
-    text += m_pMonads->toString();
+  if (const SetOfMonads* monads = monadSet()) {
+    text += monads->toString();
   } else {
     text += " { " + long2string(m_first);
     if (m_first != m_last) {

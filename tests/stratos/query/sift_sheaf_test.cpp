@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sheaf_testing.h"
 #include "sift_object.h"
 #include "stratos/storage/inst.h"
+#include "stratos/storage/strata_output.h"
 #include "thrown_text.h"
 
 namespace {
@@ -66,6 +69,22 @@ TEST(Sheaf, FailedAndEmptySheaves) {
   LListConstIterator<Straw> past_end = empty.const_iterator();
   EXPECT_THAT(thrownText([&] { past_end.next(); }),
               IsThrowText("StratosException", "llist", "hasNext() is false"));
+}
+
+TEST(Sheaf, AFailedSheafHoldsObjectBlocksAndStaysFailed) {
+  Sheaf failed(true);
+  ObjectBlockVector* vec = new ObjectBlockVector{qtb::Obj("word").build()};
+  failed.setOBBVec(vec);
+  failed.setOBBVec(vec);  // the same vector again is kept, not freed
+  EXPECT_TRUE(failed.isFail());
+  EXPECT_EQ(failed.getStrawList(), nullptr);
+  EXPECT_EQ(failed.getOBBVec(), vec);
+  EXPECT_EQ(failed.releaseOBBVec(), vec);
+  EXPECT_EQ(failed.getOBBVec(), nullptr);
+  EXPECT_TRUE(failed.isFail());
+  deleteObjectBlockVector(vec);
+  failed.setOBBVec(new ObjectBlockVector{qtb::Obj("phrase").build()});  // freed with the sheaf
+  EXPECT_TRUE(failed.isFail());
 }
 
 TEST(Sheaf, CopiesRefuseASheafWithObjectBlocks) {
@@ -277,6 +296,78 @@ TEST_F(MatchedWords, TheApplicationReadsTheFirstValueOfAReleasedSheaf) {
   }
   delete sheaf;
   EXPECT_EQ(text, "{\"strings\": []}");
+}
+
+// The parts few matched objects have, all at once: monads as a set, an inner sheaf
+// and values in slots of their own; or one range with the values after the object.
+// Each copies whole, prints as its copy does, flattens and gives its sheaf up.
+TEST_F(MatchedWords, AMatchedObjectWithEveryPartCopiesPrintsAndFlattens) {
+  ObjectBlockBase* block = resultBlock("word", {"surface"});
+  SetOfMonads split(1, 2);
+  split.add(5);
+  const struct {
+    std::function<MatchedObject*(Sheaf*)> make;
+    SetOfMonads monads;
+    const char* printed;
+  } cases[] = {
+      {[&](Sheaf* inner) { return new MatchedObject(4, split, inner, block); }, split,
+       "[ word 4 { 1-2, 5 } false (surface=\"lux\") //  <  < [ pow_m { 2 } false  //  <  > \n"
+       " ]\n > \n < [ pow_m { 3 } false  //  <  > \n ]\n > \n > \n ]\n"},
+      {[&](Sheaf* inner) { return MatchedObject::withValueSlots(4, 1, 5, inner, block); },
+       SetOfMonads(1, 5),
+       "[ word 4 { 1-5 } false (surface=\"lux\") //  <  < [ pow_m { 2 } false  //  <  > \n"
+       " ]\n > \n < [ pow_m { 3 } false  //  <  > \n ]\n > \n > \n ]\n"},
+  };
+  ObjectBlockBase* gap = gapBlock(kRetrieve, "");
+  for (const auto& c : cases) {
+    Sheaf* inner = new Sheaf(false);
+    for (monad_m m : {2, 3}) {
+      Straw* straw = new Straw();
+      straw->append(new MatchedObject(SetOfMonads(m, m), gap, true, false, nullptr));
+      inner->getStrawList()->append(straw);
+    }
+    std::unique_ptr<MatchedObject> mo(c.make(inner));
+    mo->addStrataValue(0, new StrataValue("lux"));
+    std::unique_ptr<MatchedObject> copy(new MatchedObject(*mo));
+    EXPECT_NE(copy->getSheaf(), mo->getSheaf());
+    for (const MatchedObject* each : {mo.get(), copy.get()}) {
+      EXPECT_EQ(each->getID_D(), 4);
+      EXPECT_EQ(each->getMonads(), c.monads);
+      EXPECT_EQ(each->getFeatureAsString(0), "lux");
+      EXPECT_EQ(firsts(*each->getSheaf()->getStrawList()), (Firsts{{2}, {3}}));
+      std::ostringstream stream;
+      StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
+      each->printConsole(&out, true);
+      out.flush();
+      EXPECT_EQ(stream.str(), c.printed);
+    }
+
+    Sheaf top(false);
+    Straw* straw = new Straw();
+    straw->append(copy.release());
+    top.getStrawList()->append(straw);
+    FlatSheaf flat;
+    top.flattenInto(&flat);
+    std::map<std::string, std::vector<monad_m>> filed;
+    for (FlatSheafConstIterator straws = flat.const_iterator(); straws.hasNext();) {
+      const FlatStraw* flat_straw = straws.next();
+      for (FlatStrawConstIterator it = flat_straw->const_iterator(); it.hasNext();) {
+        filed[flat_straw->getObjectTypeName()].push_back(it.next()->getFirst());
+      }
+    }
+    EXPECT_EQ(filed, (std::map<std::string, std::vector<monad_m>>{{"pow_m", {2, 3}},
+                                                                   {"word", {1}}}));
+
+    std::unique_ptr<Sheaf> released(mo->releaseSheaf());
+    EXPECT_EQ(released.get() != nullptr && released->hasStraws(), true);
+    EXPECT_EQ(mo->getSheaf(), nullptr);
+    EXPECT_EQ(mo->releaseSheaf(), nullptr);
+    EXPECT_EQ(mo->getMonads(), c.monads);
+    EXPECT_EQ(mo->getFeatureAsString(0), "lux");
+    MatchedObject without_sheaf(*mo);
+    EXPECT_TRUE(without_sheaf.sheafIsEmpty());
+    EXPECT_EQ(without_sheaf.getFeatureAsString(0), "lux");
+  }
 }
 
 TEST(Straw, AppendKeepsTheLargestLastMonadAndPrependCopies) {

@@ -9,9 +9,13 @@
 // block, one slot per feature its block asks for). A matched object carries the node
 // that links it into its straw, and a straw the node that links it into its straw
 // list, so that neither list allocates nodes of its own: an item is in at most one
-// list at a time. The top sheaf also
+// list at a time. A sheaf holds its straw list in place. The top sheaf also
 // owns the copies of the query's object blocks that every matched object below it
 // points to, and frees them after the straws. None of these classes is polymorphic.
+//
+// A query result holds these by the hundred thousand, so they are kept small: most
+// matched objects have one monad range and neither values nor an inner sheaf, and
+// hold only what every one needs; the rest is reached through one pointer.
 #ifndef SIFT_SHEAF_H_
 #define SIFT_SHEAF_H_
 
@@ -55,14 +59,17 @@ enum eMatchedObjectCode : int32_t {
 class MatchedObject;
 class Straw;
 
-// The node of a matched object, held in the object itself (item is the object).
+// The node of a matched object: the object's first member, so that the node's
+// address is the object's and the node needs no pointer to it.
 template <>
 struct LListNode<MatchedObject> {
-  MatchedObject* item;
   LListNode* next;
 
   static void* operator new(size_t size) = delete;
 };
+
+template <>
+inline MatchedObject* llistItem(const LListNode<MatchedObject>* node);
 
 // The node of a straw, held in the straw itself (item is the straw).
 template <>
@@ -115,11 +122,15 @@ class MatchedObject {
   id_d getID_D() const;
   // The id_d, or an eMatchedObjectCode (kMOFromInstObject - id_d for an object read
   // from an InstObject).
-  int64_t getCode() const { return m_code; }
+  int64_t getCode() const {
+    return m_kind == 0                   ? m_id
+           : m_kind == kMOFromInstObject ? static_cast<int64_t>(kMOFromInstObject) - m_id
+                                         : m_kind;
+  }
   monad_m getFirst() const { return m_first; }
-  monad_m getLast() const { return m_last < 0 ? -m_last : m_last; }
+  monad_m getLast() const { return m_last; }
   // Whether the monads are kept as one range.
-  bool isOneRange() const { return m_last >= 0; }
+  bool isOneRange() const { return (m_parts & kMonads) == 0; }
   SetOfMonads getMonads() const;
   bool getRetrieved() const;
   bool getFocus() const;
@@ -127,9 +138,9 @@ class MatchedObject {
   std::string getObjectTypeName() const;
   std::string getMarks() const;
   ObjectBlockBase* getObjectBlock() const { return m_pObjectBlock; }
-  bool isGapOrEmpty() const { return m_code <= kMOEmpty && m_code >= kMOGapFocus; }
+  bool isGapOrEmpty() const { return m_kind <= kMOEmpty && m_kind >= kMOGapFocus; }
 
-  Sheaf* getSheaf() const { return m_pSheaf; }
+  Sheaf* getSheaf() const { return static_cast<Sheaf*>(part(kSheaf)); }
   // No inner sheaf, a failed one, or one without straws.
   bool sheafIsEmpty() const;
   // Hands the inner sheaf over to the caller; the matched object then has none.
@@ -158,7 +169,41 @@ class MatchedObject {
   void printConsole(StrataOutput* out, bool print_inner_sheaf) const;
 
  private:
-  bool isFromInstObject() const { return m_code <= kMOFromInstObject; }
+  // The slots: a count, then the values in place, then whether each slot holds one.
+  struct ValueSlots;
+  // The parts held through m_pMore when there are several.
+  struct Parts;
+
+  // The parts a matched object may have, as bits of m_parts. A part with a pointer
+  // is held in m_pMore when it is the only one, else in the Parts m_pMore points to.
+  enum ePart : uint8_t {
+    kSheaf = 1,        // the inner sheaf
+    kMonads = 2,       // the monads as a set of several ranges
+    kSlots = 4,        // value slots in a block of their own
+    kSlotsAfter = 8,   // value slots in the object's own block, after it
+    kInstObject = 16,  // the InstObject holding the values (not owned)
+    kParts = 32        // m_pMore points to a Parts
+  };
+  static constexpr uint8_t kHeldParts = kSheaf | kMonads | kSlots | kInstObject;
+
+  // Gives the object the code (an id_d or an eMatchedObjectCode), as getCode answers it.
+  void setCode(int64_t code);
+  bool isFromInstObject() const { return m_kind == kMOFromInstObject; }
+  // The pointer of part which (one of kHeldParts); null when it has none.
+  void* part(ePart which) const;
+  // Adds part which, with its pointer (owned as the part says). Throws
+  // std::bad_alloc, the part then staying the caller's.
+  void addPart(ePart which, void* pointer);
+  SetOfMonads* monadSet() const { return static_cast<SetOfMonads*>(part(kMonads)); }
+  ValueSlots* slots() const;
+  const InstObject* instObject() const {
+    return static_cast<const InstObject*>(part(kInstObject));
+  }
+  // Frees every part; the object then has none.
+  void freeParts() noexcept;
+  // Keeps monads (not empty): as first and last when it is one range, else as a
+  // part too. On a throw, frees the inner sheaf the object was given.
+  void storeMonads(const SetOfMonads& monads);
   // The inner sheaf printed for it: its own when it has straws, else the empty sheaf.
   const Sheaf& sheafToPrint(bool print_inner_sheaf) const;
   int32_t featureCount() const;
@@ -166,29 +211,27 @@ class MatchedObject {
   // slots first, and empties slot index.
   void prepareSlot(int32_t index);
 
-  // The slots: a count, then the values in place, then whether each slot holds one.
-  struct ValueSlots;
-
   friend class LList<MatchedObject>;
   friend class Straw;
 
-  LListNode<MatchedObject> m_link;  // {this, the next in its straw}
-  Sheaf* m_pSheaf;                  // owned; may be null
+  LListNode<MatchedObject> m_link;  // the next in its straw; first, see llistItem
   ObjectBlockBase* m_pObjectBlock;  // not owned; null for an empty match
+  void* m_pMore;                    // the parts with a pointer, see ePart
   monad_m m_first;
-  // The last monad, or minus the last monad when the monads are in m_pMonads.
   monad_m m_last;
-  std::unique_ptr<SetOfMonads> m_pMonads;
-  // The id_d (>= 0) or an eMatchedObjectCode; 64 bits, so that kMOFromInstObject -
-  // id_d holds for every id_d.
-  int64_t m_code;
-  union {
-    // Codes above kMOFromInstObject: the owned value slots, or null.
-    ValueSlots* m_pValues;
-    // Codes kMOFromInstObject and below: the object holding the values; not owned.
-    const InstObject* m_pInstObject;
-  };
+  // The id_d of an object, also of one read from an InstObject; 0 otherwise.
+  int32_t m_id;
+  // 0 for an object, else the eMatchedObjectCode (kMOFromInstObject for an object
+  // read from an InstObject).
+  int8_t m_kind;
+  uint8_t m_parts;  // ePart bits
 };
+
+template <>
+inline MatchedObject* llistItem(const LListNode<MatchedObject>* node) {
+  // The node is the object's first member, and the object of standard layout.
+  return reinterpret_cast<MatchedObject*>(const_cast<LListNode<MatchedObject>*>(node));
+}
 
 // The matched objects of a straw; owned unless the list is cleared without them.
 class MatchedObjectList : public LList<MatchedObject> {
@@ -269,7 +312,7 @@ inline void deleteItemsHoldingNodes(LList<T>& list) {
   list.head = list.tail = nullptr;
   while (node != nullptr) {
     LListNode<T>* next = node->next;
-    delete node->item;
+    delete llistItem(node);
     node = next;
   }
 }
@@ -301,8 +344,8 @@ class Sheaf {
 
   // A new empty straw list, or none when failed.
   explicit Sheaf(bool failed);
-  // A sheaf of straws (taken over); a failed one for null.
-  explicit Sheaf(StrawList* straws) : m_plist(straws) {}
+  // A sheaf of the straws of straws (which it deletes); a failed one for null.
+  explicit Sheaf(StrawList* straws);
   // Copies the straws (a failed sheaf copies as failed). Throws StratosException
   // when other holds an object-block vector.
   Sheaf(const Sheaf& other);
@@ -311,17 +354,19 @@ class Sheaf {
   ~Sheaf();
 
   // No straw list: the query failed (as opposed to matching nothing).
-  bool isFail() const { return m_plist == nullptr; }
-  bool hasStraws() const { return m_plist != nullptr && !m_plist->isEmpty(); }
+  bool isFail() const { return (m_blocks & kFailed) != 0; }
+  bool hasStraws() const { return !isFail() && !m_list.isEmpty(); }
   LListConstIterator<Straw> const_iterator() const;
-  // Null for a failed sheaf.
-  StrawList* getStrawList() const { return m_plist; }
+  // Null for a failed sheaf. The list is the sheaf's own, living as long as it.
+  StrawList* getStrawList() const { return isFail() ? nullptr : &m_list; }
 
   // The copies of the query's object blocks; only a top sheaf holds them.
-  ObjectBlockVector* getOBBVec() const { return m_OBBVec.get(); }
+  ObjectBlockVector* getOBBVec() const {
+    return reinterpret_cast<ObjectBlockVector*>(m_blocks & ~kFailed);
+  }
   // Takes ownership of vec; one held already is deleted first.
-  void setOBBVec(ObjectBlockVector* vec) { m_OBBVec.reset(vec); }
-  ObjectBlockVector* releaseOBBVec() { return m_OBBVec.release(); }
+  void setOBBVec(ObjectBlockVector* vec);
+  ObjectBlockVector* releaseOBBVec();
 
   // Moves every matched object into flat; a failed sheaf marks flat failed. The
   // straw list stays, empty.
@@ -335,8 +380,13 @@ class Sheaf {
   static void printDTD(StrataOutput* out);
 
  private:
-  StrawList* m_plist;  // owned; null when failed
-  OwnedObjectBlocks m_OBBVec;
+  static constexpr uintptr_t kFailed = 1;
+
+  // Empty when failed. Mutable: the sheaf hands it out from const members, as it
+  // handed out the list it held by pointer.
+  mutable StrawList m_list;
+  // The owned object-block vector's address (or 0), with kFailed set when failed.
+  uintptr_t m_blocks;
 };
 
 // The empty sheaf that is printed in place of a missing or empty inner sheaf.

@@ -15,6 +15,13 @@ struct LListNode {
   LListNode* next;
 };
 
+// The item of a node. The list's own code reaches items only through this, so that
+// a node kept inside its item may do without the pointer (and specialize this).
+template <class T>
+inline T* llistItem(const LListNode<T>* node) {
+  return node->item;
+}
+
 template <class T> class LListConstIterator;
 template <class T> class LListIterator;
 
@@ -45,7 +52,7 @@ class LList {
     LListNode<T>* node = head;
     while (node != nullptr) {
       LListNode<T>* next = node->next;
-      delete node->item;
+      delete llistItem(node);
       delete node;
       node = next;
     }
@@ -74,7 +81,7 @@ class LListConstIterator {
     if (!hasNext()) {
       STRATOS_THROW(StratosException, "llist", "hasNext() is false");
     }
-    const T* item = m_current->item;
+    const T* item = llistItem(m_current);
     m_current = m_current->next;
     return item;
   }
@@ -84,7 +91,7 @@ class LListConstIterator {
     if (m_pMotherList == nullptr) {
       STRATOS_THROW(StratosException, "llist", "m_pMotherList is 0, i.e., not set");
     }
-    return m_current->item;
+    return llistItem(m_current);
   }
 
  private:
@@ -105,7 +112,7 @@ class LListIterator {
     if (!hasNext()) {
       STRATOS_THROW(StratosException, "llist", "hasNext() is false");
     }
-    T* item = m_current->item;
+    T* item = llistItem(m_current);
     m_current = m_current->next;
     return item;
   }
@@ -115,7 +122,7 @@ class LListIterator {
     if (m_pMotherList == nullptr) {
       STRATOS_THROW(StratosException, "llist", "m_pMotherList is 0, i.e., not set");
     }
-    return m_current->item;
+    return llistItem(m_current);
   }
 
  private:
