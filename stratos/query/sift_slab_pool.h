@@ -5,11 +5,13 @@
 //
 // Blocks are cut one after the other from slabs of a fixed size, each thread from
 // a slab of its own; a slab counts the blocks it handed out that are still in use
-// and goes back to the heap when its last block is freed after it stopped handing
-// out. A block may be freed on any thread. A slab whose blocks are all free while
-// it still hands out starts again from its beginning, so that objects made and
-// dropped in turn reuse the same memory; a thread keeps a few freed slabs for its
-// next ones (a Recycler) instead of giving them back to the heap at once.
+// and is freed when its last block is freed after it stopped handing out. A block
+// may be freed on any thread. A slab whose blocks are all free while it still hands
+// out starts again from its beginning, so that objects made and dropped in turn
+// reuse the same memory; a thread keeps a few freed slabs for its next ones (a
+// Recycler). Slabs are mapped from the system in aligned groups, side by side and
+// each touched only when used; a group none of whose slabs is in use is kept for
+// the next slabs, up to a limit beyond which it goes back to the system.
 //
 // Built with AddressSanitizer, the same slabs are used; every byte of a slab that is
 // not handed out is poisoned (the room not yet cut, freed blocks, a few bytes after

@@ -8,6 +8,7 @@
 #include "sift_slab_pool.cpp"  // NOLINT(bugprone-suspicious-include)
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -163,6 +164,63 @@ TEST(SlabPool, BlocksArePackedToTheAlignmentOfAPointer) {
     EXPECT_GE(pairs, 6) << "size " << c.size;
     for (char* block : blocks) slab_pool::release(block);
   }
+}
+
+// Whether the page at address is mapped.
+bool isMapped(const void* address) {
+  unsigned char resident = 0;
+  return mincore(const_cast<void*>(address), 1, &resident) == 0;
+}
+
+// Slabs lie side by side, with no room between them, which would be partly
+// resident and stay so while they are in use. A new thread starts with no slab of
+// its own.
+TEST(SlabPool, SlabsLieSideBySide) {
+  constexpr int32_t kSlabs = 200;
+  std::thread([] {
+    std::vector<char*> slabs;
+    for (int32_t i = 0; i < kSlabs; ++i) {
+      char* block = static_cast<char*>(slab_pool::allocate(slab_pool::kLargestBlock));
+      block[0] = 1;
+      block[slab_pool::kLargestBlock - 1] = 1;
+      slabs.push_back(block - kHeader);
+    }
+    std::sort(slabs.begin(), slabs.end());
+    int32_t side_by_side = 0;
+    for (size_t i = 1; i < slabs.size(); ++i) {
+      side_by_side += slabs[i] - slabs[i - 1] == static_cast<std::ptrdiff_t>(kSlabSize);
+    }
+    // Groups of slabs may begin and end anywhere among them; a group already in use
+    // may give its free slabs first.
+    EXPECT_GE(side_by_side, kSlabs - kSlabs / kGroupSlabs - 2 - kGroupSlabs);
+    for (char* slab : slabs) slab_pool::release(slab + kHeader);
+  }).join();
+}
+
+// Groups none of whose slabs is in use are kept up to their limit, then go back to
+// the system. Slabs taken from their groups directly are not touched, so that this
+// many cost only addresses.
+TEST(SlabPool, EmptyGroupsBeyondTheKeptOnesGoBackToTheSystem) {
+  constexpr int32_t kGroups = kKeptGroups + 8;
+  std::vector<char*> slabs;
+  for (int32_t i = 0; i < kGroups * kGroupSlabs; ++i) {
+    slabs.push_back(static_cast<char*>(takeSlabFromGroup()));
+    ASSERT_NE(slabs.back(), nullptr);
+  }
+  std::set<char*> groups;
+  for (char* slab : slabs) {
+    groups.insert(reinterpret_cast<char*>(groupOf(slab)));
+  }
+  for (char* slab : slabs) giveSlabToGroup(slab);
+  int32_t unmapped = 0;
+  for (char* group : groups) unmapped += !isMapped(group);
+  EXPECT_EQ(g_kept_groups, kKeptGroups);
+  // Groups that other tests' slabs still use stay too.
+  EXPECT_GE(unmapped, static_cast<int32_t>(groups.size()) - kKeptGroups - 4);
+  // What is kept is used again.
+  void* again = takeSlabFromGroup();
+  EXPECT_TRUE(isMapped(again));
+  giveSlabToGroup(again);
 }
 
 // Under AddressSanitizer every byte a slab does not hand out is poisoned: the bytes
