@@ -180,7 +180,8 @@ std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
   StrawList rest;
   while (LListNode<Straw>* node = from.head) {
     from.head = node->next;
-    (node->item->getLast() > last ? *kept : rest).append(node->item);
+    Straw* straw = llistItem(node);
+    (straw->getLast() > last ? *kept : rest).append(straw);
   }
   from.head = rest.head;
   from.tail = rest.tail;

@@ -67,7 +67,7 @@ void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t par
     if (straws.head == nullptr) {
       straws.tail = nullptr;
     }
-    std::unique_ptr<Straw> straw(node->item);
+    std::unique_ptr<Straw> straw(llistItem(node));
     const monad_m last = straw->getLast();
     out.push_back(Piece{Piece::kStraw, last, parent, nullptr, nullptr, std::move(straw), 0});
   }

@@ -519,9 +519,12 @@ void MatchedObjectList::clear(bool delete_objects) {
   head = tail = nullptr;
 }
 
-Straw::Straw() : m_link{this, nullptr}, m_last(0) {}
+Straw::Straw() : m_link{nullptr, {}}, m_last(0) {
+  static_assert(std::is_standard_layout<Straw>::value && offsetof(Straw, m_link) == 0,
+                "llistItem finds a straw at its node's address");
+}
 
-Straw::Straw(const Straw& other) : m_link{this, nullptr}, m_last(other.m_last) {
+Straw::Straw(const Straw& other) : m_link{nullptr, {}}, m_last(other.m_last) {
   for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
     m_list.append(new MatchedObject(*it.next()));
   }
@@ -646,11 +649,11 @@ int32_t StrawList::keepRetrieved(StrawList& other) {
   other.head = other.tail = nullptr;
   while (node != nullptr) {
     LListNode<Straw>* next = node->next;
-    if (node->item->keepRetrievedOnly()) {
+    if (llistItem(node)->keepRetrievedOnly()) {
       appendNode(node);
       ++appended;
     } else {
-      delete node->item;
+      delete llistItem(node);
     }
     node = next;
   }

@@ -411,6 +411,20 @@ TEST(Straw, PrependingTakesMatchedObjectsOverAndKeepsTheLastMonad) {
   EXPECT_THROW(MatchedObject(5, 4, 3, nullptr, nullptr), StratosException);
 }
 
+TEST(StrawList, ItsNodesReadAsTheStrawsThatHoldThem) {
+  StrawList list;
+  Straw* first = new Straw();
+  Straw* second = new Straw();
+  second->append(new MatchedObject(1, 4, 6, nullptr, nullptr));
+  list.append(first);
+  list.append(second);
+  const Straw* read[] = {list.head->item, list.head->next->item, list.tail->item};
+  EXPECT_EQ(read[0], first);
+  EXPECT_EQ(read[1], second);
+  EXPECT_EQ(read[2], second);
+  EXPECT_EQ(list.tail->item->getLast(), 6);
+}
+
 TEST(StrawList, AWindowOfStrawsIsCopied) {
   const struct {
     std::vector<monad_m> straws;

@@ -71,14 +71,29 @@ struct LListNode<MatchedObject> {
 template <>
 inline MatchedObject* llistItem(const LListNode<MatchedObject>* node);
 
-// The node of a straw, held in the straw itself (item is the straw).
+// The node of a straw: the straw's first member, as with a matched object. Its item
+// takes no room and reads as the straw (node->item->getLast(), delete node->item):
+// it finds the straw from its own address, so it cannot be copied out of the node.
 template <>
 struct LListNode<Straw> {
-  Straw* item;
+  class Item {
+   public:
+    Item() = default;
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    Straw* operator->() const;
+    operator Straw*() const;
+  };
+
   LListNode* next;
+  [[no_unique_address]] Item item;
 
   static void* operator new(size_t size) = delete;
 };
+
+template <>
+inline Straw* llistItem(const LListNode<Straw>* node);
 
 // The lists of matched objects and of straws link the nodes their items hold.
 template <>
@@ -277,10 +292,23 @@ class Straw {
  private:
   friend class LList<Straw>;
 
-  LListNode<Straw> m_link;  // {this, the next in its straw list}
+  LListNode<Straw> m_link;  // the next in its straw list; first, see llistItem
   monad_m m_last;
   MatchedObjectList m_list;
 };
+
+template <>
+inline Straw* llistItem(const LListNode<Straw>* node) {
+  // The node is the straw's first member, and the straw of standard layout.
+  return reinterpret_cast<Straw*>(const_cast<LListNode<Straw>*>(node));
+}
+
+inline Straw* LListNode<Straw>::Item::operator->() const {
+  const char* node = reinterpret_cast<const char*>(this) - offsetof(LListNode<Straw>, item);
+  return llistItem(reinterpret_cast<const LListNode<Straw>*>(node));
+}
+
+inline LListNode<Straw>::Item::operator Straw*() const { return operator->(); }
 
 // A list of straws that owns them.
 class StrawList : public LList<Straw> {
