@@ -14,7 +14,7 @@
 
 namespace {
 
-// Whether obj lies before (first, id) in the skip list's order.
+// Whether the object of a node lies before (first, id) in the skip list's order.
 bool liesBefore(const InstObject* obj, monad_m first, id_d id) {
   return obj->first() < first || (obj->first() == first && obj->getID_D() < id);
 }
@@ -52,7 +52,8 @@ void InstObject::throwBadCount(int32_t count) {
 
 InstObject::InstObject(id_d id, SetOfMonads* som, StrataValue* values, int32_t count,
                        bool owns_values)
-    : m_id_d(id), m_first(0), m_values(values), m_flags(0) {
+    : m_id_d(id), m_first(0), m_last(0), m_flags(0) {
+  m_slot.som = som;
   if (som == nullptr || count < 0 || count > kMaxFeatureCount) {
     delete som;
     if (owns_values) {
@@ -63,37 +64,61 @@ InstObject::InstObject(id_d id, SetOfMonads* som, StrataValue* values, int32_t c
                                  : "feature count out of range: " + long2string(count));
   }
   m_first = som->first();
-  m_third.m_pSOM = som;
-  m_flags = static_cast<uint32_t>(count) | kOwnsSOM | (owns_values ? kOwnsValues : 0u);
+  m_last = som->last();
+  uint32_t flags = static_cast<uint32_t>(count) | kOwnsSOM | (owns_values ? kOwnsValues : 0u);
+  if (values != nullptr) {
+    try {
+      m_slot.set_with_values = new SetWithValues{som, values};
+    } catch (...) {
+      delete som;
+      if (owns_values) {
+        delete[] values;
+      }
+      throw;
+    }
+    flags |= kSetWithValues;
+  }
+  m_flags = flags;
 }
 
 InstObject::~InstObject() {
-  if (m_values != nullptr) {
+  StrataValue* values = valueArray();
+  if (values != nullptr) {
     if ((m_flags & kOwnsValues) != 0) {
-      delete[] m_values;
+      delete[] values;
     } else {
       int32_t count = getFeatureCount();
       for (int32_t i = 0; i < count; ++i) {
-        m_values[i].~StrataValue();
+        values[i].~StrataValue();
       }
     }
   }
   if ((m_flags & kOwnsSOM) != 0) {
-    delete m_third.m_pSOM;
+    delete ownedSet();
+    if ((m_flags & kSetWithValues) != 0) {
+      delete m_slot.set_with_values;
+    }
   }
 }
 
-monad_m InstObject::lastOfSet() const { return m_third.m_pSOM->last(); }
+SetOfMonads* InstObject::ownedSet() const {
+  if ((m_flags & kNode) != 0) {
+    const char* values =
+        reinterpret_cast<const char*>(this) - getFeatureCount() * sizeof(StrataValue);
+    return *reinterpret_cast<SetOfMonads* const*>(values - sizeof(SetOfMonads*));
+  }
+  return (m_flags & kSetWithValues) != 0 ? m_slot.set_with_values->som : m_slot.som;
+}
 
 void InstObject::throwNoValues() {
   STRATOS_THROW_AT(StratosException, "inst_object", 94, "feature_val_arr is 0");
 }
 
 void InstObject::getMonads(SetOfMonads& out) const {
-  if ((m_flags & kSingleRange) != 0) {
-    out.add(m_first, m_third.m_last);
+  if ((m_flags & kOwnsSOM) == 0) {
+    out.add(m_first, m_last);
   } else {
-    out = *m_third.m_pSOM;
+    out = *ownedSet();
   }
 }
 
@@ -101,9 +126,10 @@ bool InstObject::ownsNothing() const {
   if ((m_flags & (kOwnsSOM | kOwnsValues)) != 0) {
     return false;
   }
-  const int32_t count = getFeatureCount();
+  const StrataValue* values = valueArray();
+  const int32_t count = values == nullptr ? 0 : getFeatureCount();
   for (int32_t i = 0; i < count; ++i) {
-    if (!m_values[i].ownsNothing()) {
+    if (!values[i].ownsNothing()) {
       return false;
     }
   }
@@ -111,7 +137,7 @@ bool InstObject::ownsNothing() const {
 }
 
 bool InstObject::isSetOfOneRange() const {
-  SOMConstIterator ranges = m_third.m_pSOM->const_iterator();
+  SOMConstIterator ranges = ownedSet()->const_iterator();
   if (!ranges.hasNext()) {
     return false;
   }
@@ -128,21 +154,21 @@ void SkipListConstIterator::throwAt(int32_t line, const char* text) {
 
 monad_m SkipListConstIterator::advanceToNextStartMonad() {
   requireMother(463, "mother skip list is 0");
-  const SkipListNode* tail = m_pMotherSkipList->getTail();
+  const InstObject* tail = m_pMotherSkipList->getTail();
   if (m_current == tail) {
     throwAt(465, "iter is at end");
   }
   // Objects with one first monad lie together; take the longest links that stay
   // within them, then shorter ones, ending on the last of them.
-  monad_m first = m_current->object->first();
-  const SkipListNode* x = m_current;
-  for (int32_t i = x->level; i >= 0; --i) {
-    while (x->forward()[i] != tail && x->forward()[i]->object->first() == first) {
-      x = x->forward()[i];
+  monad_m first = m_current->first();
+  const InstObject* x = m_current;
+  for (int32_t i = x->nodeLevel(); i >= 0; --i) {
+    while (x->links()[i] != tail && x->links()[i]->first() == first) {
+      x = x->links()[i];
     }
   }
-  m_current = x->forward()[0];
-  return m_current == tail ? 0 : m_current->object->first();
+  m_current = x->links()[0];
+  return m_current == tail ? 0 : m_current->first();
 }
 
 // ---------------------------------------------------------------------------
@@ -161,22 +187,24 @@ SkipList::SkipList()
       m_state(kGeneratorSeed) {
   m_state = advanceGenerator(m_state);
   m_bit_supply = m_state;
-  m_tail = newNode(nullptr, -1);
-  m_tail->object = &m_tail_object;
-  m_header = newNode(nullptr, kMaxLevel);
+  m_tail = &m_tail_object;
+  // The header's object is never read: only its links are.
+  m_header = new (takeNodeRecord(0, kMaxLevel))
+      InstObject(InstObject::NodeForm{}, 0, INT32_MIN, INT32_MIN,
+                 InstObject::kNode | (static_cast<uint32_t>(kMaxLevel) << InstObject::kLevelShift));
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
-    m_header->forward()[i] = m_tail;
+    m_header->links()[i] = m_tail;
     m_last[i] = m_header;
   }
 }
 
 SkipList::~SkipList() { destroyObjects(); }
 
-SkipListNode* SkipList::findLastBefore(monad_m first, id_d id, SkipListNode** update) const {
-  SkipListNode* x = m_header;
+InstObject* SkipList::findLastBefore(monad_m first, id_d id, InstObject** update) const {
+  InstObject* x = m_header;
   for (int32_t i = m_level; i >= 0; --i) {
-    while (x->forward()[i] != m_tail && liesBefore(x->forward()[i]->object, first, id)) {
-      x = x->forward()[i];
+    while (x->links()[i] != m_tail && liesBefore(x->links()[i], first, id)) {
+      x = x->links()[i];
     }
     if (update != nullptr) {
       update[i] = x;
@@ -215,71 +243,75 @@ void SkipList::refillBits() {
 }
 
 void SkipList::insert(InstObject* obj) {
-  void* unused = nullptr;
-  SkipListNode* node = newNodeWithRoom(0, unused);
-  node->object = obj;
+  // A node standing for obj, with obj's address right before it.
+  const int32_t level = newNodeLevel();
+  unsigned char* node_at =
+      static_cast<unsigned char*>(takeNodeRecord(static_cast<int32_t>(sizeof(InstObject*)), level));
+  new (node_at - sizeof(InstObject*)) InstObject*(obj);
+  InstObject* node =
+      new (node_at) InstObject(InstObject::NodeForm{}, obj->getID_D(), obj->first(), obj->last(),
+                               InstObject::kNode | InstObject::kStub |
+                                   (static_cast<uint32_t>(level) << InstObject::kLevelShift));
   link(node, obj->ownsNothing());
 }
 
-void SkipList::link(SkipListNode* node, bool owns_nothing) {
+void SkipList::link(InstObject* node, bool owns_nothing) {
   if (!owns_nothing) {
     ++m_owning_objects;
   }
-  const InstObject* obj = node->object;
-  const int32_t level = node->level;
-  const SkipListNode* last = m_last[0];
+  const int32_t level = node->nodeLevel();
+  const InstObject* last = m_last[0];
   if (m_appends_after_last &&
-      (last == m_header || liesBefore(last->object, obj->first(), obj->getID_D()))) {
+      (last == m_header || liesBefore(last, node->first(), node->getID_D()))) {
     // After every object held: appended behind the last node of each level.
     for (int32_t i = 0; i <= level; ++i) {
-      node->forward()[i] = m_tail;
-      m_last[i]->forward()[i] = node;
+      node->links()[i] = m_tail;
+      m_last[i]->links()[i] = node;
       m_last[i] = node;
     }
     return;
   }
-  SkipListNode* update[kMaxLevel + 1];
-  findLastBefore(obj->first(), obj->getID_D(), update);
+  InstObject* update[kMaxLevel + 1];
+  findLastBefore(node->first(), node->getID_D(), update);
   for (int32_t i = level; i >= 0; --i) {
-    node->forward()[i] = update[i]->forward()[i];
-    update[i]->forward()[i] = node;
-    if (node->forward()[i] == m_tail) {
+    node->links()[i] = update[i]->links()[i];
+    update[i]->links()[i] = node;
+    if (node->links()[i] == m_tail) {
       m_last[i] = node;
     }
   }
 }
 
 SkipListConstIterator SkipList::begin() const {
-  return SkipListConstIterator(this, m_header->forward()[0]);
+  return SkipListConstIterator(this, m_header->links()[0]);
 }
 
 SkipListConstIterator SkipList::end() const { return SkipListConstIterator(this, m_tail); }
 
 SkipListConstIterator SkipList::lowerBound(monad_m m) const {
-  SkipListNode* x = m_header;
+  const InstObject* x = m_header;
   for (int32_t i = m_level; i >= 0; --i) {
-    while (x->forward()[i] != m_tail && x->forward()[i]->object->first() < m) {
-      x = x->forward()[i];
+    while (x->links()[i] != m_tail && x->links()[i]->first() < m) {
+      x = x->links()[i];
     }
   }
-  return SkipListConstIterator(this, x->forward()[0]);
+  return SkipListConstIterator(this, x->links()[0]);
 }
 
 bool SkipList::exists(monad_m m, id_d id) const {
-  const SkipListNode* last = m_last[0];
-  if (m_appends_after_last && (last == m_header || liesBefore(last->object, m, id))) {
+  const InstObject* last = m_last[0];
+  if (m_appends_after_last && (last == m_header || liesBefore(last, m, id))) {
     return false;  // after every object held, as objects read in order are
   }
-  const SkipListNode* candidate = findLastBefore(m, id, nullptr)->forward()[0];
-  return candidate != m_tail && candidate->object->first() == m &&
-         candidate->object->getID_D() == id;
+  const InstObject* candidate = findLastBefore(m, id, nullptr)->links()[0];
+  return candidate != m_tail && candidate->first() == m && candidate->getID_D() == id;
 }
 
 void SkipList::destroyObjects() {
-  SkipListNode* x = m_owning_objects == 0 ? m_tail : m_header->forward()[0];
+  InstObject* x = m_owning_objects == 0 ? m_tail : m_header->links()[0];
   while (x != m_tail) {
-    SkipListNode* next = x->forward()[0];
-    x->object->~InstObject();
+    InstObject* next = x->links()[0];
+    x->nodeObject()->~InstObject();
     x = next;
   }
   m_owning_objects = 0;
@@ -288,7 +320,7 @@ void SkipList::destroyObjects() {
 void SkipList::clear() {
   destroyObjects();
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
-    m_header->forward()[i] = m_tail;
+    m_header->links()[i] = m_tail;
     m_last[i] = m_header;
   }
   m_level = 0;

@@ -116,49 +116,14 @@ void destroyValues(StrataValue* values, int count) {
   }
 }
 
-// Room in the Inst's arena for one object followed by its values, taken at once
-// with the skip-list node that will hold the object.
-struct ObjectRoom {
-  SkipListNode* node;
-  void* object;
-  StrataValue* values;  // null when there are none
-};
-
-ObjectRoom allocateObject(InstData* data, int count) {
-  static_assert(sizeof(InstObject) % alignof(StrataValue) == 0,
-                "the values must follow the object aligned");
-  SkipListNode* node = nullptr;
-  unsigned char* block = static_cast<unsigned char*>(data->placeObject(
-      static_cast<int32_t>(sizeof(InstObject) + count * sizeof(StrataValue)), node));
-  return ObjectRoom{
-      node, block,
-      count > 0 ? reinterpret_cast<StrataValue*>(block + sizeof(InstObject)) : nullptr};
-}
-
-// Builds the object in its room over its values, built already, and adds it. An
-// object whose monads were read as a set keeps the set only when it has gaps.
-// values_own_nothing tells whether no value owns anything (StrataValue::ownsNothing).
-// When this throws, the values and the set have been destroyed.
-void addObject(InstData* data, const ObjectRoom& room, id_d id, monad_m first, monad_m last,
-               std::unique_ptr<SetOfMonads>& som, int count, bool values_own_nothing) {
-  bool gaps = false;
-  if (som) {
-    SOMConstIterator ranges = som->const_iterator();
-    gaps = ranges.hasNext() && ranges.next().last() != last;
+// Whether som, the monads of an object read as a set, has gaps: the object then
+// keeps the set; otherwise it carries the single range.
+bool hasGaps(const std::unique_ptr<SetOfMonads>& som, monad_m last) {
+  if (!som) {
+    return false;
   }
-  InstObject* object = nullptr;
-  try {
-    if (gaps) {
-      object = new (room.object) InstObject(id, som.release(), room.values, count, false);
-    } else {
-      som.reset();
-      object = new (room.object) InstObject(id, first, last, room.values, count);
-    }
-  } catch (...) {
-    destroyValues(room.values, count);
-    throw;
-  }
-  data->addPlaced(room.node, object, first, last, values_own_nothing && !gaps);
+  SOMConstIterator ranges = som->const_iterator();
+  return ranges.hasNext() && ranges.next().last() != last;
 }
 
 // Reads the values of planned features from the row the connection stands on.
@@ -528,13 +493,18 @@ class ObjectBuilder {
 
   // Builds the object of the row the connection stands on and adds it; the read
   // text when a value cannot be read.
+  // The object is built in room the Inst gives, after its values.
   bool addObjectOfRow(id_d id, monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som) {
-    ObjectRoom room = allocateObject(m_data, m_count);
+    const bool gaps = hasGaps(som, last);
+    if (!gaps) {
+      som.reset();
+    }
+    const InstObjectRoom room = m_data->placeObject(m_count, gaps);
     if (m_count > 0 && !m_values.read(m_first_column, room.values)) {
       m_op.appendAccessTupleFailed();
       return false;
     }
-    addObject(m_data, room, id, first, last, som, m_count, m_values.ownsNothing());
+    m_data->addPlaced(room, id, first, last, som.release(), m_values.ownsNothing() && !gaps);
     return true;
   }
 

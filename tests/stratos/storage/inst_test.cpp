@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 #include <new>
 #include <string>
 #include <utility>
@@ -28,13 +29,16 @@ T* place(Arena* arena, int32_t count) {
 
 // Values that own heap memory, built in place in the arena as the storage layer
 // builds them, so that the leak checker sees whether they are destroyed.
-StrataValue* placeValues(Arena* arena, id_d id) {
-  StrataValue* values = place<StrataValue>(arena, 2);
+StrataValue* buildValues(StrataValue* values, id_d id) {
   new (&values[0]) StrataValue("gloss " + std::to_string(id));
   IntegerList* list = new IntegerList();
   list->append(id);
   new (&values[1]) StrataValue(kEVListOfInteger, list);
   return values;
+}
+
+StrataValue* placeValues(Arena* arena, id_d id) {
+  return buildValues(place<StrataValue>(arena, 2), id);
 }
 
 // (first monad, id_d) of every object from it to the end.
@@ -413,4 +417,76 @@ TEST(SkipList, ClearDestroysTheObjects) {
   list.insert(new (place<InstObject>(list.getArena(), 1))
                   InstObject(7, 7, 7, placeValues(list.getArena(), 7), 2));
   EXPECT_EQ(walk(list.begin()), (Keys{{7, 7}}));
+}
+
+TEST(InstData, ObjectsBuiltInTheRoomItGivesKeepTheirMonadsAndValues) {
+  // Out of order, with and without values and sets, beside an object built apart.
+  struct Made {
+    id_d id;
+    std::vector<std::pair<monad_m, monad_m>> ranges;
+    int32_t values;
+  };
+  const std::vector<Made> kMade = {
+      {5, {{40, 44}}, 0},       {2, {{10, 12}, {20, 22}, {30, 30}}, 2},
+      {9, {{7, 7}}, 2},         {1, {{40, 41}}, 2},
+      {3, {{3, 5}, {8, 8}}, 0}, {4, {{10, 11}}, 0},
+  };
+  Inst inst(std::vector<std::string>{"gloss", "tags"});
+  InstData* data = inst.getData();
+  std::map<id_d, std::pair<SetOfMonads, int32_t>> expected;
+  for (const Made& made : kMade) {
+    SetOfMonads monads;
+    for (const auto& range : made.ranges) {
+      monads.add(range.first, range.second);
+    }
+    const bool set = made.ranges.size() > 1;
+    InstObjectRoom room = data->placeObject(made.values, set);
+    if (made.values > 0) {
+      buildValues(room.values, made.id);
+    }
+    data->addPlaced(room, made.id, monads.first(), monads.last(),
+                    set ? new SetOfMonads(monads) : nullptr, !set && made.values == 0);
+    expected[made.id] = {monads, made.values};
+    if (made.id == 9) {
+      InstObject* apart = new (place<InstObject>(data->getArena(), 1))
+          InstObject(6, 20, 25, placeValues(data->getArena(), 6), 2);
+      data->add(apart, 20, 25);
+      expected[6] = {SetOfMonads(20, 25), 2};
+    }
+  }
+
+  const SkipList& list = data->getSkipList();
+  EXPECT_EQ(walk(list.begin()),
+            (Keys{{3, 3}, {7, 9}, {10, 2}, {10, 4}, {20, 6}, {40, 1}, {40, 5}}));
+  for (SkipListConstIterator it = list.begin(); it.hasNext();) {
+    const InstObject* obj = it.next();
+    const SetOfMonads& monads = expected[obj->getID_D()].first;
+    const int32_t count = expected[obj->getID_D()].second;
+    SCOPED_TRACE(obj->getID_D());
+    EXPECT_EQ(obj->last(), monads.last());
+    SetOfMonads got;
+    obj->getMonads(got);
+    EXPECT_EQ(got, monads);
+    EXPECT_EQ(obj->isSingleRange(), SetOfMonads(monads.first(), monads.last()) == monads);
+    EXPECT_EQ(obj->getFeatureCount(), count);
+    if (count > 0) {
+      EXPECT_EQ(obj->getFeature(0)->getString(), "gloss " + std::to_string(obj->getID_D()));
+      EXPECT_EQ(obj->getFeature(1)->toString(), " " + std::to_string(obj->getID_D()) + " ");
+    } else {
+      EXPECT_EQ(thrownText([&] { obj->getFeature(0); }),
+                "StratosException:inst_object:94:feature_val_arr is 0");
+    }
+    EXPECT_TRUE(list.exists(obj->first(), obj->getID_D()));
+    EXPECT_EQ(list.lowerBound(obj->first() - 1).currentFirstMonad(), obj->first());
+  }
+  EXPECT_FALSE(list.exists(10, 3));
+  SkipListConstIterator it = data->getIteratorAt(10);
+  EXPECT_EQ(it.advanceToNextStartMonad(), 20);
+  EXPECT_EQ(it.current()->getID_D(), 6);
+
+  EXPECT_THAT(thrownText([&] { data->placeObject(65536, false); }),
+              IsThrowText("StratosException", "inst_object", "feature count out of range: 65536"));
+  inst.freeze();
+  EXPECT_EQ(thrownText([&] { data->placeObject(0, false); }),
+            instError(126, "Don't add anything after Inst is frozen!"));
 }

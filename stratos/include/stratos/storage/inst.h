@@ -28,6 +28,10 @@ class FeatureInfo;
 // feature names, or null. An array it does not own usually lives in an arena: the
 // object destroys those values in place but never frees the array. An owned array
 // was allocated with new[] and is freed with delete[]. Not copyable.
+//
+// An object the storage layer builds for a skip list is the list's node itself:
+// its links and its values lie in the same arena record (see SkipList::makeRoom),
+// so that it needs no address of either.
 class InstObject {
  public:
   // The largest number of values an object can carry.
@@ -36,16 +40,16 @@ class InstObject {
   // The single range first..last; values are not owned. Throws StratosException
   // (and owns nothing) for a count outside 0..kMaxFeatureCount.
   InstObject(id_d id, monad_m first, monad_m last, StrataValue* values, int32_t count)
-      : m_id_d(id), m_first(first), m_values(values), m_flags(0) {
+      : m_id_d(id), m_first(first), m_last(last), m_flags(0) {
     if (count < 0 || count > kMaxFeatureCount) {
       throwBadCount(count);
     }
-    m_third.m_last = last;
-    m_flags = static_cast<uint32_t>(count) | kSingleRange;
+    m_slot.values = values;
+    m_flags = static_cast<uint32_t>(count);
   }
   // Takes ownership of som, which must not be null; the first monad is som's. Owns
-  // values when owns_values. When it throws (null som, bad count) it frees what it
-  // was to own.
+  // values when owns_values. When it throws (null som, bad count, no memory) it
+  // frees what it was to own.
   InstObject(id_d id, SetOfMonads* som, StrataValue* values, int32_t count, bool owns_values);
   ~InstObject();
   InstObject(const InstObject&) = delete;
@@ -53,65 +57,126 @@ class InstObject {
 
   id_d getID_D() const { return m_id_d; }
   monad_m first() const { return m_first; }
-  monad_m last() const { return (m_flags & kSingleRange) != 0 ? m_third.m_last : lastOfSet(); }
+  monad_m last() const { return m_last; }
   int32_t getFeatureCount() const { return static_cast<int32_t>(m_flags & kCountMask); }
 
   // The address of value i; i is not checked. Throws StratosException when the
   // object has no values.
   StrataValue* getFeature(int32_t i) const {
-    if (m_values == nullptr) {
+    StrataValue* values = valueArray();
+    if (values == nullptr) {
       throwNoValues();
     }
-    return m_values + i;
+    return values + i;
   }
   // An owned set is assigned to out; the single range is added to it.
   void getMonads(SetOfMonads& out) const;
   // The single-range form, or a set of exactly one range.
-  bool isSingleRange() const { return (m_flags & kSingleRange) != 0 || isSetOfOneRange(); }
+  bool isSingleRange() const { return (m_flags & kOwnsSOM) == 0 || isSetOfOneRange(); }
   // Whether destroying the object would free nothing: its monads are one range
   // and every value owns nothing (StrataValue::ownsNothing).
   bool ownsNothing() const;
 
  private:
+  friend class SkipList;
+  friend class SkipListConstIterator;
+
+  // The set and the values of an object that has both, built by the public
+  // constructor; owned.
+  struct SetWithValues {
+    SetOfMonads* som;
+    StrataValue* values;
+  };
+  struct NodeForm {};
+
+  // A node of a skip list: m_slot holds the link of level 0, and the links of
+  // levels 1 to the node's level follow the object in its record.
+  InstObject(NodeForm, id_d id, monad_m first, monad_m last, uint32_t flags)
+      : m_id_d(id), m_first(first), m_last(last), m_flags(flags) {
+    m_slot.link = nullptr;
+  }
+
   [[noreturn]] static void throwBadCount(int32_t count);
   [[noreturn]] static void throwNoValues();
-  monad_m lastOfSet() const;
   bool isSetOfOneRange() const;
+  SetOfMonads* ownedSet() const;
+
+  StrataValue* valueArray() const {
+    if ((m_flags & (kNode | kOwnsSOM)) == 0) {
+      return m_slot.values;
+    }
+    const uint32_t count = m_flags & kCountMask;
+    if ((m_flags & kNode) != 0) {
+      return count == 0 ? nullptr
+                        : reinterpret_cast<StrataValue*>(const_cast<char*>(
+                              reinterpret_cast<const char*>(this) - count * sizeof(StrataValue)));
+    }
+    return (m_flags & kSetWithValues) != 0 ? m_slot.set_with_values->values : nullptr;
+  }
+
+  // As a node: the object it stands for, its level and its links.
+  InstObject* nodeObject() const {
+    if ((m_flags & kStub) == 0) {
+      return const_cast<InstObject*>(this);
+    }
+    return *reinterpret_cast<InstObject* const*>(reinterpret_cast<const char*>(this) -
+                                                 sizeof(InstObject*));
+  }
+  int32_t nodeLevel() const { return static_cast<int32_t>(m_flags >> kLevelShift); }
+  InstObject** links() {
+    return reinterpret_cast<InstObject**>(reinterpret_cast<char*>(this) + kLinksAt);
+  }
+  InstObject* const* links() const {
+    return reinterpret_cast<InstObject* const*>(reinterpret_cast<const char*>(this) + kLinksAt);
+  }
 
   static constexpr uint32_t kCountMask = 0xFFFF;
-  static constexpr uint32_t kSingleRange = 0x10000;
-  static constexpr uint32_t kOwnsSOM = 0x20000;
-  static constexpr uint32_t kOwnsValues = 0x40000;
+  static constexpr uint32_t kOwnsSOM = 0x10000;
+  static constexpr uint32_t kOwnsValues = 0x20000;
+  // m_slot holds a SetWithValues (with kOwnsSOM).
+  static constexpr uint32_t kSetWithValues = 0x40000;
+  // The object is a skip-list node. Its values lie right before it and, with
+  // kOwnsSOM, the address of its set right before them.
+  static constexpr uint32_t kNode = 0x80000;
+  // A node that stands for an object elsewhere, whose address lies right before
+  // the node; its id_d and monads are that object's.
+  static constexpr uint32_t kStub = 0x100000;
+  // A node's level, in the bits from here up.
+  static constexpr int kLevelShift = 21;
+  static constexpr size_t kLinksAt = 16;
 
   id_d m_id_d;
   monad_m m_first;
-  union {
-    monad_m m_last;       // with kSingleRange
-    SetOfMonads* m_pSOM;  // with kOwnsSOM; owned
-  } m_third;
-  StrataValue* m_values;
+  monad_m m_last;    // also with an owned set: the set's last monad
   uint32_t m_flags;  // the number of values in the low 16 bits, then the flags above
+  union {
+    StrataValue* values;             // neither kOwnsSOM nor kNode
+    SetOfMonads* som;                // kOwnsSOM alone
+    SetWithValues* set_with_values;  // kSetWithValues
+    InstObject* link;                // kNode
+  } m_slot;
+};
+
+// Room in a skip list's arena for one object that will be its own node
+// (SkipList::makeRoom): its count values are built at values (null when there are
+// none) before the object is added.
+struct InstObjectRoom {
+  StrataValue* values;
+  void* object;
+  SetOfMonads** set;  // where the address of an owned set goes; null when none
+  int32_t count;
+  int32_t level;
 };
 
 class SkipList;
-
-// A node of the skip list: its object and forward links for levels 0 to level. The
-// links lie in the same arena record, right after the node.
-struct SkipListNode {
-  InstObject* object;  // null in the header
-  int32_t level;       // -1 for the tail, which has no links
-
-  SkipListNode** forward() { return reinterpret_cast<SkipListNode**>(this + 1); }
-  SkipListNode* const* forward() const { return reinterpret_cast<SkipListNode* const*>(this + 1); }
-};
 
 // A position in a skip list. At the end it stands on the tail, whose object lies
 // above every real one. A default-constructed iterator has no list and throws on use.
 class SkipListConstIterator {
  public:
   SkipListConstIterator() : m_pMotherSkipList(nullptr), m_current(nullptr) {}
-  SkipListConstIterator(const SkipList* mother, const SkipListNode* current)
-      : m_pMotherSkipList(mother), m_current(current) {}
+  SkipListConstIterator(const SkipList* mother, const InstObject* node)
+      : m_pMotherSkipList(mother), m_current(node) {}
 
   bool hasNext() const {
     requireMother(445, "m_pMotherSkipList is 0");
@@ -123,18 +188,18 @@ class SkipListConstIterator {
     if (m_current == tail()) {
       throwAt(453, "hasNext() is false");
     }
-    InstObject* object = m_current->object;
-    m_current = m_current->forward()[0];
+    InstObject* object = m_current->nodeObject();
+    m_current = m_current->links()[0];
     return object;
   }
   // The current object without moving (the tail's object at the end).
   InstObject* current() const {
     requireMother(487, "mother skip list is 0");
-    return m_current->object;
+    return m_current->nodeObject();
   }
   monad_m currentFirstMonad() const {
     requireMother(493, "mother skip list is 0");
-    return m_current->object->first();
+    return m_current->first();
   }
   // Moves past every object with the current first monad and returns the next
   // first monad, or 0 when that reaches the end. Throws at the end.
@@ -146,7 +211,7 @@ class SkipListConstIterator {
   bool operator!=(const SkipListConstIterator& other) const { return !(*this == other); }
 
  private:
-  const SkipListNode* tail() const;
+  const InstObject* tail() const;
   // Throws StratosException with the line and text given when there is no list.
   void requireMother(int32_t line, const char* text) const {
     if (m_pMotherSkipList == nullptr) {
@@ -156,7 +221,7 @@ class SkipListConstIterator {
   [[noreturn]] static void throwAt(int32_t line, const char* text);
 
   const SkipList* m_pMotherSkipList;
-  const SkipListNode* m_current;
+  const InstObject* m_current;  // a node, or the tail
 };
 
 // Objects ordered by first monad, then id_d, both ascending and signed; an object
@@ -166,6 +231,9 @@ class SkipListConstIterator {
 // while no object owns anything beyond the arena, none needs to be visited.
 // Levels are drawn from a fixed linear congruential generator, so a list's shape
 // depends only on the order of insertion.
+//
+// An object built in room the list gave (makeRoom, addPlaced) is its own node; an
+// object inserted from elsewhere gets a node that stands for it.
 class SkipList {
  public:
   static constexpr int32_t kMaxLevel = 17;
@@ -177,13 +245,16 @@ class SkipList {
 
   // obj must not be null and must outlive the list (or the next clear).
   void insert(InstObject* obj);
-  // A node of a newly drawn level in one arena record with bytes of room after its
-  // links, aligned for an object, in room. Link it once its object is set.
-  SkipListNode* newNodeWithRoom(int32_t bytes, void*& room);
-  // Links node, whose object is set, into its place. REQUIRES: node comes from
-  // newNodeWithRoom and is not linked; owns_nothing is what the object's
-  // ownsNothing() answers.
-  void link(SkipListNode* node, bool owns_nothing);
+  // Room for an object of count values, and of an owned set when with_set, that
+  // will be its own node at a newly drawn level. Throws StratosException for a
+  // count outside 0..InstObject::kMaxFeatureCount. Add the object with addPlaced.
+  InstObjectRoom makeRoom(int32_t count, bool with_set);
+  // Builds the object id with the monads first..last in room, whose values are
+  // built, and links it. som is owned; it must be given exactly when the room was
+  // made with a set, and its first and last monad are first and last. owns_nothing
+  // is what the object's ownsNothing() will answer.
+  InstObject* addPlaced(const InstObjectRoom& room, id_d id, monad_m first, monad_m last,
+                        SetOfMonads* som, bool owns_nothing);
 
   SkipListConstIterator begin() const;
   SkipListConstIterator end() const;
@@ -195,30 +266,36 @@ class SkipList {
 
   // The highest level in use: 0 when empty, at most kMaxLevel.
   int32_t getLevel() const { return m_level; }
-  const SkipListNode* getTail() const { return m_tail; }
+  const InstObject* getTail() const { return m_tail; }
   Arena* getArena() { return &m_arena; }
 
  private:
-  SkipListNode* newNode(InstObject* obj, int32_t level, int32_t room_bytes = 0);
+  // An arena record of before bytes, then a node of the given level with its
+  // links; returns where the node goes. The links beyond level 0 are left unset.
+  void* takeNodeRecord(int32_t before, int32_t level);
+  // A newly drawn level, at most one above the highest in use, which it becomes.
+  int32_t newNodeLevel();
+  // Links node, whose object is built, into its place.
+  void link(InstObject* node, bool owns_nothing);
   // Destroys every object in place, leaving the links as they are.
   void destroyObjects();
   // The last node at level 0 whose object lies before (first, id).
-  SkipListNode* findLastBefore(monad_m first, id_d id, SkipListNode** update) const;
+  InstObject* findLastBefore(monad_m first, id_d id, InstObject** update) const;
   int32_t drawLevel();
   void refillBits();
 
   Arena m_arena;
-  // The object of the tail node, above every real one.
+  // The tail node, whose object lies above every real one.
   InstObject m_tail_object;
   // How many objects held own something that only their destruction frees; with
   // none, clearing the list need not visit them.
   int64_t m_owning_objects;
   int32_t m_level;
-  SkipListNode* m_tail;    // in the arena; its object is m_tail_object
-  SkipListNode* m_header;  // in the arena
+  InstObject* m_tail;    // m_tail_object
+  InstObject* m_header;  // in the arena
   // The last node before the tail at each level (the header when none), so that
   // objects inserted in order are appended without a search.
-  SkipListNode* m_last[kMaxLevel + 1];
+  InstObject* m_last[kMaxLevel + 1];
   // Whether an object after the last one is appended (and looked up) through
   // m_last; on the general paths every insertion and lookup searches.
   bool m_appends_after_last;
@@ -239,14 +316,22 @@ class InstData {
   // Adds obj (placed in getArena()) with its first and last monad. Throws
   // StratosException when frozen; obj then stays the caller's.
   void add(InstObject* obj, monad_m first, monad_m last);
-  // Room in the arena for an object of bytes, its values included, in one record
-  // with the node that will hold it; the object is then added with addPlaced.
-  // Throws StratosException when frozen.
-  void* placeObject(int32_t bytes, SkipListNode*& node);
-  // add for an object built in the room of node (placeObject); owns_nothing is
-  // what obj->ownsNothing() answers.
-  void addPlaced(SkipListNode* node, InstObject* obj, monad_m first, monad_m last,
-                 bool owns_nothing);
+  // Room for an object of count values, and of an owned set when with_set, that
+  // will be its own node in the skip list (SkipList::makeRoom); the object is then
+  // added with addPlaced. Throws StratosException when frozen.
+  InstObjectRoom placeObject(int32_t count, bool with_set) {
+    if (m_frozen) {
+      throwFrozen();
+    }
+    return m_skip_list.makeRoom(count, with_set);
+  }
+  // add for an object built in room (SkipList::addPlaced).
+  InstObject* addPlaced(const InstObjectRoom& room, id_d id, monad_m first, monad_m last,
+                        SetOfMonads* som, bool owns_nothing) {
+    InstObject* object = m_skip_list.addPlaced(room, id, first, last, som, owns_nothing);
+    widenBounds(first, last);
+    return object;
+  }
   // Clears out, then adds every object's range first..last.
   void getObjectsMonads(FastSetOfMonads& out) const;
   // Clears out, then adds the range from the smallest first to the largest last monad
@@ -365,52 +450,67 @@ class Inst {
 // Inline definitions: the walk over a skip list, and the way of every retrieved
 // object into its Inst.
 
-inline const SkipListNode* SkipListConstIterator::tail() const {
+inline const InstObject* SkipListConstIterator::tail() const {
   return m_pMotherSkipList->getTail();
 }
 
-inline SkipListNode* SkipList::newNode(InstObject* obj, int32_t level, int32_t room_bytes) {
-  static_assert(sizeof(SkipListNode) % alignof(SkipListNode*) == 0,
-                "the links must follow the node aligned");
-  static_assert(alignof(SkipListNode) >= alignof(InstObject),
-                "an object placed after the links is aligned");
-  const int32_t links = level + 1;
+inline void* SkipList::takeNodeRecord(int32_t before, int32_t level) {
+  static_assert(InstObject::kLinksAt + sizeof(InstObject*) == sizeof(InstObject),
+                "the first link ends the object, the others follow it");
+  static_assert(sizeof(InstObject) % alignof(InstObject*) == 0 &&
+                    sizeof(StrataValue) % alignof(InstObject) == 0 &&
+                    alignof(StrataValue) <= alignof(InstObject),
+                "values, the object and its links lie aligned one after another");
   const int32_t size =
-      static_cast<int32_t>(sizeof(SkipListNode) + links * sizeof(SkipListNode*)) + room_bytes;
-  SkipListNode* node =
-      new (m_arena.allocateAligned(size, alignof(SkipListNode))) SkipListNode{obj, level};
+      before + static_cast<int32_t>(sizeof(InstObject) + level * sizeof(InstObject*));
+  unsigned char* record =
+      static_cast<unsigned char*>(m_arena.allocateAligned(size, alignof(InstObject)));
+  InstObject** more = reinterpret_cast<InstObject**>(record + before + sizeof(InstObject));
   // The links are left unset: whoever takes the node sets every one of them.
-  for (int32_t i = 0; i < links; ++i) {
-    new (&node->forward()[i]) SkipListNode*;
+  for (int32_t i = 0; i < level; ++i) {
+    new (&more[i]) InstObject*;
   }
-  return node;
+  return record + before;
 }
 
-inline SkipListNode* SkipList::newNodeWithRoom(int32_t bytes, void*& room) {
+inline int32_t SkipList::newNodeLevel() {
   int32_t level = drawLevel();
   if (level > m_level) {
     level = m_level + 1;
     m_level = level;
   }
-  SkipListNode* node = newNode(nullptr, level, bytes);
-  room = node->forward() + level + 1;
-  return node;
+  return level;
 }
 
-inline void* InstData::placeObject(int32_t bytes, SkipListNode*& node) {
-  if (m_frozen) {
-    throwFrozen();
+inline InstObjectRoom SkipList::makeRoom(int32_t count, bool with_set) {
+  if (count < 0 || count > InstObject::kMaxFeatureCount) {
+    InstObject::throwBadCount(count);
   }
-  void* room = nullptr;
-  node = m_skip_list.newNodeWithRoom(bytes, room);
-  return room;
+  const int32_t level = newNodeLevel();
+  const int32_t set_bytes = with_set ? static_cast<int32_t>(sizeof(SetOfMonads*)) : 0;
+  const int32_t values_bytes = count * static_cast<int32_t>(sizeof(StrataValue));
+  unsigned char* object =
+      static_cast<unsigned char*>(takeNodeRecord(set_bytes + values_bytes, level));
+  unsigned char* values = object - values_bytes;
+  SetOfMonads** set = nullptr;
+  if (with_set) {
+    set = new (values - sizeof(SetOfMonads*)) SetOfMonads*(nullptr);
+  }
+  return InstObjectRoom{count > 0 ? reinterpret_cast<StrataValue*>(values) : nullptr, object, set,
+                        count, level};
 }
 
-inline void InstData::addPlaced(SkipListNode* node, InstObject* obj, monad_m first, monad_m last,
-                                bool owns_nothing) {
-  node->object = obj;
-  m_skip_list.link(node, owns_nothing);
-  widenBounds(first, last);
+inline InstObject* SkipList::addPlaced(const InstObjectRoom& room, id_d id, monad_m first,
+                                       monad_m last, SetOfMonads* som, bool owns_nothing) {
+  uint32_t flags = static_cast<uint32_t>(room.count) | InstObject::kNode |
+                   (static_cast<uint32_t>(room.level) << InstObject::kLevelShift);
+  if (room.set != nullptr) {
+    *room.set = som;
+    flags |= InstObject::kOwnsSOM;
+  }
+  InstObject* node = new (room.object) InstObject(InstObject::NodeForm{}, id, first, last, flags);
+  link(node, owns_nothing);
+  return node;
 }
 
 inline void InstData::widenBounds(monad_m first, monad_m last) {
