@@ -511,12 +511,26 @@ std::string MatchedObject::getFeatureAsString(int32_t index) const {
 
 // ---- Straws ----
 
+void LList<MatchedObject>::prependTaking(LList& other) {
+  if (other.tail == nullptr) {
+    return;
+  }
+  if (tail == nullptr) {
+    tail = other.tail;
+  } else {
+    LListNode<MatchedObject>* head = tail->next;
+    tail->next = other.tail->next;
+    other.tail->next = head;
+  }
+  other.tail = nullptr;
+}
+
 void MatchedObjectList::clear(bool delete_objects) {
   if (delete_objects) {
     LList<MatchedObject>::clear();
     return;
   }
-  head = tail = nullptr;
+  tail = nullptr;
 }
 
 Straw::Straw() : m_link{nullptr, {}}, m_last(0) {
@@ -544,63 +558,38 @@ void Straw::prepend(const Straw& other) {
   for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
     copies.append(new MatchedObject(*it.next()));
   }
-  if (copies.isEmpty()) {
-    return;
-  }
-  copies.tail->next = m_list.head;
-  if (m_list.tail == nullptr) {
-    m_list.tail = copies.tail;
-  }
-  m_list.head = copies.head;
-  copies.head = copies.tail = nullptr;
+  m_list.prependTaking(copies);
 }
 
 bool Straw::keepRetrievedOnly() {
-  LListNode<MatchedObject>* kept_tail = nullptr;
   m_last = 0;
-  for (LListNode<MatchedObject>* node = m_list.head; node != nullptr;) {
+  // The ring is opened into a chain, and the matched objects kept are linked again.
+  LListNode<MatchedObject>* node = m_list.first();
+  if (node != nullptr) {
+    m_list.tail->next = nullptr;
+  }
+  m_list.clear(false);
+  while (node != nullptr) {
     LListNode<MatchedObject>* next = node->next;
-    if (llistItem(node)->getRetrieved()) {
-      m_last = std::max(m_last, llistItem(node)->getLast());
-      if (kept_tail == nullptr) {
-        m_list.head = node;
-      } else {
-        kept_tail->next = node;
-      }
-      kept_tail = node;
+    MatchedObject* mo = llistItem(node);
+    if (mo->getRetrieved()) {
+      m_last = std::max(m_last, mo->getLast());
+      m_list.append(mo);
     } else {
-      delete llistItem(node);
+      delete mo;
     }
     node = next;
   }
-  if (kept_tail == nullptr) {
-    m_list.head = nullptr;
-  } else {
-    kept_tail->next = nullptr;
-  }
-  m_list.tail = kept_tail;
-  return kept_tail != nullptr;
+  return !m_list.isEmpty();
 }
 
-void Straw::prepend(MatchedObject* mo) {
-  LListNode<MatchedObject>* node = &mo->m_link;
-  node->next = m_list.head;
-  m_list.head = node;
-  if (m_list.tail == nullptr) {
-    m_list.tail = node;
-  }
-}
+void Straw::prepend(MatchedObject* mo) { m_list.prepend(mo); }
 
 void Straw::prependTaking(Straw& other) {
-  if (other.m_list.head == nullptr) {
+  if (other.isEmpty()) {
     return;
   }
-  other.m_list.tail->next = m_list.head;
-  if (m_list.tail == nullptr) {
-    m_list.tail = other.m_list.tail;
-  }
-  m_list.head = other.m_list.head;
-  other.m_list.head = other.m_list.tail = nullptr;
+  m_list.prependTaking(other.m_list);
   other.m_last = 0;
 }
 

@@ -411,6 +411,61 @@ TEST(Straw, PrependingTakesMatchedObjectsOverAndKeepsTheLastMonad) {
   EXPECT_THROW(MatchedObject(5, 4, 3, nullptr, nullptr), StratosException);
 }
 
+// After each change a straw's first and last matched objects are where they should
+// be: what is appended next comes last, and a copy holds them all in order.
+TEST(Straw, ChangesKeepItsEnds) {
+  std::unique_ptr<ObjectBlockBase> shown(qtb::Obj("word").build());
+  std::unique_ptr<ObjectBlockBase> hidden(qtb::Obj("phrase").retrieve(kNoRetrieve).build());
+  auto object = [](monad_m m, ObjectBlockBase* block) {
+    return new MatchedObject(m, m, m, nullptr, block);
+  };
+  const struct {
+    std::function<void(Straw&)> change;
+    std::vector<monad_m> firsts;
+  } cases[] = {
+      {[&](Straw& s) { s.prepend(object(1, shown.get())); }, {1, 9}},
+      {[&](Straw& s) {
+         Straw front;
+         front.append(object(1, shown.get()));
+         front.append(object(2, shown.get()));
+         s.prepend(front);
+       },
+       {1, 2, 9}},
+      {[&](Straw& s) {
+         Straw none;
+         s.prependTaking(none);
+       },
+       {9}},
+      {[&](Straw& s) {
+         for (monad_m m : {1, 2, 3, 4}) {
+           s.append(object(m, m % 2 == 0 ? shown.get() : hidden.get()));
+         }
+         EXPECT_TRUE(s.keepRetrievedOnly());
+       },
+       {2, 4, 9}},
+      {[&](Straw& s) {
+         for (monad_m m : {1, 2, 3}) {
+           s.append(object(m, m == 2 ? shown.get() : hidden.get()));
+         }
+         EXPECT_TRUE(s.keepRetrievedOnly());
+       },
+       {2, 9}},
+      {[&](Straw& s) {
+         s.append(object(1, hidden.get()));
+         EXPECT_FALSE(s.keepRetrievedOnly());
+       },
+       {9}},
+  };
+  for (const auto& c : cases) {
+    Straw straw;
+    c.change(straw);
+    straw.append(object(9, shown.get()));
+    StrawList list;
+    list.append(new Straw(straw));
+    EXPECT_EQ(firsts(list), (Firsts{c.firsts}));
+  }
+}
+
 TEST(StrawList, ItsNodesReadAsTheStrawsThatHoldThem) {
   StrawList list;
   Straw* first = new Straw();

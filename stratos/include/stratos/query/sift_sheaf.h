@@ -71,6 +71,43 @@ struct LListNode<MatchedObject> {
 template <>
 inline MatchedObject* llistItem(const LListNode<MatchedObject>* node);
 
+// The matched objects of a straw, linked in a ring through the nodes they hold: the
+// list keeps only its last node, whose next is the first, and its iterators stop
+// after the last. It owns the matched objects.
+template <>
+class LList<MatchedObject> {
+ public:
+  LList() : tail(nullptr) {}
+  ~LList() { clear(); }
+  LList(const LList&) = delete;
+  LList& operator=(const LList&) = delete;
+
+  // Takes ownership of item, at the end.
+  inline void append(MatchedObject* item);
+  // Takes ownership of item, in front.
+  inline void prepend(MatchedObject* item);
+  // Moves the matched objects of other in front, in other's order; other is left
+  // empty.
+  void prependTaking(LList& other);
+  inline void clear();
+
+  bool isEmpty() const { return tail == nullptr; }
+  // The first node; null when empty.
+  LListNode<MatchedObject>* first() const { return tail != nullptr ? tail->next : nullptr; }
+  LListConstIterator<MatchedObject> const_iterator() const {
+    return LListConstIterator<MatchedObject>(this, first());
+  }
+  LListIterator<MatchedObject> iterator() { return LListIterator<MatchedObject>(this, first()); }
+
+  LListNode<MatchedObject>* tail;
+};
+
+template <>
+inline LListNode<MatchedObject>* llistNext(const LList<MatchedObject>* list,
+                                           const LListNode<MatchedObject>* node) {
+  return node == list->tail ? nullptr : node->next;
+}
+
 // The node of a straw: the straw's first member, as with a matched object. Its item
 // takes no room and reads as the straw (node->item->getLast(), delete node->item):
 // it finds the straw from its own address, so it cannot be copied out of the node.
@@ -95,11 +132,7 @@ struct LListNode<Straw> {
 template <>
 inline Straw* llistItem(const LListNode<Straw>* node);
 
-// The lists of matched objects and of straws link the nodes their items hold.
-template <>
-inline void LList<MatchedObject>::append(MatchedObject* item);
-template <>
-inline void LList<MatchedObject>::clear();
+// The list of straws links the nodes its straws hold.
 template <>
 inline void LList<Straw>::append(Straw* item);
 template <>
@@ -345,14 +378,40 @@ inline void deleteItemsHoldingNodes(LList<T>& list) {
   }
 }
 
-template <>
 inline void LList<MatchedObject>::append(MatchedObject* item) {
-  appendNode(&item->m_link);
+  LListNode<MatchedObject>* node = &item->m_link;
+  if (tail == nullptr) {
+    node->next = node;
+  } else {
+    node->next = tail->next;
+    tail->next = node;
+  }
+  tail = node;
 }
 
-template <>
+inline void LList<MatchedObject>::prepend(MatchedObject* item) {
+  LListNode<MatchedObject>* node = &item->m_link;
+  if (tail == nullptr) {
+    node->next = node;
+    tail = node;
+  } else {
+    node->next = tail->next;
+    tail->next = node;
+  }
+}
+
 inline void LList<MatchedObject>::clear() {
-  deleteItemsHoldingNodes(*this);
+  if (tail == nullptr) {
+    return;
+  }
+  LListNode<MatchedObject>* node = tail->next;
+  tail->next = nullptr;
+  tail = nullptr;
+  while (node != nullptr) {
+    LListNode<MatchedObject>* next = node->next;
+    delete llistItem(node);
+    node = next;
+  }
 }
 
 template <>

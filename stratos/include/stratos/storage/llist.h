@@ -22,6 +22,15 @@ inline T* llistItem(const LListNode<T>* node) {
   return node->item;
 }
 
+template <class T> class LList;
+
+// The node after node in list, or null after the last. The iterators step only
+// through this, so that a list linking its nodes otherwise may specialize it.
+template <class T>
+inline LListNode<T>* llistNext(const LList<T>* /*list*/, const LListNode<T>* node) {
+  return node->next;
+}
+
 template <class T> class LListConstIterator;
 template <class T> class LListIterator;
 
@@ -82,7 +91,7 @@ class LListConstIterator {
       STRATOS_THROW(StratosException, "llist", "hasNext() is false");
     }
     const T* item = llistItem(m_current);
-    m_current = m_current->next;
+    m_current = llistNext(m_pMotherList, m_current);
     return item;
   }
 
@@ -113,7 +122,7 @@ class LListIterator {
       STRATOS_THROW(StratosException, "llist", "hasNext() is false");
     }
     T* item = llistItem(m_current);
-    m_current = m_current->next;
+    m_current = llistNext(m_pMotherList, m_current);
     return item;
   }
 
