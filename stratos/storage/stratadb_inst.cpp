@@ -116,14 +116,17 @@ void destroyValues(StrataValue* values, int count) {
   }
 }
 
-// Whether som, the monads of an object read as a set, has gaps: the object then
-// keeps the set; otherwise it carries the single range.
-bool hasGaps(const std::unique_ptr<SetOfMonads>& som, monad_m last) {
-  if (!som) {
-    return false;
-  }
+// Whether som, the monads of an object read as a set (last its last monad), has
+// gaps: the object then keeps the set. A set without gaps is dropped, as the object
+// carries the single range. Out of line, so that the reading of an object whose
+// monads are a range stays small.
+__attribute__((noinline)) bool keepSetWithGaps(std::unique_ptr<SetOfMonads>& som, monad_m last) {
   SOMConstIterator ranges = som->const_iterator();
-  return ranges.hasNext() && ranges.next().last() != last;
+  if (ranges.hasNext() && ranges.next().last() != last) {
+    return true;
+  }
+  som.reset();
+  return false;
 }
 
 // Reads the values of planned features from the row the connection stands on.
@@ -491,14 +494,10 @@ class ObjectBuilder {
 
   InstData* data() const { return m_data; }
 
-  // Builds the object of the row the connection stands on and adds it; the read
-  // text when a value cannot be read.
-  // The object is built in room the Inst gives, after its values.
+  // Builds the object of the row the connection stands on, with its values, in
+  // room the Inst gives, and adds it; the read text when a value cannot be read.
   bool addObjectOfRow(id_d id, monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som) {
-    const bool gaps = hasGaps(som, last);
-    if (!gaps) {
-      som.reset();
-    }
+    const bool gaps = som && keepSetWithGaps(som, last);
     const InstObjectRoom room = m_data->placeObject(m_count, gaps);
     if (m_count > 0 && !m_values.read(m_first_column, room.values)) {
       m_op.appendAccessTupleFailed();
