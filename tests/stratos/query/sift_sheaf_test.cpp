@@ -121,6 +121,28 @@ TEST(MatchedObject, MonadsInOneRangeOrAsASet) {
               thrownBy("A matched object needs at least one monad."));
 }
 
+// A matched object refused for its monads throws, and frees the inner sheaf it took
+// over once.
+TEST(MatchedObject, ARefusedMatchedObjectFreesItsInnerSheaf) {
+  std::unique_ptr<ObjectBlockBase> block(qtb::Obj("word").get({"surface"}).build());
+  const std::function<void(Sheaf*)> refused[] = {
+      [](Sheaf* inner) { MatchedObject mo(1, SetOfMonads(), inner, nullptr); },
+      [](Sheaf* inner) { MatchedObject mo(1, 5, 4, inner, nullptr); },
+      [](Sheaf* inner) { MatchedObject gap(SetOfMonads(), nullptr, true, false, inner); },
+      [&](Sheaf* inner) { delete MatchedObject::withValueSlots(1, 5, 4, inner, block.get()); },
+  };
+  SetOfMonads split(1, 2);
+  split.add(4);
+  for (const auto& make : refused) {
+    Sheaf* inner = new Sheaf(false);
+    Straw* straw = new Straw();
+    straw->append(new MatchedObject(2, split, nullptr, nullptr));
+    inner->getStrawList()->append(straw);
+    EXPECT_THAT(thrownText([&] { make(inner); }),
+                thrownBy("A matched object needs at least one monad."));
+  }
+}
+
 TEST(MatchedObject, GapsCarryTheirRetrievalInTheirCode) {
   std::unique_ptr<ObjectBlockBase> pow_m(
       new ObjectBlockBase(new std::string("pow_m"), new std::string("g"), kRetrieve, nullptr,
