@@ -171,12 +171,13 @@ class QuizRunsTest : public testing::Test {
   // offers; returns the URL the page window makes.
   std::string submit(const std::map<std::string, std::string>& choices = {}) {
     std::map<std::string, std::string> values = form().CollectValues();
-    for (const auto& [name, value] : choices) {
-      const auto offered = options(name);
+    for (const auto& choice : choices) {
+      const std::string& value = choice.second;
+      const auto offered = options(choice.first);
       EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
                               [&](const auto& option) { return option.first == value; }))
-          << name << " = " << value;
-      values[name] = value;
+          << choice.first << " = " << value;
+      values[choice.first] = value;
     }
     std::string query;
     for (const auto& [name, value] : values) {
