@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -52,6 +53,7 @@
 #include "stratos/storage/inst.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_value.h"
+#include "child_process.h"
 #include "temp_folder.h"
 
 extern char** environ;
@@ -310,39 +312,22 @@ double median(std::vector<double> values) {
 // runs several times faster than any program that runs a script ever sees); the
 // child's processor time for it.
 double parseInChild(const std::string& database, const std::string& text) {
-  int fds[2];
-  check(pipe(fds) == 0, "pipe");
-  const pid_t pid = fork();
-  check(pid >= 0, "fork");
-  if (pid == 0) {
-    close(fds[0]);
-    double seconds = -1;
-    try {
-      malloc_trim(0);
-      SQLite3StrataDB db(database, "");
-      SiftExecEnv env(&db, nullptr);
-      const double start = threadCpuSeconds();
-      bool compiler_ok = true;
-      siftExecuteString(&env, text, compiler_ok, false, false, nullptr);
-      env.m_pStatement.reset();
-      seconds = threadCpuSeconds() - start;
-      if (compiler_ok || env.m_pError->getError().find("does not exist") == std::string::npos) {
-        seconds = -1;  // the statement did not stop at the missing object type
-      }
-    } catch (...) {
-      seconds = -1;
-    }
-    const bool written = write(fds[1], &seconds, sizeof seconds) == sizeof seconds;
-    _exit(written ? 0 : 1);
-  }
-  close(fds[1]);
+  const std::string bytes = outputOfChild([&](int fd) {
+    malloc_trim(0);
+    SQLite3StrataDB db(database, "");
+    SiftExecEnv env(&db, nullptr);
+    const double start = threadCpuSeconds();
+    bool compiler_ok = true;
+    siftExecuteString(&env, text, compiler_ok, false, false, nullptr);
+    env.m_pStatement.reset();
+    const double seconds = threadCpuSeconds() - start;
+    // The statement must stop at the missing object type.
+    return !compiler_ok && env.m_pError->getError().find("does not exist") != std::string::npos &&
+           writeAll(fd, &seconds, sizeof seconds);
+  });
   double seconds = -1;
-  const bool read_ok = read(fds[0], &seconds, sizeof seconds) == sizeof seconds;
-  close(fds[0]);
-  int status = 0;
-  check(waitpid(pid, &status, 0) == pid, "waitpid");
-  check(read_ok && seconds >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0,
-        "the parse in the child process failed");
+  check(bytes.size() == sizeof seconds, "the parse in the child process failed");
+  std::memcpy(&seconds, bytes.data(), sizeof seconds);
   return seconds;
 }
 

@@ -24,7 +24,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +41,7 @@
 #include <vector>
 
 #include "bulk_objects.h"
+#include "child_process.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/language/stratos_environment.h"
 #include "stratos/query/sift_execution_environment.h"
@@ -294,12 +294,7 @@ BENCHMARK(BM_FrontDoorPrint)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->I
 // child first gives the free memory it inherited back to the system and starts its
 // peak afresh, so that it cannot grow into memory the parent had freed.
 int64_t childPeak(const std::string& path, bool print, int64_t& printed) {
-  int pipe_ends[2];
-  check(pipe(pipe_ends) == 0, "pipe");
-  const pid_t child = fork();
-  check(child >= 0, "fork");
-  if (child == 0) {
-    close(pipe_ends[0]);
+  const std::string bytes = outputOfChild([&](int fd) {
     int64_t report[2] = {-1, 0};
     try {
       malloc_trim(0);
@@ -329,18 +324,11 @@ int64_t childPeak(const std::string& path, bool print, int64_t& printed) {
       report[1] = sink.bytes();
     } catch (...) {
     }
-    const ssize_t written = write(pipe_ends[1], report, sizeof report);
-    _exit(written == static_cast<ssize_t>(sizeof report) && report[0] >= 0 ? 0 : 1);
-  }
-  close(pipe_ends[1]);
+    return report[0] >= 0 && writeAll(fd, report, sizeof report);
+  });
   int64_t report[2] = {-1, 0};
-  const ssize_t got = read(pipe_ends[0], report, sizeof report);
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  check(got == static_cast<ssize_t>(sizeof report) && WIFEXITED(status) &&
-            WEXITSTATUS(status) == 0,
-        "the child failed");
+  check(bytes.size() == sizeof report, "the child failed");
+  std::memcpy(report, bytes.data(), sizeof report);
   printed = report[1];
   return report[0];
 }

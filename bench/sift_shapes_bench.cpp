@@ -34,7 +34,6 @@
 // three).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -58,6 +57,7 @@
 #include <vector>
 
 #include "bulk_objects.h"
+#include "child_process.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
@@ -942,31 +942,16 @@ int peakSide(const std::string& side, const std::string& path) {
 // adds while its matches are held, by the engine or by hand, measured in a new
 // process of this program; matches is set to their number.
 int64_t resultPeak(const std::string& path, bool engine, int64_t& matches) {
-  int pipe_ends[2];
-  check(pipe(pipe_ends) == 0, "pipe");
-  const pid_t child = fork();
-  check(child >= 0, "fork");
-  if (child == 0) {
-    close(pipe_ends[0]);
-    if (dup2(pipe_ends[1], STDOUT_FILENO) < 0) _exit(1);
+  const std::string text = outputOfChild([&](int fd) {
+    if (dup2(fd, STDOUT_FILENO) < 0) return false;
     setenv(kPeakSide, engine ? "engine" : "hand", 1);
     setenv(kPeakDatabase, path.c_str(), 1);
     execl("/proc/self/exe", "sift_shapes_bench", static_cast<char*>(nullptr));
-    _exit(1);
-  }
-  close(pipe_ends[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+    return false;
+  });
   long long peak = -1;
   long long count = 0;
-  check(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-            std::sscanf(text.c_str(), "%lld %lld", &peak, &count) == 2 && peak >= 0,
+  check(std::sscanf(text.c_str(), "%lld %lld", &peak, &count) == 2 && peak >= 0,
         "the measuring process failed");
   matches = count;
   return peak;
