@@ -27,6 +27,17 @@
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/stratadb.h"
 
+// A hook that lets every query start, run to its end and show its result: with it
+// the retrieval takes the ways it takes when a hook watches.
+class PassingHook : public SiftHook {
+ public:
+  bool mayStart(bool&) override { return true; }
+  void queryEnded(bool) override {}
+  bool mayContinue(StrawList&) override { return true; }
+  bool mayShowResult() override { return true; }
+  void clean() override {}
+};
+
 // What a run of a query tree gave.
 struct QueryRun {
   // Empty, or the stage that failed and the error text.

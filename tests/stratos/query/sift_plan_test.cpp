@@ -49,16 +49,6 @@ std::vector<std::string> generalNames(const std::vector<std::string>& names) {
   return general;
 }
 
-// A hook that lets the retrieval run to its end.
-class WatchingHook : public SiftHook {
- public:
-  bool mayStart(bool&) override { return true; }
-  void queryEnded(bool) override {}
-  bool mayContinue(StrawList&) override { return true; }
-  bool mayShowResult() override { return true; }
-  void clean() override {}
-};
-
 }  // namespace
 
 TEST_F(RetrievalPlans, EachShapeGetsItsPlanAndTheSwitchTheGeneralOnes) {
@@ -113,7 +103,7 @@ TEST_F(RetrievalPlans, EachShapeGetsItsPlanAndTheSwitchTheGeneralOnes) {
 // A hook is asked at every top-level candidate, so the top level tries every one of
 // them, and no rest is tried once per monad for matches the hook would not see.
 TEST_F(RetrievalPlans, UnderAHookTheTopLevelTriesEveryCandidate) {
-  WatchingHook hook;
+  PassingHook hook;
   env.m_pHook = &hook;
   EXPECT_EQ(plansOf(topograph(blocks(sequence({word("verb"), Pow(), word("noun")}))), MAX_MONAD),
             (std::vector<std::string>{"every candidate", "general walk"}));

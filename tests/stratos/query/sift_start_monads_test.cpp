@@ -276,14 +276,7 @@ TEST_F(StartMonads, GapsStartAtTheSubstratesGapsAndOptionalGapsAnywhereInTheUniv
 // With a hook that counts start monads a lone NOTEXIST is tried at each of them.
 TEST_F(StartMonads, ALoneNotExistIsTriedEverywhereWhenAHookWatches) {
   addSmallCorpus();
-  class Watching : public SiftHook {
-   public:
-    bool mayStart(bool&) override { return true; }
-    void queryEnded(bool) override {}
-    bool mayContinue(StrawList&) override { return true; }
-    bool mayShowResult() override { return true; }
-    void clean() override {}
-  } hook;
+  PassingHook hook;
   env.m_pHook = &hook;
   EXPECT_EQ(sequenceStarts(env, topograph(blocks(sequence({word("adverb").notExist()}))),
                            SetOfMonads(1, 10), setOf({{1, 2}, {5, 5}}), 2),
