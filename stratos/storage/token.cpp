@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "stratos/common/address_sanitizer.h"
 #include "stratos/storage/recycler.h"
 #include "stratos/storage/string_func.h"
 
@@ -88,6 +89,9 @@ void releaseTokenString(std::string* text) {
   }
   if (text->capacity() <= kKeptStringCapacity) {
     text->clear();
+    if (text->capacity() > std::string().capacity()) {
+      lsanHeldByPool(text->data());  // its own buffer, kept with it
+    }
     if (strings().keep(text, sizeof(std::string))) {
       return;
     }

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "stratos/common/address_sanitizer.h"
+
 namespace {
 
 class CountedValue : public TokenValue {
@@ -80,6 +82,25 @@ TEST(Token, ReusedRecordsComeBackEmpty) {
   run();
   std::thread other(run);
   other.join();
+}
+
+// A kept string keeps its buffer in memory that the sanitizer poisons, where the
+// leak checker does not look: a check while strings are kept (as a fuzzer makes
+// after every input) must still find the buffers held, not lost.
+TEST(Token, KeptStringBuffersAreNotReportedAsLeaks) {
+  std::vector<std::string*> texts;
+  for (int i = 0; i < 8; ++i) {
+    texts.push_back(newTokenString(std::string(40 + i, 'b').data(), 40 + i));
+  }
+  for (std::string* text : texts) {
+    releaseTokenString(text);
+  }
+#ifdef STRATOS_ADDRESS_SANITIZER
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+  std::string* again = newTokenString("x", 1);
+  EXPECT_EQ(*again, "x");
+  releaseTokenString(again);
 }
 
 TEST(Token, DescribeTokenByTag) {

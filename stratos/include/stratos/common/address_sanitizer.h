@@ -19,6 +19,7 @@
 
 #ifdef STRATOS_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 // Marks size bytes at block as held by a pool: any use of them is reported.
@@ -54,6 +55,18 @@ inline void asanPoisonUsableRun(void* block, size_t limit) {
 #else
   (void)block;
   (void)limit;
+#endif
+}
+
+// Marks the heap block at block as held by a pool on purpose: a kept object that
+// the pool poisons may still own a block (a kept string its buffer), and the leak
+// checker, which reads no poisoned memory, would report that block as lost while
+// it is kept. The mark goes with the block when it is freed.
+inline void lsanHeldByPool(const void* block) {
+#ifdef STRATOS_ADDRESS_SANITIZER
+  __lsan_ignore_object(block);
+#else
+  (void)block;
 #endif
 }
 
