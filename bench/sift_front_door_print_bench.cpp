@@ -53,6 +53,7 @@
 #include "lemma_straws.h"
 #include "prepared_statement.h"
 #include "print_sink.h"
+#include "raw_connection.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
 
@@ -218,13 +219,6 @@ double engineRound(StratosEnv& stratos, std::streambuf& sink) {
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
-}
-
-sqlite3* openRaw(const std::string& path) {
-  sqlite3* handle = nullptr;
-  check(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK,
-        "open failed");
-  return handle;
 }
 
 // Range 0: compact JSON; 1: compact XML.

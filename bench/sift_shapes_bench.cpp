@@ -1,7 +1,8 @@
 // Every common shape of topographic query, run as Sift text the way a caller runs
 // it, beside a hand-written evaluation of the same query on the same file: the
-// same SQL through SQLite opened directly, then a merge in C++ that gives the same
-// matches (checked once before timing; a difference stops the benchmark).
+// same SQL through SQLite opened directly as the library opens its own connection
+// (read by one thread, without SQLite's mutex), then a merge in C++ that gives the
+// same matches (checked once before timing; a difference stops the benchmark).
 //
 // The corpus: 1,000,000 single-monad words in 50,000 sentences of 10 to 30 words,
 // each word with a part of speech (an enumeration) and a lemma (a string FROM SET
@@ -27,11 +28,11 @@
 //
 // BM_ResultPeak: the peak resident memory that [sentence [word pos=noun]] adds while
 // its result is held, for the engine (the statement run, its sheaf walked and kept)
-// and for the hand-written side keeping every match as a list of ids. Each side runs
-// in a new process of this program (started with INFLECTA_SHAPES_PEAK_SIDE set),
-// which opens the database, starts its peak afresh and reports its peak over its
-// resident size at that point: "engine_mb", "hand_mb" and "peak_ratio" (medians of
-// three).
+// and for the hand-written side keeping every match as a flat record of two ids.
+// Each side runs in a new process of this program (started with
+// INFLECTA_SHAPES_PEAK_SIDE set), which opens the database, starts its peak afresh
+// and reports its peak over its resident size at that point: "engine_mb", "hand_mb"
+// and "peak_ratio" (medians of three).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <time.h>
@@ -70,6 +71,7 @@
 #include "lemma_straws.h"
 #include "prepared_statement.h"
 #include "print_sink.h"
+#include "raw_connection.h"
 #include "temp_folder.h"
 #include "thread_clock.h"
 
@@ -379,14 +381,6 @@ int64_t runCounted(SiftExecEnv& env, const std::string& text) {
 // ---------------------------------------------------------------------------
 // The hand-written side
 
-sqlite3* openRaw(const std::string& path) {
-  sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    throw std::runtime_error("open failed");
-  }
-  return handle;
-}
-
 // An object: its id and its first and last monads (one for a word).
 struct Row {
   int32_t id;
@@ -543,15 +537,25 @@ int64_t withoutVerb(sqlite3* handle, Matches* matches) {
   return count;
 }
 
-// [sentence [word pos=noun]]
-int64_t nounsInSentences(sqlite3* handle, Matches* matches) {
+// A match of [sentence [word pos=noun]] as a plain program holds it.
+struct NounMatch {
+  id_d sentence;
+  id_d noun;
+};
+
+// [sentence [word pos=noun]]; the matches are also kept as flat records when held
+// is not null.
+int64_t nounsInSentences(sqlite3* handle, Matches* matches,
+                         std::vector<NounMatch>* held = nullptr) {
   const std::vector<std::vector<Row>> words = wordRows(handle, {kNoun});
   const std::vector<Row> sentences = sentenceRows(handle);
   const std::vector<Row>& nouns = words[0];
+  if (held != nullptr) held->reserve(nouns.size());  // a noun is in one sentence at most
   int64_t count = 0;
   eachSentence(sentences, {&nouns}, [&](const Row& sentence, const std::vector<Span>& spans) {
     for (const Row* noun = spans[0].begin; noun != spans[0].end; ++noun) {
       if (matches != nullptr) matches->push_back({sentence.id, noun->id});
+      if (held != nullptr) held->push_back(NounMatch{sentence.id, noun->id});
       ++count;
     }
   });
@@ -574,7 +578,8 @@ const std::vector<Shape>& shapes() {
        [](sqlite3* h, Matches* m) {
          return adjacentPairs(h, kPreposition, {kNoun, kPronoun}, m);
        }},
-      {"[sentence [word pos=noun]]", nounsInSentences},
+      {"[sentence [word pos=noun]]",
+       [](sqlite3* h, Matches* m) { return nounsInSentences(h, m); }},
   };
   return list;
 }
@@ -915,7 +920,7 @@ int peakSide(const std::string& side, const std::string& path) {
     }
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts from here
     const int64_t base = statusBytes("VmRSS:");
-    Matches kept;
+    std::vector<NounMatch> kept;
     int64_t matches = 0;
     if (engine) {
       bool compiler_ok = false;
@@ -925,7 +930,7 @@ int peakSide(const std::string& side, const std::string& path) {
             "the query");
       matches = countSheaf(env->m_pStatement->getResult()->getSheaf());
     } else {
-      matches = nounsInSentences(handle, &kept);
+      matches = nounsInSentences(handle, nullptr, &kept);
     }
     const int64_t peak = statusBytes("VmHWM:");
     if (base < 0 || peak < 0) return 1;

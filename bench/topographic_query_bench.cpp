@@ -36,6 +36,7 @@
 
 #include "bulk_objects.h"
 #include "query_tree_builder.h"
+#include "raw_connection.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_execution_environment.h"
@@ -302,14 +303,6 @@ int64_t runHandWritten(sqlite3* handle, bool filtered, double& seconds,
   }
   seconds += cpuSeconds() - start;
   return count;
-}
-
-sqlite3* openRaw(const std::string& path) {
-  sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    throw std::runtime_error("open failed");
-  }
-  return handle;
 }
 
 // The engine and both hand-written forms give the same matches; checked once
