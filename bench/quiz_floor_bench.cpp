@@ -1,16 +1,20 @@
 // The quiz pages and the first opening of a word picture over the Latin database of
 // the build, each beside a floor that does the same work by hand over plain data:
-// the forms, their tag lists, the display texts and the tag structure read from the
-// content document into vectors and hash maps before timing, matched with the
-// toolkit's regular expressions directly. The floors write the same pages byte for
-// byte (checked before timing) and draw the same word, and check what the pages
-// check of a run (a pattern of the catalogue, a form that fits it).
+// the forms, their tag lists, the display texts, the tag structure and the quiz
+// catalogue read from the content document into vectors and hash maps before
+// timing. Each floor is given the page's URL and does every step itself: it splits
+// and decodes the URL, checks the run as the pages check it (its counts, a pattern
+// of the catalogue, a form that fits it), matches with PCRE2 (the library the quiz
+// engine uses, in the same UTF-8 mode) and writes the whole page, its head, score
+// bar, hidden fields and labels included. The floors write the same pages byte for
+// byte (checked before timing; the engine's pages serve only that check) and draw
+// the same word.
 //
 //   question page: one multiple-choice question of every exercise of the catalogue
 //                  (its first form), against selecting the options and writing the
 //                  page by hand;
 //   start page:    every quiz of the catalogue, against finding the candidate forms
-//                  of each exercise, shuffling them and writing the options by hand;
+//                  of each exercise, shuffling them and writing the page by hand;
 //   answer page:   one wrong answer per exercise (the last option of its question),
 //                  against judging it, finding the fitting forms of the lemma and
 //                  writing the page by hand;
@@ -25,9 +29,12 @@
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/regex.h>
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -37,6 +44,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "quiz/answer_options.h"
@@ -47,6 +55,7 @@
 #include "quiz/ifxenv.h"
 #include "quiz/ifxfs_handler.h"
 #include "quiz/image_list_index.h"
+#include "quiz/quiz_catalogue.h"
 #include "quiz/quiz_pages.h"
 #include "quiz/quiz_url.h"
 #include "thread_clock.h"
@@ -57,20 +66,62 @@ const char kLanguage[] = "latin";
 
 // ---- The floors' own data and helpers -------------------------------------------
 
+// A compiled PCRE2 expression over UTF-8 texts, with its match data. The floors'
+// texts are checked to be UTF-8 when they are read, so a match skips that check.
+class Pattern {
+ public:
+  explicit Pattern(const std::string& text) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    m_code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), PCRE2_UTF,
+                           &error, &offset, nullptr);
+    if (m_code == nullptr) throw std::runtime_error("the floor's expression does not compile: " + text);
+    m_data = pcre2_match_data_create_from_pattern(m_code, nullptr);
+  }
+  ~Pattern() {
+    pcre2_match_data_free(m_data);
+    pcre2_code_free(m_code);
+  }
+  Pattern(const Pattern&) = delete;
+  Pattern& operator=(const Pattern&) = delete;
+
+  bool matches(const std::string& text, uint32_t options = 0) const {
+    return pcre2_match(m_code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
+                       options | PCRE2_NO_UTF_CHECK, m_data, nullptr) >= 0;
+  }
+
+ private:
+  pcre2_code* m_code = nullptr;
+  pcre2_match_data* m_data = nullptr;
+};
+
+const uint32_t kNotLineEnds = PCRE2_NOTBOL | PCRE2_NOTEOL;
+
 struct PlainForm {
   std::string id;
-  int tagList;  // into PlainData::tagLists
+  int tagList;  // into PlainData::tagListTexts
   std::string lemma;
+};
+
+struct PlainExercise {
+  std::string pattern, expression, description;  // the description with lemma markup
+};
+
+struct PlainQuiz {
+  std::string description, heading;  // with lemma markup
+  std::vector<PlainExercise> exercises;
 };
 
 struct PlainData {
   std::vector<PlainForm> forms;                       // key order
   std::unordered_map<std::string, int> formById;
-  std::vector<std::wstring> tagListTexts;             // distinct, widened
+  std::vector<std::string> tagListTexts;              // distinct
   std::vector<std::vector<int>> tagListTags;          // per list: tag numbers
   std::vector<std::string> tags;                      // distinct colon tags
-  std::vector<std::wstring> bareTags;                 // widened, without colons
-  std::vector<std::wstring> quizNames;                // distinct, widened
+  std::vector<std::string> bareTags;                  // the same without colons
+  std::vector<std::string> normalTags;                // distinct, each with its code first
+  std::vector<int> normalOf;                          // per tag: into normalTags
+  std::vector<std::string> quizNames;                 // distinct
   std::vector<int> quizNameOf;                        // per form
   std::unordered_map<std::string, std::vector<int>> formsOfLemma;
   std::unordered_map<std::string, std::string> strings;
@@ -78,23 +129,94 @@ struct PlainData {
   std::unordered_map<std::string, size_t> width;
   std::unordered_map<std::string, std::string> gloss;
   std::unordered_set<std::string> patterns;  // of the catalogue
+  std::unordered_map<std::string, PlainQuiz> quizBySlug;
+  std::unordered_map<std::string, std::string> lemmaIdByText;  // the catalogue's lemma markup
+  std::string languageName;
+  std::string tagAlphabet;  // the characters of a tag after its code
+  // The running score, which no page of the benchmark changes.
+  int score = 0, answers = 0, rightAnswers = 0;
+  double percentRight = 0;
 };
 
-// The checks of a run the pages make: a pattern of the catalogue, and a form with a
-// tag that fits it as a whole.
-bool runIsSound(const PlainData& data, const std::string& pattern, const PlainForm& form) {
-  if (data.patterns.count(pattern) == 0) return false;
-  const std::unique_ptr<wxRegEx> whole = std::make_unique<wxRegEx>();
-  whole->Compile(wxString::FromUTF8("^" + pattern + "$"), wxRE_EXTENDED);
-  for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
-    const std::wstring& bare = data.bareTags[static_cast<size_t>(tag)];
-    if (whole->Matches(bare.c_str(), 0, bare.size())) return true;
+// The URL's query, split at '&' and '=' and percent-decoded; the first of a key wins.
+class UrlQuery {
+ public:
+  explicit UrlQuery(const std::string& url) {
+    const size_t question = url.find('?');
+    const size_t end = std::min(url.find('#'), url.size());
+    if (question == std::string::npos || question > end) return;
+    for (size_t at = question + 1; at <= end;) {
+      const size_t amp = std::min(url.find('&', at), end);
+      const size_t equals = url.find('=', at);
+      const size_t key_end = std::min(equals, amp);
+      const std::string key = decoded(url, at, key_end);
+      const std::string value = key_end < amp ? decoded(url, key_end + 1, amp) : std::string();
+      if (find(key) == nullptr) m_pairs.emplace_back(key, value);
+      at = amp + 1;
+    }
   }
-  return false;
+
+  const std::string& get(const std::string& key) const {
+    static const std::string kNone;
+    const std::string* value = find(key);
+    return value != nullptr ? *value : kNone;
+  }
+
+ private:
+  const std::string* find(const std::string& key) const {
+    for (const auto& pair : m_pairs) {
+      if (pair.first == key) return &pair.second;
+    }
+    return nullptr;
+  }
+
+  static int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+  }
+
+  static std::string decoded(const std::string& url, size_t from, size_t to) {
+    std::string text;
+    text.reserve(to - from);
+    for (size_t i = from; i < to; ++i) {
+      if (url[i] == '%' && i + 2 < to + 1) {
+        text += static_cast<char>(hexValue(url[i + 1]) * 16 + hexValue(url[i + 2]));
+        i += 2;
+      } else {
+        text += url[i];
+      }
+    }
+    return text;
+  }
+
+  std::vector<std::pair<std::string, std::string>> m_pairs;
+};
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
 }
 
-std::wstring widened(const std::string& text) {
-  return wxString::FromUTF8(text.data(), text.size()).ToStdWstring();
+int number(const std::string& text) { return std::atoi(text.c_str()); }
+
+// The checks of a run the pages make: counts in order, a pattern of the catalogue,
+// and a form with a tag that fits it as a whole.
+bool runIsSound(const PlainData& data, int right, int answers, const std::string& pattern,
+                const PlainForm& form) {
+  if (right < 0 || right > answers || data.patterns.count(pattern) == 0) return false;
+  const Pattern whole("^" + pattern + "$");
+  for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
+    if (whole.matches(data.bareTags[static_cast<size_t>(tag)])) return true;
+  }
+  return false;
 }
 
 // The part-of-speech rules of Latin: the first prefix found after a colon.
@@ -102,7 +224,9 @@ const char* const kLatinCodes[] = {"V", "PP", "PX", "PO", "PR", "PD", "PT", "PI"
 
 std::string codeOf(const std::string& text) {
   for (const char* code : kLatinCodes) {
-    if (text.find(std::string(":") + code) != std::string::npos) return code;
+    for (size_t at = text.find(':'); at != std::string::npos; at = text.find(':', at + 1)) {
+      if (text.compare(at + 1, std::char_traits<char>::length(code), code) == 0) return code;
+    }
   }
   throw std::runtime_error("no code");
 }
@@ -134,6 +258,82 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
+// The expression of a submitted tag: the tag itself, its code first and only the
+// characters of tags after it ('.' matching any), or empty when it is no tag.
+std::string answerExpression(const PlainData& data, const std::string& answer) {
+  if (answer.size() < 3 || answer.front() != ':' || answer.back() != ':') return "";
+  const std::string code = codeOf(answer);
+  if (answer.compare(1, code.size(), code) != 0) return "";
+  for (size_t i = 1 + code.size(); i + 1 < answer.size(); ++i) {
+    if (data.tagAlphabet.find(answer[i]) == std::string::npos) return "";
+  }
+  return answer;
+}
+
+// Text with its lemma markup (<lemmaimg KEY>) as each lemma's small picture, or as
+// the lemma's text; the rest escaped.
+std::string withLemmas(const PlainData& data, const std::string& text, bool pictures) {
+  static const std::string kMarker = "<lemmaimg ";
+  std::string out;
+  size_t at = 0;
+  for (size_t marker = text.find(kMarker); marker != std::string::npos;
+       marker = text.find(kMarker, at)) {
+    const size_t close = text.find('>', marker + kMarker.size());
+    if (close == std::string::npos) break;
+    out += escaped(text.substr(at, marker - at));
+    const std::string lemma = text.substr(marker + kMarker.size(), close - marker - kMarker.size());
+    if (pictures) {
+      const auto found = data.lemmaIdByText.find(lemma);
+      out += "<img src=\"imgfs:latin/" + (found != data.lemmaIdByText.end() ? found->second : "10000") +
+             "/small\" descent=\"8\"/>";
+    } else {
+      out += escaped(lemma);
+    }
+    at = close + 1;
+  }
+  return out + escaped(text.substr(at));
+}
+
+std::string sanitizedName(std::string name) {
+  for (char& c : name) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (!((byte >= '0' && byte <= '9') || byte >= 'A')) c = '_';
+  }
+  return name;
+}
+
+const char kPageHead[] =
+    "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"0\" font-face=\"Open Sans\">"
+    "<div padding=\"10\"><p><font size=\"-5\">&#160;</font></p>";
+
+std::string colourBar(const std::string& label, const std::string& value, bool green) {
+  const std::string background = green ? "#40a033" : "#a04033";
+  const std::string edge = "<td width=\"10\" bgcolor=\"" + background +
+                           "\" cellspacing=\"0\" cellpadding=\"0\"><font color=\"#ffffff\" "
+                           "size=\"-2\">&#160;</font></td>";
+  return "<td valign=\"top\"><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+         "align=\"center\"><tr>" + edge + "<td bgcolor=\"" + background +
+         "\" cellspacing=\"0\" cellpadding=\"0\"><font color=\"#ffffff\" size=\"-2\">" + label +
+         "</font>&#160;<font color=\"#ffffff\" size=\"-2\">" + value + "</font></td>" + edge +
+         "</tr></table></td>";
+}
+
+// The score bar of a run with no answers yet counted (green but for the score of a
+// wrong answer).
+std::string scoreTable(const PlainData& data, bool good, int remaining) {
+  if (data.answers != 0) throw std::runtime_error("the floor writes the bar of an empty score");
+  char correct[96];
+  std::snprintf(correct, sizeof correct, "%.1f%%&#160;(%d&#160;of&#160;%d)", data.percentRight,
+                data.rightAnswers, data.answers);
+  return "<p margin_top=\"0\" padding_bottom=\"10px\" margin_bottom=\"10px\" align=\"right\">"
+         "<table border=\"0\" cellspacing=\"5px\" cellpadding=\"10px\" inline=\"true\">"
+         "<tr border_left=\"1px solid #24356a\" border_bottom=\"1px solid #24356a\" >" +
+         colourBar("Score", std::to_string(data.score), good) + colourBar("Correct", correct, true) +
+         colourBar("Remaining", std::to_string(remaining), true) +
+         colourBar("Incorrect", std::to_string(data.answers - data.rightAnswers), true) +
+         "</tr></table></p>";
+}
+
 template <class T>
 void shuffled(std::vector<T>& items) {
   for (size_t i = 1; i < items.size(); ++i) {
@@ -143,50 +343,23 @@ void shuffled(std::vector<T>& items) {
 }
 
 std::vector<std::string> alternativesOf(const std::string& pattern) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (start <= pattern.size()) {
-    const size_t bar = pattern.find('|', start);
-    const size_t end = bar == std::string::npos ? pattern.size() : bar;
-    if (end > start) pieces.push_back(pattern.substr(start, end - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
+  std::vector<std::string> pieces = splitAt(pattern, '|');
   if (pieces.empty()) pieces.push_back(pattern);
   return pieces;
 }
 
-std::unique_ptr<wxRegEx> compiled(const std::string& pattern) {
-  auto regex = std::make_unique<wxRegEx>();
-  regex->Compile(wxString::FromUTF8(pattern), wxRE_EXTENDED);
-  return regex;
+std::string joined(const std::vector<std::string>& items, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < to; ++i) text += (i == from ? "" : " ") + items[i];
+  return text;
 }
 
 // ---- The database, the catalogue and the floors' data, loaded once ---------------
 
-struct Question {
+// A page's URL and the page the engine makes of it, for the check.
+struct PageUrl {
   std::string url;
-  std::string pattern;
-  std::string formId;
-  std::string prefix;    // the page up to the question's own table
-  std::string hidden;    // the hidden fields but the last
-  std::string array;     // the question array after this question
-  wxString page;         // the page, for the check
-};
-
-struct Start {
-  std::string url;
-  unsigned seed;
-  std::string head;                     // up to the first option
-  std::vector<std::string> patterns, expressions, labels;
-  std::string tail;
-  wxString page;
-};
-
-struct Answer {
-  std::string url;
-  std::string formId, choice, array, quizName;
-  std::string prefix;  // the page up to the answer's own table
+  unsigned seed;  // of the shuffles
   wxString page;
 };
 
@@ -197,9 +370,9 @@ class Latin {
     return latin;
   }
   PlainData data;
-  std::vector<Question> questions;
-  std::vector<Start> starts;
-  std::vector<Answer> answers;
+  std::vector<PageUrl> questions;
+  std::vector<PageUrl> starts;
+  std::vector<PageUrl> answers;
   std::unique_ptr<FontEnv> renderer;
 
  private:
@@ -219,33 +392,34 @@ class Latin {
   }
 
   void readPlainData() {
-    std::unordered_map<std::string, int> lists, tags, names;
+    std::unordered_map<std::string, int> lists, tags, names, normals;
     for (const std::string& id : getImageIds(kLanguage)) {
       const std::string list = getFormTags(kLanguage, id);
       auto found = lists.emplace(list, static_cast<int>(data.tagListTexts.size()));
       if (found.second) {
-        data.tagListTexts.push_back(widened(list));
+        data.tagListTexts.push_back(list);
         std::vector<int> numbers;
-        std::string inner = list.substr(1, list.size() - 2);
-        size_t start = 0;
-        while (start <= inner.size()) {
-          const size_t colon = std::min(inner.find(':', start), inner.size());
-          if (colon > start) {
-            const std::string bare = inner.substr(start, colon - start);
-            auto tag = tags.emplace(bare, static_cast<int>(data.tags.size()));
-            if (tag.second) {
-              data.tags.push_back(":" + bare + ":");
-              data.bareTags.push_back(widened(bare));
+        for (const std::string& bare : splitAt(list.substr(1, list.size() - 2), ':')) {
+          auto tag = tags.emplace(bare, static_cast<int>(data.tags.size()));
+          if (tag.second) {
+            data.tags.push_back(":" + bare + ":");
+            data.bareTags.push_back(bare);
+            const std::string code = codeOf(data.tags.back());
+            const std::string normal = ":" + code + data.tags.back().substr(code.size() + 1);
+            auto found_normal = normals.emplace(normal, static_cast<int>(data.normalTags.size()));
+            if (found_normal.second) data.normalTags.push_back(normal);
+            data.normalOf.push_back(found_normal.first->second);
+            for (char c : bare.substr(codeOf(":" + bare).size())) {
+              if (data.tagAlphabet.find(c) == std::string::npos) data.tagAlphabet += c;
             }
-            numbers.push_back(tag.first->second);
           }
-          start = colon + 1;
+          numbers.push_back(tag.first->second);
         }
         data.tagListTags.push_back(numbers);
       }
       const std::string name = getImageListEntry(kLanguage, id, "quiz_name", false);
       auto found_name = names.emplace(name, static_cast<int>(data.quizNames.size()));
-      if (found_name.second) data.quizNames.push_back(widened(name));
+      if (found_name.second) data.quizNames.push_back(name);
       data.quizNameOf.push_back(found_name.first->second);
       const std::string lemma = getLemmaIdOfForm(kLanguage, std::stoi(id));
       data.formById[id] = static_cast<int>(data.forms.size());
@@ -269,6 +443,24 @@ class Latin {
       const JSONValue::List& values = options->getObjectValue(category)->getList();
       data.width[category] = values.empty() ? 0 : values.front()->getString().size();
     }
+    data.languageName = getLanguageDisplayName(kLanguage).utf8_string();
+    const ScoreKeeper& board = getScoreKeeper();
+    data.score = board.GetScore();
+    data.answers = board.GetNoOfAnswers();
+    data.rightAnswers = board.GetNoOfRightAnswers();
+    data.percentRight = board.GetPercentRight();
+  }
+
+  // The lemmas named by markup in text, looked up once.
+  void readLemmaMarkup(const std::string& text) {
+    static const std::string kMarker = "<lemmaimg ";
+    for (size_t at = text.find(kMarker); at != std::string::npos; at = text.find(kMarker, at + 1)) {
+      const size_t close = text.find('>', at);
+      if (close == std::string::npos) break;
+      const std::string lemma = text.substr(at + kMarker.size(), close - at - kMarker.size());
+      const std::string id = findLemmaIdByText(kLanguage, lemma);
+      if (!id.empty()) data.lemmaIdByText.emplace(lemma, id);
+    }
   }
 
   void walkCatalogue() {
@@ -284,68 +476,49 @@ class Latin {
         pending.insert(pending.end(), content.rbegin(), content.rend());
         continue;
       }
-      Start start;
-      start.url = "quiz://latin/start?slug=" + memberText(node, "anchor");
-      start.seed = ++seed;
+      PlainQuiz quiz;
+      quiz.description = memberText(node, "description");
+      quiz.heading = memberText(node, "accumulated_description");
+      readLemmaMarkup(quiz.heading);
       for (const JSONValue* exercise : content) {
-        data.patterns.insert(memberText(exercise, "pattern"));
-        start.patterns.push_back(memberText(exercise, "pattern"));
-        start.expressions.push_back(memberText(exercise, "exercise"));
-        addQuestion(start.patterns.back(), start.expressions.back(), memberText(node, "description"));
+        quiz.exercises.push_back({memberText(exercise, "pattern"), memberText(exercise, "exercise"),
+                                  memberText(exercise, "description")});
+        readLemmaMarkup(quiz.exercises.back().description);
+        data.patterns.insert(quiz.exercises.back().pattern);
+        addQuestion(quiz.exercises.back(), quiz.description);
       }
+      const std::string slug = memberText(node, "anchor");
+      data.quizBySlug.emplace(slug, std::move(quiz));
+      PageUrl start{"quiz://latin/start?slug=" + slug, ++seed, wxString()};
       std::srand(start.seed);
       start.page = handleQuizUrl(start.url);
-      const std::string page = start.page.utf8_string();
-      const size_t first = page.find("<option value=\"");
-      const size_t end = page.find("</radiobox>");
-      start.head = page.substr(0, first);
-      start.tail = page.substr(end);
-      for (size_t at = page.find(" label=\"", first); at < end; at = page.find(" label=\"", at + 1)) {
-        const size_t close = page.find("\"", at + 8);
-        std::string label = page.substr(at + 8, close - at - 8);
-        label = label.substr(0, label.rfind(" ("));
-        start.labels.push_back(label);
-      }
       starts.push_back(std::move(start));
     }
   }
 
-  void addQuestion(const std::string& pattern, const std::string& expression,
-                   const std::string& quiz_name) {
+  // The question of an exercise's run as its start page makes it, and a wrong answer
+  // to it as a learner would submit it.
+  void addQuestion(const PlainExercise& exercise, const std::string& quiz_name) {
     std::srand(7);
-    std::list<std::string> array = makeQuestionArray(kLanguage, pattern, expression);
+    std::list<std::string> array = makeQuestionArray(kLanguage, exercise.pattern, exercise.expression);
     if (array.size() < 2) return;
-    Question question;
-    question.pattern = pattern;
-    question.formId = array.front();
-    array.pop_front();
-    for (const std::string& piece : array) question.array += (question.array.empty() ? "" : " ") + piece;
-    const std::string full = question.formId + " " + question.array;
-    question.url = "quiz://latin/question?right_answers=0&no_of_answers=0&quiz_kind=multiplechoice&quiz_name=" +
-                   percentEncode(quiz_name) + "&question_array=" + percentEncode(full);
-    std::srand(11);
+    std::string full;
+    for (const std::string& piece : array) full += (full.empty() ? "" : " ") + piece;
+    PageUrl question{"quiz://latin/question?right_answers=0&no_of_answers=0&quiz_kind=multiplechoice&quiz_name=" +
+                         percentEncode(quiz_name) + "&question_array=" + percentEncode(full),
+                     11, wxString()};
+    std::srand(question.seed);
     question.page = handleQuizUrl(question.url);
-    const std::string page = question.page.utf8_string();
-    question.prefix = page.substr(0, page.find("<table border=\"0\" width=\"100%\">"));
-    question.hidden = "  <input type=\"hidden\" name=\"right_answers\" value=\"0\"/>"
-                      "  <input type=\"hidden\" name=\"no_of_answers\" value=\"0\"/>"
-                      "  <input type=\"hidden\" name=\"question_image_number\" value=\"" +
-                      question.formId + "\"/>  <input type=\"hidden\" name=\"quiz_name\" value=\"" +
-                      escaped(quiz_name) +
-                      "\"/>  <input type=\"hidden\" name=\"quiz_kind\" value=\"multiplechoice\"/>";
     // The answer: the last option, often wrong.
+    const std::string page = question.page.utf8_string();
     const size_t last = page.rfind("<option value=\"");
-    Answer answer;
-    answer.formId = question.formId;
-    answer.choice = page.substr(last + 15, page.find('"', last + 15) - last - 15);
-    answer.array = question.array;
-    answer.quizName = quiz_name;
-    answer.url = "quiz://latin/answer?right_answers=0&no_of_answers=0&quiz_kind=multiplechoice&quiz_name=" +
-                 percentEncode(quiz_name) + "&question_image_number=" + question.formId +
-                 "&choice=" + percentEncode(answer.choice) + "&question_array=" + percentEncode(question.array);
+    const std::string choice = page.substr(last + 15, page.find('"', last + 15) - last - 15);
+    const std::string rest = full.substr(full.find(' ') + 1);
+    PageUrl answer{"quiz://latin/answer?right_answers=0&no_of_answers=0&quiz_kind=multiplechoice&quiz_name=" +
+                       percentEncode(quiz_name) + "&question_image_number=" + array.front() +
+                       "&choice=" + percentEncode(choice) + "&question_array=" + percentEncode(rest),
+                   0, wxString()};
     answer.page = handleQuizUrl(answer.url);
-    const std::string answer_page = answer.page.utf8_string();
-    answer.prefix = answer_page.substr(0, answer_page.find("<table border=\"0\" width=\"100%\">"));
     answers.push_back(std::move(answer));
     questions.push_back(std::move(question));
   }
@@ -356,77 +529,87 @@ class Latin {
 
 // ---- Floors -------------------------------------------------------------------------
 
-wxString floorQuestion(const PlainData& data, const Question& question) {
-  const std::vector<std::string> alternatives = alternativesOf(question.pattern);
-  std::vector<std::unique_ptr<wxRegEx>> expressions;
-  for (const std::string& alternative : alternatives) expressions.push_back(compiled(":" + alternative));
+wxString floorQuestion(const PlainData& data, const std::string& url) {
+  const UrlQuery query(url);
+  const int right = number(query.get("right_answers"));
+  const int answers = number(query.get("no_of_answers"));
+  const std::vector<std::string> questions = splitAt(query.get("question_array"), ' ');
+  if (questions.size() < 2) return wxString();
+  const std::string& pattern = questions.back();
+  const auto asked_at = data.formById.find(questions.front());
+  if (asked_at == data.formById.end()) return wxString();
+  const PlainForm& asked = data.forms[static_cast<size_t>(asked_at->second)];
+  if (!runIsSound(data, right, answers, pattern, asked)) return wxString();
+
+  const std::vector<std::string> alternatives = alternativesOf(pattern);
+  std::vector<std::unique_ptr<Pattern>> expressions;
+  for (const std::string& alternative : alternatives) {
+    expressions.push_back(std::make_unique<Pattern>(":" + alternative));
+  }
   std::string filter_text;
   for (const std::string& alternative : alternatives) filter_text += (filter_text.empty() ? ":" : ":|:") + alternative;
-  const std::unique_ptr<wxRegEx> filter = compiled(filter_text + ":");
+  const Pattern filter(filter_text + ":");
 
-  const PlainForm& asked = data.forms[static_cast<size_t>(data.formById.at(question.formId))];
-  if (!runIsSound(data, question.pattern, asked)) return wxString();
-  std::vector<std::string> right;
+  // Tags by their normal form: the right ones, then the wrong ones that fit an
+  // alternative anywhere, each once, as often as the alternatives it fits.
+  std::vector<int> right_tags;
+  std::vector<bool> seen(data.normalTags.size(), false);
   for (int tag : data.tagListTags[static_cast<size_t>(asked.tagList)]) {
-    const std::string& text = data.tags[static_cast<size_t>(tag)];
-    const std::wstring wide = widened(text);
     for (const auto& expression : expressions) {
-      if (expression->Matches(wide.c_str(), 0, wide.size())) {
-        const std::string code = codeOf(text);
-        const std::string normal = ":" + code + text.substr(code.size() + 1);
-        if (std::find(right.begin(), right.end(), normal) == right.end()) right.push_back(normal);
+      if (expression->matches(data.tags[static_cast<size_t>(tag)])) {
+        const int normal = data.normalOf[static_cast<size_t>(tag)];
+        if (!seen[static_cast<size_t>(normal)]) right_tags.push_back(normal);
+        seen[static_cast<size_t>(normal)] = true;
         break;
       }
     }
   }
   std::vector<int8_t> passes(data.tagListTexts.size(), -1);
   std::vector<bool> judged(data.tags.size(), false);
-  std::vector<std::string> wrong;
-  std::vector<std::string> taken;
+  std::vector<int> wrong;
   for (const PlainForm& form : data.forms) {
     int8_t& pass = passes[static_cast<size_t>(form.tagList)];
-    if (pass < 0) {
-      const std::wstring& text = data.tagListTexts[static_cast<size_t>(form.tagList)];
-      pass = filter->Matches(text.c_str(), 0, text.size()) ? 1 : 0;
-    }
+    if (pass < 0) pass = filter.matches(data.tagListTexts[static_cast<size_t>(form.tagList)]) ? 1 : 0;
     if (pass == 0) continue;
     for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
       if (judged[static_cast<size_t>(tag)]) continue;
       judged[static_cast<size_t>(tag)] = true;
+      const int normal = data.normalOf[static_cast<size_t>(tag)];
+      if (seen[static_cast<size_t>(normal)]) continue;
       const std::string& text = data.tags[static_cast<size_t>(tag)];
-      const std::wstring wide = widened(text);
       size_t weight = 0;
-      for (const auto& expression : expressions) {
-        weight += expression->Matches(wide.c_str(), wxRE_NOTBOL | wxRE_NOTEOL, wide.size()) ? 1 : 0;
-      }
-      const std::string code = codeOf(text);
-      const std::string normal = ":" + code + text.substr(code.size() + 1);
-      if (weight == 0 || std::find(taken.begin(), taken.end(), normal) != taken.end() ||
-          std::find(right.begin(), right.end(), normal) != right.end()) {
-        continue;
-      }
+      for (const auto& expression : expressions) weight += expression->matches(text, kNotLineEnds) ? 1 : 0;
+      if (weight == 0) continue;
       wrong.insert(wrong.end(), weight, normal);
-      taken.push_back(normal);
+      seen[static_cast<size_t>(normal)] = true;
     }
   }
   shuffled(wrong);
-  std::vector<std::string> options(right.begin(), right.begin() + static_cast<long>(std::min<size_t>(right.size(), 4)));
-  for (const std::string& tag : wrong) {
+  std::vector<int> options(right_tags.begin(),
+                           right_tags.begin() + static_cast<long>(std::min<size_t>(right_tags.size(), 4)));
+  for (int tag : wrong) {
     if (options.size() >= 4) break;
     if (std::find(options.begin(), options.end(), tag) == options.end()) options.push_back(tag);
   }
   shuffled(options);
 
-  std::string page = question.prefix;
+  const auto hidden = [](const char* key, const std::string& value) {
+    return std::string("  <input type=\"hidden\" name=\"") + key + "\" value=\"" + escaped(value) + "\"/>";
+  };
+  std::string page = kPageHead + scoreTable(data, true, static_cast<int>(questions.size()) - 2);
   page += "<table border=\"0\" width=\"100%\"><tr><td valign=\"top\"><div margin_left=\"20px\">"
           "<h1 margin_top=\"10px\"><font size=\"+8\" color=\"#24356a\">Question</font></h1>"
           "<p margin_top=\"10px\"><font size=\"+5\">What is this form?</font></p><br/>"
-          "<p margin_top=\"10px\"><img src=\"imgfs:latin/" + question.formId + "\"/></p>"
-          "<form method=\"GET\" action=\"quiz://latin/answer\">\n" + question.hidden +
-          "  <input type=\"hidden\" name=\"question_array\" value=\"" + escaped(question.array) + "\"/>"
+          "<p margin_top=\"10px\"><img src=\"imgfs:latin/" + asked.id + "\"/></p>"
+          "<form method=\"GET\" action=\"quiz://latin/answer\">\n" +
+          hidden("right_answers", std::to_string(right)) + hidden("no_of_answers", std::to_string(answers)) +
+          hidden("question_image_number", asked.id) + hidden("quiz_name", query.get("quiz_name")) +
+          hidden("quiz_kind", query.get("quiz_kind")) +
+          hidden("question_array", joined(questions, 1, questions.size())) +
           "  <table border=\"0\">\n    <tr>\n<td valign=\"top\">\n<radiobox name=\"choice\">\n";
   for (size_t i = 0; i < options.size(); ++i) {
-    page += "  <option value=\"" + escaped(options[i]) + "\" label=\"" + escaped(describe(data, options[i])) +
+    const std::string& tag = data.normalTags[static_cast<size_t>(options[i])];
+    page += "  <option value=\"" + escaped(tag) + "\" label=\"" + escaped(describe(data, tag)) +
             (i == 0 ? "\" selected=\"true\"/>" : "\"/>");
   }
   page += "</radiobox>\n</td>\n    </tr>\n  </table><p><input type=\"submit\" value=\"Check answer\"/>\n</p></form>"
@@ -434,31 +617,51 @@ wxString floorQuestion(const PlainData& data, const Question& question) {
   return wxString::FromUTF8(page);
 }
 
-wxString floorStart(const PlainData& data, const Start& start) {
-  std::string page = start.head;
-  for (size_t e = 0; e < start.patterns.size(); ++e) {
-    const std::unique_ptr<wxRegEx> tag_expression = compiled("^" + start.patterns[e] + "$");
-    const std::unique_ptr<wxRegEx> name_expression = compiled("^" + start.expressions[e] + "$");
+const char kStartTail[] =
+    "</radiobox>     </td>\n\n     <td valign=\"top\" margin_left=\"40px\">\n     Choose quiz kind:<br/>\n"
+    "     <radiobox name=\"quiz_kind\">\n"
+    "        <option value=\"multiplechoice\" selected=\"true\" label=\"Multiple choice (single answer)\"/>\n"
+    "        <option value=\"fullparse\" label=\"Full parsing\"/>\n"
+    "     </radiobox><br/><br/><hr width=\"80%\" size=\"1\" noshade=\"true\" /><br/><br/>\n"
+    "     Maximum number of questions:<br/>\n     <select name=\"question_limit\" size=\"1\">\n\n"
+    "         <option value=\"all\" selected=\"true\" label=\"All\"/>\n";
+const char* const kFirstLimits[] = {"10", "15", "20", "25", "30"};
+const char* const kMoreLimits[] = {"40", "50", "75", "100", "150", "200", "300", "400", "500"};
+
+wxString floorStart(const PlainData& data, const std::string& url) {
+  const UrlQuery query(url);
+  const auto found = data.quizBySlug.find(query.get("slug"));
+  if (found == data.quizBySlug.end()) return wxString();
+  const PlainQuiz& quiz = found->second;
+  std::string page = kPageHead;
+  page += "\n<div margin_left=\"20px\"><h1><font size=\"+8\" color=\"#24356a\">Choose " + data.languageName +
+          " quiz</font></h1>\n<h2 margin_bottom=\"30px\">" + withLemmas(data, quiz.heading, true) +
+          "</h2><form method=\"GET\" action=\"quiz://latin/question\">"
+          "     <input type=\"hidden\" name=\"right_answers\" value=\"0\"/>\n"
+          "     <input type=\"hidden\" name=\"no_of_answers\" value=\"0\"/>\n"
+          "     <input type=\"hidden\" name=\"quiz_name\" value=\"" +
+          escaped(sanitizedName(quiz.description)) +
+          "\"/>\n     <table width=\"780\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\n"
+          "     <tr>\n     <td valign=\"top\">\nChoose forms to quiz:<br/>\n<radiobox name=\"question_array\">\n";
+  for (size_t e = 0; e < quiz.exercises.size(); ++e) {
+    const PlainExercise& exercise = quiz.exercises[e];
+    const Pattern tag_expression("^" + exercise.pattern + "$");
+    const Pattern name_expression("^" + exercise.expression + "$");
     std::vector<int8_t> names(data.quizNames.size(), -1);
     std::vector<int8_t> tags(data.bareTags.size(), -1);
-    std::vector<std::string> padded;
+    // Each form among five placeholders (-1), shuffled as the run's forms are.
+    std::vector<int> padded;
     for (size_t f = 0; f < data.forms.size(); ++f) {
       int8_t& name = names[static_cast<size_t>(data.quizNameOf[f])];
-      if (name < 0) {
-        const std::wstring& text = data.quizNames[static_cast<size_t>(data.quizNameOf[f])];
-        name = name_expression->Matches(text.c_str(), 0, text.size()) ? 1 : 0;
-      }
+      if (name < 0) name = name_expression.matches(data.quizNames[static_cast<size_t>(data.quizNameOf[f])]) ? 1 : 0;
       if (name == 0) continue;
       for (int tag : data.tagListTags[static_cast<size_t>(data.forms[f].tagList)]) {
         int8_t& fits = tags[static_cast<size_t>(tag)];
-        if (fits < 0) {
-          const std::wstring& text = data.bareTags[static_cast<size_t>(tag)];
-          fits = tag_expression->Matches(text.c_str(), 0, text.size()) ? 1 : 0;
-        }
+        if (fits < 0) fits = tag_expression.matches(data.bareTags[static_cast<size_t>(tag)]) ? 1 : 0;
         if (fits == 1) {
-          padded.insert(padded.end(), 2, std::string());
-          padded.push_back(data.forms[f].id);
-          padded.insert(padded.end(), 3, std::string());
+          padded.insert(padded.end(), 2, -1);
+          padded.push_back(static_cast<int>(f));
+          padded.insert(padded.end(), 3, -1);
           break;
         }
       }
@@ -466,36 +669,56 @@ wxString floorStart(const PlainData& data, const Start& start) {
     shuffled(padded);
     std::string array;
     size_t count = 0;
-    for (const std::string& id : padded) {
-      if (id.empty()) continue;
-      array += id + " ";
+    for (int form : padded) {
+      if (form < 0) continue;
+      array += data.forms[static_cast<size_t>(form)].id;
+      array += ' ';
       ++count;
     }
-    page += "<option value=\"" + escaped(array + start.patterns[e]) + "\" label=\"" + start.labels[e] + " (" +
-            std::to_string(count) + ")\"" + (e == 0 ? " selected=\"true\"/>" : "/>");
+    page += "<option value=\"" + escaped(array + exercise.pattern) + "\" label=\"" +
+            withLemmas(data, exercise.description, false) + " (" + std::to_string(count) + ")\"" +
+            (e == 0 ? " selected=\"true\"/>" : "/>");
   }
-  page += start.tail;
+  page += kStartTail;
+  for (const char* limit : kFirstLimits) {
+    page += std::string("         <option value=\"") + limit + "\" label=\"Up to " + limit + "\"/>\n";
+  }
+  page += "\n";
+  for (const char* limit : kMoreLimits) {
+    page += std::string("         <option value=\"") + limit + "\" label=\"Up to " + limit + "\"/>\n";
+  }
+  page += "     </select>\n     </td>\n     </tr>\n\n     </table>\n"
+          "<p>     <input type=\"submit\" value=\"Start the quiz\"/></p>\n     </form>\n</div></div></body></html>";
   return wxString::FromUTF8(page);
 }
 
-wxString floorAnswer(const PlainData& data, const Answer& answer) {
-  const PlainForm& form = data.forms[static_cast<size_t>(data.formById.at(answer.formId))];
-  const std::vector<int>& tags = data.tagListTags[static_cast<size_t>(form.tagList)];
-  if (answer.array.find(form.id + " ") == 0 || answer.array.find(" " + form.id + " ") != std::string::npos ||
-      !runIsSound(data, answer.array.substr(answer.array.rfind(' ') + 1), form)) {
+wxString floorAnswer(const PlainData& data, const std::string& url) {
+  const UrlQuery query(url);
+  const int right = number(query.get("right_answers"));
+  const int received = number(query.get("no_of_answers"));
+  const std::string& array = query.get("question_array");
+  const auto found = data.formById.find(query.get("question_image_number"));
+  if (found == data.formById.end()) return wxString();
+  const PlainForm& form = data.forms[static_cast<size_t>(found->second)];
+  const std::vector<std::string> questions = splitAt(array, ' ');
+  if (questions.empty() || std::find(questions.begin(), questions.end() - 1, form.id) != questions.end() - 1 ||
+      !runIsSound(data, right, received, questions.back(), form)) {
     return wxString();
   }
-  const std::unique_ptr<wxRegEx> expression = compiled(answer.choice);
+  const std::vector<int>& tags = data.tagListTags[static_cast<size_t>(form.tagList)];
+  const std::string& choice = query.get("choice");
+  const std::string expression_text = answerExpression(data, choice);
+  if (expression_text.empty()) return wxString();
+  const Pattern expression(expression_text);
   bool correct = false;
   for (int tag : tags) {
-    const std::wstring wide = widened(data.tags[static_cast<size_t>(tag)]);
-    if (expression->Matches(wide.c_str(), wxRE_NOTBOL | wxRE_NOTEOL, wide.size())) {
+    if (expression.matches(data.tags[static_cast<size_t>(tag)], kNotLineEnds)) {
       correct = true;
       break;
     }
   }
-  const bool last = answer.array.find(' ') == std::string::npos;
-  std::string page = answer.prefix;
+  const bool last = questions.size() == 1;
+  std::string page = kPageHead + scoreTable(data, correct, static_cast<int>(questions.size()) - 1);
   page += "<table border=\"0\" width=\"100%\"><tr><td valign=\"top\"><div margin_left=\"20px\">"
           "<h1 margin_top=\"10px\"><font size=\"+8\" color=\"#24356a\">Answer</font></h1>\n\n"
           "<table width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr>"
@@ -509,25 +732,25 @@ wxString floorAnswer(const PlainData& data, const Answer& answer) {
   if (!gloss.empty()) page += "<br/>meaning '" + escaped(gloss) + "'";
   page += "</p></td></tr></table><form method=\"GET\" action=\"quiz://latin" +
           std::string(last ? "/evaluate\">" : "/question\">");
-  page += "<input type=\"hidden\" name=\"right_answers\" value=\"" + std::string(correct ? "1" : "0") + "\"/>\n"
-          "<input type=\"hidden\" name=\"no_of_answers\" value=\"1\"/>\n"
-          "<input type=\"hidden\" name=\"question_image_number\" value=\"" + form.id + "\"/>\n"
-          "<input type=\"hidden\" name=\"quiz_name\" value=\"" + escaped(answer.quizName) + "\"/>\n"
-          "<input type=\"hidden\" name=\"quiz_kind\" value=\"multiplechoice\"/>\n"
-          "<input type=\"hidden\" name=\"question_array\" value=\"" + escaped(answer.array) + "\"/>\n";
+  const auto hidden = [](const char* key, const std::string& value) {
+    return std::string("<input type=\"hidden\" name=\"") + key + "\" value=\"" + escaped(value) + "\"/>\n";
+  };
+  page += hidden("right_answers", std::to_string(right + (correct ? 1 : 0))) +
+          hidden("no_of_answers", std::to_string(received + 1)) + hidden("question_image_number", form.id) +
+          hidden("quiz_name", query.get("quiz_name")) + hidden("quiz_kind", query.get("quiz_kind")) +
+          hidden("question_array", array);
   page += std::string("<p></p><table border=\"0\" cellpadding=\"20\" width=\"100%\" cellspacing=\"0\">\n"
                       "<tr><th width=\"50%\" bgcolor=\"") + (correct ? "#40a033" : "#a04033") +
           "\" border_right=\"1px solid #ffffff\"><font color=\"#ffffff\">Your answer</font>"
           "</th><th bgcolor=\"#40a033\"><font color=\"#ffffff\">Correct answers</font></th></tr>"
           "<tr><td valign=\"top\" border_right=\"1px solid #24356a\" border_bottom=\"1px solid "
-          "#24356a\"><p>You answered:</p>\n\n<ul>\n  <li>" + escaped(describe(data, answer.choice)) +
+          "#24356a\"><p>You answered:</p>\n\n<ul>\n  <li>" + escaped(describe(data, choice)) +
           "</li>\n</ul>\n\n";
   if (!correct) {
     std::vector<const PlainForm*> fitting;
     for (int other : data.formsOfLemma.at(form.lemma)) {
       const PlainForm& candidate = data.forms[static_cast<size_t>(other)];
-      const std::wstring& text = data.tagListTexts[static_cast<size_t>(candidate.tagList)];
-      if (expression->Matches(text.c_str(), 0, text.size())) fitting.push_back(&candidate);
+      if (expression.matches(data.tagListTexts[static_cast<size_t>(candidate.tagList)])) fitting.push_back(&candidate);
     }
     if (!fitting.empty()) {
       page += fitting.size() == 1 ? "<p>Your answer corresponds to the following form:</p>\n"
@@ -599,90 +822,52 @@ struct IndexSetting {
   ~IndexSetting() { setImageListIndexEnabled(true); }
 };
 
-void BM_QuestionPage(benchmark::State& state) {
+typedef wxString (*Floor)(const PlainData&, const std::string&);
+
+// The engine's pages of urls against the floor's, after a check that the floor
+// writes the same bytes.
+void comparePages(benchmark::State& state, const std::vector<PageUrl>& urls, Floor floor,
+                  const char* what) {
   Latin& latin = Latin::get();
-  for (const Question& question : latin.questions) {
-    std::srand(11);
-    if (floorQuestion(latin.data, question) != question.page) {
-      state.SkipWithError(("the floor wrote another page for " + question.url).c_str());
+  for (const PageUrl& url : urls) {
+    std::srand(url.seed);
+    if (floor(latin.data, url.url) != url.page) {
+      state.SkipWithError(("the floor wrote another page for " + url.url).c_str());
       return;
     }
   }
   IndexSetting index(state.range(0) != 0);
-  state.SetLabel(std::to_string(latin.questions.size()) + " questions");
+  state.SetLabel(std::to_string(urls.size()) + " " + what);
   compare(
       state,
       [&] {
         size_t length = 0;
-        for (const Question& question : latin.questions) {
-          std::srand(11);
-          length += handleQuizUrl(question.url).length();
+        for (const PageUrl& url : urls) {
+          std::srand(url.seed);
+          length += handleQuizUrl(url.url).length();
         }
         return length;
       },
       [&] {
         size_t length = 0;
-        for (const Question& question : latin.questions) {
-          std::srand(11);
-          length += floorQuestion(latin.data, question).length();
+        for (const PageUrl& url : urls) {
+          std::srand(url.seed);
+          length += floor(latin.data, url.url).length();
         }
         return length;
       });
+}
+
+void BM_QuestionPage(benchmark::State& state) {
+  comparePages(state, Latin::get().questions, floorQuestion, "questions");
 }
 
 void BM_StartPage(benchmark::State& state) {
-  Latin& latin = Latin::get();
-  for (const Start& start : latin.starts) {
-    std::srand(start.seed);
-    if (floorStart(latin.data, start) != start.page) {
-      state.SkipWithError(("the floor wrote another page for " + start.url).c_str());
-      return;
-    }
-  }
-  IndexSetting index(state.range(0) != 0);
-  state.SetLabel(std::to_string(latin.starts.size()) + " quizzes");
-  compare(
-      state,
-      [&] {
-        size_t length = 0;
-        for (const Start& start : latin.starts) {
-          std::srand(start.seed);
-          length += handleQuizUrl(start.url).length();
-        }
-        return length;
-      },
-      [&] {
-        size_t length = 0;
-        for (const Start& start : latin.starts) {
-          std::srand(start.seed);
-          length += floorStart(latin.data, start).length();
-        }
-        return length;
-      });
+  comparePages(state, Latin::get().starts, floorStart, "quizzes");
 }
 
 void BM_AnswerPage(benchmark::State& state) {
-  Latin& latin = Latin::get();
-  for (const Answer& answer : latin.answers) {
-    if (floorAnswer(latin.data, answer) != answer.page) {
-      state.SkipWithError(("the floor wrote another page for " + answer.url).c_str());
-      return;
-    }
-  }
-  IndexSetting index(state.range(0) != 0);
-  state.SetLabel(std::to_string(latin.answers.size()) + " answers");
-  compare(
-      state,
-      [&] {
-        size_t length = 0;
-        for (const Answer& answer : latin.answers) length += handleQuizUrl(answer.url).length();
-        return length;
-      },
-      [&] {
-        size_t length = 0;
-        for (const Answer& answer : latin.answers) length += floorAnswer(latin.data, answer).length();
-        return length;
-      });
+  comparePages(state, Latin::get().answers, floorAnswer, "answers");
 }
 
 // The first opening of a word's location (a word not kept: the forms are taken in
