@@ -7,7 +7,17 @@
 // processor time of all its threads is read when it has ended. Both are started
 // alternately under the same display. Needs a display: run it under xvfb-run -a
 // where there is none.
+//
+// With --window-manager=PROGRAM (openbox, say) the benchmark first starts that
+// window manager on the display and waits until it manages the screen, as on a
+// learner's desktop, where every frame is mapped, reparented and placed through it;
+// it ends it after the runs. Run under taskset (taskset -c 0 xvfb-run -a ...), the
+// display, the window manager and both programs share the cores given. The summary
+// says which window manager ran and on how many cores.
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,7 +31,10 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quiz/app_seams.h"
@@ -137,6 +150,53 @@ Sample runChild(const char* kind) {
   return sample;
 }
 
+// A window manager run on the display while the benchmark runs: started by the
+// constructor, which returns once it owns the screen's manager selection (WM_S<n>),
+// and ended by the destructor.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& program) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) throw std::runtime_error("no display for the window manager");
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
+    const Atom manager = XInternAtom(display, selection.c_str(), False);
+    if (XGetSelectionOwner(display, manager) != None) {
+      XCloseDisplay(display);
+      throw std::runtime_error("the display has a window manager already");
+    }
+    std::string name = program;
+    char* argv[] = {name.data(), nullptr};
+    if (posix_spawnp(&m_pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+      XCloseDisplay(display);
+      throw std::runtime_error("cannot start the window manager " + program);
+    }
+    bool managing = false;
+    for (int wait = 0; wait < 1000 && !managing; ++wait) {
+      managing = XGetSelectionOwner(display, manager) != None;
+      if (!managing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XCloseDisplay(display);
+    if (!managing) {
+      stop();
+      throw std::runtime_error(program + " did not take the screen within 10 s");
+    }
+  }
+  ~WindowManager() { stop(); }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  void stop() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = 0;
+  }
+
+  pid_t m_pid = 0;
+};
+
 std::vector<Sample> g_program;
 std::vector<Sample> g_bare;
 
@@ -187,13 +247,35 @@ int main(int argc, char** argv) {
     int childArgc = 1;  // the program sees only its name
     return wxEntry(childArgc, argv);
   }
+  // Our own option, taken out before the benchmark library reads the rest.
+  const std::string kWindowManagerOption = "--window-manager=";
+  std::string window_manager;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], kWindowManagerOption.c_str(), kWindowManagerOption.size()) != 0) {
+      continue;
+    }
+    window_manager = argv[i] + kWindowManagerOption.size();
+    std::copy(argv + i + 1, argv + argc + 1, argv + i);
+    --argc;
+    --i;
+  }
   g_self = "/proc/self/exe";
   char path[4096];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
   if (length > 0) g_self.assign(path, static_cast<size_t>(length));
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  {
+    std::unique_ptr<WindowManager> manager;
+    if (!window_manager.empty()) manager = std::make_unique<WindowManager>(window_manager);
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int core_count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+  std::cout << "window manager: " << (window_manager.empty() ? "none" : window_manager)
+            << "; cores: " << core_count << "\n";
   auto ms = [](const Sample& sample) { return sample.ms; };
   auto megabytes = [](const Sample& sample) { return sample.kb / 1024; };
   auto cpuMs = [](const Sample& sample) { return sample.cpuMs; };
