@@ -1,8 +1,8 @@
 // A large result printed through the library's front door, StratosEnv::executeQuery
 // with its result printed, beside a hand-written floor that prints the same bytes:
-// the same SQL through SQLite opened directly, the rows kept in plain vectors and
-// the document written by hand into the same kind of sink. The bytes are compared
-// once before timing (a difference stops the benchmark).
+// the same SQL through SQLite opened as the library opens its own connection, the
+// rows kept in plain vectors and the document written by hand into the same kind of
+// sink. The bytes are compared once before timing (a difference stops the benchmark).
 //
 // The corpus: 1,000,000 single-monad words, each with a part of speech (an
 // enumeration, a quarter of them nouns) and a lemma (a string FROM SET, 20,000
