@@ -181,7 +181,7 @@ class UrlQuery {
     std::string text;
     text.reserve(to - from);
     for (size_t i = from; i < to; ++i) {
-      if (url[i] == '%' && i + 2 < to + 1) {
+      if (url[i] == '%' && i + 2 < to) {
         text += static_cast<char>(hexValue(url[i + 1]) * 16 + hexValue(url[i + 2]));
         i += 2;
       } else {

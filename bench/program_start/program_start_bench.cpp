@@ -265,10 +265,13 @@ int main(int argc, char** argv) {
   if (length > 0) g_self.assign(path, static_cast<size_t>(length));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  {
+  try {
     std::unique_ptr<WindowManager> manager;
     if (!window_manager.empty()) manager = std::make_unique<WindowManager>(window_manager);
     benchmark::RunSpecifiedBenchmarks();
+  } catch (const std::exception& failure) {
+    std::cerr << "program_start_bench: " << failure.what() << "\n";
+    return 1;
   }
   benchmark::Shutdown();
   cpu_set_t cores;
