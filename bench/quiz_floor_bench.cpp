@@ -2,7 +2,7 @@
 // the build, each beside a floor that does the same work by hand over plain data:
 // the forms, their tag lists, the display texts, the tag structure and the quiz
 // catalogue read from the content document into vectors and hash maps before
-// timing. Each floor is given the page's URL and does every step itself: it splits
+// timing, their texts checked to be UTF-8 there. Each floor is given the page's URL and does every step itself: it splits
 // and decodes the URL, checks the run as the pages check it (its counts, a pattern
 // of the catalogue, a form that fits it), matches with PCRE2 (the library the quiz
 // engine uses, in the same UTF-8 mode) and writes the whole page, its head, score
@@ -30,9 +30,6 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +54,7 @@
 #include "quiz/image_list_index.h"
 #include "quiz/quiz_catalogue.h"
 #include "quiz/quiz_pages.h"
+#include "pcre_pattern.h"
 #include "quiz/quiz_url.h"
 #include "thread_clock.h"
 
@@ -66,36 +64,6 @@ const char kLanguage[] = "latin";
 
 // ---- The floors' own data and helpers -------------------------------------------
 
-// A compiled PCRE2 expression over UTF-8 texts, with its match data. The floors'
-// texts are checked to be UTF-8 when they are read, so a match skips that check.
-class Pattern {
- public:
-  explicit Pattern(const std::string& text) {
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    m_code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), PCRE2_UTF,
-                           &error, &offset, nullptr);
-    if (m_code == nullptr) throw std::runtime_error("the floor's expression does not compile: " + text);
-    m_data = pcre2_match_data_create_from_pattern(m_code, nullptr);
-  }
-  ~Pattern() {
-    pcre2_match_data_free(m_data);
-    pcre2_code_free(m_code);
-  }
-  Pattern(const Pattern&) = delete;
-  Pattern& operator=(const Pattern&) = delete;
-
-  bool matches(const std::string& text, uint32_t options = 0) const {
-    return pcre2_match(m_code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                       options | PCRE2_NO_UTF_CHECK, m_data, nullptr) >= 0;
-  }
-
- private:
-  pcre2_code* m_code = nullptr;
-  pcre2_match_data* m_data = nullptr;
-};
-
-const uint32_t kNotLineEnds = PCRE2_NOTBOL | PCRE2_NOTEOL;
 
 struct PlainForm {
   std::string id;
@@ -212,9 +180,9 @@ int number(const std::string& text) { return std::atoi(text.c_str()); }
 bool runIsSound(const PlainData& data, int right, int answers, const std::string& pattern,
                 const PlainForm& form) {
   if (right < 0 || right > answers || data.patterns.count(pattern) == 0) return false;
-  const Pattern whole("^" + pattern + "$");
+  const PcrePattern whole("^" + pattern + "$");
   for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
-    if (whole.matches(data.bareTags[static_cast<size_t>(tag)])) return true;
+    if (whole.matchesUtf8(data.bareTags[static_cast<size_t>(tag)])) return true;
   }
   return false;
 }
@@ -395,6 +363,11 @@ class Latin {
     std::unordered_map<std::string, int> lists, tags, names, normals;
     for (const std::string& id : getImageIds(kLanguage)) {
       const std::string list = getFormTags(kLanguage, id);
+      const std::string name = getImageListEntry(kLanguage, id, "quiz_name", false);
+      // Checked once here, so that the floors match these texts without PCRE2's check.
+      if (!PcrePattern::isUtf8(list) || !PcrePattern::isUtf8(name)) {
+        throw std::runtime_error("form " + id + " has a text that is not UTF-8");
+      }
       auto found = lists.emplace(list, static_cast<int>(data.tagListTexts.size()));
       if (found.second) {
         data.tagListTexts.push_back(list);
@@ -417,7 +390,6 @@ class Latin {
         }
         data.tagListTags.push_back(numbers);
       }
-      const std::string name = getImageListEntry(kLanguage, id, "quiz_name", false);
       auto found_name = names.emplace(name, static_cast<int>(data.quizNames.size()));
       if (found_name.second) data.quizNames.push_back(name);
       data.quizNameOf.push_back(found_name.first->second);
@@ -542,13 +514,13 @@ wxString floorQuestion(const PlainData& data, const std::string& url) {
   if (!runIsSound(data, right, answers, pattern, asked)) return wxString();
 
   const std::vector<std::string> alternatives = alternativesOf(pattern);
-  std::vector<std::unique_ptr<Pattern>> expressions;
+  std::vector<std::unique_ptr<PcrePattern>> expressions;
   for (const std::string& alternative : alternatives) {
-    expressions.push_back(std::make_unique<Pattern>(":" + alternative));
+    expressions.push_back(std::make_unique<PcrePattern>(":" + alternative));
   }
   std::string filter_text;
   for (const std::string& alternative : alternatives) filter_text += (filter_text.empty() ? ":" : ":|:") + alternative;
-  const Pattern filter(filter_text + ":");
+  const PcrePattern filter(filter_text + ":");
 
   // Tags by their normal form: the right ones, then the wrong ones that fit an
   // alternative anywhere, each once, as often as the alternatives it fits.
@@ -556,7 +528,7 @@ wxString floorQuestion(const PlainData& data, const std::string& url) {
   std::vector<bool> seen(data.normalTags.size(), false);
   for (int tag : data.tagListTags[static_cast<size_t>(asked.tagList)]) {
     for (const auto& expression : expressions) {
-      if (expression->matches(data.tags[static_cast<size_t>(tag)])) {
+      if (expression->matchesUtf8(data.tags[static_cast<size_t>(tag)])) {
         const int normal = data.normalOf[static_cast<size_t>(tag)];
         if (!seen[static_cast<size_t>(normal)]) right_tags.push_back(normal);
         seen[static_cast<size_t>(normal)] = true;
@@ -569,7 +541,7 @@ wxString floorQuestion(const PlainData& data, const std::string& url) {
   std::vector<int> wrong;
   for (const PlainForm& form : data.forms) {
     int8_t& pass = passes[static_cast<size_t>(form.tagList)];
-    if (pass < 0) pass = filter.matches(data.tagListTexts[static_cast<size_t>(form.tagList)]) ? 1 : 0;
+    if (pass < 0) pass = filter.matchesUtf8(data.tagListTexts[static_cast<size_t>(form.tagList)]) ? 1 : 0;
     if (pass == 0) continue;
     for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
       if (judged[static_cast<size_t>(tag)]) continue;
@@ -578,7 +550,7 @@ wxString floorQuestion(const PlainData& data, const std::string& url) {
       if (seen[static_cast<size_t>(normal)]) continue;
       const std::string& text = data.tags[static_cast<size_t>(tag)];
       size_t weight = 0;
-      for (const auto& expression : expressions) weight += expression->matches(text, kNotLineEnds) ? 1 : 0;
+      for (const auto& expression : expressions) weight += expression->matchesUtf8(text, PcrePattern::kNotLineEnds) ? 1 : 0;
       if (weight == 0) continue;
       wrong.insert(wrong.end(), weight, normal);
       seen[static_cast<size_t>(normal)] = true;
@@ -645,19 +617,19 @@ wxString floorStart(const PlainData& data, const std::string& url) {
           "     <tr>\n     <td valign=\"top\">\nChoose forms to quiz:<br/>\n<radiobox name=\"question_array\">\n";
   for (size_t e = 0; e < quiz.exercises.size(); ++e) {
     const PlainExercise& exercise = quiz.exercises[e];
-    const Pattern tag_expression("^" + exercise.pattern + "$");
-    const Pattern name_expression("^" + exercise.expression + "$");
+    const PcrePattern tag_expression("^" + exercise.pattern + "$");
+    const PcrePattern name_expression("^" + exercise.expression + "$");
     std::vector<int8_t> names(data.quizNames.size(), -1);
     std::vector<int8_t> tags(data.bareTags.size(), -1);
     // Each form among five placeholders (-1), shuffled as the run's forms are.
     std::vector<int> padded;
     for (size_t f = 0; f < data.forms.size(); ++f) {
       int8_t& name = names[static_cast<size_t>(data.quizNameOf[f])];
-      if (name < 0) name = name_expression.matches(data.quizNames[static_cast<size_t>(data.quizNameOf[f])]) ? 1 : 0;
+      if (name < 0) name = name_expression.matchesUtf8(data.quizNames[static_cast<size_t>(data.quizNameOf[f])]) ? 1 : 0;
       if (name == 0) continue;
       for (int tag : data.tagListTags[static_cast<size_t>(data.forms[f].tagList)]) {
         int8_t& fits = tags[static_cast<size_t>(tag)];
-        if (fits < 0) fits = tag_expression.matches(data.bareTags[static_cast<size_t>(tag)]) ? 1 : 0;
+        if (fits < 0) fits = tag_expression.matchesUtf8(data.bareTags[static_cast<size_t>(tag)]) ? 1 : 0;
         if (fits == 1) {
           padded.insert(padded.end(), 2, -1);
           padded.push_back(static_cast<int>(f));
@@ -709,10 +681,10 @@ wxString floorAnswer(const PlainData& data, const std::string& url) {
   const std::string& choice = query.get("choice");
   const std::string expression_text = answerExpression(data, choice);
   if (expression_text.empty()) return wxString();
-  const Pattern expression(expression_text);
+  const PcrePattern expression(expression_text);
   bool correct = false;
   for (int tag : tags) {
-    if (expression.matches(data.tags[static_cast<size_t>(tag)], kNotLineEnds)) {
+    if (expression.matchesUtf8(data.tags[static_cast<size_t>(tag)], PcrePattern::kNotLineEnds)) {
       correct = true;
       break;
     }
@@ -750,7 +722,7 @@ wxString floorAnswer(const PlainData& data, const std::string& url) {
     std::vector<const PlainForm*> fitting;
     for (int other : data.formsOfLemma.at(form.lemma)) {
       const PlainForm& candidate = data.forms[static_cast<size_t>(other)];
-      if (expression.matches(data.tagListTexts[static_cast<size_t>(candidate.tagList)])) fitting.push_back(&candidate);
+      if (expression.matchesUtf8(data.tagListTexts[static_cast<size_t>(candidate.tagList)])) fitting.push_back(&candidate);
     }
     if (!fitting.empty()) {
       page += fitting.size() == 1 ? "<p>Your answer corresponds to the following form:</p>\n"

@@ -1,7 +1,8 @@
 // The quiz pages over the Latin database of the build, beside the floor of their
 // work: one pass that reads every form's tag list text from the content document
-// and matches the quiz's compiled pattern (the filter a tag list passes when one of
-// its tags fits an alternative) against it, as quiz_question_bench does. A question
+// and matches the quiz's pattern, compiled with PCRE2 directly (the filter a tag
+// list passes when one of its tags fits an alternative), against it, as
+// quiz_question_bench does. A question
 // page, whose answer options scan every form, is set against one pass; a start
 // page, which finds the candidate forms of every exercise of the quiz, against one
 // pass per exercise. The quiz is the catalogue's quiz with the most exercises; the
@@ -21,12 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "pcre_pattern.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
 #include "quiz/quiz_pages.h"
-#include "quiz/quiz_regex.h"
 #include "quiz/quiz_url.h"
 #include "quiz/tag_rules.h"
 #include "thread_clock.h"
@@ -103,7 +104,7 @@ std::string tagListFilter(const std::string& pattern) {
 }
 
 // The floor: every form's tag list text read and matched once.
-size_t floorPass(const QuizRegex& filter) {
+size_t floorPass(const PcrePattern& filter) {
   size_t matches = 0;
   for (const std::string& id : getImageIds(kLanguage)) {
     matches += filter.matches(getImageListEntry(kLanguage, id, "tags", false)) ? 1 : 0;
@@ -112,7 +113,7 @@ size_t floorPass(const QuizRegex& filter) {
 }
 
 // The matching alone, over tag list texts read beforehand.
-size_t matchOnly(const QuizRegex& filter, const std::vector<std::string>& tagLists) {
+size_t matchOnly(const PcrePattern& filter, const std::vector<std::string>& tagLists) {
   size_t matches = 0;
   for (const std::string& tags : tagLists) matches += filter.matches(tags) ? 1 : 0;
   return matches;
@@ -161,7 +162,7 @@ void compare(benchmark::State& state, const std::function<size_t()>& page,
 
 void BM_QuestionPageOverOnePass(benchmark::State& state) {
   const LatinQuiz& quiz = LatinQuiz::get();
-  const QuizRegex filter(tagListFilter(quiz.exercises.front().pattern));
+  const PcrePattern filter(tagListFilter(quiz.exercises.front().pattern));
   const std::string url = quiz.questionUrl + (state.range(0) == 0 ? "" : "&quiz_kind=fullparse");
   if (handleQuizUrl(url).find("What is this form?") == wxString::npos) {
     state.SkipWithError("the question page failed");
@@ -175,9 +176,9 @@ void BM_QuestionPageOverOnePass(benchmark::State& state) {
 
 void BM_StartPageOverOnePassPerExercise(benchmark::State& state) {
   const LatinQuiz& quiz = LatinQuiz::get();
-  std::vector<std::unique_ptr<QuizRegex>> filters;
+  std::vector<std::unique_ptr<PcrePattern>> filters;
   for (const Exercise& exercise : quiz.exercises) {
-    filters.push_back(std::make_unique<QuizRegex>(tagListFilter(exercise.pattern)));
+    filters.push_back(std::make_unique<PcrePattern>(tagListFilter(exercise.pattern)));
   }
   const std::string url = "quiz://latin/start?slug=" + quiz.slug;
   if (handleQuizUrl(url).find("Start the quiz") == wxString::npos) {

@@ -2,9 +2,9 @@
 // of 72 forms, 50 nouns of 12): the question array of an exercise and the answer
 // options of its first form (makeQuestionArray, then pickAnswerOptions), beside
 // the floor that no scan of the forms goes under: one pass that reads every form's
-// tag list text and matches the quiz's compiled pattern against it. The document
-// lies in a keyed language database built by Sift text and is read through IFXEnv,
-// as the program reads it. "ratio" is the question's time over the pass's,
+// tag list text and matches the quiz's pattern, compiled with PCRE2 directly,
+// against it. The document lies in a keyed language database built by Sift text
+// and is read through IFXEnv, as the program reads it. "ratio" is the question's time over the pass's,
 // "ratio_median" the median of the ratios of the iterations; the two run back to
 // back, alternating which goes first. Times are the thread's CPU time.
 #include <benchmark/benchmark.h>
@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "pcre_pattern.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
-#include "quiz/quiz_regex.h"
 #include "stratos/language/sift_scanner.h"
 #include "stratos/language/stratos_environment.h"
 #include "stratos/storage/stratadb.h"
@@ -134,7 +134,7 @@ size_t buildQuestion() {
 }
 
 // The floor: every form's tag list text read and matched once.
-size_t matchEveryForm(const QuizRegex& filter) {
+size_t matchEveryForm(const PcrePattern& filter) {
   size_t matched = 0;
   for (const std::string& id : getImageIds("latin")) {
     matched += filter.matches(getImageListEntry("latin", id, "tags", false)) ? 1 : 0;
@@ -147,7 +147,7 @@ void BM_QuestionOverOnePass(benchmark::State& state) {
   setInstallationFolder(content.folder());
   IFXEnv env(kKey);
   setIFXEnv(&env);
-  QuizRegex filter(kFilter);
+  PcrePattern filter(kFilter);
   if (matchEveryForm(filter) != kVerbs * 6 || buildQuestion() != 7 + 4) {
     state.SkipWithError("the content document was not read as built");
     setIFXEnv(nullptr);
