@@ -5,13 +5,16 @@
 // the lowest monad at which an object in its relation can begin; they come from the
 // skip list of its Inst, never from a walk over a range. Where a sequence begins
 // with elements that may match nothing (NOTEXIST, an optional gap, a '*' that
-// allows no repetition), the sequence may also begin wherever the elements after
-// them can: their candidates join those of the rest, within the first element's own
-// candidate set, instead of every monad of that set; a monad left out this way is
-// one at which nothing could match.
+// allows no repetition, brackets around such), the sequence may also begin wherever
+// the elements after them can: their candidates join those of the rest, within the
+// first element's own candidate set, instead of every monad of that set; a monad
+// left out this way is one at which nothing could match. An OR's alternative is
+// tried likewise where it can take its first monad, however deep in brackets the
+// element that takes it lies.
 #include "sift_start_monads.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "sift_slab_pool.h"
@@ -97,8 +100,11 @@ class WindowStartMonadIterator : public StartMonadIterator {
   bool m_has;
 };
 
+// Iterators whose monads are joined.
+using Parts = std::vector<std::unique_ptr<StartMonadIterator>>;
+
 // One iterator for parts: the part itself when there is one, their union otherwise.
-StartMonadIterator* unionOf(std::vector<std::unique_ptr<StartMonadIterator>>& parts) {
+StartMonadIterator* unionOf(Parts& parts) {
   if (parts.size() == 1) {
     return parts.front().release();
   }
@@ -695,132 +701,6 @@ StartMonadIterator* Block::getSMI(SiftExecEnv* env, const SetOfMonads& U, const 
   }
 }
 
-StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
-                                         const SetOfMonads& Su, monad_m Sm) {
-  if (allowsNoRepetition(*this)) {
-    return new MonadSetStartMonadIterator(Su, Sm, false);
-  }
-  return contentSMI(env, *m_pBlockString0, U, Su, Sm);
-}
-
-StartMonadIterator* BlockString2::getSMI(SiftExecEnv* env, const SetOfMonads& U,
-                                         const SetOfMonads& Su, monad_m Sm) {
-  return sequenceSMI(env, U, Su, Sm, nullptr);
-}
-
-StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonads& U,
-                                              const SetOfMonads& Su, monad_m Sm,
-                                              SetOfMonads* quiet) {
-  const Block* first = m_pElement->getBlockString0()->getBlock();
-  if (first == nullptr || first->getKind() == kObjectBlock || first->getKind() == kGapBlock) {
-    if (!allowsNoRepetition(*m_pElement)) {
-      // A block that always takes a monad (or brackets): its own start monads.
-      return m_pElement->getSMI(env, U, Su, Sm);
-    }
-  }
-  // The first element may match nothing. Where it does, the next element begins at
-  // the same monad; so the sequence can begin only where one of its elements up to
-  // the first that must take a monad can take one (the first element's own
-  // candidates bound them all).
-  const eBlockKind first_kind = first != nullptr ? first->getKind() : kObjectBlock;
-  const bool first_star_zero = allowsNoRepetition(*m_pElement);
-  const SetOfMonads* within = nullptr;
-  monad_m lo = Sm;
-  monad_m hi = MAX_MONAD;
-  if (first_kind == kNotExistObjectBlock && !first_star_zero) {
-    first->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
-  } else {
-    within = first_kind == kOptGapBlock && !first_star_zero ? &U : &Su;
-  }
-  std::vector<std::unique_ptr<StartMonadIterator>> parts;
-  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
-    BlockString1& item = *element->getElement();
-    Block* block = item.getBlockString0()->getBlock();
-    const eBlockKind kind = block != nullptr ? block->getKind() : kObjectBlock;
-    const bool star_zero = allowsNoRepetition(item);
-    const bool may_be_empty = star_zero || kind == kNotExistObjectBlock || kind == kOptGapBlock;
-    if (block == nullptr && !star_zero) {
-      // Brackets may match nothing or take monads: every candidate is tried.
-      return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
-    }
-    if (!may_be_empty) {
-      parts.emplace_back(item.getSMI(env, U, Su, Sm));
-      return new WindowStartMonadIterator(unionOf(parts), within, lo, hi);
-    }
-    // Where it matches nothing, the rest begins at the same monad; where it takes a
-    // monad, it begins there.
-    if (star_zero) {
-      parts.emplace_back(contentSMI(env, *item.getBlockString0(), U, Su, Sm));
-    } else if (kind == kOptGapBlock) {
-      parts.emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
-    }
-    if (element->getRest() == nullptr || element->nextIsPowerBlock()) {
-      break;
-    }
-  }
-  // Every element up to the end or to a power block may match nothing: the sequence
-  // may match at every candidate of its first element. Where none of these elements
-  // takes a monad and nothing follows, its straws take no monad.
-  const SetOfMonads candidates = windowSet(within, lo, hi);
-  bool ends_here = true;
-  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
-    if (element->getRest() != nullptr && element->nextIsPowerBlock()) {
-      ends_here = false;
-      break;
-    }
-  }
-  if (quiet != nullptr && ends_here) {
-    *quiet = candidates;
-    if (parts.empty()) {
-      return new StartMonadIterator();
-    }
-    return new WindowStartMonadIterator(unionOf(parts), within, lo, hi);
-  }
-  return new MonadSetStartMonadIterator(candidates, lo, false);
-}
-
-bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
-  const monad_m from = std::min(U.first(), Su.first());
-  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
-    BlockString1& item = *element->getElement();
-    Block* block = item.getBlockString0()->getBlock();
-    if (block == nullptr || allowsNoRepetition(item)) {
-      continue;
-    }
-    if (block->getKind() == kObjectBlock) {
-      if (!block->getObjectBlock()->mayStart(env, U, Su, from)) {
-        return true;
-      }
-    } else if (block->getKind() == kGapBlock) {
-      std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U, Su, from));
-      if (!it->hasNext()) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-StartMonadIterator* BlockString::getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
-                                               const SetOfMonads& Su, monad_m Sm,
-                                               SetOfMonads& quiet) {
-  quiet = SetOfMonads();
-  if (m_alternative != nullptr) {
-    return getSMI(env, U, Su, Sm);
-  }
-  return m_pSequence->sequenceSMI(env, U, Su, Sm, &quiet);
-}
-
-bool BlockString::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
-  for (BlockString* alternative = this; alternative != nullptr;
-       alternative = alternative->getAlternative()) {
-    if (!alternative->getSequence()->cannotMatch(env, U, Su)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 namespace {
 
 SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, const SetOfMonads& U,
@@ -871,36 +751,84 @@ SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, cons
   return all;
 }
 
-// Where a sequence that may begin with a match of nothing (an optional gap, NOTEXIST,
-// a '*' that allows none) takes its first monad: the candidates of its elements up
-// to the first that must take one, added to parts. False when no such element comes
-// before the end or a power block, or brackets come first: then the sequence may
-// match wherever it is tried.
-bool firstMonadParts(SiftExecEnv* env, BlockString2* sequence, const SetOfMonads& U,
-                     const SetOfMonads& Su, monad_m Sm,
-                     std::vector<std::unique_ptr<StartMonadIterator>>& parts) {
-  for (BlockString2* element = sequence; element != nullptr; element = element->getRest()) {
-    BlockString1& item = *element->getElement();
-    Block* block = item.getBlockString0()->getBlock();
-    const bool star_zero = allowsNoRepetition(item);
-    if (block == nullptr && !star_zero) {
-      return false;
-    }
-    const eBlockKind kind = block != nullptr ? block->getKind() : kObjectBlock;
-    if (!star_zero && kind != kNotExistObjectBlock && kind != kOptGapBlock) {
-      parts.emplace_back(item.getSMI(env, U, Su, Sm));
-      return true;
-    }
-    if (star_zero) {
-      parts.emplace_back(contentSMI(env, *item.getBlockString0(), U, Su, Sm));
-    } else if (kind == kOptGapBlock) {
-      parts.emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
-    }
-    if (element->getRest() == nullptr || element->nextIsPowerBlock()) {
-      return false;
+// What a match of a sub-pattern tried at a monad takes of that monad. A sequence or
+// brackets take the last of what their parts take, in this order.
+enum eFirstMonad : int32_t {
+  kTakesTheMonad,        // every match takes it
+  kTakesTheMonadOrNone,  // a match takes it, or no monad at all
+  kMayBeginFurtherOn,    // a match may take its first monad further on: across a
+                         // power block after elements that matched nothing
+};
+
+eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm, Parts* parts);
+
+// What a match of element tried at Sm takes of Sm; unless parts is null, iterators
+// that yield every monad from Sm on at which a match of it can take its first
+// monad are added to it (none for NOTEXIST, the gaps' first monads for an optional
+// gap, the candidates of a block that must take a monad, those of the alternatives
+// in brackets, however deep they lie).
+inline eFirstMonad elementFirstMonad(SiftExecEnv* env, BlockString1& element,
+                                     const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                                     Parts* parts) {
+  BlockString0& content = *element.getBlockString0();
+  eFirstMonad takes = kTakesTheMonad;
+  if (content.getBracketed() != nullptr) {
+    takes = bracketsFirstMonad(env, *content.getBracketed(), U, Su, Sm, parts);
+  } else {
+    Block& block = *content.getBlock();
+    switch (block.getKind()) {
+      case kObjectBlock:
+      case kGapBlock:
+        if (parts != nullptr) {
+          parts->emplace_back(block.getSMI(env, U, Su, Sm));
+        }
+        break;
+      case kOptGapBlock:
+        if (parts != nullptr) {
+          parts->emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
+        }
+        takes = kTakesTheMonadOrNone;
+        break;
+      case kNotExistObjectBlock:
+        takes = kTakesTheMonadOrNone;
+        break;
+      default:
+        return kMayBeginFurtherOn;  // a power block never stands first
     }
   }
-  return false;
+  return allowsNoRepetition(element) ? std::max(takes, kTakesTheMonadOrNone) : takes;
+}
+
+// What a match of the sequence tried at Sm takes of Sm: where its elements up to the
+// first that must take a monad may match nothing, the next one begins at Sm too.
+inline eFirstMonad sequenceFirstMonad(SiftExecEnv* env, BlockString2* sequence,
+                                      const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                                      Parts* parts) {
+  for (BlockString2* element = sequence;; element = element->getRest()) {
+    const eFirstMonad takes = elementFirstMonad(env, *element->getElement(), U, Su, Sm, parts);
+    if (takes != kTakesTheMonadOrNone || element->getRest() == nullptr) {
+      return takes;
+    }
+    if (element->nextIsPowerBlock()) {
+      return kMayBeginFurtherOn;
+    }
+  }
+}
+
+// The last of what the alternatives in brackets take. On the general paths brackets
+// are taken to begin anywhere, so that their sequence is tried at every candidate.
+eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm, Parts* parts) {
+  if (generalPathsOnly()) {
+    return kMayBeginFurtherOn;
+  }
+  eFirstMonad takes = kTakesTheMonad;
+  for (BlockString* alternative = &bracketed; alternative != nullptr && takes != kMayBeginFurtherOn;
+       alternative = alternative->getAlternative()) {
+    takes = std::max(takes, sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm, parts));
+  }
+  return takes;
 }
 
 // What another iterator yields within a set of its own.
@@ -921,20 +849,135 @@ class OwnWindowStartMonadIterator : public StartMonadIterator {
 
 }  // namespace
 
-// Every alternative is tried at every start monad of any: one that may begin with a
-// match of nothing (a '*' that allows none, NOTEXIST, an optional gap, brackets) can
-// match at a monad of another's window outside its own (inside a gap of the
-// substrate, say), so it takes every monad of their joint window. One that begins
-// with a block that must take a monad matches only where that block can begin.
+StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                         const SetOfMonads& Su, monad_m Sm) {
+  if (allowsNoRepetition(*this)) {
+    return new MonadSetStartMonadIterator(Su, Sm, false);
+  }
+  return contentSMI(env, *m_pBlockString0, U, Su, Sm);
+}
+
+StartMonadIterator* BlockString2::getSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                         const SetOfMonads& Su, monad_m Sm) {
+  return sequenceSMI(env, U, Su, Sm, nullptr);
+}
+
+StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                              const SetOfMonads& Su, monad_m Sm,
+                                              SetOfMonads* quiet) {
+  const Block* first = m_pElement->getBlockString0()->getBlock();
+  const bool first_star_zero = allowsNoRepetition(*m_pElement);
+  if (!first_star_zero &&
+      (first == nullptr
+           ? elementFirstMonad(env, *m_pElement, U, Su, Sm, nullptr) != kTakesTheMonadOrNone
+           : first->getKind() == kObjectBlock || first->getKind() == kGapBlock)) {
+    // A block that always takes a monad, or brackets that need no more than their
+    // own: their own start monads.
+    return m_pElement->getSMI(env, U, Su, Sm);
+  }
+  // The first element may match nothing. Where it does, the next element begins at
+  // the same monad; so the sequence can begin only where one of its elements up to
+  // the first that must take a monad can take one (the first element's own
+  // candidates bound them all).
+  const eBlockKind first_kind = first != nullptr ? first->getKind() : kObjectBlock;
+  const SetOfMonads* within = nullptr;
+  monad_m lo = Sm;
+  monad_m hi = MAX_MONAD;
+  std::optional<SetOfMonads> brackets_window;  // made only for brackets
+  if (first == nullptr && !first_star_zero) {
+    // Brackets that may match nothing: the windows of their alternatives.
+    brackets_window.emplace(elementWindow(env, *m_pElement, U, Su, Sm));
+    within = &*brackets_window;
+  } else if (first_kind == kNotExistObjectBlock && !first_star_zero) {
+    first->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
+  } else {
+    within = first_kind == kOptGapBlock && !first_star_zero ? &U : &Su;
+  }
+  const auto windowed = [&](Parts& parts) -> StartMonadIterator* {
+    if (brackets_window) {
+      return new OwnWindowStartMonadIterator(unionOf(parts), std::move(*brackets_window));
+    }
+    return new WindowStartMonadIterator(unionOf(parts), within, lo, hi);
+  };
+  Parts parts;
+  const eFirstMonad takes = sequenceFirstMonad(env, this, U, Su, Sm, &parts);
+  if (takes == kTakesTheMonad) {
+    return windowed(parts);
+  }
+  // Every element up to the end or to a power block may match nothing: the sequence
+  // may match at every candidate of its first element. Where none of these elements
+  // takes a monad and nothing follows, its straws take no monad.
+  const SetOfMonads candidates = windowSet(within, lo, hi);
+  if (quiet != nullptr && takes == kTakesTheMonadOrNone) {
+    *quiet = candidates;
+    if (parts.empty()) {
+      return new StartMonadIterator();
+    }
+    return windowed(parts);
+  }
+  return new MonadSetStartMonadIterator(candidates, lo, false);
+}
+
+bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
+  const monad_m from = std::min(U.first(), Su.first());
+  for (BlockString2* element = this; element != nullptr; element = element->getRest()) {
+    BlockString1& item = *element->getElement();
+    Block* block = item.getBlockString0()->getBlock();
+    if (block == nullptr || allowsNoRepetition(item)) {
+      continue;
+    }
+    if (block->getKind() == kObjectBlock) {
+      if (!block->getObjectBlock()->mayStart(env, U, Su, from)) {
+        return true;
+      }
+    } else if (block->getKind() == kGapBlock) {
+      std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U, Su, from));
+      if (!it->hasNext()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+StartMonadIterator* BlockString::getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
+                                               const SetOfMonads& Su, monad_m Sm,
+                                               SetOfMonads& quiet) {
+  quiet = SetOfMonads();
+  if (m_alternative != nullptr) {
+    return getSMI(env, U, Su, Sm);
+  }
+  return m_pSequence->sequenceSMI(env, U, Su, Sm, &quiet);
+}
+
+bool BlockString::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
+  for (BlockString* alternative = this; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    if (!alternative->getSequence()->cannotMatch(env, U, Su)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every alternative is tried at every start monad of any: one that may match
+// without taking a monad (every element up to the end a '*' that allows none,
+// NOTEXIST, an optional gap, or brackets that may) can match at a monad of another's
+// window outside its own (inside a gap of the substrate, say), and one that may take
+// its first monad across a power block can match anywhere, so either takes every
+// monad of their joint window. One that begins with a block that must take a monad
+// matches only where that block can begin; one whose elements, however deep in
+// brackets, may match nothing up to one that must take a monad only where one of
+// them can take its first.
 StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
                                         const SetOfMonads& Su, monad_m Sm) {
   if (m_alternative == nullptr) {
     return m_pSequence->getSMI(env, U, Su, Sm);
   }
-  std::vector<std::unique_ptr<StartMonadIterator>> parts;
-  // The first monads of alternatives that may begin with a match of nothing; they
-  // are tried only within the joint window.
-  std::vector<std::unique_ptr<StartMonadIterator>> in_window;
+  Parts parts;
+  // The first monads of alternatives that do not begin with a plain block that must
+  // take one; they are tried only within the joint window.
+  Parts in_window;
   bool all_of_window = false;
   for (BlockString* alternative = this; alternative != nullptr && !all_of_window;
        alternative = alternative->getAlternative()) {
@@ -944,7 +987,8 @@ StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
         (block->getKind() == kObjectBlock || block->getKind() == kGapBlock)) {
       parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
     } else if (generalPathsOnly() ||
-               !firstMonadParts(env, alternative->getSequence(), U, Su, Sm, in_window)) {
+               sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm, &in_window) !=
+                   kTakesTheMonad) {
       all_of_window = true;
     }
   }
@@ -953,8 +997,8 @@ StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
     parts.emplace_back(
         new MonadSetStartMonadIterator(alternativesWindow(env, *this, U, Su, Sm), Sm, false));
   } else if (!in_window.empty()) {
-    // Such an alternative takes a monad where its first element that must take one
-    // can begin, or where one before it takes one; it matches nowhere else.
+    // Such an alternative takes a monad where one of its elements up to the first
+    // that must take one can begin; it matches nowhere else.
     parts.emplace_back(new OwnWindowStartMonadIterator(
         unionOf(in_window), alternativesWindow(env, *this, U, Su, Sm)));
   }

@@ -245,6 +245,67 @@ TEST_F(StartMonads, TheTreeGivesEachKindOfSubPatternItsCandidates) {
               sequence({Elem(word("verb")).star({{0, 1}}), word("verb")})})));
        },
        ten, ten, 1, "2 5 6 8 9"},
+      // Brackets first in an alternative: where their elements, however deep, can take
+      // the first monad, unless a match may take none or begin across a power block.
+      {"[word pos=verb] OR [[gap?] [word pos=adverb]]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives({sequence({Gap(true), word("adverb")})}))})})));
+       },
+       ten, gapped, 1, "2 3 5 6 8 9"},
+      {"[word pos=verb] OR [[gap] [word pos=adverb]]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives({sequence({Gap(), word("adverb")})}))})})));
+       },
+       ten, gapped, 1, "2 3 6 8"},
+      {"[word pos=verb] OR [[phrase]*{0-1} [word pos=adverb]]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives(
+                  {sequence({Elem(Obj("phrase")).star({{0, 1}}), word("adverb")})}))})})));
+       },
+       ten, ten, 1, "1 2 5 6 8 9"},
+      {"[word pos=verb] OR [NOTEXIST [word pos=noun] [word pos=adverb]]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives(
+                  {sequence({word("noun").notExist(), word("adverb")})}))})})));
+       },
+       ten, ten, 1, "2 5 6 8 9"},
+      {"[word pos=verb] OR [[[gap?]] [word pos=adverb] OR [phrase]]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives(
+                  {sequence({Elem(alternatives({sequence({Gap(true)})})), word("adverb")}),
+                   sequence({Obj("phrase")})}))})})));
+       },
+       ten, gapped, 1, "1 2 3 5 6 8 9"},
+      {"[word pos=verb] OR [[word pos=noun]*{0-1}]: may take no monad, so all of the substrate",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives({sequence({Elem(word("noun")).star({{0, 1}})})}))})})));
+       },
+       ten, gapped, 1, "1 2 5 8 9 10"},
+      {"[word pos=verb] OR [[gap?] .. [word pos=adverb]]: may begin further on, so every monad",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({word("verb")}),
+              sequence({Elem(alternatives({sequence({Gap(true), Pow(), word("adverb")})}))})})));
+       },
+       ten, gapped, 1, "1 2 3 4 5 6 7 8 9 10"},
+      {"[[gap?]] [word pos=adverb]: brackets that may match nothing, then what follows them",
+       [] {
+         return topograph(blocks(
+             sequence({Elem(alternatives({sequence({Gap(true)})})), word("adverb")})));
+       },
+       ten, gapped, 1, "3 5 6 9"},
       {"[phrase OVERLAP substrate]: from the earliest monad an overlapping phrase can begin",
        [] { return topograph(blocks(sequence({Obj("phrase").in("monads", kOverlap)}))); }, ten,
        SetOfMonads(7, 10), 7, "6"},

@@ -402,10 +402,10 @@ class BlockString2 : public QueryNode {
 
   // The monads from Sm on at which this sequence may begin: those of its first
   // element; where that element may match nothing (NOTEXIST, an optional gap, a '*'
-  // with 0), those of its candidates where it or one of the elements after it, up
-  // to the first that must take a monad, can take one; every candidate when all
-  // elements up to the end or to a power block may match nothing. The caller owns
-  // the result.
+  // with 0, brackets that may), those of its candidates where it or one of the
+  // elements after it, up to the first that must take a monad, can take one (in
+  // brackets too); every candidate when all elements up to the end or to a power
+  // block may match nothing. The caller owns the result.
   StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                              monad_m Sm);
   // getSMI, and for BlockString::getContextSMI the monads where an element can take
