@@ -5,14 +5,14 @@
 // sentences that cover the monads, and phrases of some of each sentence's monads
 // (often with gaps). A pattern: one to three blocks (words, sentences, phrases, a
 // NOTEXIST word or phrase, any of them with '*', FIRST or LAST where they stand
-// first or last, brackets holding one sequence or an OR of two), with gaps,
-// optional gaps and power blocks between them in every order the language allows
-// (a power block before or after a gap or an optional gap), a gap or optional gap
-// at the start or the end, feature constraints (mostly from a few per object type,
-// so that equal constraints meet in one query), and one level of words inside a
-// sentence or phrase; sometimes an OR of two such sequences, sometimes an unordered
-// group of blocks instead, sometimes a RANGE; a random IN set and sometimes a MAX
-// RANGE.
+// first or last, brackets holding one sequence or an OR of two, which may begin
+// with a gap or an optional gap), with gaps, optional gaps and power blocks between
+// them in every order the language allows (a power block before or after a gap or
+// an optional gap), a gap or optional gap at the start or the end, feature
+// constraints (mostly from a few per object type, so that equal constraints meet in
+// one query), and one level of words inside a sentence or phrase; sometimes an OR
+// of two such sequences, sometimes an unordered group of blocks instead, sometimes
+// a RANGE; a random IN set and sometimes a MAX RANGE.
 //
 // The matcher works on the corpus in memory with the plainest loops: a context
 // tries every monad where the first element of one of its alternatives may begin
@@ -534,14 +534,18 @@ class PatternMaker {
     return e;
   }
 
-  // Brackets around one sequence or an OR of two, each of one or two blocks.
+  // Brackets around one sequence or an OR of two, each of one or two blocks, now and
+  // then after a gap or an optional gap.
   Element bracket(bool inner) {
     Element e;
     e.kind = Element::kBracket;
     for (int32_t a = below(2) == 0 ? 2 : 1; a > 0; --a) {
       std::vector<Element> elements;
+      if (below(5) == 0) elements.push_back(gap());
       for (int32_t n = 1 + below(2); n > 0; --n) {
-        if (!elements.empty() && below(2) == 0) separator(elements);
+        if (!elements.empty() && !elements.back().isGapOrPower() && below(2) == 0) {
+          separator(elements);
+        }
         elements.push_back(block(inner));
       }
       e.alternatives.push_back(elements);
