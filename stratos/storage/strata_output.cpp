@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "iso8859.h"
+
 namespace {
 
 // U+FFFD, the replacement character, in UTF-8.
@@ -58,27 +60,6 @@ bool xmlControl(unsigned char byte) {
   return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
-// The bytes that an ISO-8859 part leaves unassigned: a parser refuses them. The
-// other parts assign every byte.
-bool isoUnassigned(eCharset charset, unsigned char byte) {
-  switch (charset) {
-    case kCSISO_8859_3:
-      return byte == 0xA5 || byte == 0xAE || byte == 0xBE || byte == 0xC3 || byte == 0xD0 ||
-             byte == 0xE3 || byte == 0xF0;
-    case kCSISO_8859_6:
-      return (byte >= 0xA1 && byte <= 0xBE && byte != 0xA4 && byte != 0xAC && byte != 0xAD &&
-              byte != 0xBB) ||
-             byte == 0xC0 || (byte >= 0xDB && byte <= 0xDF) || byte >= 0xF3;
-    case kCSISO_8859_7:
-      return byte == 0xAE || byte == 0xD2 || byte == 0xFF;
-    case kCSISO_8859_8:
-      return byte == 0xA1 || (byte >= 0xBF && byte <= 0xDE) || byte == 0xFB || byte == 0xFC ||
-             byte == 0xFF;
-    default:
-      return false;
-  }
-}
-
 // Per byte, whether it cannot simply be copied: into XML text without markup
 // characters (xml_plain), into XML text with them (xml_markup), or into a JSON
 // string. Bytes from 0x80 on are checked one by one (UTF-8 well-formed, ISO-8859
@@ -123,7 +104,7 @@ StrataOutput::StrataOutput(eCharset charset, std::ostream* stream, eOutputKind k
                            int32_t indent_step)
     : m_charset(charset), m_kind(kind), m_stream(stream), m_indent_level(0),
       m_indent_step(indent_step), m_value_written(false),
-      m_xml_utf8(charset2XMLName(charset) == "UTF-8"), m_buffer(new char[kBufferSize]),
+      m_utf8(charset2XMLName(charset) == "UTF-8"), m_buffer(new char[kBufferSize]),
       m_pos(m_buffer.get()), m_end(m_buffer.get() + kBufferSize), m_batches(0),
       m_holding(false), m_held_indent_level(0), m_held_value_written(false) {
   std::ios::sync_with_stdio(false);
@@ -328,9 +309,9 @@ void StrataOutput::writeXMLEscaped(std::string_view text) {
 }
 
 size_t StrataOutput::writeXMLSpecial(std::string_view text, size_t pos, bool markup) {
-  const char* replacement = m_xml_utf8 ? kReplacementUTF8 : "&#xFFFD;";
+  const char* replacement = m_utf8 ? kReplacementUTF8 : "&#xFFFD;";
   unsigned char byte = static_cast<unsigned char>(text[pos]);
-  if (byte >= 0x80 && m_xml_utf8) {
+  if (byte >= 0x80 && m_utf8) {
     bool valid = false;
     size_t length = measureUTF8(text, pos, valid);
     // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
@@ -343,7 +324,7 @@ size_t StrataOutput::writeXMLSpecial(std::string_view text, size_t pos, bool mar
     }
     return length;
   }
-  if (xmlControl(byte) || isoUnassigned(m_charset, byte)) {
+  if (xmlControl(byte) || (!m_utf8 && isoCodePoint(m_charset, byte) == kISOUnassigned)) {
     put(replacement);
   } else if (markup && byte == '&') {
     put("&amp;");
@@ -361,7 +342,9 @@ size_t StrataOutput::writeXMLSpecial(std::string_view text, size_t pos, bool mar
 
 // Besides the slash, the quote, the backslash and the line feed, every other byte
 // below 0x20 is escaped too, and ill-formed UTF-8 becomes U+FFFD: written raw
-// they would make the document invalid JSON.
+// they would make the document invalid JSON. Text in an ISO 8859 part has each
+// byte from 0x80 on written as its character in UTF-8 (U+FFFD for a byte the part
+// leaves unassigned).
 void StrataOutput::writeJSONEscaped(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size()) {
@@ -380,6 +363,17 @@ void StrataOutput::writeJSONEscaped(std::string_view text) {
 size_t StrataOutput::writeJSONSpecial(std::string_view text, size_t pos) {
   static const char kHex[] = "0123456789abcdef";
   unsigned char byte = static_cast<unsigned char>(text[pos]);
+  if (byte >= 0x80 && !m_utf8) {
+    const int32_t code_point = isoCodePoint(m_charset, byte);
+    if (code_point == kISOUnassigned) {
+      put(kReplacementUTF8);
+    } else {
+      std::string character;
+      charToUTF8(static_cast<uint32_t>(code_point), character);
+      put(character);
+    }
+    return 1;
+  }
   if (byte >= 0x80) {
     bool valid = false;
     size_t length = measureUTF8(text, pos, valid);

@@ -106,6 +106,43 @@ TEST(StratosEnv, PrintsOnTheStandardOutputStream) {
             "{\"sift_results\":[{\"status_success\":true}]}\n");
 }
 
+// A front door built with another character set prints text in it: XML as it is,
+// under a declaration that names the set; JSON converted to UTF-8.
+TEST(StratosEnv, PrintsTextInItsCharacterSet) {
+  TempFolder folder;
+  const std::string path = folder.file("db");
+  bool compiler_ok = false;
+  {
+    SQLite3StrataDB db("strata", "");
+    ASSERT_TRUE(db.createDatabase(path, "")) << db.errorMessage();
+    StratosEnv env(kOKConsole, kCSUTF8, "", "", "", path, kSQLite3);
+    ASSERT_TRUE(env.executeQuery("CREATE OBJECT TYPE [word surface : STRING;] GO "
+                                  "CREATE OBJECT FROM MONADS = {1} [word surface := \"caf\xe9\";] GO",
+                                  compiler_ok, false, true));
+    ASSERT_TRUE(compiler_ok);
+  }
+  struct Case {
+    eOutputKind kind;
+    const char* written;
+  };
+  const Case cases[] = {
+      {kOKCompactJSON, "{\"feature_name\":\"surface\",\"feature_type\":\"string\","
+                       "\"feature_value\":\"caf\xC3\xA9\"}"},
+      {kOKJSON, "\"feature_value\": \"caf\xC3\xA9\""},
+      {kOKXML, "<feature feature_name=\"surface\" type=\"string\">caf\xE9</feature>"},
+      {kOKCompactXML, "encoding='ISO-8859-1'"},
+  };
+  for (const Case& c : cases) {
+    StratosEnv env(c.kind, kCSISO_8859_1, "", "", "", path, kSQLite3);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(env.executeQuery("SELECT ALL OBJECTS WHERE [word GET surface] GO", compiler_ok,
+                                 true, true));
+    std::cout.flush();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(out, testing::HasSubstr(c.written)) << c.kind;
+  }
+}
+
 namespace {
 
 // The page key of the application fixture's file in these tests.

@@ -425,6 +425,38 @@ TEST(StrataOutput, JsonEscaping) {
   EXPECT_EQ(w.text(), "\"a\\/\\tb\",\"k\\/\\\"\xEF\xBF\xBD\":");
 }
 
+// JSON is UTF-8 whatever the writer's character set: text in an ISO 8859 part has
+// each of its characters converted, keys as well as values, and only a byte the
+// part leaves unassigned becomes U+FFFD.
+TEST(StrataOutput, JsonInIsoCharsets) {
+  struct Case {
+    eCharset charset;
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {kCSISO_8859_1, "caf\xE9", "caf\xC3\xA9"},
+      {kCSISO_8859_1, "\x80\xA0\xFF/\x01", "\xC2\x80\xC2\xA0\xC3\xBF\\/\\u0001"},
+      {kCSISO_8859_15, "\xA4\xBD", "\xE2\x82\xAC\xC5\x93"},
+      {kCSISO_8859_5, "\xB0\xF0\xFF", "\xD0\x90\xE2\x84\x96\xD1\x9F"},
+      {kCSISO_8859_3, "\xA4\xA5\xF0\xF1", "\xC2\xA4\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xB1"},
+      {kCSISO_8859_8, "\xA1\xE0\xFD", "\xEF\xBF\xBD\xD7\x90\xE2\x80\x8E"},
+      // UTF-8 and ASCII text is checked, not converted.
+      {kCSUTF8, "caf\xE9 caf\xC3\xA9", "caf\xEF\xBF\xBD caf\xC3\xA9"},
+      {kCSASCII, "caf\xE9", "caf\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    for (eOutputKind kind : {kOKJSON, kOKCompactJSON}) {
+      Writer w(kind, 3, c.charset);
+      w.out.printJSONString(c.text);
+      EXPECT_EQ(w.text(), std::string("\"") + c.written + "\"") << c.charset << " " << c.text;
+    }
+    Writer key(kOKCompactJSON, 3, c.charset);
+    key.out.printJSONKey(c.text);
+    EXPECT_EQ(key.text(), std::string("\"") + c.written + "\":") << c.charset << " " << c.text;
+  }
+}
+
 TEST(StrataOutput, DestructorFlushesAndConstructionUnsyncsStdio) {
   struct CountingBuffer : std::stringbuf {
     int syncs = 0;
@@ -539,8 +571,9 @@ std::string xmlDocument(const std::vector<std::string>& texts, eOutputKind kind,
   return w.text();
 }
 
-std::string jsonDocument(const std::vector<std::string>& texts, eOutputKind kind) {
-  Writer w(kind);
+std::string jsonDocument(const std::vector<std::string>& texts, eOutputKind kind,
+                         eCharset charset = kCSUTF8) {
+  Writer w(kind, 3, charset);
   w.out.startJSONObject();
   w.out.printJSONKey("texts");
   w.out.startJSONList();
@@ -570,7 +603,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
 // Every document the writer produces passes a strict XML or JSON parser whatever
 // bytes its texts hold, and carries each text as those bytes read as text
 // (strata_output_test.py checks both). Every case also holds a text of all 256
-// bytes, and the cases go round the ISO-8859 character sets.
+// bytes, and the cases go round the ISO-8859 character sets, in XML and in JSON
+// (whose file is named after the set).
 TEST(StrataOutput, DocumentsAreWellFormedForAnyBytes) {
   const eCharset kIsoCharsets[] = {
       kCSISO_8859_1,  kCSISO_8859_2,  kCSISO_8859_3,  kCSISO_8859_4,  kCSISO_8859_5,
@@ -596,9 +630,11 @@ TEST(StrataOutput, DocumentsAreWellFormedForAnyBytes) {
     writeFile(base + ".iso.xml", xmlDocument(texts, kOKXML, kIsoCharsets[n % 14]));
     writeFile(base + ".json3.json", jsonDocument(texts, kOKJSON));
     writeFile(base + ".json4.json", jsonDocument(texts, kOKCompactJSON));
+    const eCharset iso = kIsoCharsets[(n + 7) % 14];
+    writeFile(base + "." + charset2XMLName(iso) + ".json", jsonDocument(texts, kOKJSON, iso));
   }
   int status = -1;
   EXPECT_EQ(runChecker(INFLECTA_PYTHON3, STRATA_OUTPUT_CHECKER, folder.path().string(), status),
-            "700 documents, 0 failed\n");
+            "840 documents, 0 failed\n");
   EXPECT_EQ(status, 0);
 }

@@ -2,7 +2,9 @@
 """Checks the documents that strata_output_test wrote into a folder.
 
 For every case <n> the folder holds <n>.texts (the case's texts, one per line in
-hexadecimal) and documents named <n>.<form>.xml and <n>.<form>.json. Each document
+hexadecimal) and documents named <n>.<form>.xml and <n>.<form>.json; a JSON form
+named after an ISO 8859 part (ISO-8859-5) holds texts in that part, the others
+UTF-8. Each document
 must pass a strict parser (expat for XML, the json module after a strict UTF-8
 decoding for JSON) and carry every text as the stored bytes read as text would:
 a byte or sequence that the document's encoding cannot carry reads as U+FFFD,
@@ -62,12 +64,15 @@ def check_json(path, texts):
     # surrogates through.
     document = json.loads(path.read_bytes().decode("utf-8"), object_pairs_hook=list)
     document = dict(document)
-    expected = [raw.decode("utf-8", "replace") for raw in texts]
+    # The texts are in the character set the file is named after, UTF-8 by default.
+    form = path.name.split(".")[1]
+    encoding = form if form.startswith("ISO-8859-") else "utf-8"
+    expected = [raw.decode(encoding, "replace") for raw in texts]
     if document["texts"] != expected:
         return "texts %r, expected %r" % (document["texts"], expected)
     # Keys are zero-terminated texts: they end at the first zero byte.
     keys = [key for key, _ in document["keys"]]
-    expected_keys = [raw.split(b"\0")[0].decode("utf-8", "replace") for raw in texts]
+    expected_keys = [raw.split(b"\0")[0].decode(encoding, "replace") for raw in texts]
     if keys != expected_keys:
         return "keys %r, expected %r" % (keys, expected_keys)
     table = dict(document["table"])

@@ -7,8 +7,10 @@
 // them in the writer's buffer: long documents reach the stream in large pieces.
 // Whatever bytes the texts hold, the XML and JSON it writes are well-formed: what
 // the document cannot carry (ill-formed UTF-8, control bytes XML forbids) is
-// written as U+FFFD. Console text shows control bytes escaped (consoleText), so
-// that what a database holds cannot drive the terminal.
+// written as U+FFFD. XML is written in the writer's character set, JSON always in
+// UTF-8: text in an ISO 8859 part is converted to it. Console text shows control
+// bytes escaped (consoleText), so that what a database holds cannot drive the
+// terminal.
 #ifndef STRATA_OUTPUT_H_
 #define STRATA_OUTPUT_H_
 
@@ -302,7 +304,9 @@ class StrataOutput {
   int32_t m_indent_level;
   int32_t m_indent_step;
   bool m_value_written;
-  bool m_xml_utf8;  // the XML declaration names UTF-8, not an ISO-8859 part
+  // The texts are UTF-8 (the charset is UTF-8 or ASCII), not in an ISO 8859 part:
+  // the XML declaration names UTF-8, and JSON needs no conversion.
+  bool m_utf8;
   std::unique_ptr<char[]> m_buffer;  // kBufferSize bytes
   char* m_pos;                       // the end of what the buffer holds
   char* m_end;
