@@ -99,6 +99,7 @@ void writeErrorBlock(const char* heading, const std::string& text, const std::st
 }
 
 void openEnvelope(StrataOutput* out) {
+  out->startDocument();
   if (isXML(out)) {
     out->printXMLDecl();
     out->startDTD("sift_results");
@@ -211,6 +212,11 @@ void printStatusAndResult(SiftExecEnv* env, bool& bDBOK, bool& bCompilerOK, bool
     failure = caught.what();
   } catch (const std::bad_alloc&) {
     out_of_memory = true;
+  } catch (...) {
+    // Any other exception leaves the run at once: what was printed stays printed,
+    // and the writer holds nothing back from the next printout.
+    out->keepHeld();
+    throw;
   }
   // The text held goes first, so that the error can be made.
   out->dropHeld();

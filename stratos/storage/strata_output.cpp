@@ -171,6 +171,11 @@ void StrataOutput::flush() {
   }
 }
 
+void StrataOutput::startDocument() {
+  m_indent_level = 0;
+  m_value_written = false;
+}
+
 void StrataOutput::hold() {
   if (m_holding) {
     return;

@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/query/sift_sheaf.h"
@@ -135,6 +138,43 @@ TEST(SiftExecute, JSONEnvelopes) {
     Outcome r = run(c.kind, c.text, true, true);
     EXPECT_EQ(r.out, c.out) << c.text;
     EXPECT_TRUE(r.db_ok);
+  }
+}
+
+namespace {
+
+// A hook under which printing a statement's result throws, as a library exception
+// from a statement does.
+class ThrowingHook : public CountingHook {
+ public:
+  bool mayShowResult() override { throw StratosException("thrown"); }
+};
+
+}  // namespace
+
+// Every run that prints writes a document of its own: not a second value of the
+// last one's, nor in the middle of one that an exception left open.
+TEST(SiftExecute, EachRunPrintsADocumentOfItsOwn) {
+  for (eOutputKind kind : {kOKXML, kOKCompactXML, kOKJSON, kOKCompactJSON}) {
+    const std::string document = run(kind, "quit go", true, false).out;
+    std::ostringstream stream;
+    StrataOutput out(kCSUTF8, &stream, kind, 3);
+    SiftExecEnv env(nullptr, &out);
+    bool compiler_ok = false;
+    for (int32_t i = 0; i < 2; ++i) {
+      EXPECT_TRUE(siftExecuteString(&env, "quit go", compiler_ok, true, false, nullptr));
+    }
+    out.flush();
+    EXPECT_EQ(stream.str(), document + document) << kind;
+
+    ThrowingHook hook;
+    EXPECT_THROW(siftExecuteString(&env, "quit go", compiler_ok, true, false, &hook),
+                 StratosException);
+    env.m_pHook = nullptr;
+    stream.str("");
+    EXPECT_TRUE(siftExecuteString(&env, "quit go", compiler_ok, true, false, nullptr));
+    out.flush();
+    EXPECT_EQ(stream.str(), document) << kind;
   }
 }
 

@@ -43,9 +43,10 @@ class StratosEnv {
 
   // Runs every statement of query. True when no statement had a database error;
   // bCompilerOK becomes true when none had a compiler error. bPrintResult prints the
-  // result envelope on the standard output stream; bReportError writes a failing
-  // statement's error block on the standard error stream when the output kind is
-  // console text. A library exception from a statement reaches the caller.
+  // result envelope, a document of its own, on the standard output stream;
+  // bReportError writes a failing statement's error block on the standard error
+  // stream when the output kind is console text. A library exception from a
+  // statement reaches the caller.
   bool executeQuery(const std::string& query, bool& bCompilerOK, bool bPrintResult,
                     bool bReportError);
   // The same for the statements read from input, which must outlive the call: only

@@ -129,6 +129,10 @@ class StrataOutput {
   static char* writeNumber(char* to, int32_t value);
 
   void flush();
+  // Stands where a document starts (the first level, no value written), whatever an
+  // earlier document on the stream left behind: each printout is a document of its
+  // own.
+  void startDocument();
   // Holds what is written from here on instead of writing it, until keepHeld writes
   // it out or dropHeld forgets it and puts the writer back as it was at hold: a part
   // of a document that fails half-way then leaves nothing behind. Holding again
