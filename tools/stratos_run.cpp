@@ -10,8 +10,8 @@
 // database with the key. Before the script runs the database is opened, so that a
 // file that is missing, a folder, not a database, or keyed with another key is
 // reported in a line of its own. Exits 0 only when every statement compiled and
-// ran, 1 when one did not or the database or script cannot be opened, 2 for a bad
-// command line. The key never appears in the output.
+// ran, 1 when one did not, the database or script cannot be opened or the output
+// cannot be written, 2 for a bad command line. The key never appears in the output.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -41,8 +41,9 @@ const char kHelp[] =
     "  --create        create the database (with the key, if given) first\n"
     "  --help          print this text\n"
     "\n"
-    "Exit status: 0 when every statement compiled and ran, 1 when one did not or the\n"
-    "database or the script cannot be opened, 2 for a bad command line.\n";
+    "Exit status: 0 when every statement compiled and ran, 1 when one did not, the\n"
+    "database or the script cannot be opened or the output cannot be written, 2 for a\n"
+    "bad command line.\n";
 
 struct Options {
   eOutputKind output = kOKConsole;
@@ -207,6 +208,16 @@ bool createDatabase(const Options& options) {
   return db_ok && compiler_ok;
 }
 
+// Whether what was written on the standard output stream failed to reach its file
+// (a full disk, a closed pipe); says so when it did.
+bool outputFailed() {
+  if (std::cout.flush()) {
+    return false;
+  }
+  std::cerr << "stratos_run: the output could not be written\n";
+  return true;
+}
+
 int run(const Options& options) {
   std::ifstream file;
   std::string problem = openScript(options.script, file);
@@ -225,6 +236,9 @@ int run(const Options& options) {
   bool compiler_ok = false;
   std::istream& script = options.script.empty() ? std::cin : file;
   bool db_ok = env.executeStream(script, compiler_ok, true, true);
+  if (outputFailed()) {
+    return 1;
+  }
   return db_ok && compiler_ok ? 0 : 1;
 }
 
@@ -238,7 +252,7 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << kUsage << "\n" << kHelp;
-    return 0;
+    return outputFailed() ? 1 : 0;
   }
   try {
     return run(options);

@@ -118,16 +118,17 @@ void openEnvelope(StrataOutput* out) {
   }
 }
 
+// Flushes in every kind, so that a write that fails shows before the run ends.
 void closeEnvelope(StrataOutput* out) {
   if (isXML(out)) {
     out->endTag("sift_results", true);
     out->newline();
-    out->flush();
   } else if (isJSON(out)) {
     out->endJSONList();
     out->endJSONObject();
     out->newline();
   }
+  out->flush();
 }
 
 void emptyTagWith(StrataOutput* out, const char* name, const char* attribute,
@@ -368,8 +369,13 @@ bool runPieces(SiftExecEnv* env, SiftGQScanner& splitter, bool& bCompilerOK,
       break;
     }
   }
+  // A printout that did not reach its file fails the run, whatever its statements
+  // did: the caller would otherwise take a cut-off document for the answer.
   if (bPrintResult) {
     closeEnvelope(env->m_pOut);
+    if (env->m_pOut->writeFailed()) {
+      bDBResult = false;
+    }
   }
   bCompilerOK = bCompilerResult;
   env->m_pHook = nullptr;

@@ -20,14 +20,19 @@ struct Outcome {
   std::string err;
 };
 
-// Runs stratos_run with the arguments (shell words) and the given standard input.
-Outcome runTool(const TempFolder& folder, const std::string& arguments, const std::string& input) {
+// Runs stratos_run with the arguments (shell words) and the given standard input;
+// standard output goes to a file of the folder, or to the file given (which is not
+// read back).
+Outcome runTool(const TempFolder& folder, const std::string& arguments, const std::string& input,
+                const std::string& output = "") {
   std::ofstream(folder.file("stdin"), std::ios::binary) << input;
+  const std::string out_file = output.empty() ? folder.file("stdout") : output;
   std::string command = std::string("'") + STRATOS_RUN + "' " + arguments + " < '" +
-                        folder.file("stdin") + "' > '" + folder.file("stdout") + "' 2> '" +
+                        folder.file("stdin") + "' > '" + out_file + "' 2> '" +
                         folder.file("stderr") + "'";
   int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(folder.file("stdout")),
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          output.empty() ? readFileBytes(out_file) : std::string(),
           readFileBytes(folder.file("stderr"))};
 }
 
@@ -169,6 +174,31 @@ TEST(StratosRun, Help) {
   EXPECT_THAT(r.out, testing::StartsWith("usage: stratos_run "));
   EXPECT_THAT(r.out, testing::HasSubstr("--key-hex HEX"));
   EXPECT_EQ(r.err, "");
+}
+
+// Output that cannot be written (a full disk) fails the run with a message, in
+// every output kind, though every statement ran.
+TEST(StratosRun, OutputThatCannotBeWritten) {
+  TempFolder folder;
+  const std::string script =
+      "CREATE OBJECT TYPE [word surface : STRING;] GO "
+      "CREATE OBJECT FROM MONADS = {1} [word surface := \"a\";] GO "
+      "SELECT ALL OBJECTS WHERE [word GET surface] GO";
+  for (const char* kind : {"console", "xml", "cxml", "json", "cjson"}) {
+    const std::string database = folder.file(std::string(kind) + ".db");
+    Outcome r = runTool(folder, "--create --output " + std::string(kind) + " '" + database + "'",
+                        script, "/dev/full");
+    EXPECT_EQ(r.status, 1) << kind;
+    EXPECT_EQ(r.err, "stratos_run: the output could not be written\n") << kind;
+    // The statements ran all the same.
+    Outcome again =
+        runTool(folder, "'" + database + "'", "SELECT ALL OBJECTS WHERE [word GET surface] GO");
+    EXPECT_EQ(again.status, 0) << kind;
+    EXPECT_THAT(again.out, testing::HasSubstr("(surface=\"a\")")) << kind;
+  }
+  Outcome help = runTool(folder, "--help", "", "/dev/full");
+  EXPECT_EQ(help.status, 1);
+  EXPECT_EQ(help.err, "stratos_run: the output could not be written\n");
 }
 
 // "73656372657421" is "secret!".

@@ -143,6 +143,69 @@ TEST(SiftExecute, JSONEnvelopes) {
 
 namespace {
 
+// A stream buffer that takes the first `room` bytes it is given and fails to take
+// more, and whose flush fails when sync_fails is set: a file on a full disk, which
+// fails while the bytes are written or only when they are flushed.
+class FailingBuffer : public std::streambuf {
+ public:
+  FailingBuffer(size_t room, bool sync_fails) : m_room(room), m_sync_fails(sync_fails) {}
+
+ protected:
+  std::streamsize xsputn(const char* /*data*/, std::streamsize size) override {
+    const size_t taken = std::min(static_cast<size_t>(size), m_room);
+    m_room -= taken;
+    return static_cast<std::streamsize>(taken);
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+  int sync() override { return m_sync_fails ? -1 : 0; }
+
+ private:
+  size_t m_room;
+  bool m_sync_fails;
+};
+
+}  // namespace
+
+// A printout that does not reach its file fails the run, in every kind that prints,
+// whether the bytes are refused at once or only at the flush that ends the run; the
+// statements' own outcome stands.
+TEST(SiftExecute, APrintoutThatCannotBeWrittenFailsTheRun) {
+  struct Case {
+    size_t room;
+    bool sync_fails;
+    bool db_ok;
+  };
+  const Case cases[] = {
+      {0, false, false},
+      {12, false, false},
+      {SIZE_MAX, true, false},
+      {SIZE_MAX, false, true},
+  };
+  for (eOutputKind kind : {kOKXML, kOKCompactXML, kOKJSON, kOKCompactJSON}) {
+    for (const Case& c : cases) {
+      FailingBuffer buffer(c.room, c.sync_fails);
+      std::ostream stream(&buffer);
+      StrataOutput out(kCSUTF8, &stream, kind, 3);
+      SiftExecEnv env(nullptr, &out);
+      bool compiler_ok = false;
+      EXPECT_EQ(siftExecuteString(&env, "bogus go quit go", compiler_ok, true, false, nullptr),
+                c.db_ok)
+          << kind << " " << c.room << " " << c.sync_fails;
+      EXPECT_FALSE(compiler_ok);
+      // Without printing nothing is asked of the stream but the progress elements.
+      EXPECT_TRUE(siftExecuteString(&env, "quit go", compiler_ok, false, false, nullptr));
+    }
+  }
+}
+
+namespace {
+
 // A hook under which printing a statement's result throws, as a library exception
 // from a statement does.
 class ThrowingHook : public CountingHook {

@@ -22,13 +22,14 @@ class QuitStatement : public Statement {
 };
 
 // Runs every statement of input. Answers true when no statement had a database
-// error; bCompilerOK becomes true when none had a compiler error. bPrintResult
-// prints the envelope, one document each run, with every statement's status, error
-// and result through the environment's writer; bReportError writes a failing
-// statement's error block to the standard error stream when the writer's kind is
-// console text. The hook, when not null, is asked after each statement whether its
-// result may be shown. An exception thrown by a statement leaves at once, the
-// envelope left open.
+// error and, when printing, the writer's stream took the whole printout; bCompilerOK
+// becomes true when none had a compiler error. bPrintResult prints the envelope,
+// one document each run, with every statement's status, error and result through
+// the environment's writer, and flushes it at the end; bReportError writes a
+// failing statement's error block to the standard error stream when the writer's
+// kind is console text. The hook, when not null, is asked after each statement
+// whether its result may be shown. An exception thrown by a statement leaves at
+// once, the envelope left open.
 bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook);
 

@@ -41,12 +41,13 @@ class StratosEnv {
 
   bool connectionOk();
 
-  // Runs every statement of query. True when no statement had a database error;
-  // bCompilerOK becomes true when none had a compiler error. bPrintResult prints the
-  // result envelope, a document of its own, on the standard output stream;
-  // bReportError writes a failing statement's error block on the standard error
-  // stream when the output kind is console text. A library exception from a
-  // statement reaches the caller.
+  // Runs every statement of query. True when no statement had a database error and,
+  // when printing, the whole printout was written; bCompilerOK becomes true when none
+  // had a compiler error. bPrintResult prints the result envelope, a document of its
+  // own, on the standard output stream and flushes it (false with std::cout failed:
+  // the output could not be written); bReportError writes a failing statement's
+  // error block on the standard error stream when the output kind is console text.
+  // A library exception from a statement reaches the caller.
   bool executeQuery(const std::string& query, bool& bCompilerOK, bool bPrintResult,
                     bool bReportError);
   // The same for the statements read from input, which must outlive the call: only

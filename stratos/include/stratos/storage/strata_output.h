@@ -129,6 +129,9 @@ class StrataOutput {
   static char* writeNumber(char* to, int32_t value);
 
   void flush();
+  // Whether the stream failed to take some of what it was given (a full disk, a
+  // closed file): after flush, whether everything written so far reached its file.
+  bool writeFailed() const { return m_stream->fail(); }
   // Stands where a document starts (the first level, no value written), whatever an
   // earlier document on the stream left behind: each printout is a document of its
   // own.
