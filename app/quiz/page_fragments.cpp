@@ -80,45 +80,76 @@ void walkLemmaMarkup(const std::string& text, Plain plain, Lemma lemma, bool rep
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at text[i]; 0 when none
+// does (a stray continuation byte, a cut sequence, an overlong form, a surrogate or
+// a code point above U+10FFFF).
+size_t sequenceLength(const std::string& text, size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  if (lead < 0x80) return 1;
+  size_t length;
+  uint32_t code;
+  uint32_t lowest;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, code = lead & 0x1F, lowest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, code = lead & 0x0F, lowest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, code = lead & 0x07, lowest = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() - i < length) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+const char kReplacementCharacter[] = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
 QuizPageText& QuizPageText::append(const std::string& utf8) {
   // The toolkit's converter lets surrogates, overlong forms and code points above
-  // U+10FFFF through; none of them may reach a page.
-  if (isValidUtf8(utf8)) m_utf8 += utf8;
+  // U+10FFFF through, and drops a whole text for one bad byte elsewhere.
+  if (isValidUtf8(utf8)) {
+    m_utf8 += utf8;
+  } else {
+    m_utf8 += withValidUtf8(utf8);
+  }
   return *this;
 }
 
 QuizPageText& QuizPageText::appendText(const std::string& utf8) { return append(xmlEscape(utf8)); }
 
 bool isValidUtf8(const std::string& text) {
-  const size_t size = text.size();
-  for (size_t i = 0; i < size;) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t length;
-    uint32_t code;
-    uint32_t lowest;
-    if ((lead & 0xE0) == 0xC0) {
-      length = 2, code = lead & 0x1F, lowest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, code = lead & 0x0F, lowest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, code = lead & 0x07, lowest = 0x10000;
-    } else {
-      return false;
-    }
-    if (size - i < length) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = sequenceLength(text, i);
+    if (length == 0) return false;
     i += length;
   }
   return true;
+}
+
+std::string withValidUtf8(const std::string& text) {
+  std::string valid;
+  valid.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = sequenceLength(text, i);
+    if (length == 0) {
+      valid += kReplacementCharacter;
+      ++i;
+    } else {
+      valid.append(text, i, length);
+      i += length;
+    }
+  }
+  return valid;
 }
 
 std::string xmlEscape(const std::string& text) {

@@ -130,18 +130,36 @@ TEST(PageFragments, SplitAtMarkers) {
   EXPECT_EQ(pieces, (std::list<std::string>{"ab", "c", "ab"}));
 }
 
-TEST(PageFragments, AnInvalidPieceIsLeftOutAlone) {
-  QuizPageText page;
-  page.append("<p>").append("\xff").append("ok").appendText("\xc3").appendText("\xc3\xa9");
-  // Forms the toolkit's converter would let through: a surrogate, overlong forms,
-  // a code point above U+10FFFF.
-  for (const char* piece : {"\xed\xa0\x80", "\xc0\x80", "\xe0\x80\x80", "\xf4\x90\x80\x80",
-                            "\xf8\x88\x80\x80\x80", "\xc3", "a\x80"}) {
-    page.append(piece);
-    EXPECT_FALSE(isValidUtf8(piece)) << piece;
+// In a piece that is not UTF-8 each byte out of place becomes U+FFFD, and only it.
+TEST(PageFragments, ABadByteOfAPieceBecomesAReplacementCharacter) {
+  const std::string r = "\xef\xbf\xbd";
+  // Forms the toolkit's converter would let through (a surrogate, overlong forms, a
+  // code point above U+10FFFF) among them.
+  const struct {
+    std::string piece;
+    std::string valid;
+  } cases[] = {
+      {"\xff", r},
+      {"\xc3", r},
+      {"a\x80" "b", "a" + r + "b"},
+      {"to l\xffove", "to l" + r + "ove"},
+      {"\xc3\xa9\xc3", "\xc3\xa9" + r},
+      {"\xed\xa0\x80", r + r + r},
+      {"\xc0\x80", r + r},
+      {"\xe0\x80\x80", r + r + r},
+      {"\xf4\x90\x80\x80", r + r + r + r},
+      {"\xf8\x88\x80\x80\x80", r + r + r + r + r},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(isValidUtf8(c.piece)) << c.piece;
+    EXPECT_EQ(withValidUtf8(c.piece), c.valid) << c.piece;
+    EXPECT_TRUE(isValidUtf8(c.valid)) << c.piece;
   }
+  QuizPageText page;
+  page.append("<p>").append("\xff").append("ok").appendText("\xc3<").appendText("\xc3\xa9");
   page.append("\xf4\x8f\xbf\xbf\xed\x9f\xbf").append("</p>");
-  EXPECT_EQ(utf8(page.text()), "<p>ok\xc3\xa9\xf4\x8f\xbf\xbf\xed\x9f\xbf</p>");
+  EXPECT_EQ(utf8(page.text()),
+            "<p>" + r + "ok" + r + "&lt;\xc3\xa9\xf4\x8f\xbf\xbf\xed\x9f\xbf</p>");
 }
 
 class LemmaMarkupTest : public ContentTest {};

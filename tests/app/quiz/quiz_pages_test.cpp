@@ -342,6 +342,23 @@ TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
               HasSubstr("Percentage right: 0.00%"));
 }
 
+// A byte that is no UTF-8 in a gloss or a display text becomes U+FFFD; the rest of
+// the text stays.
+TEST_F(QuizPagesTest, ABadByteInAContentTextLosesOnlyItself) {
+  std::string document =
+      replaced(testContentDocument(), R"("gloss": "to love")", "\"gloss\": \"to l\xffove\"");
+  document = replaced(document, R"("tense-P": "present")", "\"tense-P\": \"pre\xc3sent\"");
+  OwnContent content(document);
+  const std::string described =
+      "verb, first person, singular, pre\xef\xbf\xbdsent, indicative, active";
+  const std::string answer = page(
+      "quiz://latin/answer?question_image_number=1&question_array=V.SPIA&choice=%3AV1SPIA%3A");
+  EXPECT_THAT(answer, HasSubstr("meaning 'to l\xef\xbf\xbdove'"));
+  EXPECT_THAT(answer, HasSubstr("<li>" + described + "</li>"));
+  EXPECT_THAT(page("quiz://latin/question?question_array=1%20V.SPIA"),
+              HasSubstr("label=\"" + described + "\""));
+}
+
 TEST_F(QuizPagesTest, AQuestionWithoutAnythingToChooseIsRefused) {
   // Adverbs have no fields here: a full-parse question would have no group.
   std::string document = testContentDocument();

@@ -110,14 +110,14 @@ TEST(QuizUrl, FailurePagesExactly) {
   EXPECT_EQ(utf8(quizSystemExceptionPage()),
             "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"10\" font-face=\"Open "
             "Sans\">A system exception occurred.</body></html>");
-  // The exception's text is outside text: escaped, and a broken byte loses only it.
+  // The exception's text is outside text: escaped, and a broken byte becomes U+FFFD.
   const std::string hostile = utf8(quizExceptionPage("a<b>&\"c\" '\x01"));
   EXPECT_EQ(hostile,
             "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"10\" font-face=\"Open "
             "Sans\">An exception occurred.<br/>a&lt;b&gt;&amp;&quot;c&quot; '</body></html>");
   EXPECT_EQ(utf8(quizExceptionPage("\xff")),
             "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"10\" font-face=\"Open "
-            "Sans\">An exception occurred.<br/></body></html>");
+            "Sans\">An exception occurred.<br/>\xef\xbf\xbd</body></html>");
   for (const std::string& page : {std::string(kErrorPage), hostile,
                                   utf8(quizSystemExceptionPage())}) {
     EXPECT_EQ(xmlWellFormedError(page), "") << page;

@@ -17,10 +17,10 @@ extern const char kQuizPageHead[];
 extern const char kQuizPaddingBlock[];
 extern const char kQuizPageFoot[];
 
-// A page under construction. Each piece is decoded from UTF-8 on its own, strictly:
-// a piece that is not valid UTF-8 (overlong forms, surrogates and code points above
-// U+10FFFF included) is left out, and only that piece. Outside text therefore goes
-// in through appendText, as a piece of its own.
+// A page under construction, in valid UTF-8 only: in each piece, every byte that is
+// not part of a well-formed sequence (overlong forms, surrogates and code points
+// above U+10FFFF included) becomes U+FFFD, and the rest of the piece stays. Outside
+// text goes in through appendText, as a piece of its own.
 class QuizPageText {
  public:
   QuizPageText& append(const std::string& utf8);
@@ -42,6 +42,8 @@ class QuizPageText {
 // Whether text is well-formed UTF-8: shortest forms only, no surrogates, nothing
 // above U+10FFFF.
 bool isValidUtf8(const std::string& text);
+// text with each byte that is not part of a well-formed sequence replaced by U+FFFD.
+std::string withValidUtf8(const std::string& text);
 
 // "&", "<", ">" and '"' as references. Control bytes that XML cannot carry (below
 // 0x20 except tab, line feed and carriage return) and the UTF-8 forms of U+FFFE and
