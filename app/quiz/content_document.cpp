@@ -41,8 +41,23 @@ std::string sectionPath(const std::string& language, const std::string& section,
 
 }  // namespace
 
+bool isFormIdText(const std::string& id) {
+  if (id.empty() || (id[0] == '0' && id.size() > 1)) return false;
+  int32_t value = 0;
+  for (char c : id) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value >= kFirstLemmaId) return false;
+  }
+  return true;
+}
+
 std::list<std::string> getImageIds(const std::string& language) {
-  return imageListSection(language, "images").getObjectKeys();
+  std::list<std::string> ids;
+  for (const auto& member : imageListSection(language, "images").getObject()) {
+    if (isFormIdText(member.first)) ids.push_back(member.first);
+  }
+  return ids;
 }
 
 std::list<std::string> getLemmaIds(const std::string& language) {

@@ -2,6 +2,7 @@
 #include "quiz/image_list_index.h"
 
 #include "quiz/app_seams.h"
+#include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
 #include "quiz/tag_rules.h"
 
@@ -35,6 +36,7 @@ std::unique_ptr<ImageListIndex> ImageListIndex::build(const JSONValue& image_lis
   std::vector<std::string> tag_texts;
   for (const auto& member : images->getObject()) {
     const std::string& id = member.first;
+    if (!isFormIdText(id)) continue;  // no form: the lookups leave it out too
     const JSONValue* entry = member.second;
     const JSONValue* tags = entry->getObjectValue("tags");
     const JSONValue* quiz_name = entry->getObjectValue("quiz_name");

@@ -83,6 +83,30 @@ TEST(ImageListIndexBuildTest, NoIndexForAnIrregularImageList) {
   }
 }
 
+// Keys of "images" that read as the number of another form ("01", 2^32 + 1) or of a
+// lemma are no forms: no run asks them, with the index or without.
+TEST(ImageListIndexBuildTest, OnlyFormIdsAreForms) {
+  std::string odd;
+  for (const char* id : {"01", "4294967297", "10005", "1.0", "+1", " 1", ""}) {
+    odd += std::string("\"") + id +
+           R"(": {"form": "amo", "tags": ":V1SPIA:", "lemma": "10000", )"
+           R"("quiz_name": "amo-present"}, )";
+  }
+  OwnContent content(testContentDocumentWith(R"("1": {)", odd + R"("1": {)"));
+  for (bool indexed : {true, false}) {
+    SCOPED_TRACE(indexed);
+    IndexSwitch index(indexed);
+    EXPECT_EQ(findImageListIndex("latin") != nullptr, indexed);
+    EXPECT_THAT(getImageIds("latin"), ElementsAre("1", "10", "2", "3", "4", "5", "6", "7", "8"));
+    std::list<std::string> forms;
+    getCandidateForms("latin", "V.SPIA|V.PPIA", "amo-present", forms);
+    EXPECT_THAT(forms, ElementsAre("1", "2", "3", "4"));
+    const std::string start = utf8(handleQuizUrl("quiz://latin/start?slug=amo-present"));
+    EXPECT_THAT(start, ::testing::HasSubstr(" (4)\" selected=\"true\"/>"));
+    EXPECT_THAT(start, ::testing::Not(::testing::HasSubstr("01 ")));
+  }
+}
+
 // What the pages' checks read of a document is read again for another document.
 TEST(DocumentMemoTest, AnotherDocumentIsReadAgain) {
   std::string first;

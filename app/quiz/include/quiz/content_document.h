@@ -17,8 +17,13 @@
 // Form ids lie below this bound, lemma ids at or above it.
 constexpr int32_t kFirstLemmaId = 10000;
 
-// The keys of imagelist "images" in ascending byte-wise order; empty when "images"
-// is no object.
+// True for a form id as the pages write it: decimal digits without a leading zero
+// ("0" alone), below kFirstLemmaId. A key of "images" that is not one is no form:
+// read as a number it would name another form, or a lemma.
+bool isFormIdText(const std::string& id);
+
+// The keys of imagelist "images" that are form ids (isFormIdText), in ascending
+// byte-wise order; empty when "images" is no object.
 std::list<std::string> getImageIds(const std::string& language);
 // The keys of imagelist "lemmas" in ascending byte-wise order.
 std::list<std::string> getLemmaIds(const std::string& language);

@@ -2,12 +2,13 @@
 // language's "imagelist" when the content document is loaded and kept in plain
 // vectors: the forms in key order with their tag list, quiz name and lemma, the
 // distinct tag lists and tags (each text once, numbered), the forms of each lemma
-// and the first lemma id of each lemma text.
+// and the first lemma id of each lemma text. Only the keys of "images" that are
+// form ids are forms (isFormIdText, as getImageIds lists them).
 //
 // The index holds exactly what the document's lookups would give, so a page built
 // from it is the page built from the document. It is made only for a regular image
-// list (every entry of "images" an object with "tags", "quiz_name" and "lemma",
-// its tags text not empty, and a "lemmas" object); for any other the lookups keep
+// list (every form of "images" an object with "tags", "quiz_name" and "lemma", its
+// tags text not empty, and a "lemmas" object); for any other the lookups keep
 // reading the document, with their own exceptions.
 #ifndef IMAGE_LIST_INDEX_H_
 #define IMAGE_LIST_INDEX_H_
