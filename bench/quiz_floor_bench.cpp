@@ -175,18 +175,6 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
 
 int number(const std::string& text) { return std::atoi(text.c_str()); }
 
-// The checks of a run the pages make: counts in order, a pattern of the catalogue,
-// and a form with a tag that fits it as a whole.
-bool runIsSound(const PlainData& data, int right, int answers, const std::string& pattern,
-                const PlainForm& form) {
-  if (right < 0 || right > answers || data.patterns.count(pattern) == 0) return false;
-  const PcrePattern whole("^" + pattern + "$");
-  for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
-    if (whole.matchesUtf8(data.bareTags[static_cast<size_t>(tag)])) return true;
-  }
-  return false;
-}
-
 // The part-of-speech rules of Latin: the first prefix found after a colon.
 const char* const kLatinCodes[] = {"V", "PP", "PX", "PO", "PR", "PD", "PT", "PI", "A", "D", "N"};
 
@@ -197,6 +185,34 @@ std::string codeOf(const std::string& text) {
     }
   }
   throw std::runtime_error("no code");
+}
+
+// The length of a tag of the code: the code and its fields.
+size_t tagLength(const PlainData& data, const std::string& code) {
+  size_t length = code.size();
+  for (const std::string& category : data.sequence.at(code)) length += data.width.at(category);
+  return length;
+}
+
+std::vector<std::string> alternativesOf(const std::string& pattern);
+
+// The checks of a run the pages make: counts in order, a pattern of the catalogue
+// whose alternatives are as long as the form's tags, and a form with a tag that one
+// alternative fits as a whole.
+bool runIsSound(const PlainData& data, int right, int answers, const std::string& pattern,
+                const PlainForm& form) {
+  if (right < 0 || right > answers || data.patterns.count(pattern) == 0) return false;
+  const std::vector<int>& tags = data.tagListTags[static_cast<size_t>(form.tagList)];
+  const std::string& list = data.tagListTexts[static_cast<size_t>(form.tagList)];
+  const size_t length = tagLength(data, codeOf(list));
+  for (const std::string& alternative : alternativesOf(pattern)) {
+    if (alternative.size() < length) return false;
+  }
+  const PcrePattern whole("^(?:" + pattern + ")$");
+  for (int tag : tags) {
+    if (whole.matchesUtf8(data.bareTags[static_cast<size_t>(tag)])) return true;
+  }
+  return false;
 }
 
 std::string describe(const PlainData& data, const std::string& tag) {
@@ -226,12 +242,14 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-// The expression of a submitted tag: the tag itself, its code first and only the
-// characters of tags after it ('.' matching any), or empty when it is no tag.
+// The expression of a submitted tag: the tag itself, its code first, then at least
+// its fields, of the characters of tags ('.' matching any), or empty when it is no
+// tag.
 std::string answerExpression(const PlainData& data, const std::string& answer) {
   if (answer.size() < 3 || answer.front() != ':' || answer.back() != ':') return "";
   const std::string code = codeOf(answer);
   if (answer.compare(1, code.size(), code) != 0) return "";
+  if (answer.size() - 2 < tagLength(data, code)) return "";
   for (size_t i = 1 + code.size(); i + 1 < answer.size(); ++i) {
     if (data.tagAlphabet.find(answer[i]) == std::string::npos) return "";
   }
@@ -617,8 +635,8 @@ wxString floorStart(const PlainData& data, const std::string& url) {
           "     <tr>\n     <td valign=\"top\">\nChoose forms to quiz:<br/>\n<radiobox name=\"question_array\">\n";
   for (size_t e = 0; e < quiz.exercises.size(); ++e) {
     const PlainExercise& exercise = quiz.exercises[e];
-    const PcrePattern tag_expression("^" + exercise.pattern + "$");
-    const PcrePattern name_expression("^" + exercise.expression + "$");
+    const PcrePattern tag_expression("^(?:" + exercise.pattern + ")$");
+    const PcrePattern name_expression("^(?:" + exercise.expression + ")$");
     std::vector<int8_t> names(data.quizNames.size(), -1);
     std::vector<int8_t> tags(data.bareTags.size(), -1);
     // Each form among five placeholders (-1), shuffled as the run's forms are.

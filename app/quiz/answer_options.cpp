@@ -157,8 +157,8 @@ std::string jsonEscape(const std::string& text) {
 void getCandidateForms(const std::string& language, const std::string& pattern,
                        const std::string& exercise, std::list<std::string>& out) {
   if (const ImageListIndex* index = findImageListIndex(language)) {
-    const QuizRegex tag_expression("^" + pattern + "$");
-    const QuizRegex name_expression("^" + exercise + "$");
+    const QuizRegex tag_expression(wholeTextExpression(pattern));
+    const QuizRegex name_expression(wholeTextExpression(exercise));
     NumberedAnswers names(index->quizNames().size());
     NumberedAnswers tags(index->tags().size());
     for (const ImageListIndex::Form& form : index->forms()) {
@@ -175,8 +175,8 @@ void getCandidateForms(const std::string& language, const std::string& pattern,
     }
     return;
   }
-  RememberingRegex tag_expression("^" + pattern + "$");
-  RememberingRegex name_expression("^" + exercise + "$");
+  RememberingRegex tag_expression(wholeTextExpression(pattern));
+  RememberingRegex name_expression(wholeTextExpression(exercise));
   for (const std::string& id : getImageIds(language)) {
     if (!name_expression.matches(getImageListEntry(language, id, "quiz_name", false))) {
       continue;

@@ -72,41 +72,53 @@ void appendFittingForms(QuizPageText& page, const std::string& language,
 
 // Why the page refuses the run that params carry; null when it takes it. Only an
 // answer to the form just asked in a run that can be is taken: its counts in order,
-// its exercise known, the form one of the exercise's and not still to come.
-const char* refusedRun(const std::string& language, const QuizParams& params) {
-  const int32_t right = string2long(getQueryParam(params, "right_answers"));
-  const int32_t received = string2long(getQueryParam(params, "no_of_answers"));
-  const int32_t formId = string2long(getQueryParam(params, "question_image_number"));
+// its exercise known and shaped for the form's tags (code), the form one of the
+// exercise's and not still to come. The counts are read into right and received.
+const char* refusedRun(const std::string& language, const QuizParams& params,
+                       const std::string& formText, const std::string& code, int32_t& right,
+                       int32_t& received) {
   std::vector<std::string> questions;
   split_string(getQueryParam(params, "question_array"), " ", questions);
-  if (!areRunCountsValid(right, received) || received == INT32_MAX) return kInvalidCountsReason;
+  if (!readRunCounts(getQueryParam(params, "right_answers"), getQueryParam(params, "no_of_answers"),
+                     right, received) ||
+      received == INT32_MAX) {
+    return kInvalidCountsReason;
+  }
   const std::string pattern = questions.empty() ? std::string() : questions.back();
   if (!isKnownPattern(language, pattern)) return kUnknownExerciseReason;
   for (size_t i = 0; i + 1 < questions.size(); ++i) {
-    if (string2long(questions[i]) == formId) return kFormNotInRunReason;
+    if (questions[i] == formText) return kFormNotInRunReason;
   }
-  if (!formFitsPattern(language, long2string(formId), pattern)) return kFormNotInRunReason;
+  if (!formFitsPattern(language, formText, pattern)) return kFormNotInRunReason;
+  if (!patternCoversTags(language, code, pattern)) return kUnknownExerciseReason;
   return nullptr;
 }
 
 }  // namespace
 
 AnswerVerdict judgeAnswer(const std::string& language, const QuizParams& params) {
-  const int32_t formId = string2long(getQueryParam(params, "question_image_number"));
+  int32_t formId = 0;
+  if (!readFormId(getQueryParam(params, "question_image_number"), formId)) {
+    return AnswerVerdict::kNoAnswer;
+  }
   const std::string formText = long2string(formId);
   getLemmaIdOfForm(language, formId);  // the page's lookups, which may fail
   const std::string code = getPosFromTags(language, getFormTags(language, formText));
-  if (refusedRun(language, params) != nullptr) return AnswerVerdict::kNoAnswer;
+  int32_t right = 0;
+  int32_t received = 0;
+  if (refusedRun(language, params, formText, code, right, received) != nullptr) {
+    return AnswerVerdict::kNoAnswer;
+  }
   const std::string expression = answerExpression(language, submittedAnswer(language, params, code));
   return judge(expression, getCorrectTags(language, formText)) ? AnswerVerdict::kRight
                                                                : AnswerVerdict::kWrong;
 }
 
 wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
-  int32_t right = string2long(getQueryParam(params, "right_answers"));
-  const int32_t received = string2long(getQueryParam(params, "no_of_answers"));
-  const int32_t answers = nextCount(received);
-  const int32_t formId = string2long(getQueryParam(params, "question_image_number"));
+  int32_t formId = 0;
+  if (!readFormId(getQueryParam(params, "question_image_number"), formId)) {
+    return makeRefusalPage(kFormNotInRunReason);
+  }
   const std::string formText = long2string(formId);
   const std::string lemmaId = getLemmaIdOfForm(language, formId);
   const std::string code = getPosFromTags(language, getFormTags(language, formText));
@@ -114,13 +126,18 @@ wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   split_string(getQueryParam(params, "question_array"), " ", questions);
   const int32_t remaining = static_cast<int32_t>(questions.size()) - 1;
 
-  if (const char* reason = refusedRun(language, params)) return makeRefusalPage(reason);
+  int32_t right = 0;
+  int32_t received = 0;
+  if (const char* reason = refusedRun(language, params, formText, code, right, received)) {
+    return makeRefusalPage(reason);
+  }
+  const int32_t answers = nextCount(received);
 
   const std::string answer = submittedAnswer(language, params, code);
-  const std::string expression = answerExpression(language, answer);
+  std::string described;
+  const std::string expression = answerExpression(language, answer, &described);
   // An answer that is no tag is shown as it came; it is judged wrong.
-  const std::string answerShown =
-      answer == kNothing || expression.empty() ? answer : describeTag(language, answer);
+  const std::string answerShown = answer == kNothing || expression.empty() ? answer : described;
   const std::vector<std::string> correctTags = getCorrectTags(language, formText);
 
   const bool correct = judge(expression, correctTags);

@@ -53,9 +53,12 @@ wxString gradeScore(int32_t right, int32_t answers, bool& best, wxString& messag
 }
 
 wxString makeEvaluationPage(const std::string& language, const QuizParams& params) {
-  const int32_t right = string2long(getQueryParam(params, "right_answers"));
-  const int32_t answers = string2long(getQueryParam(params, "no_of_answers"));
-  if (!areRunCountsValid(right, answers)) return makeRefusalPage(kInvalidCountsReason);
+  int32_t right = 0;
+  int32_t answers = 0;
+  if (!readRunCounts(getQueryParam(params, "right_answers"), getQueryParam(params, "no_of_answers"),
+                     right, answers)) {
+    return makeRefusalPage(kInvalidCountsReason);
+  }
   bool best = false;
   wxString message;
   const wxString grade = gradeScore(right, answers, best, message);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "quiz/answer_options.h"
+#include "quiz/content_document.h"
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_input.h"
 #include "quiz/quiz_pages.h"
+#include "quiz/tag_rules.h"
 #include "stratos/stratos.h"
 
 namespace {
@@ -81,8 +83,10 @@ void appendMultipleChoice(QuizPageText& page, const JSONValue* options) {
 }  // namespace
 
 wxString makeQuestionPage(const std::string& language, const QuizParams& params) {
-  const int32_t right = string2long(getQueryParam(params, "right_answers"));
-  const int32_t answers = string2long(getQueryParam(params, "no_of_answers"));
+  int32_t right = 0;
+  int32_t answers = 0;
+  const bool countsRead = readRunCounts(getQueryParam(params, "right_answers"),
+                                        getQueryParam(params, "no_of_answers"), right, answers);
   const std::string quizKind = getQueryParam(params, "quiz_kind");
   std::vector<std::string> questions;
   split_string(getQueryParam(params, "question_array"), " ", questions);
@@ -90,13 +94,17 @@ wxString makeQuestionPage(const std::string& language, const QuizParams& params)
   // Only the pattern left: the run is over (the answer page normally sees to that).
   if (questions.size() < 2) return makeEvaluationPage(language, params);
   const std::string pattern = questions.back();
-  if (!areRunCountsValid(right, answers)) return makeRefusalPage(kInvalidCountsReason);
+  if (!countsRead) return makeRefusalPage(kInvalidCountsReason);
   if (!isKnownPattern(language, pattern)) return makeRefusalPage(kUnknownExerciseReason);
 
-  const int32_t id = string2long(questions.front());
+  int32_t id = 0;
+  if (!readFormId(questions.front(), id)) return makeRefusalPage(kFormNotInRunReason);
   questions.erase(questions.begin());
-  if (!formFitsPattern(language, long2string(id), pattern)) {
-    return makeRefusalPage(kFormNotInRunReason);
+  const std::string formText = long2string(id);
+  if (!formFitsPattern(language, formText, pattern)) return makeRefusalPage(kFormNotInRunReason);
+  if (!patternCoversTags(language, getPosFromTags(language, getFormTags(language, formText)),
+                         pattern)) {
+    return makeRefusalPage(kUnknownExerciseReason);
   }
   const std::unique_ptr<JSONValue> choices =
       quizKind == "fullparse"
@@ -116,12 +124,12 @@ wxString makeQuestionPage(const std::string& language, const QuizParams& params)
       "<table border=\"0\" width=\"100%\"><tr><td valign=\"top\"><div margin_left=\"20px\">"
       "<h1 margin_top=\"10px\"><font size=\"+8\" color=\"#24356a\">Question</font></h1>"
       "<p margin_top=\"10px\"><font size=\"+5\">What is this form?</font></p><br/>"
-      "<p margin_top=\"10px\"><img src=\"imgfs:" + language + "/" + long2string(id) +
+      "<p margin_top=\"10px\"><img src=\"imgfs:" + language + "/" + formText +
       "\"/></p>");
   page.append("<form method=\"GET\" action=\"quiz://" + language + "/answer\">\n");
   appendHidden(page, "right_answers", long2string(right));
   appendHidden(page, "no_of_answers", long2string(answers));
-  appendHidden(page, "question_image_number", long2string(id));
+  appendHidden(page, "question_image_number", formText);
   appendHidden(page, "quiz_name", getQueryParam(params, "quiz_name"));
   appendHidden(page, "quiz_kind", quizKind);
   appendHidden(page, "question_array", joinList(" ", {questions.begin(), questions.end()}, 1024));

@@ -50,14 +50,15 @@ ExerciseMap collectExercises(const JSONValue& categories) {
   return exercises;
 }
 
-// Expression text -> "^" + text + "$" compiled, each text once per computation.
+// Expression text -> its whole-text expression compiled, each text once per computation.
 class ExpressionCache {
  public:
   RememberingRegex& get(const std::string& text) {
     auto found = m_expressions.find(text);
     if (found == m_expressions.end()) {
-      found = m_expressions.emplace(text, std::make_unique<RememberingRegex>("^" + text + "$"))
-                  .first;
+      found =
+          m_expressions.emplace(text, std::make_unique<RememberingRegex>(wholeTextExpression(text)))
+              .first;
     }
     return *found->second;
   }

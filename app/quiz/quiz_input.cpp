@@ -1,6 +1,9 @@
 // The checks of what a quiz URL brings.
 #include "quiz/quiz_input.h"
 
+#include <climits>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -91,6 +94,33 @@ bool isCataloguePattern(const std::string& language, const std::string& pattern)
 
 std::string readTagAlphabet(const std::string& language);
 
+// The tag length of every part-of-speech code of the language's "tag_sequence"
+// whose lookups hold.
+std::map<std::string, size_t> readTagLengths(const std::string& language) {
+  std::map<std::string, size_t> lengths;
+  IFXEnv* env = getIFXEnv();
+  const JSONValue* structure = env == nullptr ? nullptr : env->getTagStructure(language);
+  const JSONValue* sequences =
+      structure == nullptr ? nullptr : structure->getObjectValue("tag_sequence");
+  if (sequences == nullptr) return lengths;
+  for (const std::string& code : sequences->getObjectKeys()) {
+    try {
+      lengths.emplace(code, tagLength(language, code));
+    } catch (const TagsException&) {
+    }
+  }
+  return lengths;
+}
+
+// tagLength, read once per document: every answer and every run's pattern asks it.
+size_t rememberedTagLength(const std::string& language, const std::string& code) {
+  static DocumentMemo<std::map<std::string, size_t>> memo;
+  const std::map<std::string, size_t>& lengths =
+      remembered(memo, language, [&] { return readTagLengths(language); });
+  const auto found = lengths.find(code);
+  return found != lengths.end() ? found->second : tagLength(language, code);
+}
+
 }  // namespace
 
 wxString makeRefusalPage(const std::string& reason) {
@@ -100,7 +130,35 @@ wxString makeRefusalPage(const std::string& reason) {
       reason + "</p></body></html>");
 }
 
-bool areRunCountsValid(int32_t right, int32_t answers) { return 0 <= right && right <= answers; }
+namespace {
+
+// A count as the pages write it: decimal digits whose value is an int32; "" (an
+// absent count) is 0.
+bool readCount(const std::string& text, int32_t& count) {
+  int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > INT32_MAX) return false;
+  }
+  count = static_cast<int32_t>(value);
+  return true;
+}
+
+}  // namespace
+
+bool readRunCounts(const std::string& right_text, const std::string& answers_text,
+                   int32_t& right, int32_t& answers) {
+  right = 0;
+  answers = 0;
+  return readCount(right_text, right) && readCount(answers_text, answers) && right <= answers;
+}
+
+bool readFormId(const std::string& text, int32_t& id) {
+  if (!isFormIdText(text)) return false;
+  id = string2long(text);
+  return true;
+}
 
 std::string tagAlphabet(const std::string& language) {
   static DocumentMemo<std::string> memo;
@@ -109,28 +167,67 @@ std::string tagAlphabet(const std::string& language) {
 
 namespace {
 
+// A set of byte values, filled from texts; kept in a table, since every form's tags
+// go into it.
+class CharacterSet {
+ public:
+  void add(const std::string& text) {
+    for (char c : text) m_has[static_cast<unsigned char>(c)] = true;
+  }
+  void remove(char c) { m_has[static_cast<unsigned char>(c)] = false; }
+  // The characters in the order of char.
+  std::string text() const {
+    std::string characters;
+    for (int c = CHAR_MIN; c <= CHAR_MAX; ++c) {
+      if (m_has[static_cast<unsigned char>(c)]) characters += static_cast<char>(c);
+    }
+    return characters;
+  }
+
+ private:
+  bool m_has[256] = {};
+};
+
+// The characters of every form's stored tags: a code with a "." stands for tags
+// that hold other characters in its place.
+void addStoredTagCharacters(const std::string& language, const IFXEnv& env,
+                            CharacterSet& characters) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    for (const ImageListIndex::Tag& tag : index->tags()) characters.add(tag.bare);
+    return;
+  }
+  const JSONValue* list = env.getImageList(language);
+  const JSONValue* images = list == nullptr ? nullptr : list->getObjectValue("images");
+  if (images == nullptr) return;
+  for (const auto& member : images->getObject()) {
+    if (!isFormIdText(member.first)) continue;
+    if (const JSONValue* tags = member.second->getObjectValue("tags")) {
+      characters.add(tags->getString());
+    }
+  }
+}
+
 std::string readTagAlphabet(const std::string& language) {
   IFXEnv* env = getIFXEnv();
   const JSONValue* structure = env == nullptr ? nullptr : env->getTagStructure(language);
   if (structure == nullptr) return "";
-  std::set<char> characters{'-'};
+  CharacterSet characters;
+  characters.add("-");
   if (const JSONValue* sequences = structure->getObjectValue("tag_sequence")) {
-    for (const std::string& code : sequences->getObjectKeys()) {
-      characters.insert(code.begin(), code.end());
-    }
+    for (const std::string& code : sequences->getObjectKeys()) characters.add(code);
   }
-  characters.erase(kWildcard);
+  characters.remove(kWildcard);
   if (const JSONValue* options = structure->getObjectValue("tag_options")) {
     for (const std::string& category : options->getObjectKeys()) {
       for (const JSONValue* value : options->getObjectValue(category)->getList()) {
-        const std::string text = value->getString();
-        characters.insert(text.begin(), text.end());
+        characters.add(value->getString());
       }
     }
   }
-  characters.erase(':');
-  characters.erase('|');
-  return std::string(characters.begin(), characters.end());
+  addStoredTagCharacters(language, *env, characters);
+  characters.remove(':');
+  characters.remove('|');
+  return characters.text();
 }
 
 }  // namespace
@@ -154,25 +251,38 @@ bool isKnownPattern(const std::string& language, const std::string& pattern) {
 
 bool formFitsPattern(const std::string& language, const std::string& form_id,
                      const std::string& pattern) {
-  const QuizRegex expression("^" + pattern + "$");
+  const QuizRegex expression(wholeTextExpression(pattern));
   for (const std::string& tag : splitTagList(getFormTags(language, form_id))) {
     if (expression.matches(tag)) return true;
   }
   return false;
 }
 
-std::string answerExpression(const std::string& language, const std::string& answer) {
+bool patternCoversTags(const std::string& language, const std::string& code,
+                       const std::string& pattern) {
+  const size_t length = rememberedTagLength(language, code);
+  for (const std::string& alternative : splitPatternAlternatives(pattern)) {
+    if (alternative.size() < length) return false;
+  }
+  return true;
+}
+
+std::string answerExpression(const std::string& language, const std::string& answer,
+                             std::string* description) {
   if (answer.size() < 2 || answer.size() > kLongestAnswer || answer[0] != ':') return "";
   const bool closed = answer.back() == ':';
   const std::string body = answer.substr(1, answer.size() - (closed ? 2 : 1));
   if (body.empty() || body.find(':') != std::string::npos) return "";
   std::string code;
+  size_t length = 0;
   try {
     code = getPosFromTags(language, answer);
+    length = rememberedTagLength(language, code);
   } catch (const TagsException&) {
     return "";
   }
-  if (code.empty() || body.size() < code.size()) return "";
+  // A tag holds every field of its code; a stored tag may hold more after them.
+  if (code.empty() || body.size() < length) return "";
   const std::string alphabet = tagAlphabet(language);
   std::string expression = ":";
   for (size_t i = 0; i < body.size(); ++i) {
@@ -190,5 +300,12 @@ std::string answerExpression(const std::string& language, const std::string& ans
     appendQuoted(expression, c);
   }
   if (closed) expression += ':';
+  // Every field holds a value the page can name, or none.
+  try {
+    std::string described = describeTag(language, answer);
+    if (description != nullptr) *description = std::move(described);
+  } catch (const TagsException&) {
+    return "";
+  }
   return expression;
 }

@@ -127,6 +127,14 @@ std::string describeTag(const std::string& language, const std::string& tag) {
   return text;
 }
 
+size_t tagLength(const std::string& language, const std::string& code) {
+  size_t length = code.size();
+  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
+    length += fieldWidth(language, category);
+  }
+  return length;
+}
+
 std::vector<std::string> splitTagList(const std::string& tag_list) {
   std::vector<std::string> tags;
   split_string(tag_list.substr(1, tag_list.size() - 2), ":", tags);

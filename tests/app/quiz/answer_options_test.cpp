@@ -39,6 +39,9 @@ TEST_F(AnswerOptionsTest, CandidatesMatchTheExerciseAndThePatternAsAWhole) {
   getCandidateForms("latin", "N-S.", "rosa", forms);
   EXPECT_THAT(forms, ElementsAre("6", "7"));  // 8's N-SGX is longer
   forms.clear();
+  getCandidateForms("latin", "V1SP|N-SX", "amo-present", forms);  // each alternative whole
+  EXPECT_TRUE(forms.empty());
+  forms.clear();
   getCandidateForms("latin", kPresent, "amo", forms);
   EXPECT_TRUE(forms.empty());
 }

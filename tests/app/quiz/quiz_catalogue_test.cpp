@@ -20,7 +20,7 @@ TEST(QuizCatalogue, DisplayNamesOfTheLanguages) {
 
 class QuizCatalogueTest : public ContentTest {};
 
-// amo-present asks forms 1 to 4 (V.SPIA|V.PPIA anchored as "^V.SPIA" or "V.PPIA$"),
+// amo-present asks forms 1 to 4 (V.SPIA|V.PPIA, each alternative as a whole),
 // a quiz nested in a group; rosa asks 6 and 7 through two patterns (form 8's N-SGX
 // only begins with what "N-S." matches); 5 and 10 have no exercise.
 TEST_F(QuizCatalogueTest, CountsTheQuizzesAndEachQuizzableFormOnce) {

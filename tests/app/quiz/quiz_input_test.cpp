@@ -24,12 +24,17 @@ TEST_F(QuizInputTest, AnAnswerIsATagOfTheAlphabetJudgedLiterally) {
       {"", ""},                  {"nothing", ""},           {":V1S*:", ""},
       {":X1SPIA:", ""},          {":v1spia:", ""},          {":V1SPIA\\:", ""},
       {":V1S\xC3\xA9:", ""},
+      // Parts of a tag, and a field whose value has no name.
+      {":V", ""},                {":V1SPI:", ""},           {":N-S", ""},
+      {":V1SPAA:", ""},
+      // A stored tag may hold more than the fields of its code.
+      {":N-SGX:", ":N\\-SGX:"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(answerExpression("latin", c.answer), c.expression) << c.answer;
   }
   EXPECT_EQ(answerExpression("latin", ":V1SPIA" + std::string(300, 'S')), "");
-  EXPECT_EQ(tagAlphabet("latin"), "-123ACDFGINOPSV");
+  EXPECT_EQ(tagAlphabet("latin"), "-123ACDFGINOPSVX");  // X of form 8's stored N-SGX
 }
 
 TEST_F(QuizInputTest, APatternIsTheCataloguesOrShapedLikeIt) {
@@ -43,6 +48,10 @@ TEST_F(QuizInputTest, APatternIsTheCataloguesOrShapedLikeIt) {
   EXPECT_TRUE(formFitsPattern("latin", "7", "N-S."));
   EXPECT_FALSE(formFitsPattern("latin", "1", "N-S."));
   EXPECT_FALSE(formFitsPattern("latin", "8", "N-SG"));  // "N-SGX" as a whole
+  // Each alternative as a whole, not the first at the start and the last at the end.
+  EXPECT_FALSE(formFitsPattern("latin", "1", "V1SP|N-SG"));
+  EXPECT_FALSE(formFitsPattern("latin", "1", "N-SG|SPIA"));
+  EXPECT_TRUE(formFitsPattern("latin", "1", "N-SG|V1SPIA"));
 }
 
 TEST(QuizInput, ACataloguePatternAndAWildcardInTheCode) {
@@ -50,6 +59,7 @@ TEST(QuizInput, ACataloguePatternAndAWildcardInTheCode) {
   // uses more than the alphabet.
   OwnContent content(R"({"greek": {
     "imagelist": {"images": {}},
+    "strings": {"N-1.-": "noun", "case-N": "nominative", "case-G": "genitive"},
     "tag_structure": {"tag_sequence": {"N-1.-": ["case"], "V": ["case"]},
                       "tag_options": {"case": ["N", "G"]}},
     "quizzes": {"greek": [{"type": "exercise_container", "anchor": "q", "content": [

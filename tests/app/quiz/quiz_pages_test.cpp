@@ -306,6 +306,13 @@ TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
            "&choice=%3AV1SPIA%3A", kInvalidCountsReason},
       {"question?right_answers=4&no_of_answers=3&question_array=1%20V.SPIA",
        kInvalidCountsReason},
+      // Counts beyond 32 bits, which read modulo 2^32 would be 0 and 0.
+      {"evaluate?right_answers=4294967296&no_of_answers=4294967296", kInvalidCountsReason},
+      {"question?right_answers=4294967296&no_of_answers=4294967296&question_array=1%20V.SPIA",
+       kInvalidCountsReason},
+      {"answer?" + replaced(run, "right_answers=1&no_of_answers=2",
+                            "right_answers=4294967297&no_of_answers=4294967298") +
+           "&choice=%3AV1SPIA%3A", kInvalidCountsReason},
       // Patterns no exercise holds nor could hold.
       {"question?question_array=" + percentEncode("1 a|((.*)*)*y"), kUnknownExerciseReason},
       {"question?question_array=" + percentEncode("1 V.S(P|X)IA"), kUnknownExerciseReason},
@@ -314,6 +321,12 @@ TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
       {"answer?" + replaced(run, "V.SPIA", "V.SPI%5BA%5D") + "&choice=%3AV1SPIA%3A",
        kUnknownExerciseReason},
       {"answer?question_image_number=1&choice=%3AV1SPIA%3A", kUnknownExerciseReason},
+      // Alternatives shorter than the asked form's tags, whose fields a full parse reads.
+      {"question?quiz_kind=fullparse&question_array=" + percentEncode("1 V.SPIA|."),
+       kUnknownExerciseReason},
+      {"question?question_array=" + percentEncode("1 V.SPIA|V.SP"), kUnknownExerciseReason},
+      {"answer?" + replaced(run, "V.SPIA", "V.SPIA%7C.") + "&choice=%3AV1SPIA%3A",
+       kUnknownExerciseReason},
       // Forms that are not the run's.
       {"question?question_array=" + percentEncode("1 N-S."), kFormNotInRunReason},
       {"question?quiz_kind=fullparse&question_array=" + percentEncode("1 N-S."),
@@ -321,6 +334,11 @@ TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
       {"answer?" + replaced(run, "question_image_number=1", "question_image_number=7") +
            "&choice=%3AN-SG%3A", kFormNotInRunReason},
       {"answer?" + replaced(run, "2%20V.SPIA", "2%201%20V.SPIA") +
+           "&choice=%3AV1SPIA%3A", kFormNotInRunReason},
+      // Ids that are not written as the pages write them name no form of the run.
+      {"question?question_array=" + percentEncode("01 V.SPIA"), kFormNotInRunReason},
+      {"question?question_array=" + percentEncode("4294967297 V.SPIA"), kFormNotInRunReason},
+      {"answer?" + replaced(run, "question_image_number=1", "question_image_number=01") +
            "&choice=%3AV1SPIA%3A", kFormNotInRunReason},
   };
   for (const auto& c : cases) {
@@ -340,6 +358,57 @@ TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
               HasSubstr(">Answer is correct<"));
   EXPECT_THAT(page("quiz://latin/evaluate?right_answers=0&no_of_answers=0"),
               HasSubstr("Percentage right: 0.00%"));
+}
+
+// An answer is a whole tag. A part of one (also what a full parse of empty groups
+// builds), or one with a field that has no value, is wrong in the count as on the
+// page.
+TEST_F(QuizPagesTest, APartOfATagIsAWrongAnswer) {
+  const std::string run =
+      "quiz://latin/answer?right_answers=0&no_of_answers=0&question_image_number=1&quiz_name=x&"
+      "question_array=2%20V.SPIA";
+  const std::string multipleChoice = "&quiz_kind=multiplechoice&choice=";
+  const std::string fullParse = "&quiz_kind=fullparse";
+  const struct {
+    std::string answer;
+    AnswerVerdict verdict;
+  } cases[] = {
+      {multipleChoice + "%3AV", AnswerVerdict::kWrong},
+      {multipleChoice + "%3AV1", AnswerVerdict::kWrong},
+      {multipleChoice + "%3AV1SPI%3A", AnswerVerdict::kWrong},
+      {multipleChoice + "%3AV1SPAA%3A", AnswerVerdict::kWrong},  // a mood without a name
+      {fullParse + "&person=&number=&tense=&mood=&voice=", AnswerVerdict::kWrong},
+      {fullParse + "&person=1&number=S&tense=P&mood=I&voice=", AnswerVerdict::kWrong},
+      {multipleChoice + "%3AV1SPIA%3A", AnswerVerdict::kRight},
+      {fullParse + "&person=1&number=S&tense=P&mood=I&voice=A", AnswerVerdict::kRight},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(judgeAnswerUrl(run + c.answer), c.verdict) << c.answer;
+    EXPECT_THAT(page(run + c.answer), HasSubstr(c.verdict == AnswerVerdict::kRight
+                                                    ? ">Answer is correct<"
+                                                    : ">Answer is not correct<"))
+        << c.answer;
+  }
+}
+
+// Under a code with a "." (the Greek noun classes), a form's stored tag holds
+// another character in its place: that tag is the form's, and a right answer.
+TEST_F(QuizPagesTest, AFormsOwnTagUnderACodeWithAWildcardIsRight) {
+  OwnContent content(R"({"greek": {
+    "imagelist": {"images": {"1": {"form": "logos", "tags": ":N-2A-NSM:", "lemma": "10000",
+                                   "quiz_name": "logos"}},
+                  "lemmas": {"10000": "logos"}},
+    "strings": {"N-2.-": "noun", "case-N": "nominative", "number-S": "singular",
+                "gender-M": "masculine"},
+    "tag_structure": {"tag_sequence": {"N-2.-": ["case", "number", "gender"]},
+                      "tag_options": {"case": ["N"], "number": ["S"], "gender": ["M"]}},
+    "quizzes": {"greek": []}}})");
+  for (const char* answer : {":N-2A-NSM:", ":N-2.-NSM:"}) {
+    const std::string url = "quiz://greek/answer?question_image_number=1&question_array=" +
+                            percentEncode("N-2.-NSM") + "&choice=" + percentEncode(answer);
+    EXPECT_EQ(judgeAnswerUrl(url), AnswerVerdict::kRight) << answer;
+    EXPECT_THAT(page(url), HasSubstr("<li>noun, nominative, singular, masculine</li>")) << answer;
+  }
 }
 
 // A byte that is no UTF-8 in a gloss or a display text becomes U+FFFD; the rest of

@@ -52,6 +52,13 @@ class QuizRegex {
   std::unique_ptr<Compiled> m_regex;  // null unless compiled
 };
 
+// The expression that matches the whole of a text where expression matches it:
+// every alternative of expression anchored at both ends ("^(?:A|B)$"; "^A|B$" would
+// anchor A at the start only and B at the end only).
+inline std::string wholeTextExpression(const std::string& expression) {
+  return "^(?:" + expression + ")$";
+}
+
 // A compiled expression that remembers its answer for each text it was asked
 // about: one pass over the forms asks about the same tag and name texts many times.
 class RememberingRegex {

@@ -9,6 +9,7 @@
 #ifndef TAG_RULES_H_
 #define TAG_RULES_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -20,6 +21,9 @@ std::string getPosFromTags(const std::string& language, const std::string& text)
 // The part of speech's name followed by ", " and the name of each field that has a
 // value.
 std::string describeTag(const std::string& language, const std::string& tag);
+// The length of a tag of the part of speech code, without colons: the code and one
+// field per category of its "tag_sequence".
+size_t tagLength(const std::string& language, const std::string& code);
 // The colon tags of the form's tag list text, in order.
 std::vector<std::string> getCorrectTags(const std::string& language, const std::string& form_id);
 // tag with the characters its code covers replaced by the code.
