@@ -5,7 +5,6 @@
 #include "sift_object_statements.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "sift_statement_support.h"
 #include "sift_statement_transaction.h"
@@ -119,8 +118,7 @@ bool CreateObjectStatement::symbol(bool& ok) {
       return false;
     }
     if (exists) {
-      appendError(m_pEnv, "Object with id_d " + id_d2string(m_object_id_d) +
-                              " exists already.  Cannot create new object with same id_d.\n");
+      appendError(m_pEnv, objectExistsAlready(m_object_id_d));
       ok = false;
       return true;
     }
@@ -196,9 +194,16 @@ bool CreateObjectStatement::exec() {
     if (!db->getNextObjectID_D(m_object_id_d)) {
       return false;
     }
-  } else if (m_object_id_d != std::numeric_limits<id_d>::max()) {
-    // Later id_ds are drawn above the written one; above the largest there is none.
-    if (!db->setNextObjectID_DIfNotHigher(m_object_id_d + 1)) {
+  } else {
+    // Later id_ds are drawn above the written one. Asked again here, in the
+    // transaction that stores the object: another connection may have taken the
+    // id_d since the symbol stage.
+    id_d in_use = NIL;
+    if (!db->claimObjectID_Ds({m_object_id_d}, in_use)) {
+      return false;
+    }
+    if (in_use != NIL) {
+      appendError(m_pEnv, objectExistsAlready(in_use));
       return false;
     }
   }

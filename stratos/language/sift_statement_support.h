@@ -1,6 +1,6 @@
-// What the statement sources share: appending to the environment's error text,
-// making a statement's result table with its columns, and checking the monad feature
-// that a fetch by monads reads.
+// What the statement sources share: appending to the environment's error text, the
+// text that refuses an id_d in use, making a statement's result table with its
+// columns, and checking the monad feature that a fetch by monads reads.
 #ifndef SIFT_STATEMENT_SUPPORT_H_
 #define SIFT_STATEMENT_SUPPORT_H_
 
@@ -10,10 +10,17 @@
 #include "stratos/common/stratos_types.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
+#include "stratos/storage/string_func.h"
 #include "stratos/storage/table.h"
 
 inline void appendError(SiftExecEnv* env, const std::string& text) {
   env->m_pError->appendError(text);
+}
+
+// The text that refuses a new object an id_d that an object has already.
+inline std::string objectExistsAlready(id_d object_id_d) {
+  return "Object with id_d " + id_d2string(object_id_d) +
+         " exists already.  Cannot create new object with same id_d.\n";
 }
 
 // One column of a result table; no result column carries an enumeration name.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "sift_statement_support.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/arena.h"
@@ -22,7 +23,12 @@ namespace {
 // values are made for each batch and freed after it.
 constexpr size_t kObjectsPerBatch = 65536;
 
-void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
+// The text that refuses two objects of the statement one id_d, written for both or
+// written for one and drawn for the other.
+std::string sharedID_D(id_d object_id_d) {
+  return "Two of the objects to create would have the id_d " + id_d2string(object_id_d) +
+         ".  Cannot create two objects with the same id_d.\n";
+}
 
 // The items of a chain along getNext (the item written last first) in written order.
 template <class T>
@@ -627,18 +633,49 @@ bool WrittenObjects::monads(SiftExecEnv* env, eObjectRangeType range_type, bool&
 
 bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
   int64_t unnumbered = 0;
+  std::vector<id_d> written;
   for (size_t o = 0; o < m_objects.size(); ++o) {
     if (m_objects[o].id == NIL) {
       ++unnumbered;
+    } else {
+      written.push_back(m_objects[o].id);
     }
   }
-  if (unnumbered == 0) {
-    return true;
+  std::sort(written.begin(), written.end());
+  const auto twice = std::adjacent_find(written.begin(), written.end());
+  if (twice != written.end()) {
+    appendError(env, sharedID_D(*twice));
+    return false;
   }
+  if (unnumbered > 0) {
+    id_d first = NIL;
+    if (!drawUnnumbered(env, unnumbered, first)) {
+      return false;
+    }
+    // The drawn id_ds follow each other from first on.
+    const auto drawn = std::lower_bound(written.begin(), written.end(), first);
+    if (drawn != written.end() && *drawn - static_cast<int64_t>(first) < unnumbered) {
+      appendError(env, sharedID_D(*drawn));
+      return false;
+    }
+  }
+  id_d in_use = NIL;
+  if (!env->m_pDB->claimObjectID_Ds(written, in_use)) {
+    return false;
+  }
+  if (in_use != NIL) {
+    appendError(env, objectExistsAlready(in_use));
+    return false;
+  }
+  return true;
+}
+
+bool WrittenObjects::drawUnnumbered(SiftExecEnv* env, int64_t unnumbered, id_d& first) {
   id_d next = NIL;
   if (!env->m_pDB->getNextObjectID_D(next)) {
     return false;
   }
+  first = next;
   const int64_t last = static_cast<int64_t>(next) + unnumbered - 1;
   if (last < INT32_MAX) {
     if (last > next && !env->m_pDB->setNextObjectID_DIfNotHigher(static_cast<id_d>(last + 1))) {
@@ -653,16 +690,16 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
   }
   // The draws would pass the largest id_d: the objects draw one by one until the
   // sequence runs out.
-  bool first = true;
+  bool first_draw = true;
   for (size_t o = 0; o < m_objects.size(); ++o) {
     Object& object = m_objects[o];
     if (object.id != NIL) {
       continue;
     }
-    if (!first && !env->m_pDB->getNextObjectID_D(next)) {
+    if (!first_draw && !env->m_pDB->getNextObjectID_D(next)) {
       return false;
     }
-    first = false;
+    first_draw = false;
     object.id = next;
   }
   return true;

@@ -107,7 +107,9 @@ class WrittenObjects {
   // Builds each written set, which must suit the object type's range type.
   bool monads(SiftExecEnv* env, eObjectRangeType range_type, bool& ok);
   // Gives each object written without an id_d the next id_d of the object
-  // sequence, in written order.
+  // sequence, in written order, and makes sure that no two objects share an id_d
+  // and that no written id_d is one an object has already (false with a text
+  // then); the sequence ends up past every id_d of the statement.
   bool drawID_Ds(SiftExecEnv* env);
   // Hands the objects, in written order, to write in batches: each batch a list of
   // instance objects with one value per feature of features, which live until
@@ -235,6 +237,9 @@ class WrittenObjects {
     uint32_t m_room = 0;  // units of the last block
   };
 
+  // Gives the unnumbered objects (there are so many, at least one) id_ds drawn in
+  // turn from the object sequence; first receives the first of them.
+  bool drawUnnumbered(SiftExecEnv* env, int64_t unnumbered, id_d& first);
   void addAssignmentRecord(uint32_t name, uint32_t kind, uint32_t payload);
   void addPlainObject(const SiftPlainObject& object);
   // The number of the expression added last.

@@ -70,8 +70,15 @@ bool SQLite3StrataDB::getNextID(int sequence, id_d& id) {
   }
   const int64_t value = sequenceValue(text);
   if (value < 1 || value > INT32_MAX) {
+    // The raise is taken back, also inside the caller's transaction: the sequence
+    // stays where it stood, and the text tells where that is.
+    const std::string undo =
+        "UPDATE " + sequenceTable(sequence) + " SET sequence_value = sequence_value - 1;";
+    if (!op.runCommand(undo)) {
+      return false;
+    }
     appendLocalError(std::string(kPlace) + ": " + sequenceTable(sequence) + " stands at " +
-                     longlong2string(value) + "; it has no id_d left to give.\n");
+                     longlong2string(value - 1) + "; it has no id_d left to give.\n");
     return false;
   }
   if (!transaction.commit(kPlace)) {

@@ -1,10 +1,12 @@
 // The storage layer: objects. Creating, changing and dropping one object, dropping
 // the objects within a set of monads, asking whether an id_d names an object, and
 // reading the monads of one object or of many.
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "stratadb_internal.h"
 #include "stratos/common/stratos_exception.h"
@@ -409,6 +411,63 @@ bool StrataDB::objectID_DExists(id_d object_id, bool& result, id_d& object_type_
     result = found;
   }
   return true;
+}
+
+bool StrataDB::claimObjectID_Ds(const std::vector<id_d>& ids, id_d& in_use) {
+  in_use = NIL;
+  if (!m_pConn) {
+    return false;
+  }
+  static const char kPlace[] = "StrataDB::claimObjectID_Ds";
+  LayerOp op(this, kPlace);
+  if (ids.empty()) {
+    return true;
+  }
+  // The sequence is shared by every object type: an id_d is free only when no
+  // type has it. The check and the raise are one change, so that no other
+  // connection creates or draws one of the ids between them.
+  LocalTransaction transaction(this);
+  std::list<std::string> names;
+  if (!getObjectTypes(names)) {
+    op.appendStepFailed("getting object types");
+    return false;
+  }
+  const id_d low = ids.front();
+  id_d high = ids.back();
+  for (const std::string& name : names) {
+    if (high < low) {
+      break;
+    }
+    const std::string condition =
+        low == high ? "object_id_d = " + long2string(low)
+                    : "object_id_d >= " + long2string(low) + " AND object_id_d <= " +
+                          long2string(high);
+    const std::string sql =
+        "SELECT object_id_d\nFROM " + op.objectsTableName(name, true) + "\nWHERE " + condition;
+    const bool read = op.selectEachRow(sql, [&] {
+      int32_t id = NIL;
+      if (!op.readColumn(0, id)) {
+        return false;
+      }
+      // Only a smaller id_d in use is still news: later types are asked below it.
+      if (id <= high && std::binary_search(ids.begin(), ids.end(), id)) {
+        in_use = id;
+        high = id - 1;
+      }
+      return true;
+    });
+    if (!read) {
+      return false;
+    }
+  }
+  if (in_use != NIL) {
+    return true;
+  }
+  if (!setObjectID_DSequencePast(ids.back())) {
+    op.appendStepFailed("Setting object id_d sequence");
+    return false;
+  }
+  return transaction.commit(kPlace);
 }
 
 bool StrataDB::getSOMForObject(const std::string& object_type_name, id_d object_id,

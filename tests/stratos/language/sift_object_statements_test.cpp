@@ -44,7 +44,17 @@ class WatchedDB : public SQLite3StrataDB {
                                           range_type, object_count);
   }
 
+  // As if another connection created the object after the symbol stage looked.
+  bool objectID_DExists(id_d object_id, bool& result, id_d& object_type_id) override {
+    if (hide_objects) {
+      result = false;
+      return true;
+    }
+    return SQLite3StrataDB::objectID_DExists(object_id, result, object_type_id);
+  }
+
   size_t null_at = 0;  // the place, counted from 1; 0 for none
+  bool hide_objects = false;
 };
 
 // An assignment chain: the assignment written last at the head.
@@ -179,6 +189,10 @@ TEST_F(ObjectStatements, AWrittenId_DRaisesTheSequence) {
   r = createFromMonads({{3, 3}}, 2147483647, "phrase");
   ASSERT_TRUE(r.db_ok && r.compiler_ok) << r.errors << db.errorMessage();
   EXPECT_EQ(resultCell(), "2147483647");
+  r = createFromMonads({{3, 3}}, NIL, "phrase");
+  EXPECT_FALSE(r.db_ok);
+  EXPECT_EQ(r.errors, "Executing failed with database error\n");
+  EXPECT_THAT(db.errorMessage(), HasSubstr("sequence_0 stands at 2147483647; it has no id_d"));
 
   r = createFromMonads({{3, 3}}, 1000, "phrase");
   EXPECT_TRUE(r.db_ok);
@@ -186,6 +200,19 @@ TEST_F(ObjectStatements, AWrittenId_DRaisesTheSequence) {
   EXPECT_EQ(r.errors, "Symbolchecking failed with compiler error\n"
                       "Object with id_d 1000 exists already.  Cannot create new object with "
                       "same id_d.\n");
+}
+
+TEST_F(ObjectStatements, AnId_DTakenAfterTheSymbolStageIsRefusedInExec) {
+  db.hide_objects = true;  // word 3 seems free to the symbol stage
+  StatementOutcome r = createFromMonads({{5, 5}}, 3, "token");
+  EXPECT_FALSE(r.db_ok);
+  EXPECT_TRUE(r.compiler_ok);
+  EXPECT_EQ(r.stage, kStageExec);
+  EXPECT_EQ(r.errors, "Executing failed with database error\n"
+                      "Object with id_d 3 exists already.  Cannot create new object with "
+                      "same id_d.\n");
+  EXPECT_EQ(objectCount("token"), 0);
+  EXPECT_TRUE(noTransactionOpen());
 }
 
 TEST_F(ObjectStatements, CreateObjectRefusals) {
@@ -336,12 +363,13 @@ TEST_F(ObjectStatements, CreateObjectsRefusals) {
 }
 
 TEST_F(ObjectStatements, CreateObjectsIsAllOrNothing) {
-  // The third object takes the id_d of the first: the storage layer refuses it after
+  // The third object's string holds a zero byte: the storage layer refuses it after
   // two.
   auto objects = [] {
-    return new ObjectSpecNoOT(writtenSet({{7, 7}}), 600, nullptr,
+    return new ObjectSpecNoOT(writtenSet({{7, 7}}), 600,
+                              assignments({{"surface", text(std::string("a\0b", 3))}}),
                               new ObjectSpecNoOT(writtenSet({{6, 6}}), NIL, nullptr,
-                                                 new ObjectSpecNoOT(writtenSet({{5, 5}}), 600,
+                                                 new ObjectSpecNoOT(writtenSet({{5, 5}}), 601,
                                                                     nullptr, nullptr)));
   };
   const std::string failed =

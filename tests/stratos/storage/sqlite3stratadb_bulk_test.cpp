@@ -158,7 +158,7 @@ TEST_F(SQLiteBulk, AtTheLargestIdDTheSequenceEnds) {
   id_d id = 0;
   EXPECT_FALSE(db.getNextObjectID_D(id));
   EXPECT_EQ(db.getLocalError(),
-            "SQLite3StrataDB::getNextID: sequence_0 stands at 2147483648; it has no id_d left "
+            "SQLite3StrataDB::getNextID: sequence_0 stands at 2147483647; it has no id_d left "
             "to give.\n\n");
   EXPECT_EQ(rows("SELECT sequence_value FROM sequence_0", 1), (Rows{{"2147483647"}}));
 }

@@ -54,10 +54,16 @@ TEST_F(SQLite3Sequences, ASequenceAtTheLargestIdDGivesNoMore) {
   EXPECT_FALSE(db.getNextObjectID_D(id));
   EXPECT_EQ(id, INT32_MAX);
   EXPECT_EQ(db.getLocalError(),
-            "SQLite3StrataDB::getNextID: sequence_0 stands at 2147483648; it has no id_d left "
+            "SQLite3StrataDB::getNextID: sequence_0 stands at 2147483647; it has no id_d left "
             "to give.\n\n");
   EXPECT_EQ(selectAll(db.connection(), "SELECT sequence_value FROM sequence_0", 1),
             (Rows{{"2147483647"}}));
+  // Inside the caller's transaction too, which this call cannot abort.
+  ASSERT_TRUE(db.beginTransaction());
+  EXPECT_FALSE(db.getNextObjectID_D(id));
+  EXPECT_EQ(selectAll(db.connection(), "SELECT sequence_value FROM sequence_0", 1),
+            (Rows{{"2147483647"}}));
+  ASSERT_TRUE(db.commitTransaction());
   // A sequence beyond every id_d is not lowered again.
   ASSERT_TRUE(db.connection().execCommand("UPDATE sequence_0 SET sequence_value = 4294967296"));
   ASSERT_TRUE(db.setNextObjectID_DIfNotHigher(10));

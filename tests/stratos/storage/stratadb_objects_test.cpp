@@ -151,6 +151,36 @@ TEST_F(Objects, IdDsAreFoundInWhicheverTypeHoldsThem) {
             "getMonadsFromID_D: Object type for object with object id_d 5 does not exist.\n\n\n");
 }
 
+// Id_ds are the caller's only when no object of any type has one of them: then the
+// object id_d sequence is raised past the largest, never lowered, and the largest
+// id_d leaves none to draw.
+TEST_F(Objects, ClaimedIdDsAreFreeInEveryTypeAndPassTheSequence) {
+  createRanges("phrase", {{4, {4, 8}}, {9, {1, 2}}});
+  createType("token", {}, kSingleMonadObjects, kUniqueFirstMonads);
+  ASSERT_TRUE(db.createObject(7, "token", 0, setOf({{6, 6}}), kSingleMonadObjects, {}));
+  const struct {
+    std::vector<id_d> ids;
+    id_d in_use;  // the smallest in use, or NIL
+    const char* sequence;  // after the claim
+  } cases[] = {
+      {{9, 20}, 9, "0"},
+      {{1, 7, 9}, 7, "0"},
+      {{5, 6, 8}, NIL, "8"},
+      {{3}, NIL, "8"},
+      {{7}, 7, "8"},
+      {{INT32_MAX}, NIL, "2147483647"},
+  };
+  for (const auto& c : cases) {
+    id_d in_use = 1;
+    ASSERT_TRUE(db.claimObjectID_Ds(c.ids, in_use)) << db.errorMessage();
+    EXPECT_EQ(in_use, c.in_use) << c.ids.front();
+    EXPECT_EQ(rows("SELECT sequence_value FROM sequence_0", 1), (Rows{{c.sequence}}))
+        << c.ids.front();
+  }
+  id_d next = NIL;
+  EXPECT_FALSE(db.getNextObjectID_D(next));
+}
+
 TEST_F(Objects, MonadsOfManyObjectsOneRowPerRange) {
   createType("phrase", {}, kMultipleRangeObjects, kNonUniqueMonads);
   ASSERT_TRUE(db.createObject(3, "phrase", 0, setOf({{1, 2}, {6, 9}}), kMultipleRangeObjects, {}));

@@ -96,6 +96,16 @@ class StrataDB {
   bool createIndicesOnObjectType(const std::string& object_type_name);
   bool dropIndicesOnObjectType(const std::string& object_type_name);
 
+  // Objects.
+  //
+  // Makes the object id_ds of ids (REQUIRES: ascending, no two alike) the caller's
+  // to create objects with. in_use receives the smallest of them that an object of
+  // any type has, or NIL when none has; only then is the object id_d sequence
+  // raised past the largest of them, so that none is drawn later. Asks each object
+  // type once, over the stretch from the first id_d to the last; runs in a
+  // transaction of its own unless one is running.
+  bool claimObjectID_Ds(const std::vector<id_d>& ids, id_d& in_use);
+
   int32_t getBackendKind() const { return m_backend_kind; }
   int32_t getMaxIdentifierLength() const { return m_max_identifier_length; }
   int32_t getSchemaVersionInUse() const { return m_schema_version; }
