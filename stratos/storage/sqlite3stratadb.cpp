@@ -2,8 +2,12 @@
 // files, string quoting, the character set and compaction.
 #include "stratos/storage/sqlite3stratadb.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -15,6 +19,66 @@
 namespace {
 
 const char kUseDatabasePlace[] = "SQLite3StrataDB::useDatabase";
+
+// A database file held as its writer holds it to commit: while the lock is held no
+// other connection reads or writes the file, and none holds it now. It is taken
+// through the engine's own file layer, whose locks meet those of every connection
+// to the file, of this process too; it reads nothing and plays no journal back.
+class ExclusiveFileLock {
+ public:
+  enum eOutcome { kHeld, kInUse, kFailed };
+
+  explicit ExclusiveFileLock(const std::string& path) : m_vfs(sqlite3_vfs_find(nullptr)) {
+    if (m_vfs == nullptr) {
+      return;
+    }
+    m_path.assign(static_cast<size_t>(m_vfs->mxPathname) + 1, '\0');
+    if (m_vfs->xFullPathname(m_vfs, path.c_str(), m_vfs->mxPathname + 1, &m_path[0]) !=
+        SQLITE_OK) {
+      return;
+    }
+    m_file.reset(static_cast<sqlite3_file*>(std::calloc(1, static_cast<size_t>(m_vfs->szOsFile))));
+    if (!m_file) {
+      return;
+    }
+    int flags = 0;
+    const int rc = m_vfs->xOpen(m_vfs, m_path.c_str(), m_file.get(),
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB, &flags);
+    if (rc != SQLITE_OK) {
+      if (m_file->pMethods == nullptr) {
+        m_file.reset();
+      }
+      return;
+    }
+    for (int level : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
+      const int locked = m_file->pMethods->xLock(m_file.get(), level);
+      if (locked != SQLITE_OK) {
+        m_outcome = (locked & 0xFF) == SQLITE_BUSY ? kInUse : kFailed;
+        return;
+      }
+    }
+    m_outcome = kHeld;
+  }
+  ~ExclusiveFileLock() {
+    if (m_file && m_file->pMethods != nullptr) {
+      m_file->pMethods->xUnlock(m_file.get(), SQLITE_LOCK_NONE);
+      m_file->pMethods->xClose(m_file.get());
+    }
+  }
+  ExclusiveFileLock(const ExclusiveFileLock&) = delete;
+  ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
+
+  eOutcome outcome() const { return m_outcome; }
+
+ private:
+  struct Free {
+    void operator()(sqlite3_file* file) const { std::free(file); }
+  };
+  sqlite3_vfs* m_vfs;
+  std::string m_path;  // the file's full name, which the open file keeps using
+  std::unique_ptr<sqlite3_file, Free> m_file;
+  eOutcome m_outcome = kFailed;
+};
 
 }  // namespace
 
@@ -101,6 +165,17 @@ bool SQLite3StrataDB::dropDatabase(const std::string& name) {
   if (!std::filesystem::is_regular_file(name, error) || !pagecodec::isDatabaseFile(name)) {
     appendLocalError(std::string(kPlace) + ": '" + name +
                      "' is not a database file; nothing was deleted.\n");
+    return false;
+  }
+  // A journal beside a file in use is the journal of a transaction under way: the
+  // file is held until it has gone, so that no connection starts one meanwhile.
+  const ExclusiveFileLock lock(name);
+  if (lock.outcome() != ExclusiveFileLock::kHeld) {
+    appendLocalError(std::string(kPlace) + ": '" + name +
+                     (lock.outcome() == ExclusiveFileLock::kInUse
+                          ? "' is in use: a connection is reading or writing it"
+                          : "' could not be locked for deleting") +
+                     "; nothing was deleted.\n");
     return false;
   }
   const std::string journal = name + "-journal";

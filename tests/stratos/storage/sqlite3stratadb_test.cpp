@@ -114,6 +114,31 @@ TEST_F(SQLite3Backend, DropDatabaseDeletesOnlyADatabaseAndItsOwnJournal) {
                 path + "'\n\n");
 }
 
+// A database that a connection holds in a transaction, writing (its journal beside
+// it) or reading, is in use: DROP DATABASE says so and deletes nothing. Once the
+// transaction has ended the database goes.
+TEST_F(SQLite3Backend, DropDatabaseLeavesADatabaseInUse) {
+  const std::string journal = path + "-journal";
+  TestSQLite3DB other(path, testKey());
+  for (bool writing : {true, false}) {
+    ASSERT_TRUE(other.beginTransaction());
+    bool initialized = false;
+    ASSERT_TRUE(writing ? other.createMonadSetFromRange("s", 1, 2)
+                        : other.dbIsInitialized(initialized))
+        << other.errorMessage();
+    db.clearLocalError();
+    EXPECT_FALSE(db.dropDatabase(path)) << writing;
+    EXPECT_EQ(db.getLocalError(), "SQLite3StrataDB::dropDatabase: '" + path +
+                                      "' is in use: a connection is reading or writing it; "
+                                      "nothing was deleted.\n\n");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::exists(journal), writing);
+    ASSERT_TRUE(other.abortTransaction());
+  }
+  EXPECT_TRUE(db.dropDatabase(path)) << db.errorMessage();
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(SQLite3Backend, KeyIsNeededAndNeverShown) {
   // Another key of an accepted form reads noise; a key of no accepted form is refused.
   for (const std::string& key : {std::string("0th3rK3"), std::string("not a key form")}) {
