@@ -417,6 +417,12 @@ void siftExecuteStatement(SiftExecEnv* env, std::string text, bool& bDBOK, bool&
     bDBOK = bCompilerOK ? siftExecuteStages(env, bCompilerOK) : true;
   } catch (const StatementFailure& failure) {
     failStatement(env, failure.what(), bDBOK, bCompilerOK);
+    if (env->m_stage == kStageExec) {
+      // Met while the statement ran: reported as every failure of exec is.
+      env->m_pError->prependError("Executing failed with database error\n");
+      bDBOK = false;
+      bCompilerOK = true;
+    }
   } catch (const std::bad_alloc&) {
     // What the statement built is freed with it; the next statement starts afresh.
     failStatement(env,
