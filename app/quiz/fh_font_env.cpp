@@ -3,13 +3,17 @@
 // ink as spans of coverage, and the spans are blended in the text colour onto the
 // background. Faces stay open between pictures, keyed by file, index and size,
 // since opening a face and building HarfBuzz's tables for it cost more than
-// drawing a word.
+// drawing a word. Within a picture each glyph of the face is loaded and rasterised
+// once, however often the text uses it, and the picture bounds act before the
+// work: a text of more characters than a picture has pixels is not shaped, and
+// measuring stops where the ink passes the bounds.
 #include "fh_font_env.h"
 
 #include <hb-ft.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -51,20 +55,46 @@ void recordSpans(int y, int count, const FT_Span* spans, void* user) {
   }
 }
 
-// The glyph-load diagnostics go to standard output, as the renderer always did.
-void reportLoad(const ShapedText::Glyph& glyph) {
-  if (glyph.loadError != 0) {
-    std::printf("load %08x failed fterr=%d.\n", glyph.index, glyph.loadError);
-  } else if (glyph.format != FT_GLYPH_FORMAT_OUTLINE) {
-    const unsigned f = static_cast<unsigned>(glyph.format);
+// The glyph-load diagnostics go to standard output, as the renderer always did,
+// once for each place the glyph stands.
+void reportLoad(uint32_t index, const ShapedText::GlyphInk& ink) {
+  if (ink.loadError != 0) {
+    std::printf("load %08x failed fterr=%d.\n", index, ink.loadError);
+  } else if (ink.format != FT_GLYPH_FORMAT_OUTLINE) {
+    const unsigned f = static_cast<unsigned>(ink.format);
     const char tag[5] = {static_cast<char>(f >> 24), static_cast<char>(f >> 16),
                          static_cast<char>(f >> 8), static_cast<char>(f), 0};
     std::printf("glyph->format = %4s\n", tag);
   }
 }
 
-void reportRender(const ShapedText::Glyph& glyph) {
-  if (glyph.renderError != 0) std::printf("FT_Outline_Render() failed err=%d\n", glyph.renderError);
+void reportRender(const ShapedText::GlyphInk& ink) {
+  if (ink.renderError != 0) std::printf("FT_Outline_Render() failed err=%d\n", ink.renderError);
+}
+
+bool isOutline(const ShapedText::GlyphInk& ink) {
+  return ink.loadError == 0 && ink.format == FT_GLYPH_FORMAT_OUTLINE;
+}
+
+// A text of more characters than the largest picture has pixels on a side is not
+// shaped at all: no word comes near it, and shaping costs up to the square of the
+// longest run of marks on one letter.
+constexpr size_t kMaxShapedCharacters = static_cast<size_t>(kMaxPictureSide);
+
+// The characters of a UTF-8 text: its bytes other than continuation bytes.
+size_t characterCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Whether a picture of the box with margin pixels around it stays within the
+// picture bounds. An empty box fits.
+bool boxFits(const InkBox& box, int32_t margin) {
+  if (box.empty()) return true;
+  const int64_t width = int64_t{box.maxX} - box.minX + 2 * int64_t{margin};
+  const int64_t height = int64_t{box.maxY} - box.minY + 2 * int64_t{margin};
+  return isSanePictureSize(std::max<int64_t>(width, 0), std::max<int64_t>(height, 0));
 }
 
 struct LanguageSetting {
@@ -179,11 +209,40 @@ FT_Face FHFontEnv::getFace() {
   return open == nullptr ? nullptr : open->face;
 }
 
-void FHFontEnv::shape(const std::string& text, ShapedText& shaped) {
+// Loads and rasterises glyph index of face into a new entry of shaped.inks.
+void FHFontEnv::rasterise(FT_Face face, uint32_t index, ShapedText& shaped) const {
+  ShapedText::GlyphInk ink;
+  ink.firstSpan = ink.endSpan = shaped.spans.size();
+  ink.loadError = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
+  if (ink.loadError == 0) ink.format = face->glyph->format;
+  if (isOutline(ink)) {
+    SpanRecorder recorder{&shaped.spans, InkBox()};
+    FT_Raster_Params params = {};
+    params.flags = kDirectAntiAliased;
+    params.gray_spans = recordSpans;
+    params.user = &recorder;
+    ink.renderError = FT_Outline_Render(m_library, &face->glyph->outline, &params);
+    ink.endSpan = shaped.spans.size();
+    ink.inked = !recorder.box.empty();
+    if (ink.inked) {
+      ink.minX = recorder.box.minX;
+      ink.maxX = recorder.box.maxX;
+      ink.minY = recorder.box.minY;
+      ink.maxY = recorder.box.maxY;
+    }
+  }
+  shaped.inks.push_back(ink);
+}
+
+void FHFontEnv::shape(const std::string& text, ShapedText& shaped, int32_t margin) {
   shaped.rightToLeft = m_rightToLeft != 0;
   OpenFace* open = openCurrentFace();
   if (open == nullptr) return;
   FT_Face face = open->face;
+  if (characterCount(text) > kMaxShapedCharacters) {
+    shaped.tooLarge = true;
+    return;
+  }
 
   hb_buffer_t* buffer = hb_buffer_create();
   hb_buffer_set_direction(buffer, shaped.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -197,43 +256,49 @@ void FHFontEnv::shape(const std::string& text, ShapedText& shaped) {
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
 
+  // The entry of each glyph index in shaped.inks, kNoInk until it is rasterised.
+  constexpr uint32_t kNoInk = UINT32_MAX;
+  std::vector<uint32_t> ink_of(static_cast<size_t>(std::max<FT_Long>(face->num_glyphs, 0)),
+                               kNoInk);
   // Pen and offsets are HarfBuzz's 26.6 values divided by 64 each on its own.
   InkBox text_box;
   int32_t pen_x = 0;
   int32_t pen_y = 0;
-  shaped.glyphs.resize(count);
+  shaped.glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
-    ShapedText::Glyph& glyph = shaped.glyphs[i];
-    glyph.index = infos[i].codepoint;
-    glyph.x = pen_x + positions[i].x_offset / 64;
-    glyph.y = pen_y + positions[i].y_offset / 64;
-    glyph.firstSpan = glyph.endSpan = shaped.spans.size();
-    glyph.loadError = FT_Load_Glyph(face, glyph.index, FT_LOAD_DEFAULT);
-    if (glyph.loadError == 0) glyph.format = face->glyph->format;
-    reportLoad(glyph);
-    if (glyph.loadError == 0 && glyph.format == FT_GLYPH_FORMAT_OUTLINE) {
-      SpanRecorder recorder{&shaped.spans, InkBox()};
-      FT_Raster_Params params = {};
-      params.flags = kDirectAntiAliased;
-      params.gray_spans = recordSpans;
-      params.user = &recorder;
-      glyph.renderError = FT_Outline_Render(m_library, &face->glyph->outline, &params);
-      reportRender(glyph);
-      glyph.endSpan = shaped.spans.size();
-      if (recorder.box.empty()) {
+    const uint32_t index = infos[i].codepoint;
+    if (index >= ink_of.size()) ink_of.resize(size_t{index} + 1, kNoInk);
+    if (ink_of[index] == kNoInk) {
+      ink_of[index] = static_cast<uint32_t>(shaped.inks.size());
+      rasterise(face, index, shaped);
+    }
+    const ShapedText::Glyph glyph{index, pen_x + positions[i].x_offset / 64,
+                                  pen_y + positions[i].y_offset / 64, ink_of[index]};
+    shaped.glyphs.push_back(glyph);
+    const ShapedText::GlyphInk& ink = shaped.inks[glyph.ink];
+    reportLoad(index, ink);
+    if (isOutline(ink)) {
+      reportRender(ink);
+      if (!ink.inked) {
         text_box.addX(glyph.x);
         text_box.addY(glyph.y);
       } else {
-        text_box.addX(glyph.x + recorder.box.minX);
-        text_box.addX(glyph.x + recorder.box.maxX);
-        text_box.addY(glyph.y + recorder.box.minY);
-        text_box.addY(glyph.y + recorder.box.maxY);
+        text_box.addX(glyph.x + ink.minX);
+        text_box.addX(glyph.x + ink.maxX);
+        text_box.addY(glyph.y + ink.minY);
+        text_box.addY(glyph.y + ink.maxY);
+      }
+      // The box only grows: a text that has passed the bounds is not measured on.
+      if (!boxFits(text_box, margin)) {
+        shaped.tooLarge = true;
+        break;
       }
     }
     pen_x += positions[i].x_advance / 64;
     pen_y += positions[i].y_advance / 64;
   }
   hb_buffer_destroy(buffer);
+  if (shaped.tooLarge) return;
 
   text_box.addX(pen_x);
   text_box.addY(pen_y);
@@ -246,9 +311,10 @@ void FHFontEnv::shape(const std::string& text, ShapedText& shaped) {
 std::unique_ptr<IFXBitmap> FHFontEnv::makeImage(const std::string& text, int32_t byte_order,
                                                 int32_t margin, bool) {
   ShapedText shaped;
-  shape(text, shaped);
+  shape(text, shaped, margin);
   // A text whose picture would pass the bounds (thousands of stacked marks, say) is
   // not drawn at all: the page shows no picture, as for a missing one.
+  if (shaped.tooLarge) return nullptr;
   const int64_t width = int64_t{shaped.width} + 2 * int64_t{margin};
   const int64_t height = int64_t{shaped.height} + 2 * int64_t{margin};
   if (!isSanePictureSize(std::max<int64_t>(width, 0), std::max<int64_t>(height, 0))) {
@@ -269,12 +335,13 @@ void FHFontEnv::draw(const ShapedText& shaped, IFXBitmap& bitmap, int32_t margin
   RGBAColour brush = m_textColour;
   const int32_t origin_y = shaped.ascent + margin;
   for (const ShapedText::Glyph& glyph : shaped.glyphs) {
-    reportLoad(glyph);
-    if (glyph.loadError != 0 || glyph.format != FT_GLYPH_FORMAT_OUTLINE) continue;
-    reportRender(glyph);
+    const ShapedText::GlyphInk& ink = shaped.inks[glyph.ink];
+    reportLoad(glyph.index, ink);
+    if (!isOutline(ink)) continue;
+    reportRender(ink);
     const int32_t offset_x = margin + glyph.x;
     const int32_t offset_y = origin_y - glyph.y;
-    for (size_t i = glyph.firstSpan; i < glyph.endSpan; ++i) {
+    for (size_t i = ink.firstSpan; i < ink.endSpan; ++i) {
       const InkSpan& span = shaped.spans[i];
       brush.alpha = span.coverage;
       bitmap.blendSpan(offset_x + span.x, offset_y - span.y, span.length, brush);

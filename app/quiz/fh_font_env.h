@@ -33,22 +33,37 @@ struct InkSpan {
   uint8_t coverage;
 };
 
-// A text shaped and measured for one picture. The ink of each glyph is rasterised
-// once while measuring and kept, so drawing replays the same spans.
+// A text shaped and measured for one picture. Each glyph of the face that the text
+// uses is loaded and rasterised once while measuring, and its spans kept, so that
+// drawing replays them for every place the glyph stands.
 struct ShapedText {
-  struct Glyph {
-    uint32_t index;  // glyph index in the face
-    int32_t x;       // the glyph origin relative to the text's pen origin, in
-    int32_t y;       // pixels, y upward
+  // One glyph of the face: what loading and rasterising it gave.
+  struct GlyphInk {
     FT_Error loadError = 0;
     FT_Glyph_Format format = FT_GLYPH_FORMAT_NONE;
     FT_Error renderError = 0;
     size_t firstSpan = 0;
     size_t endSpan = 0;
+    bool inked = false;  // the box below holds at least one span
+    int32_t minX = 0;    // the box of the spans, relative to the glyph origin
+    int32_t maxX = 0;
+    int32_t minY = 0;
+    int32_t maxY = 0;
+  };
+  struct Glyph {
+    uint32_t index;  // glyph index in the face
+    int32_t x;       // the glyph origin relative to the text's pen origin, in
+    int32_t y;       // pixels, y upward
+    uint32_t ink;    // its entry in inks
   };
 
   bool rightToLeft = false;
+  // The text was refused unshaped for its length, or measuring stopped at a glyph
+  // whose ink took the picture past the picture bounds (ifx_bitmap.h); the sizes
+  // then stay -1.
+  bool tooLarge = false;
   std::vector<Glyph> glyphs;
+  std::vector<GlyphInk> inks;
   std::vector<InkSpan> spans;
   int32_t width = -1;  // the ink box with the pen's start and end points, in pixels
   int32_t height = -1;
@@ -76,8 +91,11 @@ class FHFontEnv : public FontEnv {
   virtual FontInfo getFontInfo(const std::string& postscript_name) const;
 
   // Shapes text with the current face, direction, script and language and measures
-  // its ink. Without a face the result has no glyphs and its sizes stay -1.
-  void shape(const std::string& text, ShapedText& shaped);
+  // its ink. A text of more characters than the picture bounds have pixels on a
+  // side is not shaped, and measuring stops as soon as the ink with margin pixels
+  // around it passes the bounds: both set tooLarge. Without a face the result has
+  // no glyphs and its sizes stay -1.
+  void shape(const std::string& text, ShapedText& shaped, int32_t margin = 0);
 
  private:
   // A face opened at one character size, with the HarfBuzz font made on it.
@@ -88,6 +106,7 @@ class FHFontEnv : public FontEnv {
   using FaceKey = std::tuple<std::string, int32_t, FT_F26Dot6>;
 
   OpenFace* openCurrentFace();
+  void rasterise(FT_Face face, uint32_t index, ShapedText& shaped) const;
   void draw(const ShapedText& shaped, IFXBitmap& bitmap, int32_t margin) const;
 
   std::map<std::string, FontInfo> m_fonts;

@@ -254,4 +254,37 @@ TEST(FHFontEnvTest, InkOutsideTheBitmapIsClipped) {
   }
 }
 
+// The picture bounds act before the work: a text of more characters than a
+// picture has pixels on a side is refused unshaped, and a shorter one whose ink
+// passes 16,384 pixels is measured only up to the glyph that passes them. Each
+// glyph's ink is recorded once, however often the text uses it.
+TEST(FHFontEnvTest, TextsBeyondThePictureBoundsAreRefusedBeforeTheWork) {
+  auto renderer = makeRenderer();
+  ASSERT_TRUE(renderer->setFont("GentiumPlus", 46.0, "lat"));
+  const std::string word = "laudāvissēmus";  // 13 characters
+  ShapedText once;
+  renderer->shape(word, once);
+  ASSERT_GT(once.width, 0);
+
+  std::string too_many;  // 19,500 characters
+  for (int i = 0; i < 1500; ++i) too_many += word;
+  ShapedText unshaped;
+  renderer->shape(too_many, unshaped);
+  EXPECT_TRUE(unshaped.glyphs.empty());
+  EXPECT_TRUE(unshaped.spans.empty());
+  EXPECT_EQ(unshaped.width, -1);
+  EXPECT_EQ(renderer->makeImage(too_many, kByteOrderRGBA, 6, false), nullptr);
+
+  std::string too_wide;  // 13,000 characters, some 20 pixels each
+  for (int i = 0; i < 1000; ++i) too_wide += word;
+  ShapedText stopped;
+  renderer->shape(too_wide, stopped);
+  EXPECT_EQ(stopped.width, -1);
+  EXPECT_EQ(stopped.height, -1);
+  EXPECT_LT(stopped.glyphs.size(), 16384u / 8);
+  EXPECT_GT(stopped.glyphs.size(), word.size());
+  EXPECT_EQ(stopped.spans.size(), once.spans.size());
+  EXPECT_EQ(renderer->makeImage(too_wide, kByteOrderRGBA, 6, false), nullptr);
+}
+
 }  // namespace
