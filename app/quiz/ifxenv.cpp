@@ -46,8 +46,12 @@ IFXEnv::IFXEnv(const std::string& database_key) : m_databaseKey(database_key) {
 IFXEnv::IFXEnv(const std::string& database_key, Empty) : m_databaseKey(database_key) {}
 
 std::unique_ptr<IFXEnv> IFXEnv::loadFromInstallation(const std::string& installation_folder) {
+  return loadFromFile(makeDatabasePath(installation_folder, kEdition));
+}
+
+std::unique_ptr<IFXEnv> IFXEnv::loadFromFile(const std::string& path) {
   std::unique_ptr<IFXEnv> env(new IFXEnv(databaseKey(), Empty{}));
-  env->loadDatabase(makeDatabasePath(installation_folder, kEdition));
+  env->loadDatabase(path);
   return env;
 }
 

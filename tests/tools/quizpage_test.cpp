@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,10 +21,10 @@
 
 namespace {
 
-// The standard output of quizpage with arguments (each quoted for the shell), and
-// its exit status.
-std::string quizpage(const std::string& arguments, int& status) {
-  const std::string command = std::string(QUIZPAGE) + " " + arguments + " 2>/dev/null";
+// What quizpage with arguments (each quoted for the shell) writes where redirection
+// sends it to a pipe, and its exit status.
+std::string runQuizpage(const std::string& arguments, const char* redirection, int& status) {
+  const std::string command = std::string(QUIZPAGE) + " " + arguments + redirection;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string output;
   char buffer[4096];
@@ -31,6 +32,23 @@ std::string quizpage(const std::string& arguments, int& status) {
   while ((read = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) output.append(buffer, read);
   status = WEXITSTATUS(pclose(pipe.release()));
   return output;
+}
+
+// The standard output of quizpage with arguments, and its exit status.
+std::string quizpage(const std::string& arguments, int& status) {
+  return runQuizpage(arguments, " 2>/dev/null", status);
+}
+
+// The standard error of quizpage with arguments.
+std::string quizpageErrors(const std::string& arguments) {
+  int status = -1;
+  return runQuizpage(arguments, " 2>&1 >/dev/null", status);
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 class QuizPageUrl : public ::testing::Test {
@@ -86,6 +104,14 @@ TEST(QuizPageDatabase, ReadsTheDatabaseGivenInsteadOfTheInstallations) {
       << choose;
   quizpage("--db '" + folder.file("missing") + "' quiz://latin/choose", status);
   EXPECT_EQ(status, 1);
+
+  // Only the database given is read: nothing is reported of the installation's, and
+  // a file that is no database is reported once.
+  EXPECT_EQ(quizpageErrors("--db '" + path + "' quiz://latin/choose"), "");
+  std::ofstream(folder.file("text")) << "no database\n";
+  const std::string errors =
+      quizpageErrors("--db '" + folder.file("text") + "' quiz://latin/choose");
+  EXPECT_EQ(occurrences(errors, "ERROR: Database error"), 1u) << errors;
 }
 
 TEST(QuizPageUsage, RefusesWhatItCannotRead) {

@@ -227,8 +227,8 @@ int runUrl(const std::vector<std::string>& arguments) {
     setInstallationFolder(database + ".none/");
   }
   std::srand(seed);
-  std::unique_ptr<IFXEnv> env = std::make_unique<IFXEnv>();
-  if (!database.empty()) env->loadDatabase(database);
+  std::unique_ptr<IFXEnv> env =
+      database.empty() ? std::make_unique<IFXEnv>() : IFXEnv::loadFromFile(database);
   CountingScoreKeeper keeper;
   setIFXEnv(env.get());
   setScoreKeeper(&keeper);

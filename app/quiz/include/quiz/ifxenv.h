@@ -29,6 +29,9 @@ class IFXEnv {
   // the key the language database is built with. Reads nothing of the application's
   // registry, so it may run on a thread of its own.
   static std::unique_ptr<IFXEnv> loadFromInstallation(const std::string& installation_folder);
+  // Loads the edition from the database file at path (UTF-8) with the key the
+  // language database is built with, and no other database.
+  static std::unique_ptr<IFXEnv> loadFromFile(const std::string& path);
   // Closes every database and frees every document.
   ~IFXEnv();
   IFXEnv(const IFXEnv&) = delete;
