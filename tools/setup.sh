@@ -31,6 +31,8 @@ packages=(
   openbox libx11-dev
   # a font collection (two faces in one file) for the word renderer's tests
   fonts-wqy-microhei
+  # a window manager, under which the program's start is tested as on a desktop
+  openbox
 )
 
 case "${1:-}" in

@@ -99,6 +99,15 @@ wxBitmap placeholderPicture() {
 IFXFrame::IFXFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                    const wxSize& size, long style) {
   Create(parent, id, title, pos, size, style, "frame");
+#ifdef __WXGTK__
+  // Under a window manager the toolkit would show the frame only once the manager
+  // has told the size of its decorations: until then the frame's windows are not
+  // made (a page set at start-up waits), and the frame is first allocated 2 by 1
+  // pixels, which GTK reports as a critical error of the menu bar. The frame is
+  // shown at once instead, and keeps its outer size when the decorations are told
+  // (KeepShownSize).
+  m_deferShow = false;
+#endif
   setMainFrame(this);
   setScoreKeeper(this);
   SetBackgroundColour(wxColour(255, 255, 255));
@@ -191,7 +200,34 @@ void IFXFrame::OnMaximize(wxMaximizeEvent& event) { event.Skip(); }
 
 void IFXFrame::OnSize(wxSizeEvent& event) {
   if (m_toolBar != nullptr) m_toolBar->Refresh(true);
+  KeepShownSize();
   event.Skip();
+}
+
+bool IFXFrame::Show(bool show) {
+  const bool first = show && !IsShown() && m_shownSize == wxSize();
+  const bool changed = wxFrame::Show(show);
+  if (first) {
+    m_shownSize = GetSize();
+    m_shownClientSize = GetClientSize();
+    m_keepShownSize = true;
+  }
+  return changed;
+}
+
+// Decorations change the outer size and leave the client area as it was; any other
+// change of the client area (the learner's) ends the watch.
+void IFXFrame::KeepShownSize() {
+  if (!m_keepShownSize) return;
+  if (GetClientSize() != m_shownClientSize) {
+    m_keepShownSize = false;
+  } else if (GetSize() != m_shownSize) {
+    m_keepShownSize = false;
+    CallAfter([this] {
+      SetSize(m_shownSize);
+      Centre(wxBOTH);
+    });
+  }
 }
 
 void IFXFrame::OnQuit(wxCommandEvent&) { Close(true); }

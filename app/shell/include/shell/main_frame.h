@@ -51,6 +51,8 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
            const wxSize& size, long style);
   ~IFXFrame() override;
 
+  // Shows the frame at once, its windows made by the time it returns.
+  bool Show(bool show = true) override;
   virtual void RescaleFontEnv();
   virtual void OnMaximize(wxMaximizeEvent& event);
   virtual void OnSize(wxSizeEvent& event);
@@ -123,6 +125,9 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   const std::string* ShownPageOfHistory(const std::string& url) const;
   void BuildToolBar(wxSizer* sizer);
   void BuildMenus();
+  // Gives the frame back the outer size it was shown with when the window manager's
+  // decorations, told after the frame was shown, have added to it.
+  void KeepShownSize();
 
   wxMenuBar* m_menuBar = nullptr;
   wxMenu* m_fileMenu = nullptr;
@@ -142,6 +147,11 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   std::vector<std::string> m_historyPages;
   std::string m_lastPageError;
   std::unique_ptr<wxHtmlHelpController> m_help;  // made at the first request
+  // The outer and client sizes when the frame was first shown; kept until the
+  // client size first changes.
+  bool m_keepShownSize = false;
+  wxSize m_shownSize;
+  wxSize m_shownClientSize;
 
   wxDECLARE_EVENT_TABLE();
 };
