@@ -751,8 +751,12 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
           op.appendAccessTupleFailed();
           return false;
         }
-        const bool retain = !test || (monad_set_operation == kPartOf ? Sm <= first && last <= Sn
-                                                                     : Sm <= first && first <= Sn);
+        // An object whose set of monads is empty (a set-of-monads feature left
+        // empty) lies nowhere: it stands in no relation to any window.
+        const bool placed = !som || !som->isEmpty();
+        const bool retain =
+            placed && (!test || (monad_set_operation == kPartOf ? Sm <= first && last <= Sn
+                                                                : Sm <= first && first <= Sn));
         return !retain || builder.addObjectOfRow(id, first, last, som);
       })) {
     return false;
