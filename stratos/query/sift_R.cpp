@@ -37,22 +37,24 @@ const char kSource[] = "sift_R";
 // The objects tested by the retrievals that have ended, for retrievalObjectsTested.
 std::atomic<uint64_t> g_objects_tested{0};
 
-// Whether the range first..last stands in op to set.
+// Whether the range first..last stands in op to set, looked up from hint
+// (SetOfMonads::rangeReaching): the only range it can start in, lie in or overlap
+// first is the first one that reaches first.
 bool rangeRelation(eMonadSetRelationOperation op, monad_m first, monad_m last,
-                   const SetOfMonads& set) {
-  if (op == kStartsIn) {
-    return set.isMemberOf(first);
+                   const SetOfMonads& set, SOMConstIterator& hint) {
+  const SOMConstIterator at = set.rangeReaching(first, hint);
+  if (!at.hasNext()) {
+    return false;
   }
-  for (SOMConstIterator it = set.const_iterator(); it.hasNext();) {
-    const MonadSetElement& range = it.next();
-    if (range.first() > last) {
-      return false;
-    }
-    if (op == kPartOf ? range.first() <= first && last <= range.last() : range.last() >= first) {
-      return true;
-    }
+  const MonadSetElement& range = at.current();
+  switch (op) {
+    case kStartsIn:
+      return range.first() <= first;
+    case kPartOf:
+      return range.first() <= first && last <= range.last();
+    default:
+      return range.first() <= last;
   }
-  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -190,13 +192,14 @@ void matchGroup(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
                 const UnorderedGroup& group, StrawList& result, bool& found) {
   SiftExecEnv* env = run.env;
   found = true;
+  RelatedSets sets(U, Su);
   for (ObjectBlockList* member = group.getList(); member != nullptr;
        member = member->getPrevious()) {
     ObjectBlock* block = member->getObjectBlock();
     std::unique_ptr<StrawList> straws(new StrawList());
     std::unique_ptr<StartMonadIterator> it(block->getSMI(env, U, Su, Su.first()));
     while (env->m_bContinue && it->hasNext()) {
-      matchObjects(run, U, Su, it->next(), block, *straws);
+      matchObjects(run, sets, it->next(), block, *straws);
     }
     if (straws->isEmpty()) {
       found = false;
@@ -413,9 +416,29 @@ bool MonadSetRelationClause::operation(const SetOfMonads& M, const SetOfMonads& 
   }
 }
 
-bool MonadSetRelationClause::operationOnRange(monad_m first, monad_m last, const SetOfMonads& U,
-                                              const SetOfMonads& Su) const {
-  const SetOfMonads& set = relatedSet(m_universe_or_substrate, U, Su);
-  checkOperation(m_operation);
-  return rangeRelation(m_operation, first, last, set);
+bool RelatedSets::related(const MonadSetRelationClause& clause, const InstObject& object,
+                          SetOfMonads& M) {
+  const eUniverseOrSubstrate which = clause.getUniverseOrSubstrate();
+  const SetOfMonads& set = relatedSet(which, U, Su);
+  SOMConstIterator& hint = which == kUniverse ? u_hint : su_hint;
+  const eMonadSetRelationOperation op = clause.getOperation();
+  checkOperation(op);
+  if (object.isSingleRange()) {
+    return rangeRelation(op, object.first(), object.last(), set, hint);
+  }
+  object.getMonads(M);
+  if (M.isEmpty()) {
+    return clause.operation(M, U, Su);
+  }
+  if (op == kStartsIn) {
+    return rangeRelation(op, M.first(), M.first(), set, hint);
+  }
+  // Part of the set when every range is, overlapping it when one range does.
+  for (SOMConstIterator it = M.const_iterator(); it.hasNext();) {
+    const MonadSetElement& range = it.next();
+    if (rangeRelation(op, range.first(), range.last(), set, hint) != (op == kPartOf)) {
+      return op != kPartOf;
+    }
+  }
+  return op == kPartOf;
 }

@@ -22,10 +22,9 @@ const char kSource[] = "sift_R";
 // What matchGap makes where no gap begins at the start monad.
 enum eMOKind : int32_t { kNilMO = 0, kEmptyMO = 1 };
 
-MatchedObject* matchGap(Retrieval& run, const SetOfMonads& Su, monad_m Sm, GapBlock* gap,
-                        eMOKind mo_kind) {
+MatchedObject* matchGap(Context& context, monad_m Sm, GapBlock* gap, eMOKind mo_kind) {
   monad_m last = 0;
-  if (!Su.gapExists(Sm, last)) {
+  if (!context.sets.gapExists(Sm, last)) {
     switch (mo_kind) {
       case kEmptyMO:
         return new MatchedObject(Sm - 1);
@@ -38,7 +37,7 @@ MatchedObject* matchGap(Retrieval& run, const SetOfMonads& Su, monad_m Sm, GapBl
   const SetOfMonads G(Sm, last);
   std::unique_ptr<Sheaf> inner;
   if (gap->getInnerBlocks() != nullptr) {
-    inner.reset(matchBlocks(run, G, G, gap->getInnerBlocks(), false, MAX_MONAD));
+    inner.reset(matchBlocks(context.run, G, G, gap->getInnerBlocks(), false, MAX_MONAD));
     if (inner->isFail()) {
       return nullptr;
     }
@@ -140,12 +139,11 @@ bool referencedStarts(SiftExecEnv* env, ObjectBlock* block, std::vector<monad_m>
 }
 
 // The straws of a block at Sm, appended to out.
-void matchBlock(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                Block* block, bool by_value, StrawList& out) {
+void matchBlock(Context& context, monad_m Sm, Block* block, bool by_value, StrawList& out) {
   switch (block->getKind()) {
     case kOptGapBlock:
     case kGapBlock: {
-      MatchedObject* mo = matchGap(run, Su, Sm, block->getGap(),
+      MatchedObject* mo = matchGap(context, Sm, block->getGap(),
                                    block->getKind() == kOptGapBlock ? kEmptyMO : kNilMO);
       if (mo != nullptr) {
         out.append(strawOf(mo));
@@ -153,10 +151,10 @@ void matchBlock(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
       return;
     }
     case kObjectBlock:
-      matchObjects(run, U, Su, Sm, block->getObjectBlock(), out);
+      matchObjects(context.run, context.sets, Sm, block->getObjectBlock(), out);
       return;
     case kNotExistObjectBlock:
-      if (noneExists(run, U, Su, Sm, block->getObjectBlock(), by_value)) {
+      if (noneExists(context.run, context.U, context.Su, Sm, block->getObjectBlock(), by_value)) {
         out.append(strawOf(new MatchedObject(Sm - 1)));
       }
       return;
@@ -170,7 +168,7 @@ void matchOnce(Context& context, monad_m Sm, BlockString0& content, bool by_valu
   if (content.getBracketed() != nullptr) {
     matchBlockString(context, Sm, content.getBracketed(), out);
   } else {
-    matchBlock(context.run, context.U, context.Su, Sm, content.getBlock(), by_value, out);
+    matchBlock(context, Sm, content.getBlock(), by_value, out);
   }
 }
 
@@ -251,9 +249,9 @@ Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_p
   return straw.release();
 }
 
-void matchObjects(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                  ObjectBlock* block, StrawList& out) {
-  forEachMatch(run, U, Su, Sm, block, [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
+                  StrawList& out) {
+  forEachMatch(run, sets, Sm, block, [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
     out.append(strawOfObject(block, object, inner));
     return true;
   });
@@ -271,6 +269,7 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
   const SetOfMonads& U2 = first ? U : U_from;
   const SetOfMonads& Su2 = first ? Su : Su_from;
   const monad_m from = first ? U.first() : Sm;
+  RelatedSets sets(U2, Su2);
   bool exists = false;
   std::vector<monad_m> starts;
   if (by_value && referencedStarts(run.env, block, starts)) {
@@ -293,7 +292,7 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
         break;
       }
       if (place == StartWindow::kInside) {
-        forEachMatch(run, U2, Su2, start, block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+        forEachMatch(run, sets, start, block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
           exists = true;
           return false;
         });
@@ -303,7 +302,7 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
   }
   std::unique_ptr<StartMonadIterator> it(block->getSMI(run.env, U2, Su2, from));
   while (!exists && it->hasNext()) {
-    forEachMatch(run, U2, Su2, it->next(), block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+    forEachMatch(run, sets, it->next(), block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
       exists = true;
       return false;
     });

@@ -67,9 +67,9 @@ bool walkChain(Context& context, const Chain& chain, size_t k, monad_m from, mon
   };
   const Chain::Link& link = chain.links[k];
   if (link.relation_alone && nothingLeftToTest(*link.block)) {
-    forEachRelatedFrom(U, Su, from, to, link.block, found_object);
+    forEachRelatedFrom(context.sets, from, to, link.block, found_object);
   } else {
-    forEachMatchFrom(context.run, U, Su, from, to, link.block,
+    forEachMatchFrom(context.run, context.sets, from, to, link.block,
                      [&](const InstObject& object, std::unique_ptr<Sheaf>&) {
                        return found_object(object);
                      });

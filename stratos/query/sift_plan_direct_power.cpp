@@ -27,7 +27,7 @@ ObjectBlock* triedAtEveryMonad(BlockString2& element) {
 
 void extendDirectly(Context& context, monad_m from, monad_m to, ObjectBlock* block, size_t parent,
                     std::vector<Piece>& pieces) {
-  forEachMatchFrom(context.run, context.U, context.Su, from, to, block,
+  forEachMatchFrom(context.run, context.sets, from, to, block,
                    [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
                      pieces.push_back(Piece{Piece::kObject, object.last(), parent, &object,
                                             std::move(inner), nullptr, 0});

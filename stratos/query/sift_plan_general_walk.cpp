@@ -36,7 +36,7 @@ void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t par
     monad_m gap_last = 0;
     switch (block->getKind()) {
       case kObjectBlock:
-        forEachMatch(context.run, context.U, context.Su, Sm, block->getObjectBlock(),
+        forEachMatch(context.run, context.sets, Sm, block->getObjectBlock(),
                      [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
                        out.push_back(Piece{Piece::kObject, object.last(), parent, &object,
                                            std::move(inner), nullptr, 0});
@@ -50,7 +50,7 @@ void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t par
         }
         return;
       case kOptGapBlock:
-        if (!context.Su.gapExists(Sm, gap_last)) {
+        if (!context.sets.gapExists(Sm, gap_last)) {
           out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
           return;
         }

@@ -9,7 +9,7 @@
 bool matchLoneBlock(Context& context, monad_m from, monad_m to, ObjectBlock* block,
                     StrawList* out) {
   bool found = false;
-  forEachMatchFrom(context.run, context.U, context.Su, from, to, block,
+  forEachMatchFrom(context.run, context.sets, from, to, block,
                    [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
                      found = true;
                      if (out == nullptr) {

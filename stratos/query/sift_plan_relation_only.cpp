@@ -15,7 +15,7 @@ bool matchRelationOnly(Context& context, monad_m from, monad_m to, ObjectBlock* 
   }
   bool found = false;
   std::unique_ptr<Sheaf> none;
-  forEachRelatedFrom(context.U, context.Su, from, to, block, [&](const InstObject& object) {
+  forEachRelatedFrom(context.sets, from, to, block, [&](const InstObject& object) {
     found = true;
     if (out == nullptr) {
       return false;

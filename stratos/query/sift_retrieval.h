@@ -100,6 +100,27 @@ class PooledMatches {
 
 struct Context;
 
+// A context's universe and substrate, with where each was last looked up
+// (SetOfMonads::rangeReaching): the objects, gaps and start monads of a context come
+// mostly in ascending order, so that finding their places in a set of many ranges
+// takes one pass over its ranges, not one per lookup.
+struct RelatedSets {
+  RelatedSets(const SetOfMonads& universe, const SetOfMonads& substrate)
+      : U(universe), Su(substrate) {}
+
+  // Whether a gap of Su begins at Sm (SetOfMonads::gapExists).
+  bool gapExists(monad_m Sm, monad_m& last) { return Su.gapExists(Sm, last, su_hint); }
+  // Whether object stands in clause's relation to U or Su
+  // (MonadSetRelationClause::operation); M receives the object's monads when they
+  // are not one range.
+  bool related(const MonadSetRelationClause& clause, const InstObject& object, SetOfMonads& M);
+
+  const SetOfMonads& U;
+  const SetOfMonads& Su;
+  SOMConstIterator u_hint;   // over U's ranges
+  SOMConstIterator su_hint;  // over Su's ranges
+};
+
 // The monads at which the rest of a sequence after a power block matches in one
 // context (where that depends on the monad alone, sift_plan_rest_once.cpp); found
 // window by window as the matches before it need them.
@@ -133,6 +154,7 @@ struct Context {
   const SetOfMonads& Su;
   monad_m max_range;
   std::map<BlockString2*, RestStarts>& rest_starts;
+  RelatedSets sets{U, Su};
 };
 
 // ---------------------------------------------------------------------------
@@ -161,8 +183,8 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
                 ObjectBlock* block, bool by_value);
 
 // Appends a straw to out for every object of block that matches at Sm.
-void matchObjects(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                  ObjectBlock* block, StrawList& out);
+void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
+                  StrawList& out);
 
 // The matched object of object for block, taking inner over, with the values the
 // block requests.
@@ -208,8 +230,8 @@ inline bool nothingLeftToTest(ObjectBlock& block) {
 // sheaf) its inner blocks; stops when found returns false. Where the block's own
 // objects are listed, only those are walked, their constraints tested already.
 template <class Found>
-void forEachMatchFrom(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                      monad_m last, ObjectBlock* block, const Found& found) {
+void forEachMatchFrom(Retrieval& run, RelatedSets& sets, monad_m Sm, monad_m last,
+                      ObjectBlock* block, const Found& found) {
   const Inst* inst = block->getInst();
   if (inst == nullptr) {
     STRATOS_THROW(StratosException, "sift_R",
@@ -250,19 +272,12 @@ void forEachMatchFrom(Retrieval& run, const SetOfMonads& U, const SetOfMonads& S
     if (object.first() > last) {
       return;
     }
-    if (!firstLastHolds(block->getFirstLast(), object, Su)) {
+    if (!firstLastHolds(block->getFirstLast(), object, sets.Su)) {
       continue;
     }
     SetOfMonads M;
-    if (object.isSingleRange()) {
-      if (!clause.operationOnRange(object.first(), object.last(), U, Su)) {
-        continue;
-      }
-    } else {
-      object.getMonads(M);
-      if (!clause.operation(M, U, Su)) {
-        continue;
-      }
+    if (!sets.related(clause, object, M)) {
+      continue;
     }
     if (!through_map && constraints != nullptr && !constraints->compare(env, object)) {
       continue;
@@ -296,25 +311,21 @@ void forEachMatchFrom(Retrieval& run, const SetOfMonads& U, const SetOfMonads& S
 
 // forEachMatchFrom for the objects starting at Sm.
 template <class Found>
-void forEachMatch(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                  ObjectBlock* block, const Found& found) {
-  forEachMatchFrom(run, U, Su, Sm, Sm, block, found);
+void forEachMatch(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
+                  const Found& found) {
+  forEachMatchFrom(run, sets, Sm, Sm, block, found);
 }
 
 // forEachMatchFrom for a block whose objects match where they stand in its relation
 // (relationAlone and nothingLeftToTest) and that has no blocks inside it:
 // found(object) for each.
 template <class Found>
-void forEachRelatedFrom(const SetOfMonads& U, const SetOfMonads& Su, monad_m from, monad_m to,
-                        ObjectBlock* block, const Found& found) {
+void forEachRelatedFrom(RelatedSets& sets, monad_m from, monad_m to, ObjectBlock* block,
+                        const Found& found) {
   const MonadSetRelationClause& clause = *block->getMonadSetRelationClause();
   const auto related = [&](const InstObject& object) {
-    if (object.isSingleRange()) {
-      return clause.operationOnRange(object.first(), object.last(), U, Su);
-    }
     SetOfMonads M;
-    object.getMonads(M);
-    return clause.operation(M, U, Su);
+    return sets.related(clause, object, M);
   };
   OwnObjects& own = block->getOwnObjects();
   if (own.made) {

@@ -249,6 +249,36 @@ bool SetOfMonads::gapExists(monad_m Sm, monad_m& m) const {
   return false;
 }
 
+SOMConstIterator SetOfMonads::rangeReaching(monad_m m, SOMConstIterator& hint) const {
+  const LVlistNode<MonadSetElement>* node = hint.hasNext() ? hint.node() : m_ranges.head;
+  if (node == nullptr) {
+    return SOMConstIterator(&m_ranges, nullptr);
+  }
+  // Back while the range before reaches m too, then on while this one does not.
+  while (node->previous != nullptr && node->previous->value.m_last >= m) {
+    node = node->previous;
+  }
+  while (node->value.m_last < m && node->next != nullptr) {
+    node = node->next;
+  }
+  hint = SOMConstIterator(&m_ranges, node);
+  return SOMConstIterator(&m_ranges, node->value.m_last >= m ? node : nullptr);
+}
+
+bool SetOfMonads::gapExists(monad_m Sm, monad_m& m, SOMConstIterator& hint) const {
+  // A gap begins after a range, so never at the first monad.
+  if (Sm <= m_first || Sm > m_last) {
+    return false;
+  }
+  const SOMConstIterator before = rangeReaching(Sm - 1, hint);
+  if (before.current().m_last != Sm - 1) {
+    return false;
+  }
+  // Sm <= m_last, so a range follows this one.
+  m = before.node()->next->value.m_first - 1;
+  return true;
+}
+
 SetOfMonads SetOfMonads::getGaps() const {
   SetOfMonads gaps;
   for (const LVlistNode<MonadSetElement>* node = m_ranges.head;

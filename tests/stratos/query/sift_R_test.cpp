@@ -10,6 +10,8 @@
 // clauses 300 (span {2-4}) and 301 (span {7}).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -54,6 +56,8 @@ const SetOfMonads kAll(1, MAX_MONAD);
 class WordsDatabase : public RetrievalDatabase {
  public:
   using RetrievalDatabase::addWords;
+  using RetrievalDatabase::db;
+  using RetrievalDatabase::schema;
   using RetrievalDatabase::SetUp;
   using RetrievalDatabase::textOf;
   void TestBody() override {}
@@ -251,6 +255,64 @@ TEST(RetrievalCost, NotExistWithAReferenceTestsOnlyTheObjectsWithTheReferencedVa
   const uint64_t small = cost(200);
   const uint64_t large = cost(800);
   EXPECT_LE(large, 5 * small) << small << " objects tested for 200 words, " << large << " for 800";
+}
+
+// Inside a phrase of many ranges (every other monad, a word at each), its gaps and
+// the words in it are found in one walk over its ranges: eight times the ranges take
+// about eight times as long (the test allows three times that), not sixty-four.
+TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion) {
+  const std::vector<std::pair<const char*, std::function<Topograph*()>>> queries = {
+      {"[phrase [gap RETRIEVE]]",
+       [] {
+         return topograph(
+             blocks(sequence({within("phrase", sequence({Gap().retrieve(kRetrieve)}))})));
+       }},
+      {"[phrase [gap? RETRIEVE]]",
+       [] {
+         return topograph(
+             blocks(sequence({within("phrase", sequence({Gap(true).retrieve(kRetrieve)}))})));
+       }},
+      {"[phrase [word] [gap RETRIEVE]]",
+       [] {
+         return topograph(blocks(
+             sequence({within("phrase", sequence({Obj("word"), Gap().retrieve(kRetrieve)}))})));
+       }},
+  };
+  // The fastest of three runs of each query, in seconds, over a phrase of ranges.
+  const auto seconds = [&](int32_t ranges) {
+    WordsDatabase fixture;
+    fixture.SetUp();
+    SetOfMonads monads;
+    EXPECT_TRUE(fixture.db.beginTransaction());
+    for (int32_t i = 1; i <= ranges; ++i) {
+      monads.add(2 * i - 1);
+      EXPECT_TRUE(fixture.schema.addWord(fixture.db, i, 2 * i - 1, 1, "", 0));
+    }
+    EXPECT_TRUE(fixture.schema.addPhrase(fixture.db, ranges + 1, monads, 0));
+    EXPECT_TRUE(fixture.db.commitTransaction());
+    std::vector<double> times;
+    for (const auto& query : queries) {
+      double fastest = 0;
+      for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string text = fixture.textOf(query.second());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const std::string phrase = "(" + std::to_string(ranges + 1) + "{(";
+        EXPECT_EQ(text.substr(0, phrase.size()), phrase) << query.first;
+        fastest = run == 0 ? took.count() : std::min(fastest, took.count());
+      }
+      times.push_back(fastest);
+    }
+    return times;
+  };
+  const std::vector<double> small = seconds(4000);
+  const std::vector<double> large = seconds(32000);
+  for (size_t q = 0; q < queries.size(); ++q) {
+    // The 5 ms allow for a clock that barely moves.
+    EXPECT_LE(large[q], 24 * small[q] + 0.005)
+        << queries[q].first << ": " << small[q] << " s for 4,000 ranges, " << large[q]
+        << " s for 32,000";
+  }
 }
 
 // RANGE(start, end) counts the retrieved straws of the level from 0, over all start

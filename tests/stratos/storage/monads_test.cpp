@@ -218,6 +218,27 @@ TEST(SetOfMonads, RandomChangesMatchAPlainSet) {
       EXPECT_EQ(s.isMemberOf(m, hint), member) << m;
       EXPECT_EQ(SetOfMonads(m, m).starts_in(s), member) << m;
     }
+    // Lookups with a hint, in any order: the hint moves either way.
+    std::vector<monad_m> order;
+    for (monad_m m = -1; m <= 130; ++m) order.push_back(m);
+    std::shuffle(order.begin(), order.end(), random);
+    SOMConstIterator reach_hint;
+    SOMConstIterator gap_hint;
+    for (const monad_m m : order) {
+      const auto after = model.lower_bound(m);  // the first monad from m on
+      const SOMConstIterator reaching = s.rangeReaching(m, reach_hint);
+      ASSERT_EQ(reaching.hasNext(), after != model.end()) << m;
+      if (reaching.hasNext()) {
+        EXPECT_TRUE(reaching.current().first() <= *after && *after <= reaching.current().last())
+            << m;
+      }
+      const bool gap = model.count(m) == 0 && model.count(m - 1) != 0 && after != model.end();
+      monad_m gap_last = -1;
+      EXPECT_EQ(s.gapExists(m, gap_last, gap_hint), gap) << m;
+      if (gap) {
+        EXPECT_EQ(gap_last, *after - 1) << m;
+      }
+    }
     SetOfMonads from_fast(fast);
     EXPECT_TRUE(s.part_of(from_fast));
     EXPECT_EQ(SetOfMonads::intersect(s, from_fast), s);

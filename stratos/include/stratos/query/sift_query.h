@@ -587,9 +587,6 @@ class MonadSetRelationClause : public PooledNode {
   // Whether the monads M of an object stand in the relation to the substrate Su or
   // the universe U.
   bool operation(const SetOfMonads& M, const SetOfMonads& U, const SetOfMonads& Su) const;
-  // The same for an object whose monads are the one range first..last.
-  bool operationOnRange(monad_m first, monad_m last, const SetOfMonads& U,
-                        const SetOfMonads& Su) const;
   // Appends the relation part of a pre-query string to text: "PO", "OL" or "SI"
   // (always "OL" under kInnermostFirst, which fetches by overlap), then "(", the
   // monad set name, ",", "Su)" or "U)".

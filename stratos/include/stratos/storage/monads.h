@@ -90,6 +90,14 @@ class SetOfMonads {
   // When Sm is the first monad of a gap between two ranges, sets m to the gap's last
   // monad and returns true.
   bool gapExists(monad_m Sm, monad_m& m) const;
+  // The first range whose last monad is at least m (at no range when there is
+  // none), found by moving a caller-held iterator from where it stands, either way;
+  // it is left near there for the next call, so that lookups of ascending monads
+  // take one pass over the ranges. REQUIRES: hint is over this set's ranges as they
+  // are, or at no range.
+  SOMConstIterator rangeReaching(monad_m m, SOMConstIterator& hint) const;
+  // gapExists with a hint as rangeReaching takes one.
+  bool gapExists(monad_m Sm, monad_m& m, SOMConstIterator& hint) const;
   // The gaps between neighbouring ranges.
   SetOfMonads getGaps() const;
   // A copy in which gaps of at most n - 1 missing monads are filled.
