@@ -27,12 +27,11 @@ packages=(
   libexpat1-dev
   # window tests and fonts (Liberation gives the Arial metric)
   xvfb xauth fonts-dejavu-core fonts-liberation fonts-sil-gentiumplus fonts-sil-ezra
-  # a light window manager, under which the start benchmark runs as on a desktop
+  # a light window manager, under which the start benchmark runs and the start is
+  # tested as on a desktop
   openbox libx11-dev
   # a font collection (two faces in one file) for the word renderer's tests
   fonts-wqy-microhei
-  # a window manager, under which the program's start is tested as on a desktop
-  openbox
 )
 
 case "${1:-}" in
