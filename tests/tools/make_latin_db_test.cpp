@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,6 +76,118 @@ const JSONValue* findQuiz(const std::string& name) {
   }
   return nullptr;
 }
+
+struct CatalogueExercise {
+  std::string quiz;  // the anchor of the quiz that holds it
+  std::string pattern;
+  std::string expression;
+  std::string description;
+};
+
+// Every exercise of the catalogue, in catalogue order.
+std::vector<CatalogueExercise> catalogueExercises() {
+  std::vector<CatalogueExercise> exercises;
+  std::vector<const JSONValue*> pending;
+  const JSONValue::List& top = getQuizCategories(kLatin)->getList();
+  for (auto it = top.rbegin(); it != top.rend(); ++it) pending.push_back(*it);
+  while (!pending.empty()) {
+    const JSONValue* node = pending.back();
+    pending.pop_back();
+    const JSONValue::List& content = node->getObjectValue("content")->getList();
+    if (node->getObjectValue("type")->getString() != "exercise_container") {
+      for (auto it = content.rbegin(); it != content.rend(); ++it) pending.push_back(*it);
+      continue;
+    }
+    for (const JSONValue* exercise : content) {
+      exercises.push_back({node->getObjectValue("anchor")->getString(),
+                           exercise->getObjectValue("pattern")->getString(),
+                           exercise->getObjectValue("exercise")->getString(),
+                           exercise->getObjectValue("description")->getString()});
+    }
+  }
+  return exercises;
+}
+
+// A pattern of the catalogue: alternatives of tag characters and "." for any one.
+class TagPattern {
+ public:
+  explicit TagPattern(const std::string& pattern) : m_alternatives(splitPatternAlternatives(pattern)) {}
+  bool matches(const std::string& tag) const {  // tag without colons
+    for (const std::string& alternative : m_alternatives) {
+      if (alternative.size() != tag.size()) continue;
+      size_t i = 0;
+      while (i < tag.size() && (alternative[i] == '.' || alternative[i] == tag[i])) ++i;
+      if (i == tag.size()) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::list<std::string> m_alternatives;
+};
+
+// Every form's tags without colons, by form id.
+std::map<std::string, std::vector<std::string>> formTags() {
+  std::map<std::string, std::vector<std::string>> forms;
+  for (const std::string& id : getImageIds(kLatin)) {
+    for (const std::string& tag : getCorrectTags(kLatin, id)) {
+      forms[id].push_back(tag.substr(1, tag.size() - 2));
+    }
+  }
+  return forms;
+}
+
+// What a question of the exercise offers: the asked form's tags that the pattern
+// matches are right; the wrong options come from the tags the pattern matches in
+// any form.
+struct ExerciseOptions {
+  std::map<std::string, std::vector<std::string>> right;  // by asked form id
+  std::set<std::string> offered;
+};
+
+ExerciseOptions optionsOf(const CatalogueExercise& exercise,
+                          const std::map<std::string, std::vector<std::string>>& forms) {
+  ExerciseOptions options;
+  TagPattern pattern(exercise.pattern);
+  std::list<std::string> asked;
+  getCandidateForms(kLatin, exercise.pattern, exercise.expression, asked);
+  for (const std::string& id : asked) options.right[id];
+  for (const auto& form : forms) {
+    auto right = options.right.find(form.first);
+    for (const std::string& tag : form.second) {
+      if (!pattern.matches(tag)) continue;
+      options.offered.insert(tag);
+      if (right != options.right.end()) right->second.push_back(tag);
+    }
+  }
+  return options;
+}
+
+// The categories in which two tags differ ("" for the part of speech); each code's
+// fields are read once.
+class TagFields {
+ public:
+  std::set<std::string> differing(const std::string& a, const std::string& b) {
+    std::string code = getPosFromTags(kLatin, ":" + a + ":");
+    if (code != getPosFromTags(kLatin, ":" + b + ":")) return {""};
+    std::vector<std::pair<std::string, size_t>>& fields = m_fields[code];
+    if (fields.empty()) {
+      for (const std::string& category : getTagStructureList(kLatin, "tag_sequence", code)) {
+        fields.emplace_back(category, getTagStructureList(kLatin, "tag_options", category).front().size());
+      }
+    }
+    std::set<std::string> categories;
+    size_t at = code.size();
+    for (const auto& field : fields) {
+      if (a.compare(at, field.second, b, at, field.second) != 0) categories.insert(field.first);
+      at += field.second;
+    }
+    return categories;
+  }
+
+ private:
+  std::map<std::string, std::vector<std::pair<std::string, size_t>>> m_fields;
+};
 
 TEST_F(LatinDatabase, TheQuickStartAsksThePresentIndicativeOfSum) {
   const std::vector<std::pair<std::string, std::string>> forms = {
@@ -163,6 +276,93 @@ TEST_F(LatinDatabase, TheTwoWordFormsAndTheLocativeAreAskedAndDescribed) {
   EXPECT_EQ(cases->getObjectValue("name")->getString(), "case");
   EXPECT_EQ(cases->getObjectValue("choices")->getList().back()->getObjectValue("value")->getString(),
             "loc");
+}
+
+// The perfect passive system is its finite forms and its infinitive; the participle
+// is asked with the participles.
+TEST_F(LatinDatabase, ThePerfectPassiveQuizzesAskNoParticiple) {
+  const std::vector<std::pair<std::string, std::string>> exercises = {
+      {"perfect-passive-first", "All perfect passive forms"},
+      {"perfect-passive-second", "All perfect passive forms"},
+      {"perfect-passive-third", "All perfect passive forms"},
+      {"perfect-passive-mixed", "All perfect passive forms"},
+      {"perfect-passive-fourth", "All perfect passive forms"},
+      {"perfect-passive-irregular", "All perfect passive forms"},
+      {"deponent-perfects", "All perfect forms, with audeō"},
+      {"audeo", "Perfect system"}};
+  std::vector<CatalogueExercise> catalogue = catalogueExercises();
+  std::map<std::string, std::vector<std::string>> forms = formTags();
+  for (const auto& wanted : exercises) {
+    SCOPED_TRACE(wanted.first + ": " + wanted.second);
+    auto exercise = std::find_if(catalogue.begin(), catalogue.end(), [&](const CatalogueExercise& e) {
+      return e.quiz == wanted.first && e.description == wanted.second;
+    });
+    ASSERT_NE(exercise, catalogue.end());
+    std::set<char> moods;
+    for (const auto& form : optionsOf(*exercise, forms).right) {
+      for (const std::string& tag : form.second) {
+        moods.insert(tag[3]);  // a verb tag: V, tense, voice, mood, ...
+        EXPECT_TRUE(tag[3] == 'I' || tag[3] == 'S' || tag[3] == 'N')
+            << getImageText(kLatin, form.first) << " " << tag;
+      }
+    }
+    EXPECT_EQ(moods, (std::set<char>{'I', 'S', 'N'}));
+  }
+}
+
+// A question's options tell the forms apart: some option is wrong (unless four are
+// right), and not every wrong one differs from the right ones in gender alone.
+TEST_F(LatinDatabase, EveryExerciseOffersWrongOptionsThatTestTheForm) {
+  std::map<std::string, std::vector<std::string>> forms = formTags();
+  TagFields fields;
+  for (const CatalogueExercise& exercise : catalogueExercises()) {
+    SCOPED_TRACE(exercise.quiz + ": " + exercise.description);
+    ExerciseOptions options = optionsOf(exercise, forms);
+    ASSERT_FALSE(options.right.empty());
+    bool any_wrong = false;
+    bool only_gender = true;
+    for (const auto& form : options.right) {
+      const std::vector<std::string>& right = form.second;
+      size_t wrong = 0;
+      for (const std::string& tag : options.offered) {
+        if (std::find(right.begin(), right.end(), tag) != right.end()) continue;
+        ++wrong;
+        any_wrong = true;
+        if (!only_gender) continue;
+        bool beside_gender = true;
+        for (const std::string& r : right) {
+          beside_gender = beside_gender && fields.differing(tag, r) != std::set<std::string>{"gender"};
+        }
+        only_gender = !beside_gender;
+      }
+      EXPECT_TRUE(wrong > 0 || right.size() >= 4)
+          << getImageText(kLatin, form.first) << " has no wrong option";
+    }
+    EXPECT_FALSE(any_wrong && only_gender) << "every wrong option differs only in gender";
+  }
+}
+
+// The locative set against the cases of place from and to, of the same nouns.
+TEST_F(LatinDatabase, TheLocativeQuizOffersTheOtherCasesOfTheSameNouns) {
+  std::map<std::string, std::vector<std::string>> forms = formTags();
+  TagFields fields;
+  int locatives = 0;
+  for (const CatalogueExercise& exercise : catalogueExercises()) {
+    if (exercise.quiz != "locative") continue;
+    SCOPED_TRACE(exercise.description);
+    ExerciseOptions options = optionsOf(exercise, forms);
+    for (const auto& form : options.right) {
+      ASSERT_EQ(form.second.size(), 1u) << getImageText(kLatin, form.first);
+      const std::string& right = form.second.front();
+      locatives += right.substr(3) == "loc" ? 1 : 0;
+      for (const std::string& tag : options.offered) {
+        if (tag == right) continue;
+        EXPECT_EQ(fields.differing(tag, right), (std::set<std::string>{"case"}))
+            << getImageText(kLatin, form.first) << " " << right << " beside " << tag;
+      }
+    }
+  }
+  EXPECT_EQ(locatives, 3);  // domī, Rōmae, rūrī
 }
 
 TEST_F(LatinDatabase, StoresThePicturesAsBase64PNG) {
