@@ -365,6 +365,25 @@ TEST_F(LatinDatabase, TheLocativeQuizOffersTheOtherCasesOfTheSameNouns) {
   EXPECT_EQ(locatives, 3);  // domī, Rōmae, rūrī
 }
 
+// One convention of voice through a paradigm: fīō, faciō's passive, is passive in
+// every form; sum has no voice.
+TEST_F(LatinDatabase, ALemmaKeepsOneVoiceThroughItsForms) {
+  const std::vector<std::pair<std::string, char>> lemmas = {{"fio", 'P'}, {"sum", '-'}};
+  for (const auto& lemma : lemmas) {
+    std::string lemma_id = findLemmaIdByText(kLatin, lemma.first);
+    ASSERT_FALSE(lemma_id.empty()) << lemma.first;
+    int forms = 0;
+    for (const std::string& id : getImageIds(kLatin)) {
+      if (getImageListEntry(kLatin, id, "lemma", false) != lemma_id) continue;
+      ++forms;
+      for (const std::string& tag : getCorrectTags(kLatin, id)) {
+        EXPECT_EQ(tag[3], lemma.second) << getImageText(kLatin, id) << " " << tag;  // :V, tense, voice
+      }
+    }
+    EXPECT_GT(forms, 40) << lemma.first;
+  }
+}
+
 TEST_F(LatinDatabase, StoresThePicturesAsBase64PNG) {
   for (const char* name : {"trophy.png", "Button-Latin.png", "toolbar_background.png",
                            "left_arrow.png", "right_arrow.png", "home.png", "latin.png",
