@@ -142,6 +142,9 @@ const ExpectedForm kExpectedForms[] = {
     // The pronouns.
     {"quiadj", "PINSnom", "quod"},            {"quiadj", "PIFSnom", "quae"},
     {"quisque", "PTNSnom", "quidque"},        {"quisque", "PTMSacc", "quemque"},
+    {"quisque", "PTFSnom", "quaeque"},        {"quisque", "PTNPnom", "quaeque"},
+    {"quisque", "PTNPacc", "quaeque"},        {"quisque", "PTFPnom", "quaeque"},
+    {"quisque", "PTMPnom", "quīque"},         {"quisque", "PTFPgen", "quārumque"},
     {"quisquam", "PTNSnom", "quicquam"},      {"quisquam", "PTMSgen", "cuiusquam"},
 };
 
