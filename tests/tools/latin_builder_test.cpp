@@ -265,6 +265,13 @@ const BrokenSource kBrokenSources[] = {
      "| VIRR-sum | Present of <lemmaimg sum>", "an exercise description may not hold lemma markup"},
     {"lemma markup names a lemma", "catalogue.txt", "The verb <lemmaimg possum>",
      "The verb <lemmaimg posum>", "the lemma markup in the node possum names no lemma: posum"},
+    {"no mark follows a lemma picture", "catalogue.txt", "The verb <lemmaimg possum>",
+     "The verbs <lemmaimg possum>, <lemmaimg eo> and <lemmaimg fero>",
+     "the lemma picture of possum in the node possum is followed by ',', which its margin "
+     "would set apart"},
+    {"no heading goes on after a lemma picture", "catalogue.txt", "group | nouns | Nouns",
+     "group | nouns | Nouns like <lemmaimg rosa>",
+     "the lemma picture of rosa in the node nouns is followed by ':'"},
     {"quizzes lie at most three groups deep", "catalogue.txt", "",
      "group | g1 | A\n  group | g2 | B\n    group | g3 | C\n      group | g4 | D\n"
      "        quiz | deep | E\n          exercise | VP-I...... | VIRR-sum | Present\n",

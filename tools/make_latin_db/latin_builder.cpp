@@ -1,6 +1,7 @@
 // LatinBuilder: generation of the forms, the checks, and the content document.
 #include "latin_builder.h"
 
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -199,6 +200,11 @@ void LatinBuilder::checkDisplayText(const std::string& what, const std::string& 
       bool known = false;
       for (const LemmaSource& lemma : m_lemma_sources) known = known || lemma.key == key;
       if (!known) error("", "the lemma markup in " + what + " names no lemma: " + key);
+      // The picture carries a margin: a mark right after it stands apart from the word.
+      if (end + 1 < rest.size() && std::ispunct(static_cast<unsigned char>(rest[end + 1]))) {
+        error("", "the lemma picture of " + key + " in " + what + " is followed by '" +
+                      rest[end + 1] + "', which its margin would set apart: " + text);
+      }
       rest.erase(start, end - start + 1);
     }
   }
@@ -866,7 +872,9 @@ void LatinBuilder::checkNode(const CatalogueNode& node,
   if (!taken.second) {
     error(node.where, "the anchor " + node.anchor + " is used already at " + taken.first->second);
   }
-  checkDisplayText("the node " + node.anchor, node.description, true);
+  // The headings of the nodes below a group go on after its description with ": ".
+  checkDisplayText("the node " + node.anchor, node.quiz ? node.description : node.description + ":",
+                   true);
   if (node.depth > kMaxGroupingLevels) {
     error(node.where, "the node " + node.anchor + " lies " + std::to_string(node.depth) +
                           " grouping levels deep; at most " + std::to_string(kMaxGroupingLevels) +
