@@ -28,7 +28,8 @@
 //
 // BM_ResultPeak: the peak resident memory that [sentence [word pos=noun]] adds while
 // its result is held, for the engine (the statement run, its sheaf walked and kept)
-// and for the hand-written side keeping every match as a flat record of two ids.
+// and for the hand-written side keeping every match as a flat record of the ids and
+// monads of its sentence and its noun, as the engine's result gives them.
 // Each side runs in a new process of this program (started with
 // INFLECTA_SHAPES_PEAK_SIDE set), which opens the database, starts its peak afresh
 // and reports its peak over its resident size at that point: "engine_mb", "hand_mb"
@@ -537,10 +538,15 @@ int64_t withoutVerb(sqlite3* handle, Matches* matches) {
   return count;
 }
 
-// A match of [sentence [word pos=noun]] as a plain program holds it.
+// A match of [sentence [word pos=noun]] as a plain program holds it: what the
+// engine's result gives a caller for each match, the id_d and monads of the sentence
+// and of the noun (a word has one monad).
 struct NounMatch {
   id_d sentence;
+  monad_m sentence_first;
+  monad_m sentence_last;
   id_d noun;
+  monad_m noun_monad;
 };
 
 // [sentence [word pos=noun]]; the matches are also kept as flat records when held
@@ -555,7 +561,10 @@ int64_t nounsInSentences(sqlite3* handle, Matches* matches,
   eachSentence(sentences, {&nouns}, [&](const Row& sentence, const std::vector<Span>& spans) {
     for (const Row* noun = spans[0].begin; noun != spans[0].end; ++noun) {
       if (matches != nullptr) matches->push_back({sentence.id, noun->id});
-      if (held != nullptr) held->push_back(NounMatch{sentence.id, noun->id});
+      if (held != nullptr) {
+        held->push_back(
+            NounMatch{sentence.id, sentence.first, sentence.last, noun->id, noun->first});
+      }
       ++count;
     }
   });
