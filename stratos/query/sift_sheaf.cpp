@@ -146,6 +146,9 @@ void* MatchedObject::part(ePart which) const {
 }
 
 void MatchedObject::addPart(ePart which, void* pointer) {
+  if ((m_parts & kCompact) != 0) {
+    STRATOS_THROW(StratosException, kSource, "A compact matched object takes no parts.");
+  }
   if ((m_parts & (kHeldParts | kParts)) == 0) {
     m_pMore = pointer;
     m_parts |= which;
@@ -184,6 +187,9 @@ MatchedObject::ValueSlots* MatchedObject::slots() const {
 }
 
 void MatchedObject::freeParts() noexcept {
+  if ((m_parts & kCompact) != 0) {
+    return;  // no parts, and no m_pMore
+  }
   delete getSheaf();
   delete monadSet();
   if (ValueSlots* values = slots()) {
@@ -202,6 +208,15 @@ MatchedObject* MatchedObject::withValueSlots(id_d id, monad_m first, monad_m las
       block != nullptr ? static_cast<int32_t>(block->getFeatureRequests().size()) : 0;
   static_assert(alignof(ValueSlots) <= alignof(StrataValue), "see kSlotsAfterObject");
   const size_t size = kSlotsAfterObject + ValueSlots::sizeFor(count);
+  if (count == 0 && inner == nullptr) {
+    void* memory = slab_pool::allocate(offsetof(MatchedObject, m_pMore));
+    try {
+      return ::new (memory) MatchedObject(CompactForm(), id, first, last, block);
+    } catch (...) {
+      slab_pool::release(memory);
+      throw;
+    }
+  }
   if (count == 0 || size > slab_pool::kLargestBlock) {
     return new MatchedObject(id, first, last, inner, block);
   }
@@ -247,16 +262,16 @@ void MatchedObject::storeMonads(const SetOfMonads& monads) {
 
 MatchedObject::MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_pMore(inner), m_first(0), m_last(0), m_id(0),
-      m_kind(0), m_parts(inner != nullptr ? kSheaf : 0) {
+    : m_link{nullptr}, m_pObjectBlock(block), m_first(0), m_last(0), m_id(0), m_kind(0),
+      m_parts(inner != nullptr ? kSheaf : 0), m_pMore(inner) {
   setCode(id);
   storeMonads(monads);
 }
 
 MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_pMore(inner), m_first(first), m_last(last),
-      m_id(0), m_kind(0), m_parts(inner != nullptr ? kSheaf : 0) {
+    : m_link{nullptr}, m_pObjectBlock(block), m_first(first), m_last(last), m_id(0), m_kind(0),
+      m_parts(inner != nullptr ? kSheaf : 0), m_pMore(inner) {
   static_assert(std::is_standard_layout<MatchedObject>::value &&
                     offsetof(MatchedObject, m_link) == 0,
                 "llistItem finds a matched object at its node's address");
@@ -267,21 +282,32 @@ MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
   }
 }
 
+// m_pMore lies outside the object's block and is left alone.
+MatchedObject::MatchedObject(CompactForm, id_d id, monad_m first, monad_m last,
+                             ObjectBlockBase* block)
+    : m_link{nullptr}, m_pObjectBlock(block), m_first(first), m_last(last), m_id(0), m_kind(0),
+      m_parts(kCompact) {
+  setCode(id);
+  if (first > last || last < 0) {
+    STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
+  }
+}
+
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
                              bool retrieved, bool focus, Sheaf* inner)
-    : m_link{nullptr}, m_pObjectBlock(gap_block), m_pMore(inner), m_first(0), m_last(0),
-      m_id(0), m_kind(0), m_parts(inner != nullptr ? kSheaf : 0) {
+    : m_link{nullptr}, m_pObjectBlock(gap_block), m_first(0), m_last(0), m_id(0), m_kind(0),
+      m_parts(inner != nullptr ? kSheaf : 0), m_pMore(inner) {
   setCode(focus ? kMOGapFocus : retrieved ? kMOGapRetrieved : kMOGap);
   storeMonads(monads);
 }
 
 MatchedObject::MatchedObject(monad_m m)
-    : m_link{nullptr}, m_pObjectBlock(nullptr), m_pMore(nullptr), m_first(m), m_last(m), m_id(0),
-      m_kind(kMOEmpty), m_parts(0) {}
+    : m_link{nullptr}, m_pObjectBlock(nullptr), m_first(m), m_last(m), m_id(0), m_kind(kMOEmpty),
+      m_parts(0), m_pMore(nullptr) {}
 
 MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_pMore(const_cast<InstObject*>(&object)),
-      m_first(object.first()), m_last(object.last()), m_id(0), m_kind(0), m_parts(kInstObject) {
+    : m_link{nullptr}, m_pObjectBlock(block), m_first(object.first()), m_last(object.last()),
+      m_id(0), m_kind(0), m_parts(kInstObject), m_pMore(const_cast<InstObject*>(&object)) {
   setCode(static_cast<int64_t>(kMOFromInstObject) - object.getID_D());
   if (!object.isSingleRange()) {
     std::unique_ptr<SetOfMonads> monads(new SetOfMonads());
@@ -292,9 +318,9 @@ MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
 }
 
 MatchedObject::MatchedObject(const MatchedObject& other)
-    : m_link{nullptr}, m_pObjectBlock(other.m_pObjectBlock), m_pMore(nullptr),
-      m_first(other.m_first), m_last(other.m_last), m_id(other.m_id), m_kind(other.m_kind),
-      m_parts(0) {
+    : m_link{nullptr}, m_pObjectBlock(other.m_pObjectBlock), m_first(other.m_first),
+      m_last(other.m_last), m_id(other.m_id), m_kind(other.m_kind), m_parts(0),
+      m_pMore(nullptr) {
   try {
     if (const Sheaf* sheaf = other.getSheaf()) {
       std::unique_ptr<Sheaf> copy(new Sheaf(*sheaf));
@@ -385,6 +411,12 @@ void MatchedObject::prepareSlot(int32_t index) {
                   "InstObject*.  You cannot do this!");
   }
   ValueSlots* values = slots();
+  if (values == nullptr && (m_parts & kCompact) != 0) {
+    // Its block asks for no features.
+    STRATOS_THROW(StratosException, kSource,
+                  "MatchedObject::addStrataValue: index " + long2string(index) +
+                      " out of range.");
+  }
   if (values == nullptr) {
     if (m_pObjectBlock == nullptr) {
       STRATOS_THROW(StratosException, kSource, "pObjectBlock was 0");

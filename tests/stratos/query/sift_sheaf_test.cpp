@@ -392,6 +392,59 @@ TEST_F(MatchedWords, AMatchedObjectWithEveryPartCopiesPrintsAndFlattens) {
   }
 }
 
+// A matched object made with its value slots for a block that asks for no features,
+// without an inner sheaf, has no room for parts: it reads, copies, prints and
+// flattens as one made the general way, and refuses values as that one does.
+TEST_F(MatchedWords, AMatchedObjectWithoutPartsReadsAsAnyOther) {
+  ObjectBlockBase* block = resultBlock("word", {});
+  std::unique_ptr<MatchedObject> made(MatchedObject::withValueSlots(4, 3, 6, nullptr, block));
+  std::unique_ptr<MatchedObject> general(new MatchedObject(4, SetOfMonads(3, 6), nullptr, block));
+  std::unique_ptr<MatchedObject> copy(new MatchedObject(*made));
+  std::string printed;
+  for (const MatchedObject* each : {general.get(), made.get(), copy.get()}) {
+    EXPECT_EQ(each->getID_D(), 4);
+    EXPECT_EQ(each->getCode(), 4);
+    EXPECT_TRUE(each->isOneRange());
+    EXPECT_EQ(each->getMonads(), SetOfMonads(3, 6));
+    EXPECT_EQ(each->getSheaf(), nullptr);
+    EXPECT_TRUE(each->sheafIsEmpty());
+    EXPECT_FALSE(each->hasValues());
+    EXPECT_EQ(each->getStrataValue(0), nullptr);
+    EXPECT_THAT(thrownText([&] { each->getFeatureAsString(0); }),
+                ::testing::Eq(kIndexOutOfRange));
+    std::ostringstream stream;
+    StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
+    each->printConsole(&out, true);
+    out.flush();
+    if (each == general.get()) {
+      printed = stream.str();
+    }
+    EXPECT_EQ(stream.str(), printed);
+  }
+  EXPECT_EQ(made->releaseSheaf(), nullptr);
+  for (MatchedObject* each : {general.get(), made.get()}) {
+    EXPECT_THAT(thrownText([&] { each->addStrataValue(0, new StrataValue("lux")); }),
+                thrownBy("MatchedObject::addStrataValue: index 0 out of range."));
+  }
+  EXPECT_THAT(thrownText([&] { delete MatchedObject::withValueSlots(1, 5, 4, nullptr, block); }),
+              thrownBy("A matched object needs at least one monad."));
+
+  Sheaf top(false);
+  Straw* straw = new Straw();
+  straw->append(made.release());
+  straw->append(copy.release());
+  top.getStrawList()->append(straw);
+  FlatSheaf flat;
+  top.flattenInto(&flat);
+  std::vector<id_d> filed;
+  for (FlatSheafConstIterator straws = flat.const_iterator(); straws.hasNext();) {
+    for (FlatStrawConstIterator it = straws.next()->const_iterator(); it.hasNext();) {
+      filed.push_back(it.next()->getID_D());
+    }
+  }
+  EXPECT_EQ(filed, (std::vector<id_d>{4, 4}));
+}
+
 TEST(Straw, AppendKeepsTheLargestLastMonadAndPrependCopies) {
   Straw straw;
   EXPECT_EQ(straw.getLast(), 0);

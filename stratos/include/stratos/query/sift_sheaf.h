@@ -149,7 +149,9 @@ class MatchedObject {
   // The same for an object whose monads are the one range first..last.
   MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner, ObjectBlockBase* block);
   // The same, made with its value slots (one per feature block asks for) in the
-  // matched object's own block of memory; deleted as any other.
+  // matched object's own block of memory; deleted as any other. Without an inner
+  // sheaf, for a block that asks for no features, it is made without room for the
+  // parts it can never have.
   static MatchedObject* withValueSlots(id_d id, monad_m first, monad_m last, Sheaf* inner,
                                        ObjectBlockBase* block);
   // A gap matched by the block made for it.
@@ -230,9 +232,15 @@ class MatchedObject {
     kSlots = 4,        // value slots in a block of their own
     kSlotsAfter = 8,   // value slots in the object's own block, after it
     kInstObject = 16,  // the InstObject holding the values (not owned)
-    kParts = 32        // m_pMore points to a Parts
+    kParts = 32,       // m_pMore points to a Parts
+    kCompact = 64      // the object's block ends before m_pMore: it has no parts
   };
   static constexpr uint8_t kHeldParts = kSheaf | kMonads | kSlots | kInstObject;
+
+  struct CompactForm {};
+  // An object of the one range first..last, without parts, in a block that ends
+  // before m_pMore (which it leaves alone).
+  MatchedObject(CompactForm, id_d id, monad_m first, monad_m last, ObjectBlockBase* block);
 
   // Gives the object the code (an id_d or an eMatchedObjectCode), as getCode answers it.
   void setCode(int64_t code);
@@ -264,7 +272,6 @@ class MatchedObject {
 
   LListNode<MatchedObject> m_link;  // the next in its straw; first, see llistItem
   ObjectBlockBase* m_pObjectBlock;  // not owned; null for an empty match
-  void* m_pMore;                    // the parts with a pointer, see ePart
   monad_m m_first;
   monad_m m_last;
   // The id_d of an object, also of one read from an InstObject; 0 otherwise.
@@ -273,6 +280,9 @@ class MatchedObject {
   // read from an InstObject).
   int8_t m_kind;
   uint8_t m_parts;  // ePart bits
+  // The parts with a pointer, see ePart; last, so that a compact object's block can
+  // end before it.
+  void* m_pMore;
 };
 
 template <>
