@@ -2,6 +2,10 @@
 // operations that only a connection to a real database can give.
 #include "stratos/storage/conn.h"
 
+#include <cstddef>
+
+#include "stratos/common/stratos_exception.h"
+
 StrataConnection::StrataConnection() = default;
 
 StrataConnection::~StrataConnection() = default;
@@ -9,6 +13,28 @@ StrataConnection::~StrataConnection() = default;
 bool StrataConnection::accessTuples(int first_column, int count, int32_t* values) {
   for (int i = 0; i < count; ++i) {
     if (!accessTuple(first_column + i, values[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StrataConnection::accessTupleRows(int count, int32_t* values, int max_rows, int& rows) {
+  rows = 0;
+  while (rows < max_rows && hasRow()) {
+    try {
+      if (!accessTuples(0, count, values + static_cast<ptrdiff_t>(rows) * count)) {
+        return true;
+      }
+    } catch (const StrataNULLValueException&) {
+      if (rows == 0) {
+        throw;
+      }
+      return true;
+    }
+    ++rows;
+    bool more = false;
+    if (!getNextTuple(more)) {
       return false;
     }
   }

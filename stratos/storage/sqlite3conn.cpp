@@ -456,11 +456,20 @@ bool SQLite3StrataConnection::getNextTuple(bool& more) {
   m_bHasRow = false;
   more = false;
   if (m_pDB == nullptr || m_pStmt == nullptr) return false;
-  int rc = SQLITE_OK;
+  const int rc = sqlite3_step(m_pStmt);
+  if (rc == SQLITE_ROW) {
+    m_bHasRow = true;
+    more = true;
+    return true;
+  }
+  return afterStep(rc, more);
+}
+
+bool SQLite3StrataConnection::afterStep(int rc, bool& more) {
   BusyWait wait;
-  do {
+  while (rc == SQLITE_BUSY && wait.pause()) {
     rc = sqlite3_step(m_pStmt);
-  } while (rc == SQLITE_BUSY && wait.pause());
+  }
   switch (rc) {
     case SQLITE_ROW:
       m_bHasRow = true;
@@ -518,6 +527,34 @@ bool SQLite3StrataConnection::accessTuples(int first_column, int count, int32_t*
     values[i] = static_cast<int32_t>(sqlite3_column_int(m_pStmt, column));
     if (values[i] == 0 && sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) {
       throw StrataNULLValueException();
+    }
+  }
+  return true;
+}
+
+bool SQLite3StrataConnection::accessTupleRows(int count, int32_t* values, int max_rows,
+                                              int& rows) {
+  rows = 0;
+  int32_t* row = values;
+  while (m_bHasRow && rows < max_rows) {
+    for (int column = 0; column < count; ++column) {
+      row[column] = static_cast<int32_t>(sqlite3_column_int(m_pStmt, column));
+      if (row[column] == 0 && sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) {
+        if (rows == 0) throw StrataNULLValueException();
+        return true;
+      }
+    }
+    ++rows;
+    row += count;
+    // getNextTuple, with the common case at hand.
+    m_bHasRow = false;
+    if (m_pDB == nullptr) return false;
+    const int rc = sqlite3_step(m_pStmt);
+    if (rc == SQLITE_ROW) {
+      m_bHasRow = true;
+    } else {
+      bool more = false;
+      if (!afterStep(rc, more)) return false;
     }
   }
   return true;

@@ -204,6 +204,17 @@ class ValueReader {
   bool read(int first_column, StrataValue* values) {
     return m_all_numbers ? readNumbers(first_column, values) : readEach(first_column, values);
   }
+  // Whether every column holds an integer, so that the values can be built from
+  // the integers of the row read beforehand (build).
+  bool allNumbers() const { return m_all_numbers; }
+  // read for a reader of allNumbers, from the row's integers, one per column.
+  bool build(const int32_t* numbers, StrataValue* values) {
+    if (m_plain_numbers) {
+      buildPlainNumbers(numbers, values);
+      return true;
+    }
+    return buildNumbers(numbers, values);
+  }
 
  private:
   // read for columns of any kind, one by one; out of line, so that a row of
@@ -291,15 +302,25 @@ class ValueReader {
       LayerOp(&m_db, "StrataDB::getFeatureValues").appendAccessTupleFailed();
       return false;
     }
+    if (m_plain_numbers) {
+      buildPlainNumbers(numbers, values);
+      return true;
+    }
+    return buildNumbers(numbers, values);
+  }
+
+  // The values of a reader of m_plain_numbers from the row's integers.
+  void buildPlainNumbers(const int32_t* number, StrataValue* value) const {
+    for (const eEVkind* kind = m_kinds; kind != m_kinds + m_columns.size(); ++kind) {
+      new (value++) StrataValue(*kind, *number++);
+    }
+  }
+
+  // The values of a reader of m_all_numbers from the row's integers.
+  bool buildNumbers(const int32_t* numbers, StrataValue* values) {
     StrataValue* value = values;
     const int32_t* number = numbers;
     try {
-      if (m_plain_numbers) {
-        for (const eEVkind* kind = m_kinds; kind != m_kinds + m_columns.size(); ++kind) {
-          new (value++) StrataValue(*kind, *number++);
-        }
-        return true;
-      }
       for (Column& c : m_columns) {
         if (c.how == kNumber) {
           new (value) StrataValue(c.kind, *number);
@@ -494,12 +515,21 @@ class ObjectBuilder {
 
   InstData* data() const { return m_data; }
 
+  // The number of integer columns after the id_d and the monads that
+  // addObjectOfRow can be given instead of reading the row: the features' columns
+  // when every feature is read as an integer, else -1.
+  int integerFeatureColumns() const { return m_values.allNumbers() ? m_count : -1; }
+
   // Builds the object of the row the connection stands on, with its values, in
   // room the Inst gives, and adds it; the read text when a value cannot be read.
-  bool addObjectOfRow(id_d id, monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som) {
+  // With numbers, the features' values are built from those integers (the row's,
+  // read before), not read from the row.
+  bool addObjectOfRow(id_d id, monad_m first, monad_m last, std::unique_ptr<SetOfMonads>& som,
+                      const int32_t* numbers = nullptr) {
     const bool gaps = som && keepSetWithGaps(som, last);
     const InstObjectRoom room = m_data->placeObject(m_count, gaps);
-    if (m_count > 0 && !m_values.read(m_first_column, room.values)) {
+    if (m_count > 0 && !(numbers != nullptr ? m_values.build(numbers, room.values)
+                                             : m_values.read(m_first_column, room.values))) {
       m_op.appendAccessTupleFailed();
       return false;
     }
@@ -726,6 +756,28 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
                      "Unknown monad set operation in StrataDB::getInst.");
   }
   ObjectBuilder builder(op, features, *plan, rt, own && rt == kSingleRangeObjects ? 3 : 2, result);
+  const auto retained = [&](monad_m first, monad_m last) {
+    return !test || (monad_set_operation == kPartOf ? Sm <= first && last <= Sn
+                                                    : Sm <= first && first <= Sn);
+  };
+  if (read_range) {
+    // The id_d and the monads, then the features when they are integers.
+    const int monad_columns = rt == kSingleRangeObjects ? 3 : 2;
+    if (!op.selectEachIntRow(
+            sql, monad_columns, builder.integerFeatureColumns(),
+            [&](const int32_t* row, bool whole) {
+              const monad_m first = row[1];
+              const monad_m last = rt == kSingleRangeObjects ? row[2] : first;
+              std::unique_ptr<SetOfMonads> none;
+              return !retained(first, last) ||
+                     builder.addObjectOfRow(row[0], first, last, none,
+                                            whole ? row + monad_columns : nullptr);
+            })) {
+      return false;
+    }
+    result->freeze();
+    return true;
+  }
   std::string text;
   if (!op.selectEachRow(sql, [&] {
         id_d id = 0;
@@ -733,13 +785,7 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
         monad_m last = 0;
         std::unique_ptr<SetOfMonads> som;
         bool read = false;
-        if (read_range) {
-          int32_t numbers[3] = {0, 0, 0};
-          read = m_pConn->accessTuples(0, rt == kSingleRangeObjects ? 3 : 2, numbers);
-          id = numbers[0];
-          first = numbers[1];
-          last = rt == kSingleRangeObjects ? numbers[2] : first;
-        } else if (m_pConn->accessTuple(0, id)) {
+        if (m_pConn->accessTuple(0, id)) {
           read = m_pConn->accessTuple(1, text);
           if (read) {
             som.reset(new SetOfMonads(text));
@@ -753,11 +799,8 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
         }
         // An object whose set of monads is empty (a set-of-monads feature left
         // empty) lies nowhere: it stands in no relation to any window.
-        const bool placed = !som || !som->isEmpty();
-        const bool retain =
-            placed && (!test || (monad_set_operation == kPartOf ? Sm <= first && last <= Sn
-                                                                : Sm <= first && first <= Sn));
-        return !retain || builder.addObjectOfRow(id, first, last, som);
+        const bool placed = !som->isEmpty();
+        return !placed || !retained(first, last) || builder.addObjectOfRow(id, first, last, som);
       })) {
     return false;
   }
@@ -848,6 +891,24 @@ class OverlapRetrieval {
   // in the Inst yet: an object longer than the recorded largest length can reach
   // two stretches.
   bool readRows(const std::string& sql) {
+    if (m_own && m_range_type != kMultipleRangeObjects) {
+      // The id_d and the monads, then the features when they are integers.
+      const bool single = m_range_type == kSingleMonadObjects;
+      const int monad_columns = single ? 2 : 3;
+      return m_exec.selectEachIntRow(
+          sql, monad_columns, m_builder.integerFeatureColumns(),
+          [&](const int32_t* row, bool whole) {
+            const monad_m first = row[1];
+            const monad_m last = single ? first : row[2];
+            if (single ? !m_substrate.isMemberOf(first) : !m_substrate.overlap(first, last)) {
+              return true;
+            }
+            std::unique_ptr<SetOfMonads> none;
+            return m_builder.data()->getSkipList().exists(first, row[0]) ||
+                   m_builder.addObjectOfRow(row[0], first, last, none,
+                                            whole ? row + monad_columns : nullptr);
+          });
+    }
     StrataConnection& conn = m_exec.conn();
     std::string text;
     return m_exec.selectEachRow(sql, [&] {
@@ -915,7 +976,6 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
     return false;
   }
   std::string head;  // made for the first range that needs a monad condition
-  StrataConnection& conn = op.conn();
   ObjectBuilder builder(op, features, *plan, kSingleMonadObjects, 2, result);
   std::string& sql = plan->select_text;
   for (SOMConstIterator it = substrate.const_iterator(); it.hasNext();) {
@@ -937,18 +997,17 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
           .append(long2string(range.last()))
           .append(")");
     }
-    if (!op.selectEachRow(sql, [&] {
-          int32_t row[2] = {0, 0};  // the id_d and the monad
-          if (!conn.accessTuples(0, 2, row)) {
-            op.appendAccessTupleFailed();
-            return false;
-          }
-          if (everything && (row[1] < range.first() || row[1] > range.last())) {
-            return true;
-          }
-          std::unique_ptr<SetOfMonads> none;
-          return builder.addObjectOfRow(row[0], row[1], row[1], none);
-        })) {
+    // The id_d and the monad, then the features when they are integers.
+    if (!op.selectEachIntRow(sql, 2, builder.integerFeatureColumns(),
+                             [&](const int32_t* row, bool whole) {
+                               if (everything &&
+                                   (row[1] < range.first() || row[1] > range.last())) {
+                                 return true;
+                               }
+                               std::unique_ptr<SetOfMonads> none;
+                               return builder.addObjectOfRow(row[0], row[1], row[1], none,
+                                                             whole ? row + 2 : nullptr);
+                             })) {
       return false;
     }
   }

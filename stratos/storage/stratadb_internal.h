@@ -21,6 +21,7 @@
 #include "stratadb_sql.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/conn.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/stratadb.h"
 
 // An object type's flags: the range type in bits 0 to 2, the monad uniqueness in
@@ -248,6 +249,23 @@ class LayerOp {
   // row after it, as selectEachRow does; the statement is finalized on every path.
   template <typename ReadRow>
   bool readEachRow(ReadRow&& read_row);
+  // selectEachRow for rows that begin with monad_columns integer columns (an
+  // object's id_d and monads) followed, when feature_columns is not negative, by
+  // that many integer columns that read_row needs too. read_row(row, whole) is
+  // given the row's integers: with whole, those of both kinds, the rows having been
+  // read many at a time; without, only the first monad_columns, while the
+  // connection stands on the row for read_row to read the rest. Rows are read one
+  // by one on the general paths, and where feature_columns is negative; so is a
+  // row whose integers cannot all be read at once (a NULL among them, say), which
+  // then fails as it would read alone.
+  template <typename ReadRow>
+  bool selectEachIntRow(const std::string& sql, int monad_columns, int feature_columns,
+                        ReadRow&& read_row) {
+    return runSelect(sql) && readEachIntRow(monad_columns, feature_columns, read_row);
+  }
+  // readEachRow for selectEachIntRow.
+  template <typename ReadRow>
+  bool readEachIntRow(int monad_columns, int feature_columns, ReadRow&& read_row);
   // selectEachRow appending column 0 of each row to values.
   template <typename Value>
   bool selectEachValue(const std::string& sql, std::list<Value>& values) {
@@ -340,6 +358,66 @@ bool LayerOp::readEachRow(ReadRow&& read_row) {
       if (!conn().getNextTuple(more)) {
         appendNextTupleFailed();
         return false;
+      }
+    }
+  } catch (const StrataNULLValueException&) {
+    appendNullValue();
+    return false;
+  }
+  return true;
+}
+
+template <typename ReadRow>
+bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRow&& read_row) {
+  // Rows read at once fill at most this many integers; a row read alone, its
+  // monad columns.
+  constexpr int kIntegersAtOnce = 1024;
+  const int whole = monad_columns + feature_columns;
+  const bool at_once = feature_columns >= 0 && whole >= 1 && whole <= kIntegersAtOnce &&
+                       monad_columns <= kIntegersAtOnce && !generalPathsOnly();
+  std::vector<int32_t> alone_row;
+  if (monad_columns > kIntegersAtOnce) {
+    alone_row.resize(static_cast<size_t>(monad_columns));
+  }
+  StatementFinalizer statement(conn());
+  int32_t rows_read[kIntegersAtOnce];
+  try {
+    while (conn().hasRow()) {
+      bool alone = !at_once;
+      if (at_once) {
+        int rows = 0;
+        bool fetched = true;
+        try {
+          fetched = conn().accessTupleRows(whole, rows_read, kIntegersAtOnce / whole, rows);
+        } catch (const StrataNULLValueException&) {
+          rows = 0;  // thrown only for the first row, which is then read alone
+        }
+        const int32_t* row = rows_read;
+        for (int r = 0; r < rows; ++r, row += whole) {
+          if (!read_row(row, true)) {
+            return false;
+          }
+        }
+        if (!fetched) {
+          appendNextTupleFailed();
+          return false;
+        }
+        alone = rows == 0;
+      }
+      if (alone && conn().hasRow()) {
+        int32_t* row = alone_row.empty() ? rows_read : alone_row.data();
+        if (!conn().accessTuples(0, monad_columns, row)) {
+          appendAccessTupleFailed();
+          return false;
+        }
+        if (!read_row(static_cast<const int32_t*>(row), false)) {
+          return false;
+        }
+        bool more = false;
+        if (!conn().getNextTuple(more)) {
+          appendNextTupleFailed();
+          return false;
+        }
       }
     }
   } catch (const StrataNULLValueException&) {

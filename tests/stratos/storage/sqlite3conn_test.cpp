@@ -489,6 +489,33 @@ TEST_F(Connection, IntegerColumnsReadAtOnce) {
   conn.finalize();
 }
 
+TEST_F(Connection, IntegerRowsReadManyAtATimeStopBeforeANull) {
+  ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a, b)"));
+  for (const char* row : {"(1, 2)", "(3, 0)", "(5, 6)", "(7, NULL)", "(9, 10)"}) {
+    ASSERT_TRUE(conn.execCommand(std::string("INSERT INTO t VALUES ") + row));
+  }
+  ASSERT_TRUE(conn.execSelect("SELECT a, b FROM t ORDER BY a"));
+  int32_t values[6] = {};
+  int rows = -1;
+  // Two rows at most, then the one before the NULL, which stops a call that read
+  // rows before it and throws in the call it comes first in.
+  const std::vector<std::vector<int32_t>> reads = {{1, 2, 3, 0}, {5, 6}};
+  for (const std::vector<int32_t>& read : reads) {
+    ASSERT_TRUE(conn.accessTupleRows(2, values, 2, rows));
+    EXPECT_EQ(std::vector<int32_t>(values, values + 2 * rows), read);
+    EXPECT_TRUE(conn.hasRow());
+  }
+  EXPECT_THROW(conn.accessTupleRows(2, values, 2, rows), StrataNULLValueException);
+  bool more = false;
+  ASSERT_TRUE(conn.getNextTuple(more));
+  ASSERT_TRUE(conn.accessTupleRows(2, values, 3, rows));
+  EXPECT_EQ(std::vector<int32_t>(values, values + 2 * rows), (std::vector<int32_t>{9, 10}));
+  EXPECT_FALSE(conn.hasRow());
+  ASSERT_TRUE(conn.accessTupleRows(2, values, 3, rows));
+  EXPECT_EQ(rows, 0);
+  conn.finalize();
+}
+
 TEST_F(Connection, StatementsAndSelectsRunOneStatementOnly) {
   ASSERT_TRUE(conn.execCommand("CREATE TABLE t (a)"));
   // What follows the one statement may be blanks, semicolons and comments.

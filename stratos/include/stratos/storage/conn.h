@@ -52,6 +52,14 @@ class StrataConnection {
   // Reads count integer columns of the current row, from first_column on, into
   // values, as accessTuple reads each. The base class asks accessTuple for each.
   virtual bool accessTuples(int first_column, int count, int32_t* values);
+  // Reads rows from the current one on, count integer columns of each from column
+  // 0, into values one row after another, moving on past each, until max_rows
+  // are read or no row is left; rows is set to how many were read. A row with a
+  // NULL column is left as the current row when rows were read before it, and
+  // throws StrataNULLValueException when it is the first. False when the row after
+  // one read cannot be fetched (rows counts that one too). The base class reads
+  // each row with accessTuples and moves on with getNextTuple.
+  virtual bool accessTupleRows(int count, int32_t* values, int max_rows, int& rows);
   // Destroys the current statement, if any.
   virtual void finalize() = 0;
 

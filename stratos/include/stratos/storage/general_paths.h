@@ -3,9 +3,10 @@
 // a general way of doing the same work (the retrieval's shortcuts for common query
 // shapes, fetches shared between object blocks, the lists of a block's own objects,
 // lookups from where the last one ended and appends to a skip list without a
-// search, the printer's prepared pieces and direct writes, the scanner's reading of
-// plainly written objects) is passed over. Results are the same byte for byte
-// either way; the tests run both ways and compare them.
+// search, the reading of fetched rows many at a time, the printer's prepared pieces
+// and direct writes, the scanner's reading of plainly written objects) is passed
+// over. Results are the same byte for byte either way; the tests run both ways and
+// compare them.
 #ifndef GENERAL_PATHS_H_
 #define GENERAL_PATHS_H_
 

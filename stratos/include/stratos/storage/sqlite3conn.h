@@ -51,6 +51,7 @@ class SQLite3StrataConnection : public StrataConnection {
   bool accessTuple(int column, int32_t& value) override;
   bool accessTuple(int column, bool& value) override;
   bool accessTuples(int first_column, int count, int32_t* values) override;
+  bool accessTupleRows(int count, int32_t* values, int max_rows, int& rows) override;
   void finalize() override;
   bool prepareCommand(const std::string& sql, uint64_t& ticket) override;
   bool isPrepared(uint64_t ticket) const override;
@@ -89,6 +90,10 @@ class SQLite3StrataConnection : public StrataConnection {
   bool endReading() override;
 
  private:
+  // The end of a step of the current statement that gave rc, other than a row
+  // at once: a busy database waited for, the row or the end noted in more and
+  // m_bHasRow, a failure given as false with its text.
+  bool afterStep(int rc, bool& more);
   // A literal of a SELECT that is bound as a parameter: a number, or the text
   // between quotes at [begin, end) of the SELECT, its quotes doubled when doubled.
   struct Literal {
