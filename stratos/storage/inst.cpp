@@ -213,7 +213,7 @@ InstObject* SkipList::findLastBefore(monad_m first, id_d id, InstObject** update
   return x;
 }
 
-int32_t SkipList::drawLevel() {
+int32_t SkipList::drawLevelOfSupply() {
   // Bit by bit from the low end of the supply, a draw counts zeros up to the first
   // one; a supply used up is refilled from the generator. The zeros are counted a
   // run at a time here, which gives the same levels without a branch per bit.
@@ -255,22 +255,8 @@ void SkipList::insert(InstObject* obj) {
   link(node, obj->ownsNothing());
 }
 
-void SkipList::link(InstObject* node, bool owns_nothing) {
-  if (!owns_nothing) {
-    ++m_owning_objects;
-  }
+void SkipList::linkSearching(InstObject* node) {
   const int32_t level = node->nodeLevel();
-  const InstObject* last = m_last[0];
-  if (m_appends_after_last &&
-      (last == m_header || liesBefore(last, node->first(), node->getID_D()))) {
-    // After every object held: appended behind the last node of each level.
-    for (int32_t i = 0; i <= level; ++i) {
-      node->links()[i] = m_tail;
-      m_last[i]->links()[i] = node;
-      m_last[i] = node;
-    }
-    return;
-  }
   InstObject* update[kMaxLevel + 1];
   findLastBefore(node->first(), node->getID_D(), update);
   for (int32_t i = level; i >= 0; --i) {

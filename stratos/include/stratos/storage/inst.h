@@ -275,13 +275,26 @@ class SkipList {
   void* takeNodeRecord(int32_t before, int32_t level);
   // A newly drawn level, at most one above the highest in use, which it becomes.
   int32_t newNodeLevel();
-  // Links node, whose object is built, into its place.
+  // Links node, whose object is built, into its place: appended where it comes
+  // after every object held, which is how objects read in order come, and
+  // otherwise put where a search finds its place (linkSearching).
   void link(InstObject* node, bool owns_nothing);
+  void linkSearching(InstObject* node);
   // Destroys every object in place, leaving the links as they are.
   void destroyObjects();
   // The last node at level 0 whose object lies before (first, id).
   InstObject* findLastBefore(monad_m first, id_d id, InstObject** update) const;
-  int32_t drawLevel();
+  // A level drawn from the supply of bits: a level of 0 (the lowest bit one, with
+  // more left) at hand, any other by drawLevelOfSupply.
+  int32_t drawLevel() {
+    if (m_bits_left > 1 && (m_bit_supply & 1u) != 0) {
+      m_bit_supply >>= 1;
+      --m_bits_left;
+      return 0;
+    }
+    return drawLevelOfSupply();
+  }
+  int32_t drawLevelOfSupply();
   void refillBits();
 
   Arena m_arena;
@@ -511,6 +524,26 @@ inline InstObject* SkipList::addPlaced(const InstObjectRoom& room, id_d id, mona
   InstObject* node = new (room.object) InstObject(InstObject::NodeForm{}, id, first, last, flags);
   link(node, owns_nothing);
   return node;
+}
+
+inline void SkipList::link(InstObject* node, bool owns_nothing) {
+  if (!owns_nothing) {
+    ++m_owning_objects;
+  }
+  const InstObject* last = m_last[0];
+  if (m_appends_after_last &&
+      (last == m_header || last->first() < node->first() ||
+       (last->first() == node->first() && last->getID_D() < node->getID_D()))) {
+    // After every object held: appended behind the last node of each level.
+    const int32_t level = node->nodeLevel();
+    for (int32_t i = 0; i <= level; ++i) {
+      node->links()[i] = m_tail;
+      m_last[i]->links()[i] = node;
+      m_last[i] = node;
+    }
+    return;
+  }
+  linkSearching(node);
 }
 
 inline void InstData::widenBounds(monad_m first, monad_m last) {
