@@ -245,8 +245,27 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
     done(first);
     return;
   }
+  // Where every block tests one feature for a number, as blocks that split one
+  // fetch by a feature's value do, that value is read once for all of them.
+  int32_t index = listers[0].test.index;
+  for (const Lister& lister : listers) {
+    if (lister.test.index != index) {
+      index = -1;
+    }
+  }
   for (SkipListConstIterator it = data->getSkipList().begin(); it.hasNext();) {
     const InstObject* object = it.next();
+    const StrataValue* value = index >= 0 ? object->getFeature(index) : nullptr;
+    const eEVkind kind = value != nullptr ? value->getKind() : kEVString;
+    if (kind == kEVInt || kind == kEVEnum || kind == kEVID_D) {
+      const int32_t number = value->getInt();
+      for (Lister& lister : listers) {
+        if (numbersStandIn(number, lister.test.number, lister.test.op)) {
+          lister.list.push_back(object);
+        }
+      }
+      continue;
+    }
     for (Lister& lister : listers) {
       if (passes(lister, *object)) {
         lister.list.push_back(object);
