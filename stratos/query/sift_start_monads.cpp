@@ -247,11 +247,15 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
   }
   // Where every block tests one feature for a number, as blocks that split one
   // fetch by a feature's value do, that value is read once for all of them.
+  // Each for equality, the most common split, they are tested without a choice of
+  // comparison.
   int32_t index = listers[0].test.index;
+  bool all_equal = true;
   for (const Lister& lister : listers) {
     if (lister.test.index != index) {
       index = -1;
     }
+    all_equal = all_equal && lister.test.op == kEqual;
   }
   for (SkipListConstIterator it = data->getSkipList().begin(); it.hasNext();) {
     const InstObject* object = it.next();
@@ -259,6 +263,14 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
     const eEVkind kind = value != nullptr ? value->getKind() : kEVString;
     if (kind == kEVInt || kind == kEVEnum || kind == kEVID_D) {
       const int32_t number = value->getInt();
+      if (all_equal) {
+        for (Lister& lister : listers) {
+          if (number == lister.test.number) {
+            lister.list.push_back(object);
+          }
+        }
+        continue;
+      }
       for (Lister& lister : listers) {
         if (numbersStandIn(number, lister.test.number, lister.test.op)) {
           lister.list.push_back(object);
