@@ -424,6 +424,19 @@ bool RelatedSets::related(const MonadSetRelationClause& clause, const InstObject
   const eMonadSetRelationOperation op = clause.getOperation();
   checkOperation(op);
   if (object.isSingleRange()) {
+    if (which == kUniverse ? u_range : su_range) {
+      // The set is the one range from its first to its last monad.
+      const monad_m first = object.first();
+      const monad_m last = object.last();
+      switch (op) {
+        case kStartsIn:
+          return set.first() <= first && first <= set.last();
+        case kPartOf:
+          return set.first() <= first && last <= set.last();
+        default:
+          return first <= set.last() && set.first() <= last;
+      }
+    }
     return rangeRelation(op, object.first(), object.last(), set, hint);
   }
   object.getMonads(M);

@@ -106,7 +106,21 @@ struct Context;
 // takes one pass over its ranges, not one per lookup.
 struct RelatedSets {
   RelatedSets(const SetOfMonads& universe, const SetOfMonads& substrate)
-      : U(universe), Su(substrate) {}
+      : U(universe), Su(substrate), u_range(isOneRange(universe)), su_range(isOneRange(substrate)) {}
+
+  // Whether set is one range, so that an object's relation to it is told by its
+  // bounds alone; never on the general paths, which look the range up.
+  static bool isOneRange(const SetOfMonads& set) {
+    if (generalPathsOnly()) {
+      return false;
+    }
+    SOMConstIterator ranges = set.const_iterator();
+    if (!ranges.hasNext()) {
+      return false;
+    }
+    ranges.next();
+    return !ranges.hasNext();
+  }
 
   // Whether a gap of Su begins at Sm (SetOfMonads::gapExists).
   bool gapExists(monad_m Sm, monad_m& last) { return Su.gapExists(Sm, last, su_hint); }
@@ -119,6 +133,8 @@ struct RelatedSets {
   const SetOfMonads& Su;
   SOMConstIterator u_hint;   // over U's ranges
   SOMConstIterator su_hint;  // over Su's ranges
+  const bool u_range;        // U is one range (isOneRange)
+  const bool su_range;       // Su is one range
 };
 
 // The monads at which the rest of a sequence after a power block matches in one
