@@ -284,13 +284,18 @@ class SkipList {
   void destroyObjects();
   // The last node at level 0 whose object lies before (first, id).
   InstObject* findLastBefore(monad_m first, id_d id, InstObject** update) const;
-  // A level drawn from the supply of bits: a level of 0 (the lowest bit one, with
-  // more left) at hand, any other by drawLevelOfSupply.
+  // A level drawn from the supply of bits, as drawLevelOfSupply draws it: at hand
+  // where the supply holds the bits of the draw and more, by drawLevelOfSupply
+  // where it must be refilled.
   int32_t drawLevel() {
-    if (m_bits_left > 1 && (m_bit_supply & 1u) != 0) {
-      m_bit_supply >>= 1;
-      --m_bits_left;
-      return 0;
+    const uint32_t bits = m_bit_supply & ((1u << m_bits_left) - 1u);
+    if (bits != 0) {
+      const int32_t zeros = __builtin_ctz(bits);
+      if (zeros + 1 < m_bits_left) {
+        m_bit_supply >>= zeros + 1;
+        m_bits_left -= zeros + 1;
+        return zeros > kMaxLevel ? kMaxLevel : zeros;
+      }
     }
     return drawLevelOfSupply();
   }
