@@ -57,6 +57,19 @@ bool rangeRelation(eMonadSetRelationOperation op, monad_m first, monad_m last,
   }
 }
 
+// Whether the range first..last stands in op to the monads of set from "from" on:
+// a range that begins before them neither starts in them nor is part of them.
+bool rangeRelationFrom(eMonadSetRelationOperation op, monad_m first, monad_m last,
+                       const SetOfMonads& set, SOMConstIterator& hint, monad_m from) {
+  if (first < from) {
+    if (op != kOverlap || last < from) {
+      return false;
+    }
+    first = from;
+  }
+  return rangeRelation(op, first, last, set, hint);
+}
+
 // ---------------------------------------------------------------------------
 // Contexts
 
@@ -368,13 +381,6 @@ Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_bl
   return inst.release();
 }
 
-void monadsFrom(const SetOfMonads& S, monad_m m, SetOfMonads& out) {
-  out = S;
-  if (!S.isEmpty() && static_cast<int64_t>(S.first()) <= static_cast<int64_t>(m) - 1) {
-    out.removeMSE(S.first(), m - 1);
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Relation clauses
 
@@ -454,4 +460,49 @@ bool RelatedSets::related(const MonadSetRelationClause& clause, const InstObject
     }
   }
   return op == kPartOf;
+}
+
+bool RelatedSets::firstLastHolds(eFirstLast first_last, const InstObject& object) const {
+  return ::firstLastHolds(first_last, object, Su);
+}
+
+bool RelatedSetsFrom::related(const MonadSetRelationClause& clause, const InstObject& object,
+                              SetOfMonads& M) {
+  const eUniverseOrSubstrate which = clause.getUniverseOrSubstrate();
+  const SetOfMonads& set = relatedSet(which, sets.U, sets.Su);
+  SOMConstIterator& hint = which == kUniverse ? sets.u_hint : sets.su_hint;
+  const eMonadSetRelationOperation op = clause.getOperation();
+  checkOperation(op);
+  if (object.isSingleRange()) {
+    return rangeRelationFrom(op, object.first(), object.last(), set, hint, from);
+  }
+  object.getMonads(M);
+  if (M.isEmpty()) {
+    // The empty set is part of every set and overlaps none; its first monad is the
+    // highest, which lies past from.
+    return clause.operation(M, sets.U, sets.Su);
+  }
+  if (op == kStartsIn) {
+    return rangeRelationFrom(op, M.first(), M.first(), set, hint, from);
+  }
+  for (SOMConstIterator it = M.const_iterator(); it.hasNext();) {
+    const MonadSetElement& range = it.next();
+    if (rangeRelationFrom(op, range.first(), range.last(), set, hint, from) != (op == kPartOf)) {
+      return op != kPartOf;
+    }
+  }
+  return op == kPartOf;
+}
+
+bool RelatedSetsFrom::firstLastHolds(eFirstLast first_last, const InstObject& object) {
+  const SetOfMonads& Su = sets.Su;
+  if (first_last == kNoFirstLast || from <= Su.first()) {
+    return ::firstLastHolds(first_last, object, Su);
+  }
+  // The substrate from "from" on: empty when it ends before.
+  if (Su.last() < from) {
+    return ::firstLastHolds(first_last, object, MAX_MONAD, 0);
+  }
+  const monad_m first = std::max(Su.rangeReaching(from, sets.su_hint).current().first(), from);
+  return ::firstLastHolds(first_last, object, first, Su.last());
 }

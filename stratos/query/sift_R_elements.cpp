@@ -154,7 +154,7 @@ void matchBlock(Context& context, monad_m Sm, Block* block, bool by_value, Straw
       matchObjects(context.run, context.sets, Sm, block->getObjectBlock(), out);
       return;
     case kNotExistObjectBlock:
-      if (noneExists(context.run, context.U, context.Su, Sm, block->getObjectBlock(), by_value)) {
+      if (noneExists(context.run, context.sets, Sm, block->getObjectBlock(), by_value)) {
         out.append(strawOf(new MatchedObject(Sm - 1)));
       }
       return;
@@ -190,13 +190,18 @@ std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
 }  // namespace
 
 bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su) {
+  return firstLastHolds(first_last, object, Su.first(), Su.last());
+}
+
+bool firstLastHolds(eFirstLast first_last, const InstObject& object, monad_m su_first,
+                    monad_m su_last) {
   switch (first_last) {
     case kFirst:
-      return object.first() == Su.first();
+      return object.first() == su_first;
     case kLast:
-      return object.last() == Su.last();
+      return object.last() == su_last;
     case kFirstAndLast:
-      return object.first() == Su.first() && object.last() == Su.last();
+      return object.first() == su_first && object.last() == su_last;
     case kNoFirstLast:
       return true;
     default:
@@ -257,19 +262,12 @@ void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* bl
   });
 }
 
-bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                ObjectBlock* block, bool by_value) {
-  SetOfMonads U_from;
-  SetOfMonads Su_from;
-  const bool first = block->isFirst();
-  if (!first) {
-    monadsFrom(U, Sm, U_from);
-    monadsFrom(Su, Sm, Su_from);
-  }
-  const SetOfMonads& U2 = first ? U : U_from;
-  const SetOfMonads& Su2 = first ? Su : Su_from;
-  const monad_m from = first ? U.first() : Sm;
-  RelatedSets sets(U2, Su2);
+namespace {
+
+// noneExists with the sets whose objects count, and the start monads from "from" on.
+template <class Sets>
+bool noneFrom(Retrieval& run, Sets& sets, const SetOfMonads& U, const SetOfMonads& Su,
+              monad_m from, ObjectBlock* block, bool by_value) {
   bool exists = false;
   std::vector<monad_m> starts;
   if (by_value && referencedStarts(run.env, block, starts)) {
@@ -278,7 +276,7 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
     const SetOfMonads* within = nullptr;
     monad_m lo = 0;
     monad_m hi = 0;
-    block->getStartWindow(run.env, U2, Su2, from, within, lo, hi);
+    block->getStartWindow(run.env, U, Su, from, within, lo, hi);
     StartWindow window(within, lo, hi);
     if (window.isEmpty()) {
       return true;
@@ -300,7 +298,7 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
     }
     return !exists;
   }
-  std::unique_ptr<StartMonadIterator> it(block->getSMI(run.env, U2, Su2, from));
+  std::unique_ptr<StartMonadIterator> it(block->getSMI(run.env, U, Su, from));
   while (!exists && it->hasNext()) {
     forEachMatch(run, sets, it->next(), block, [&](const InstObject&, std::unique_ptr<Sheaf>&) {
       exists = true;
@@ -308,6 +306,21 @@ bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, mon
     });
   }
   return !exists;
+}
+
+}  // namespace
+
+bool noneExists(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
+                bool by_value) {
+  const SetOfMonads& U = sets.U;
+  const SetOfMonads& Su = sets.Su;
+  if (block->isFirst()) {
+    return noneFrom(run, sets, U, Su, U.first(), block, by_value);
+  }
+  // Past the first element only the monads from Sm on count. The windows of start
+  // monads begin at Sm then, and are the same whether the sets are cut there or not.
+  RelatedSetsFrom cut{sets, Sm};
+  return noneFrom(run, cut, U, Su, Sm, block, by_value);
 }
 
 void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out) {

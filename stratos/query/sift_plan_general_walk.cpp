@@ -44,7 +44,7 @@ void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t par
                      });
         return;
       case kNotExistObjectBlock:
-        if (noneExists(context.run, context.U, context.Su, Sm, block->getObjectBlock(),
+        if (noneExists(context.run, context.sets, Sm, block->getObjectBlock(),
                        plan->notexist_by_value)) {
           out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
         }

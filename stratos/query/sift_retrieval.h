@@ -103,10 +103,13 @@ struct Context;
 // A context's universe and substrate, with where each was last looked up
 // (SetOfMonads::rangeReaching): the objects, gaps and start monads of a context come
 // mostly in ascending order, so that finding their places in a set of many ranges
-// takes one pass over its ranges, not one per lookup.
-struct RelatedSets {
+// takes one pass over its ranges, not one per lookup. The start-monad iterators
+// made while it lives begin from the same hints (SetHints).
+struct RelatedSets : SetHints {
   RelatedSets(const SetOfMonads& universe, const SetOfMonads& substrate)
-      : U(universe), Su(substrate), u_range(isOneRange(universe)), su_range(isOneRange(substrate)) {}
+      : SetHints(universe, substrate),
+        u_range(isOneRange(universe)),
+        su_range(isOneRange(substrate)) {}
 
   // Whether set is one range, so that an object's relation to it is told by its
   // bounds alone; never on the general paths, which look the range up.
@@ -128,13 +131,23 @@ struct RelatedSets {
   // (MonadSetRelationClause::operation); M receives the object's monads when they
   // are not one range.
   bool related(const MonadSetRelationClause& clause, const InstObject& object, SetOfMonads& M);
+  // Whether object meets a first/last modifier against Su (firstLastHolds).
+  bool firstLastHolds(eFirstLast first_last, const InstObject& object) const;
 
-  const SetOfMonads& U;
-  const SetOfMonads& Su;
-  SOMConstIterator u_hint;   // over U's ranges
-  SOMConstIterator su_hint;  // over Su's ranges
-  const bool u_range;        // U is one range (isOneRange)
-  const bool su_range;       // Su is one range
+  const bool u_range;   // U is one range (isOneRange)
+  const bool su_range;  // Su is one range
+};
+
+// A context's sets of which only the monads from a monad on count, where a NOTEXIST
+// past the first element of a sequence looks for its objects (noneExists): the
+// sets stay whole, and the context's hints serve both. What forEachMatchFrom asks
+// of RelatedSets.
+struct RelatedSetsFrom {
+  bool related(const MonadSetRelationClause& clause, const InstObject& object, SetOfMonads& M);
+  bool firstLastHolds(eFirstLast first_last, const InstObject& object);
+
+  RelatedSets& sets;
+  monad_m from;
 };
 
 // The monads at which the rest of a sequence after a power block matches in one
@@ -195,8 +208,8 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
 // context (when the block stands first in it) or from Sm on. by_value: look only
 // where objects with the values the current straws give begin, where that can be
 // told.
-bool noneExists(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                ObjectBlock* block, bool by_value);
+bool noneExists(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
+                bool by_value);
 
 // Appends a straw to out for every object of block that matches at Sm.
 void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
@@ -222,6 +235,9 @@ Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_p
 
 // Whether object stands as block's first/last modifier asks in Su.
 bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su);
+// The same against a substrate that begins at su_first and ends at su_last.
+bool firstLastHolds(eFirstLast first_last, const InstObject& object, monad_m su_first,
+                    monad_m su_last);
 
 // The object block of a plain element that is an object block (no '*', declaring
 // no reference, which no usage reads through a current straw); null otherwise.
@@ -245,9 +261,9 @@ inline bool nothingLeftToTest(ObjectBlock& block) {
 // first/last modifier, its relation clause, its constraints and (giving the inner
 // sheaf) its inner blocks; stops when found returns false. Where the block's own
 // objects are listed, only those are walked, their constraints tested already.
-template <class Found>
-void forEachMatchFrom(Retrieval& run, RelatedSets& sets, monad_m Sm, monad_m last,
-                      ObjectBlock* block, const Found& found) {
+template <class Sets, class Found>
+void forEachMatchFrom(Retrieval& run, Sets& sets, monad_m Sm, monad_m last, ObjectBlock* block,
+                      const Found& found) {
   const Inst* inst = block->getInst();
   if (inst == nullptr) {
     STRATOS_THROW(StratosException, "sift_R",
@@ -288,7 +304,7 @@ void forEachMatchFrom(Retrieval& run, RelatedSets& sets, monad_m Sm, monad_m las
     if (object.first() > last) {
       return;
     }
-    if (!firstLastHolds(block->getFirstLast(), object, sets.Su)) {
+    if (!sets.firstLastHolds(block->getFirstLast(), object)) {
       continue;
     }
     SetOfMonads M;
@@ -326,8 +342,8 @@ void forEachMatchFrom(Retrieval& run, RelatedSets& sets, monad_m Sm, monad_m las
 }
 
 // forEachMatchFrom for the objects starting at Sm.
-template <class Found>
-void forEachMatch(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
+template <class Sets, class Found>
+void forEachMatch(Retrieval& run, Sets& sets, monad_m Sm, ObjectBlock* block,
                   const Found& found) {
   forEachMatchFrom(run, sets, Sm, Sm, block, found);
 }

@@ -464,6 +464,101 @@ std::string MonadSetStartMonadIterator::getClassName() const {
   return "MonadSetStartMonadIterator";
 }
 
+thread_local SetHints* SetHints::t_current = nullptr;
+
+SetHints::SetHints(const SetOfMonads& universe, const SetOfMonads& substrate)
+    : U(universe), Su(substrate), m_outer(t_current) {
+  t_current = this;
+}
+
+SetHints::~SetHints() { t_current = m_outer; }
+
+SOMConstIterator* SetHints::of(const SetOfMonads& set) {
+  for (SetHints* hints = t_current; hints != nullptr; hints = hints->m_outer) {
+    if (&hints->Su == &set) {
+      return &hints->su_hint;
+    }
+    if (&hints->U == &set) {
+      return &hints->u_hint;
+    }
+  }
+  return nullptr;
+}
+
+const LVlistNode<MonadSetElement>* rangeFromHint(const SetOfMonads& set, monad_m m) {
+  SOMConstIterator* hint = SetHints::of(set);
+  return hint != nullptr ? set.rangeReaching(m, *hint).node() : firstRange(set);
+}
+
+namespace {
+
+// The first range of set whose last monad is at least m; null when none is.
+const LVlistNode<MonadSetElement>* rangeReachingFrom(const SetOfMonads& set, monad_m m) {
+  const LVlistNode<MonadSetElement>* range = rangeToWalkFrom(set, m);
+  while (range != nullptr && range->value.last() < m) {
+    range = range->next;
+  }
+  return range;
+}
+
+}  // namespace
+
+SetStartMonadIterator::SetStartMonadIterator(const SetOfMonads& S, monad_m lo, monad_m hi)
+    : m_set(S), m_lo(lo), m_hi(hi), m_range(lo <= hi ? rangeReachingFrom(S, lo) : nullptr),
+      m_monad(0) {
+  if (m_range != nullptr) {
+    m_monad = std::max(m_range->value.first(), lo);
+    if (m_monad > hi) {
+      m_range = nullptr;
+    }
+  }
+}
+
+monad_m SetStartMonadIterator::next() {
+  if (m_range == nullptr) {
+    return 0;
+  }
+  const monad_m monad = m_monad;
+  if (monad == m_range->value.last()) {
+    m_range = m_range->next;
+    if (m_range != nullptr) {
+      m_monad = m_range->value.first();
+    }
+  } else {
+    ++m_monad;
+  }
+  if (m_range != nullptr && m_monad > m_hi) {
+    m_range = nullptr;
+  }
+  return monad;
+}
+
+SetOfMonads SetStartMonadIterator::getMonadSet() const { return windowSet(&m_set, m_lo, m_hi); }
+
+std::string SetStartMonadIterator::getClassName() const { return "SetStartMonadIterator"; }
+
+GapStartMonadIterator::GapStartMonadIterator(const SetOfMonads& S, monad_m Sm)
+    : m_set(S), m_from(Sm) {
+  // The range before a gap that begins from Sm on ends at Sm - 1 or later.
+  m_range = rangeReachingFrom(S, Sm > S.first() ? Sm - 1 : S.first());
+  if (m_range != nullptr && m_range->next == nullptr) {
+    m_range = nullptr;
+  }
+}
+
+monad_m GapStartMonadIterator::next() {
+  if (m_range == nullptr) {
+    return 0;
+  }
+  const monad_m monad = m_range->value.last() + 1;
+  m_range = m_range->next->next != nullptr ? m_range->next : nullptr;
+  return monad;
+}
+
+SetOfMonads GapStartMonadIterator::getMonadSet() const { return gapStartsFrom(m_set, m_from); }
+
+std::string GapStartMonadIterator::getClassName() const { return "GapStartMonadIterator"; }
+
 InstStartMonadIterator::InstStartMonadIterator(Inst* inst, const SetOfMonads* within, monad_m lo,
                                                monad_m hi, SkipListHint* hint)
     : m_inst(inst), m_hint(hint), m_window(within, lo, hi), m_done(m_window.isEmpty()) {
@@ -717,10 +812,10 @@ StartMonadIterator* Block::getSMI(SiftExecEnv* env, const SetOfMonads& U, const 
                                   monad_m Sm) {
   switch (m_kind) {
     case kOptGapBlock:
-      return new MonadSetStartMonadIterator(U, Sm, false);
+      return new SetStartMonadIterator(U, Sm, MAX_MONAD);
     case kGapBlock:
       // A gap block matches only where a gap of the substrate begins.
-      return new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false);
+      return new GapStartMonadIterator(Su, Sm);
     case kObjectBlock:
     case kNotExistObjectBlock:
       return m_pObjectBlock->getSMI(env, U, Su, Sm);
@@ -817,7 +912,7 @@ inline eFirstMonad elementFirstMonad(SiftExecEnv* env, BlockString1& element,
         break;
       case kOptGapBlock:
         if (parts != nullptr) {
-          parts->emplace_back(new MonadSetStartMonadIterator(gapStartsFrom(Su, Sm), Sm, false));
+          parts->emplace_back(new GapStartMonadIterator(Su, Sm));
         }
         takes = kTakesTheMonadOrNone;
         break;
@@ -883,7 +978,7 @@ class OwnWindowStartMonadIterator : public StartMonadIterator {
 StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
                                          const SetOfMonads& Su, monad_m Sm) {
   if (allowsNoRepetition(*this)) {
-    return new MonadSetStartMonadIterator(Su, Sm, false);
+    return new SetStartMonadIterator(Su, Sm, MAX_MONAD);
   }
   return contentSMI(env, *m_pBlockString0, U, Su, Sm);
 }
@@ -938,15 +1033,17 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
   // Every element up to the end or to a power block may match nothing: the sequence
   // may match at every candidate of its first element. Where none of these elements
   // takes a monad and nothing follows, its straws take no monad.
-  const SetOfMonads candidates = windowSet(within, lo, hi);
   if (quiet != nullptr && takes == kTakesTheMonadOrNone) {
-    *quiet = candidates;
+    *quiet = windowSet(within, lo, hi);
     if (parts.empty()) {
       return new StartMonadIterator();
     }
     return windowed(parts);
   }
-  return new MonadSetStartMonadIterator(candidates, lo, false);
+  if (within == nullptr || brackets_window) {
+    return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
+  }
+  return new SetStartMonadIterator(*within, lo, hi);
 }
 
 bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {

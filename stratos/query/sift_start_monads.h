@@ -116,6 +116,45 @@ class StartMonadIterator {
   virtual std::string getClassName() const;
 };
 
+// The universe and the substrate of a context being matched on this thread, with
+// where each was last looked up (SetOfMonads::rangeReaching), from its making to its
+// end; contexts inside it are made and end while it is matched. The start-monad
+// iterators made for a context begin from there: a context's candidates come mostly
+// in ascending order, so that in a set of many ranges they take one pass over its
+// ranges, not one per iterator.
+class SetHints {
+ public:
+  SetHints(const SetOfMonads& universe, const SetOfMonads& substrate);
+  ~SetHints();
+  SetHints(const SetHints&) = delete;
+  SetHints& operator=(const SetHints&) = delete;
+
+  // The hint over set's ranges of the innermost context whose universe or substrate
+  // set is (the very object); null when none is.
+  static SOMConstIterator* of(const SetOfMonads& set);
+
+  const SetOfMonads& U;
+  const SetOfMonads& Su;
+  SOMConstIterator u_hint;   // over U's ranges
+  SOMConstIterator su_hint;  // over Su's ranges
+
+ private:
+  SetHints* m_outer;
+  static thread_local SetHints* t_current;
+};
+
+// rangeToWalkFrom for a set of more than one range.
+const LVlistNode<MonadSetElement>* rangeFromHint(const SetOfMonads& set, monad_m m);
+
+// A range of set from which a walk forward comes to the first range whose last monad
+// is at least m, or no range where none is: that range itself, found from the hint
+// of the context being matched, where set is its universe or substrate and has more
+// than one range; the first range otherwise.
+inline const LVlistNode<MonadSetElement>* rangeToWalkFrom(const SetOfMonads& set, monad_m m) {
+  const LVlistNode<MonadSetElement>* first = set.const_iterator().node();
+  return first == nullptr || first->next == nullptr ? first : rangeFromHint(set, m);
+}
+
 // Every monad of a set from a start monad on.
 class MonadSetStartMonadIterator : public StartMonadIterator {
  public:
@@ -134,6 +173,46 @@ class MonadSetStartMonadIterator : public StartMonadIterator {
   monad_m m_monad;
 };
 
+// Every monad of a set that lies within lo..hi, walked from the set's ranges where
+// they are, without a copy. REQUIRES: the set outlives the iterator and does not
+// change.
+class SetStartMonadIterator : public StartMonadIterator {
+ public:
+  SetStartMonadIterator(const SetOfMonads& S, monad_m lo, monad_m hi);
+
+  bool hasNext() const override { return m_range != nullptr; }
+  monad_m next() override;
+  // S intersected with lo..hi.
+  SetOfMonads getMonadSet() const override;
+  std::string getClassName() const override;
+
+ private:
+  const SetOfMonads& m_set;
+  monad_m m_lo;
+  monad_m m_hi;
+  const LVlistNode<MonadSetElement>* m_range;  // the range of m_monad; null at the end
+  monad_m m_monad;
+};
+
+// The first monad of every gap between ranges of a set from a start monad on, found
+// from the set's ranges where they are. REQUIRES: the set outlives the iterator and
+// does not change.
+class GapStartMonadIterator : public StartMonadIterator {
+ public:
+  GapStartMonadIterator(const SetOfMonads& S, monad_m Sm);
+
+  bool hasNext() const override { return m_range != nullptr; }
+  monad_m next() override;
+  // The first monads of those gaps.
+  SetOfMonads getMonadSet() const override;
+  std::string getClassName() const override;
+
+ private:
+  const SetOfMonads& m_set;
+  monad_m m_from;
+  const LVlistNode<MonadSetElement>* m_range;  // the range before the next gap; null at the end
+};
+
 // The monads a start-monad iterator may yield: those of a set (none: every monad)
 // that lie within lo..hi. Monads are placed against it in ascending order, which
 // lets it walk the set's ranges once. REQUIRES: the set outlives the window.
@@ -149,9 +228,9 @@ class StartWindow {
       : m_within(within),
         m_lo(lo),
         m_hi(hi),
-        m_range(within != nullptr ? within->const_iterator().node() : nullptr) {}
+        m_range(within != nullptr ? rangeToWalkFrom(*within, lo) : nullptr) {}
 
-  bool isEmpty() const { return m_lo > m_hi || (m_within != nullptr && m_range == nullptr); }
+  bool isEmpty() const { return m_lo > m_hi || (m_within != nullptr && m_within->isEmpty()); }
   // The lowest monad that may be inside (of a window that is not empty).
   monad_m first() const { return m_within != nullptr ? std::max(m_lo, m_within->first()) : m_lo; }
   ePlace place(monad_m monad) {
@@ -176,7 +255,8 @@ class StartWindow {
   }
   // After kBefore: the lowest monad from which the next may be inside.
   monad_m nextInside() const {
-    return m_within != nullptr ? std::max(m_lo, m_range->value.first()) : m_lo;
+    return m_within != nullptr && m_range != nullptr ? std::max(m_lo, m_range->value.first())
+                                                     : m_lo;
   }
   // within intersected with lo..hi (or the window alone).
   SetOfMonads getMonadSet() const;

@@ -258,8 +258,10 @@ TEST(RetrievalCost, NotExistWithAReferenceTestsOnlyTheObjectsWithTheReferencedVa
 }
 
 // Inside a phrase of many ranges (every other monad, a word at each), its gaps and
-// the words in it are found in one walk over its ranges: eight times the ranges take
-// about eight times as long (the test allows three times that), not sixty-four.
+// the words in it are found in one walk over its ranges, and so are the start monads
+// of what follows a power block and the words a NOTEXIST looks for: eight times the
+// ranges take about eight times as long (the test allows three times that), not
+// sixty-four. It runs on the general paths too.
 TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion) {
   const std::vector<std::pair<const char*, std::function<Topograph*()>>> queries = {
       {"[phrase [gap RETRIEVE]]",
@@ -277,9 +279,35 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
          return topograph(blocks(
              sequence({within("phrase", sequence({Obj("word"), Gap().retrieve(kRetrieve)}))})));
        }},
+      {"[phrase [word] .. < 2 [gap RETRIEVE]]",
+       [] {
+         return topograph(blocks(sequence({within(
+             "phrase", sequence({Obj("word"), Pow{0, 1}, Gap().retrieve(kRetrieve)}))})));
+       }},
+      {"[phrase [word] .. < 2 [gap? RETRIEVE]]",
+       [] {
+         return topograph(blocks(sequence({within(
+             "phrase", sequence({Obj("word"), Pow{0, 1}, Gap(true).retrieve(kRetrieve)}))})));
+       }},
+      {"[phrase [word] .. < 2 [word]*{0-1}]",
+       [] {
+         return topograph(blocks(sequence({within(
+             "phrase", sequence({Obj("word"), Pow{0, 1}, Elem(Obj("word")).star({{0, 1}})}))})));
+       }},
+      {"[phrase [word] NOTEXIST [phrase]]",
+       [] {
+         return topograph(blocks(sequence(
+             {within("phrase", sequence({Obj("word"), Obj("phrase").notExist()}))})));
+       }},
+      {"[phrase [gap] .. < 2 [word]]",
+       [] {
+         return topograph(
+             blocks(sequence({within("phrase", sequence({Gap(), Pow{0, 1}, Obj("word")}))})));
+       }},
   };
-  // The fastest of three runs of each query, in seconds, over a phrase of ranges.
-  const auto seconds = [&](int32_t ranges) {
+  // The fastest of three runs of each query, in seconds, over a phrase of ranges;
+  // where each query has a bound, runs after one within it are not needed.
+  const auto seconds = [&](int32_t ranges, const std::vector<double>& bounds) {
     WordsDatabase fixture;
     fixture.SetUp();
     SetOfMonads monads;
@@ -292,8 +320,9 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
     EXPECT_TRUE(fixture.db.commitTransaction());
     std::vector<double> times;
     for (const auto& query : queries) {
+      const size_t q = times.size();
       double fastest = 0;
-      for (int run = 0; run < 3; ++run) {
+      for (int run = 0; run < 3 && (run == 0 || bounds.empty() || fastest > bounds[q]); ++run) {
         const auto start = std::chrono::steady_clock::now();
         const std::string text = fixture.textOf(query.second());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -305,11 +334,15 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
     }
     return times;
   };
-  const std::vector<double> small = seconds(4000);
-  const std::vector<double> large = seconds(32000);
-  for (size_t q = 0; q < queries.size(); ++q) {
+  const std::vector<double> small = seconds(4000, {});
+  std::vector<double> bounds;
+  for (const double time : small) {
     // The 5 ms allow for a clock that barely moves.
-    EXPECT_LE(large[q], 24 * small[q] + 0.005)
+    bounds.push_back(24 * time + 0.005);
+  }
+  const std::vector<double> large = seconds(32000, bounds);
+  for (size_t q = 0; q < queries.size(); ++q) {
+    EXPECT_LE(large[q], bounds[q])
         << queries[q].first << ": " << small[q] << " s for 4,000 ranges, " << large[q]
         << " s for 32,000";
   }

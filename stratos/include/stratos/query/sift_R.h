@@ -70,7 +70,4 @@ Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_bl
 // each retrieval counts its own and adds them when it ends.
 uint64_t retrievalObjectsTested();
 
-// out = S without its monads below m.
-void monadsFrom(const SetOfMonads& S, monad_m m, SetOfMonads& out);
-
 #endif  // SIFT_R_H_
