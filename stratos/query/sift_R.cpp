@@ -422,27 +422,14 @@ bool MonadSetRelationClause::operation(const SetOfMonads& M, const SetOfMonads& 
   }
 }
 
-bool RelatedSets::related(const MonadSetRelationClause& clause, const InstObject& object,
-                          SetOfMonads& M) {
+bool RelatedSets::relatedInSets(const MonadSetRelationClause& clause, const InstObject& object,
+                                SetOfMonads& M) {
   const eUniverseOrSubstrate which = clause.getUniverseOrSubstrate();
   const SetOfMonads& set = relatedSet(which, U, Su);
   SOMConstIterator& hint = which == kUniverse ? u_hint : su_hint;
   const eMonadSetRelationOperation op = clause.getOperation();
   checkOperation(op);
   if (object.isSingleRange()) {
-    if (which == kUniverse ? u_range : su_range) {
-      // The set is the one range from its first to its last monad.
-      const monad_m first = object.first();
-      const monad_m last = object.last();
-      switch (op) {
-        case kStartsIn:
-          return set.first() <= first && first <= set.last();
-        case kPartOf:
-          return set.first() <= first && last <= set.last();
-        default:
-          return first <= set.last() && set.first() <= last;
-      }
-    }
     return rangeRelation(op, object.first(), object.last(), set, hint);
   }
   object.getMonads(M);

@@ -130,7 +130,30 @@ struct RelatedSets : SetHints {
   // Whether object stands in clause's relation to U or Su
   // (MonadSetRelationClause::operation); M receives the object's monads when they
   // are not one range.
-  bool related(const MonadSetRelationClause& clause, const InstObject& object, SetOfMonads& M);
+  bool related(const MonadSetRelationClause& clause, const InstObject& object, SetOfMonads& M) {
+    const eUniverseOrSubstrate which = clause.getUniverseOrSubstrate();
+    if ((which == kUniverse ? u_range : which == kSubstrate && su_range) &&
+        object.isSingleRange()) {
+      // The set is the one range from its first to its last monad.
+      const SetOfMonads& set = which == kUniverse ? U : Su;
+      const monad_m first = object.first();
+      const monad_m last = object.last();
+      switch (clause.getOperation()) {
+        case kStartsIn:
+          return set.first() <= first && first <= set.last();
+        case kPartOf:
+          return set.first() <= first && last <= set.last();
+        case kOverlap:
+          return first <= set.last() && set.first() <= last;
+        default:
+          break;  // refused by relatedInSets
+      }
+    }
+    return relatedInSets(clause, object, M);
+  }
+  // related, with the sets' ranges looked up.
+  bool relatedInSets(const MonadSetRelationClause& clause, const InstObject& object,
+                     SetOfMonads& M);
   // Whether object meets a first/last modifier against Su (firstLastHolds).
   bool firstLastHolds(eFirstLast first_last, const InstObject& object) const;
 
