@@ -64,12 +64,8 @@ unsigned char* chunkData(int32_t size, bool& reused) {
   return new unsigned char[static_cast<size_t>(size)];
 }
 
-// Keeps the data of a chunk of size bytes for a later chunk, or frees it (none
-// when null).
+// Keeps the data of a chunk of size bytes for a later chunk, or frees it.
 void releaseChunkData(unsigned char* data, int32_t size) {
-  if (data == nullptr) {
-    return;
-  }
   if (size == kDefaultArenaChunkSize && keptChunks().keep(data, static_cast<size_t>(size))) {
     return;
   }
@@ -118,36 +114,6 @@ void Arena::clear() {
   m_first->next = nullptr;
   m_first->used = 0;
   m_current = m_first;
-}
-
-void Arena::releaseChunksBefore(const void* address) {
-  const unsigned char* at = static_cast<const unsigned char*>(address);
-  const auto holds = [at](const ArenaChunk* chunk) {
-    return at >= chunk->data && at < chunk->data + chunk->size;
-  };
-  if (holds(m_first)) {
-    return;
-  }
-  while (ArenaChunk* chunk = m_first->next) {
-    if (chunk == m_current || holds(chunk)) {
-      return;
-    }
-    m_first->next = chunk->next;
-    // The pages go first, whether the heap hands the block to the system or keeps it.
-#ifdef MADV_DONTNEED
-    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(chunk->data) + page - 1) & ~(page - 1);
-    const uintptr_t end =
-        (reinterpret_cast<uintptr_t>(chunk->data) + static_cast<size_t>(chunk->size)) &
-        ~(page - 1);
-    if (end > start) {
-      madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-    }
-#endif
-    delete[] chunk->data;
-    chunk->data = nullptr;
-    delete chunk;
-  }
 }
 
 void Arena::addChunkOfSize(int32_t size) {

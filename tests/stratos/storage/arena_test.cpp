@@ -82,39 +82,6 @@ TEST(Arena, ClearKeepsTheFirstChunkEmptyAndFreesTheOthers) {
   EXPECT_EQ(chunks(arena), (Chunks{{100, 0}}));
 }
 
-// The chunks after the first that come before the one holding an address go; the
-// first and the current one stay, and so does all of it for an address in the first.
-TEST(Arena, ChunksBeforeAnAddressAreGivenBack) {
-  const struct {
-    int32_t at_request;  // the request whose address is given; -1 for none held
-    Chunks left;
-  } cases[] = {
-      {0, {{100, 60}, {100, 70}, {100, 80}, {100, 90}}},
-      {1, {{100, 60}, {100, 70}, {100, 80}, {100, 90}}},
-      {2, {{100, 60}, {100, 80}, {100, 90}}},
-      {3, {{100, 60}, {100, 90}}},
-      {-1, {{100, 60}, {100, 90}}},
-  };
-  for (const auto& c : cases) {
-    Arena arena(100);
-    std::vector<unsigned char*> requests;
-    for (int32_t n : {60, 70, 80, 90}) {
-      requests.push_back(static_cast<unsigned char*>(arena.allocate(n)));
-      std::memset(requests.back(), 1, static_cast<size_t>(n));
-    }
-    const int32_t outside = 0;
-    arena.releaseChunksBefore(c.at_request < 0 ? static_cast<const void*>(&outside)
-                                               : requests[static_cast<size_t>(c.at_request)]);
-    EXPECT_EQ(chunks(arena), c.left) << c.at_request;
-    arena.releaseChunksBefore(requests[3]);
-    EXPECT_EQ(chunks(arena).back(), (std::pair<int32_t, int32_t>{100, 90}));
-    EXPECT_EQ(requests[3][89], 1);
-    unsigned char* more = static_cast<unsigned char*>(arena.allocate(50));
-    std::memset(more, 2, 50);
-    EXPECT_EQ(chunks(arena).back(), (std::pair<int32_t, int32_t>{100, 50}));
-  }
-}
-
 TEST(Arena, RejectsBadSizes) {
   EXPECT_THAT(thrownText([] { Arena arena(0); }),
               IsThrowText("StratosException", "arena", "chunk size must be positive: 0"));

@@ -75,12 +75,6 @@ class Arena {
   // Forgets everything handed out: keeps the first chunk, empty, and frees the
   // others. Memory handed out before is invalid afterwards.
   void clear();
-  // Gives the chunks after the first that come before the one holding address back
-  // to the system (not to those kept for the next chunks), all of them but the
-  // current one when no chunk holds it. Memory handed out in them is invalid
-  // afterwards. For memory handed out in the order of what it holds, whose front is
-  // no longer needed.
-  void releaseChunksBefore(const void* address);
 
   int32_t chunkSize() const { return m_chunk_size; }
   const ArenaChunk* firstChunk() const { return m_first; }
