@@ -647,17 +647,8 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
     appendError(env, sharedID_D(*twice));
     return false;
   }
-  if (unnumbered > 0) {
-    id_d first = NIL;
-    if (!drawUnnumbered(env, unnumbered, first)) {
-      return false;
-    }
-    // The drawn id_ds follow each other from first on.
-    const auto drawn = std::lower_bound(written.begin(), written.end(), first);
-    if (drawn != written.end() && *drawn - static_cast<int64_t>(first) < unnumbered) {
-      appendError(env, sharedID_D(*drawn));
-      return false;
-    }
+  if (unnumbered > 0 && !drawUnnumbered(env, unnumbered, written)) {
+    return false;
   }
   id_d in_use = NIL;
   if (!env->m_pDB->claimObjectID_Ds(written, in_use)) {
@@ -670,21 +661,32 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
   return true;
 }
 
-bool WrittenObjects::drawUnnumbered(SiftExecEnv* env, int64_t unnumbered, id_d& first) {
+bool WrittenObjects::drawUnnumbered(SiftExecEnv* env, int64_t unnumbered,
+                                    const std::vector<id_d>& written) {
   id_d next = NIL;
   if (!env->m_pDB->getNextObjectID_D(next)) {
     return false;
   }
-  first = next;
-  const int64_t last = static_cast<int64_t>(next) + unnumbered - 1;
+  // The drawn id_ds follow each other from next on, passing over those written in
+  // the statement, as draws one object at a time would.
+  const auto passed = std::lower_bound(written.begin(), written.end(), next);
+  int64_t last = static_cast<int64_t>(next) + unnumbered - 1;
+  for (auto id = passed; id != written.end() && *id <= last; ++id) {
+    ++last;
+  }
   if (last < INT32_MAX) {
     if (last > next && !env->m_pDB->setNextObjectID_DIfNotHigher(static_cast<id_d>(last + 1))) {
       return false;
     }
+    auto skip = passed;
     for (size_t o = 0; o < m_objects.size(); ++o) {
-      if (m_objects[o].id == NIL) {
-        m_objects[o].id = next++;
+      if (m_objects[o].id != NIL) {
+        continue;
       }
+      for (; skip != written.end() && *skip == next; ++skip) {
+        ++next;
+      }
+      m_objects[o].id = next++;
     }
     return true;
   }
@@ -700,6 +702,11 @@ bool WrittenObjects::drawUnnumbered(SiftExecEnv* env, int64_t unnumbered, id_d& 
       return false;
     }
     first_draw = false;
+    while (std::binary_search(written.begin(), written.end(), next)) {
+      if (!env->m_pDB->getNextObjectID_D(next)) {
+        return false;
+      }
+    }
     object.id = next;
   }
   return true;

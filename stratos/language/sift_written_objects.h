@@ -238,8 +238,10 @@ class WrittenObjects {
   };
 
   // Gives the unnumbered objects (there are so many, at least one) id_ds drawn in
-  // turn from the object sequence; first receives the first of them.
-  bool drawUnnumbered(SiftExecEnv* env, int64_t unnumbered, id_d& first);
+  // turn from the object sequence, passing over the id_ds written in the statement
+  // (written, ascending).
+  bool drawUnnumbered(SiftExecEnv* env, int64_t unnumbered,
+                      const std::vector<id_d>& written);
   void addAssignmentRecord(uint32_t name, uint32_t kind, uint32_t payload);
   void addPlainObject(const SiftPlainObject& object);
   // The number of the expression added last.
