@@ -27,6 +27,21 @@
 
 namespace {
 
+// Returns monad and moves it to the next monad of the ranges from range on, range to
+// the range that holds it (null past the last). REQUIRES: range is not null.
+inline monad_m stepThroughRanges(const LVlistNode<MonadSetElement>*& range, monad_m& monad) {
+  const monad_m current = monad;
+  if (current == range->value.last()) {
+    range = range->next;
+    if (range != nullptr) {
+      monad = range->value.first();
+    }
+  } else {
+    ++monad;
+  }
+  return current;
+}
+
 const char kSource[] = "sift_query";
 
 const LVlistNode<MonadSetElement>* firstRange(const SetOfMonads& set) {
@@ -448,15 +463,7 @@ monad_m MonadSetStartMonadIterator::next() {
   if (m_range == nullptr) {
     return 0;
   }
-  const monad_m monad = m_monad;
-  if (monad == m_range->value.last()) {
-    m_range = m_range->next;
-    if (m_range != nullptr) {
-      m_monad = m_range->value.first();
-    }
-  } else {
-    ++m_monad;
-  }
+  const monad_m monad = stepThroughRanges(m_range, m_monad);
   return monad;
 }
 
@@ -518,15 +525,7 @@ monad_m SetStartMonadIterator::next() {
   if (m_range == nullptr) {
     return 0;
   }
-  const monad_m monad = m_monad;
-  if (monad == m_range->value.last()) {
-    m_range = m_range->next;
-    if (m_range != nullptr) {
-      m_monad = m_range->value.first();
-    }
-  } else {
-    ++m_monad;
-  }
+  const monad_m monad = stepThroughRanges(m_range, m_monad);
   if (m_range != nullptr && m_monad > m_hi) {
     m_range = nullptr;
   }
