@@ -1,8 +1,6 @@
 // Slabs of small blocks for the objects of query results.
 #include "sift_slab_pool.h"
 
-#include <sys/mman.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +8,8 @@
 #include <new>
 
 #include "stratos/common/address_sanitizer.h"
+#include "stratos/storage/page_blocks.h"
 #include "stratos/storage/recycler.h"
-
-#ifdef STRATOS_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -52,21 +47,17 @@ char* slabEnd(Slab* slab) { return reinterpret_cast<char*>(slab) + kSlabSize; }
 
 // ---- Groups of slabs ----
 //
-// Slabs are mapped from the system in groups: kGroupSize bytes aligned to their
-// size, whose first slot holds the group's header (only its first page is ever
-// touched) and whose other slots are slabs, handed out lowest first and touched
-// only when used. (Aligned slabs from the heap would each leave a free gap before
-// them, whose first and last pages stay resident.) A group none of whose slabs is
-// in use is kept for the next slabs, up to kKeptGroups of them, as the heap keeps
-// what is freed: a large result is often followed by another, and pages mapped
-// afresh cost a fault each when first touched. Beyond that it goes back to the
-// system.
+// Slabs are cut from groups: page blocks (page_blocks.h), aligned to their size,
+// whose first slot holds the group's header (only its first page is ever touched)
+// and whose other slots are slabs, handed out lowest first and touched only when
+// used. (Aligned slabs from the heap would each leave a free gap before them, whose
+// first and last pages stay resident.) A group none of whose slabs is in use goes
+// back to the page blocks, which keep it for the next slabs or arena chunks.
 
-constexpr size_t kGroupSize = size_t(1) << 20;
+constexpr size_t kGroupSize = page_blocks::kPageBlockSize;
 constexpr int32_t kGroupSlabs = static_cast<int32_t>(kGroupSize / kSlabSize) - 1;
 static_assert(kGroupSlabs >= 1 && kGroupSlabs < 32, "a group's free slabs fit a mask");
 constexpr uint32_t kAllFree = (uint32_t{1} << kGroupSlabs) - 1;
-constexpr int32_t kKeptGroups = 256;
 
 struct Group {
   uint32_t free_slabs;  // bit i: the slab in slot i + 1 is not in use
@@ -75,13 +66,11 @@ struct Group {
   Group* next;
 };
 
-// The groups with a free slab: those with slabs in use first, so that slabs are
-// taken from them before the kept empty groups (g_kept_groups of them, last). All
-// constant-initialized, so that slabs freed while the process ends find them.
+// The groups with a free slab and slabs in use. All constant-initialized, so that
+// slabs freed while the process ends find them.
 std::mutex g_groups_lock;
 Group* g_groups_with_room = nullptr;
 Group* g_last_with_room = nullptr;
-int32_t g_kept_groups = 0;
 
 Group* groupOf(void* slab) {
   return reinterpret_cast<Group*>(reinterpret_cast<uintptr_t>(slab) & ~(kGroupSize - 1));
@@ -103,48 +92,17 @@ void linkGroupFirst(Group* group) {
   g_groups_with_room = group;
 }
 
-void linkGroupLast(Group* group) {
-  group->previous = g_last_with_room;
-  group->next = nullptr;
-  (g_last_with_room != nullptr ? g_last_with_room->next : g_groups_with_room) = group;
-  g_last_with_room = group;
-}
-
-// A group mapped afresh, aligned to its size: more than that is mapped, and what
-// lies before and after the aligned part is unmapped again. Null when the system
-// gives no memory.
-Group* mapGroup() {
-  const size_t mapped = 2 * kGroupSize;
-  void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) {
+// A group made in a page block; null when the system gives no memory.
+Group* newGroup() {
+  bool kept = false;
+  void* block = page_blocks::take(kept);
+  if (block == nullptr) {
     return nullptr;
   }
-  char* start = static_cast<char*>(memory);
-  char* aligned = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + kGroupSize - 1) &
-                                          ~(kGroupSize - 1));
-  if (aligned != start) {
-    munmap(start, static_cast<size_t>(aligned - start));
-  }
-  char* end = start + mapped;
-  if (aligned + kGroupSize != end) {
-    munmap(aligned + kGroupSize, static_cast<size_t>(end - (aligned + kGroupSize)));
-  }
-#ifdef STRATOS_ADDRESS_SANITIZER
-  // Objects in slabs hold the only pointers to some heap blocks.
-  __lsan_register_root_region(aligned, kGroupSize);
-#endif
-  Group* group = new (aligned) Group;
+  Group* group = new (block) Group;
   group->free_slabs = kAllFree;
-  asanPoison(aligned + sizeof(Group), kGroupSize - sizeof(Group));
+  asanPoison(static_cast<char*>(block) + sizeof(Group), kGroupSize - sizeof(Group));
   return group;
-}
-
-void unmapGroup(Group* group) {
-#ifdef STRATOS_ADDRESS_SANITIZER
-  __lsan_unregister_root_region(group, kGroupSize);
-#endif
-  asanUnpoison(group, kGroupSize);
-  munmap(group, kGroupSize);
 }
 
 // A slab not in use, from a group with room or a new one; null when the system
@@ -153,13 +111,11 @@ void* takeSlabFromGroup() {
   std::lock_guard<std::mutex> hold(g_groups_lock);
   Group* group = g_groups_with_room;
   if (group == nullptr) {
-    group = mapGroup();
+    group = newGroup();
     if (group == nullptr) {
       return nullptr;
     }
     linkGroupFirst(group);
-  } else if (group->free_slabs == kAllFree) {
-    --g_kept_groups;  // no group with slabs in use has room
   }
   const int32_t slab = __builtin_ctz(group->free_slabs);
   group->free_slabs &= ~(uint32_t{1} << slab);
@@ -171,8 +127,8 @@ void* takeSlabFromGroup() {
   return memory;
 }
 
-// Gives a slab back to its group. A group no slab of which is in use any more is
-// kept, or, beyond the kept ones, goes back to the system.
+// Gives a slab back to its group. A group no slab of which is in use any more goes
+// back to the page blocks.
 void giveSlabToGroup(void* memory) noexcept {
   asanPoison(memory, kSlabSize);
   std::lock_guard<std::mutex> hold(g_groups_lock);
@@ -186,12 +142,8 @@ void giveSlabToGroup(void* memory) noexcept {
   group->free_slabs |= uint32_t{1} << slab;
   if (group->free_slabs == kAllFree) {
     unlinkGroup(group);
-    if (g_kept_groups < kKeptGroups) {
-      ++g_kept_groups;
-      linkGroupLast(group);
-    } else {
-      unmapGroup(group);
-    }
+    group->~Group();
+    page_blocks::give(group);
   }
 }
 

@@ -9,9 +9,9 @@
 // may be freed on any thread. A slab whose blocks are all free while it still hands
 // out starts again from its beginning, so that objects made and dropped in turn
 // reuse the same memory; a thread keeps a few freed slabs for its next ones (a
-// Recycler). Slabs are mapped from the system in aligned groups, side by side and
-// each touched only when used; a group none of whose slabs is in use is kept for
-// the next slabs, up to a limit beyond which it goes back to the system.
+// Recycler). Slabs lie side by side in groups, each touched only when used; a group
+// is a page block (page_blocks.h), shared with the arenas' chunks, and goes back
+// there when none of its slabs is in use.
 //
 // Built with AddressSanitizer, the same slabs are used; every byte of a slab that is
 // not handed out is poisoned (the room not yet cut, freed blocks, a few bytes after

@@ -4,11 +4,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "stratos/common/stratos_exception.h"
-#include "stratos/storage/recycler.h"
+#include "stratos/storage/page_blocks.h"
 #include "stratos/storage/string_func.h"
 
 void prefaultPages(void* data, size_t size) {
@@ -41,32 +43,33 @@ void preferLargePages(void* data, size_t size) {
 
 namespace {
 
-void discardChunkData(void* data, size_t) noexcept { delete[] static_cast<unsigned char*>(data); }
+static_assert(kDefaultArenaChunkSize == page_blocks::kPageBlockSize,
+              "a chunk of the default size is a page block");
 
-// The data of the chunks of kDefaultArenaChunkSize a thread frees, kept for its next
-// such chunks.
-Recycler& keptChunks() {
-  static Recycler recycler(kDefaultArenaChunkSize, kDefaultArenaChunkSize, kKeptArenaChunks,
-                           &discardChunkData);
-  return recycler;
-}
-
-// The data for a chunk of size bytes: a kept chunk's when there is one of that
-// size (reused is then set), fresh memory otherwise.
+// The data for a chunk of size bytes: a page block for the default size (reused set
+// when it was given back before), the heap's otherwise.
 unsigned char* chunkData(int32_t size, bool& reused) {
   reused = false;
   if (size == kDefaultArenaChunkSize) {
-    if (void* kept = keptChunks().take(static_cast<size_t>(size))) {
-      reused = true;
-      return static_cast<unsigned char*>(kept);
+    void* block = page_blocks::take(reused);
+    if (block == nullptr) {
+      throw std::bad_alloc();
     }
+    return static_cast<unsigned char*>(block);
   }
   return new unsigned char[static_cast<size_t>(size)];
 }
 
-// Keeps the data of a chunk of size bytes for a later chunk, or frees it.
+// What the first chunk of an arena holds once its data is given back: no room.
+unsigned char g_no_room[1];
+
+// Gives the data of a chunk of size bytes back (none when null or no room).
 void releaseChunkData(unsigned char* data, int32_t size) {
-  if (size == kDefaultArenaChunkSize && keptChunks().keep(data, static_cast<size_t>(size))) {
+  if (data == nullptr || data == g_no_room) {
+    return;
+  }
+  if (size == kDefaultArenaChunkSize) {
+    page_blocks::give(data);
     return;
   }
   delete[] data;
@@ -116,6 +119,28 @@ void Arena::clear() {
   m_current = m_first;
 }
 
+void Arena::releaseChunksBefore(const void* address) {
+  const unsigned char* at = static_cast<const unsigned char*>(address);
+  const auto holds = [at](const ArenaChunk* chunk) {
+    return at >= chunk->data && at < chunk->data + chunk->size;
+  };
+  if (holds(m_first) || m_first == m_current) {
+    return;
+  }
+  // The first chunk lives in the arena: its data goes, and it is left with no room.
+  releaseChunkData(m_first->data, m_first->size);
+  m_first->data = g_no_room;
+  m_first->size = 0;
+  m_first->used = 0;
+  while (ArenaChunk* chunk = m_first->next) {
+    if (chunk == m_current || holds(chunk)) {
+      return;
+    }
+    m_first->next = chunk->next;
+    delete chunk;
+  }
+}
+
 void Arena::addChunkOfSize(int32_t size) {
   ArenaChunk* chunk = new ArenaChunk(size);
   // A chunk of the usual size follows a full one and will most likely be filled
@@ -153,9 +178,9 @@ void* Arena::allocate(int32_t n) {
   if (n < 0) {
     STRATOS_THROW(StratosException, "arena", "negative size = " + long2string(n));
   }
-  // Compared with the arena's chunk size, not the current chunk's own: a request
-  // after an over-large chunk starts a fresh one.
-  if (static_cast<int64_t>(m_current->used) + n > m_chunk_size) {
+  // Compared with the arena's chunk size, not only the current chunk's own: a
+  // request after an over-large chunk starts a fresh one.
+  if (static_cast<int64_t>(m_current->used) + n > std::min(m_chunk_size, m_current->size)) {
     addChunkOfSize(grownChunkSize(n));
   }
   return claim(n, 0);
@@ -169,10 +194,11 @@ void* Arena::allocateAlignedInNewChunk(int32_t n, int32_t alignment) {
       alignment > static_cast<int32_t>(alignof(std::max_align_t))) {
     STRATOS_THROW(StratosException, "arena", "bad alignment = " + long2string(alignment));
   }
-  // Chunk data comes from new[], which aligns it for any fundamental type, so
-  // offsets that are multiples of the alignment give aligned addresses.
+  // Chunk data comes from new[] or is a page block, aligned for any fundamental
+  // type either way, so offsets that are multiples of the alignment give aligned
+  // addresses.
   int32_t pad = (alignment - m_current->used % alignment) % alignment;
-  if (static_cast<int64_t>(m_current->used) + pad + n > m_chunk_size) {
+  if (static_cast<int64_t>(m_current->used) + pad + n > std::min(m_chunk_size, m_current->size)) {
     addChunkOfSize(grownChunkSize(n));
     pad = 0;
   }

@@ -182,6 +182,7 @@ SkipList::SkipList()
       m_tail(nullptr),
       m_header(nullptr),
       m_appends_after_last(!generalPathsOnly()),
+      m_appended_in_order(true),
       m_bits_left(10),
       m_bit_supply(0),
       m_state(kGeneratorSeed) {
@@ -189,8 +190,7 @@ SkipList::SkipList()
   m_bit_supply = m_state;
   m_tail = &m_tail_object;
   // The header's object is never read: only its links are.
-  m_header = new (takeNodeRecord(0, kMaxLevel))
-      InstObject(InstObject::NodeForm{}, 0, INT32_MIN, INT32_MIN,
+  m_header = new (m_header_record) InstObject(InstObject::NodeForm{}, 0, INT32_MIN, INT32_MIN,
                  InstObject::kNode | (static_cast<uint32_t>(kMaxLevel) << InstObject::kLevelShift));
   for (int32_t i = 0; i <= kMaxLevel; ++i) {
     m_header->links()[i] = m_tail;
@@ -243,6 +243,8 @@ void SkipList::refillBits() {
 }
 
 void SkipList::insert(InstObject* obj) {
+  // obj lies elsewhere, perhaps in the arena before or after its node.
+  m_appended_in_order = false;
   // A node standing for obj, with obj's address right before it.
   const int32_t level = newNodeLevel();
   unsigned char* node_at =
@@ -257,6 +259,8 @@ void SkipList::insert(InstObject* obj) {
 
 void SkipList::linkSearching(InstObject* node) {
   const int32_t level = node->nodeLevel();
+  // Put in its place by a search: not appended in order.
+  m_appended_in_order = false;
   InstObject* update[kMaxLevel + 1];
   findLastBefore(node->first(), node->getID_D(), update);
   for (int32_t i = level; i >= 0; --i) {
@@ -301,6 +305,49 @@ void SkipList::destroyObjects() {
     x = next;
   }
   m_owning_objects = 0;
+}
+
+int64_t SkipList::releaseBefore(monad_m monad) {
+  InstObject* const front = m_header->links()[0];
+  if (!m_appended_in_order || front == m_tail || front->last() >= monad) {
+    return 0;
+  }
+  // The first node kept. The nodes of a list appended in order have keys that
+  // increase strictly, so at every level those that go are the ones before its key.
+  InstObject* kept = front;
+  int64_t released = 0;
+  while (kept != m_tail && kept->last() < monad) {
+    kept = kept->links()[0];
+    ++released;
+  }
+  // The header's links move to the first node at or after the first kept, found by
+  // a search as for an insertion.
+  InstObject* update[kMaxLevel + 1];
+  if (kept != m_tail) {
+    findLastBefore(kept->first(), kept->getID_D(), update);
+  }
+  for (int32_t i = 0; i <= m_level; ++i) {
+    m_header->links()[i] = kept == m_tail ? m_tail : update[i]->links()[i];
+    if (m_header->links()[i] == m_tail) {
+      m_last[i] = m_header;
+    }
+  }
+  // Objects that own nothing need no destruction, as in destroyObjects.
+  if (m_owning_objects != 0) {
+    for (InstObject* x = front; x != kept;) {
+      InstObject* next = x->links()[0];
+      InstObject* object = x->nodeObject();
+      if (!object->ownsNothing()) {
+        --m_owning_objects;
+      }
+      object->~InstObject();
+      x = next;
+    }
+  }
+  // The nodes lie in the arena in list order, each record after the one before:
+  // every chunk before the one holding the first node kept holds none kept.
+  m_arena.releaseChunksBefore(kept == m_tail ? static_cast<const void*>(m_tail) : kept);
+  return released;
 }
 
 void SkipList::clear() {

@@ -8,7 +8,6 @@
 #include "sift_slab_pool.cpp"  // NOLINT(bugprone-suspicious-include)
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +17,8 @@
 #include <set>
 #include <thread>
 #include <vector>
+
+#include "stratos/storage/arena.h"
 
 namespace {
 
@@ -166,12 +167,6 @@ TEST(SlabPool, BlocksArePackedToTheAlignmentOfAPointer) {
   }
 }
 
-// Whether the page at address is mapped.
-bool isMapped(const void* address) {
-  unsigned char resident = 0;
-  return mincore(const_cast<void*>(address), 1, &resident) == 0;
-}
-
 // Slabs lie side by side, with no room between them, which would be partly
 // resident and stay so while they are in use. A new thread starts with no slab of
 // its own.
@@ -197,30 +192,27 @@ TEST(SlabPool, SlabsLieSideBySide) {
   }).join();
 }
 
-// Groups none of whose slabs is in use are kept up to their limit, then go back to
-// the system. Slabs taken from their groups directly are not touched, so that this
-// many cost only addresses.
-TEST(SlabPool, EmptyGroupsBeyondTheKeptOnesGoBackToTheSystem) {
-  constexpr int32_t kGroups = kKeptGroups + 8;
+// Groups and arena chunks share the page blocks: a new group is made in the block an
+// arena gave back, so that a result fills the pages of the objects it was matched
+// from, and the group goes back there when its last slab does, for the next arena.
+TEST(SlabPool, GroupsAndArenaChunksShareThePageBlocks) {
+  void* given = nullptr;
+  {
+    Arena arena;
+    given = arena.firstChunk()->data;
+  }
+  // The groups with room give their slabs first.
   std::vector<char*> slabs;
-  for (int32_t i = 0; i < kGroups * kGroupSlabs; ++i) {
+  bool found = false;
+  for (int32_t i = 0; i < 8 * kGroupSlabs && !found; ++i) {
     slabs.push_back(static_cast<char*>(takeSlabFromGroup()));
     ASSERT_NE(slabs.back(), nullptr);
+    found = groupOf(slabs.back()) == given;
   }
-  std::set<char*> groups;
-  for (char* slab : slabs) {
-    groups.insert(reinterpret_cast<char*>(groupOf(slab)));
-  }
+  ASSERT_TRUE(found);
   for (char* slab : slabs) giveSlabToGroup(slab);
-  int32_t unmapped = 0;
-  for (char* group : groups) unmapped += !isMapped(group);
-  EXPECT_EQ(g_kept_groups, kKeptGroups);
-  // Groups that other tests' slabs still use stay too.
-  EXPECT_GE(unmapped, static_cast<int32_t>(groups.size()) - kKeptGroups - 4);
-  // What is kept is used again.
-  void* again = takeSlabFromGroup();
-  EXPECT_TRUE(isMapped(again));
-  giveSlabToGroup(again);
+  Arena next;
+  EXPECT_EQ(next.firstChunk()->data, given);
 }
 
 // Under AddressSanitizer every byte a slab does not hand out is poisoned: the bytes

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "stratos/common/address_sanitizer.h"
+#include "stratos/storage/page_blocks.h"
 #include "thrown_text.h"
 
 namespace {
@@ -82,6 +83,43 @@ TEST(Arena, ClearKeepsTheFirstChunkEmptyAndFreesTheOthers) {
   EXPECT_EQ(chunks(arena), (Chunks{{100, 0}}));
 }
 
+// The chunks that come before the one holding an address go, the first left with no
+// room; the current one stays, and so does all of it for an address in the first.
+TEST(Arena, ChunksBeforeAnAddressAreGivenBack) {
+  const struct {
+    int32_t at_request;  // the request whose address is given; -1 for none held
+    Chunks left;
+  } cases[] = {
+      {0, {{100, 60}, {100, 70}, {100, 80}, {100, 90}}},
+      {1, {{0, 0}, {100, 70}, {100, 80}, {100, 90}}},
+      {2, {{0, 0}, {100, 80}, {100, 90}}},
+      {3, {{0, 0}, {100, 90}}},
+      {-1, {{0, 0}, {100, 90}}},
+  };
+  for (const auto& c : cases) {
+    Arena arena(100);
+    std::vector<unsigned char*> requests;
+    for (int32_t n : {60, 70, 80, 90}) {
+      requests.push_back(static_cast<unsigned char*>(arena.allocate(n)));
+      std::memset(requests.back(), 1, static_cast<size_t>(n));
+    }
+    const int32_t outside = 0;
+    arena.releaseChunksBefore(c.at_request < 0 ? static_cast<const void*>(&outside)
+                                               : requests[static_cast<size_t>(c.at_request)]);
+    EXPECT_EQ(chunks(arena), c.left) << c.at_request;
+    arena.releaseChunksBefore(requests[3]);
+    EXPECT_EQ(chunks(arena).back(), (std::pair<int32_t, int32_t>{100, 90}));
+    EXPECT_EQ(requests[3][89], 1);
+    unsigned char* more = static_cast<unsigned char*>(arena.allocate(50));
+    std::memset(more, 2, 50);
+    EXPECT_EQ(chunks(arena).back(), (std::pair<int32_t, int32_t>{100, 50}));
+    // Cleared, the arena hands out memory again, none of it null.
+    arena.clear();
+    EXPECT_NE(arena.allocate(0), nullptr);
+    std::memset(arena.allocate(30), 3, 30);
+  }
+}
+
 TEST(Arena, RejectsBadSizes) {
   EXPECT_THAT(thrownText([] { Arena arena(0); }),
               IsThrowText("StratosException", "arena", "chunk size must be positive: 0"));
@@ -127,7 +165,7 @@ TEST(Arena, RejectsBadAlignments) {
   EXPECT_EQ(chunks(arena), (Chunks{{32, 1}}));
 }
 
-// Chunks of the default size leave their memory to the thread's next chunks: an
+// Chunks of the default size leave their memory to the next chunks: an
 // arena never gets memory that a live arena uses, whether the other went, was
 // cleared, or was let go on another thread, and however many went at once.
 TEST(Arena, LiveArenasNeverShareTheirChunks) {
@@ -151,8 +189,11 @@ TEST(Arena, LiveArenasNeverShareTheirChunks) {
     return true;
   };
   {
+    // More chunks go at once than are kept (their pages never written).
     Arena gone;
-    fill(gone, kKeptArenaChunks + 4, 1);
+    for (int32_t i = 0; i < page_blocks::kKeptPageBlocks + 4; ++i) {
+      gone.allocate(kChunk);
+    }
   }
   std::unique_ptr<Arena> a(new Arena);
   std::unique_ptr<Arena> b(new Arena);

@@ -419,6 +419,75 @@ TEST(SkipList, ClearDestroysTheObjects) {
   EXPECT_EQ(walk(list.begin()), (Keys{{7, 7}}));
 }
 
+// Objects that end before a monad go from the front of a frozen body, up to the first
+// that ends later, with their values (which the leak checker watches) and the chunks
+// of the arena that held only them; what is left is looked up as before. A body
+// filled out of order, or one not frozen, gives nothing back.
+TEST(InstData, ObjectsAtTheFrontThatEndBeforeAMonadAreGivenBack) {
+  constexpr id_d kObjects = 40000;  // several chunks of the arena
+  const auto fill = [](InstData& data, bool in_order) {
+    for (id_d k = 1; k <= kObjects; ++k) {
+      const id_d id = in_order || k > 2 ? k : 3 - k;
+      // Object 1000 reaches to monad 20000; the others have one monad each.
+      const monad_m last = id == 1000 ? 20000 : id;
+      InstObjectRoom room = data.placeObject(id % 3 == 0 ? 2 : 0, false);
+      if (room.values != nullptr) {
+        buildValues(room.values, id);
+      }
+      data.addPlaced(room, id, id, last, nullptr, room.values == nullptr);
+    }
+  };
+  const auto chunkCount = [](InstData& data) {
+    int32_t count = 0;
+    for (const ArenaChunk* chunk = data.getArena()->firstChunk(); chunk != nullptr;
+         chunk = chunk->next) {
+      ++count;
+    }
+    return count;
+  };
+  InstData data(std::vector<std::string>{"gloss", "tags"});
+  fill(data, true);
+  EXPECT_EQ(data.releaseObjectsBefore(500), 0);  // not frozen
+  data.freeze();
+  const int32_t chunks = chunkCount(data);
+  ASSERT_GT(chunks, 3);
+  const struct {
+    monad_m before;
+    int64_t released;
+    id_d first_left;
+  } steps[] = {{1, 0, 1},         {500, 499, 500},       {500, 0, 500},
+               {19000, 500, 1000}, {20001, 19001, 20001}, {kObjects + 1, kObjects - 20000, 0}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.before);
+    EXPECT_EQ(data.releaseObjectsBefore(step.before), step.released);
+    const SkipList& list = data.getSkipList();
+    if (step.first_left == 0) {
+      EXPECT_TRUE(list.begin() == list.end());
+      EXPECT_TRUE(list.lowerBound(1) == list.end());
+      continue;
+    }
+    EXPECT_EQ(list.begin().current()->getID_D(), step.first_left);
+    for (monad_m m : {step.first_left, step.first_left + 1, 20001, 35003}) {
+      SkipListConstIterator it = list.lowerBound(m);
+      ASSERT_TRUE(it.hasNext());
+      EXPECT_EQ(it.current()->getID_D(), m);
+      EXPECT_EQ(data.getIteratorAt(m).current()->getID_D(), m);
+    }
+    EXPECT_TRUE(data.getIteratorAt(step.first_left - 1) == data.end());
+    const InstObject* values = list.lowerBound(35001).current();
+    EXPECT_EQ(values->getFeature(0)->getString(), "gloss 35001");
+    EXPECT_EQ(walk(list.lowerBound(kObjects - 1)), (Keys{{kObjects - 1, kObjects - 1},
+                                                        {kObjects, kObjects}}));
+  }
+  EXPECT_LE(chunkCount(data), 2);
+
+  InstData unordered(std::vector<std::string>{"gloss", "tags"});
+  fill(unordered, false);
+  unordered.freeze();
+  EXPECT_EQ(unordered.releaseObjectsBefore(500), 0);
+  EXPECT_EQ(chunkCount(unordered), chunks);
+}
+
 TEST(InstData, ObjectsBuiltInTheRoomItGivesKeepTheirMonadsAndValues) {
   // Out of order, with and without values and sets, beside an object built apart.
   struct Made {

@@ -24,11 +24,11 @@ void preferLargePages(void* data, size_t size);
 // The chunk size the library uses wherever it makes an arena.
 constexpr int32_t kDefaultArenaChunkSize = 0x80000;
 
-// One chunk of an arena. The data of a chunk of kDefaultArenaChunkSize goes, when
-// the chunk does, to a few kept by its thread for the next such chunks (a Recycler),
-// whose pages are then present already: a query fills its arenas with tens of
-// megabytes and the next one would otherwise fault all of that in afresh. At most
-// kKeptArenaChunks are kept per thread.
+// One chunk of an arena. The data of a chunk of kDefaultArenaChunkSize is a page
+// block (page_blocks.h), given back when the chunk goes and kept for the next such
+// chunks or slabs, whose pages are then present already: a query fills its arenas
+// with tens of megabytes and the next one would otherwise fault all of that in
+// afresh.
 struct ArenaChunk {
   explicit ArenaChunk(int32_t size);
   ~ArenaChunk();
@@ -41,8 +41,6 @@ struct ArenaChunk {
   int32_t size;
   bool reused;  // the data was a kept chunk's, its pages written before
 };
-
-constexpr int kKeptArenaChunks = 64;
 
 class Arena {
  public:
@@ -72,9 +70,15 @@ class Arena {
     return allocateAlignedInNewChunk(n, alignment);
   }
 
-  // Forgets everything handed out: keeps the first chunk, empty, and frees the
-  // others. Memory handed out before is invalid afterwards.
+  // Forgets everything handed out: keeps the first chunk, empty (with no room when
+  // its data was given back), and frees the others. Memory handed out before is invalid afterwards.
   void clear();
+  // Gives back the chunks that come before the one holding address, all of them but
+  // the current one when no chunk holds it; the first chunk, which the arena holds
+  // itself, is left with no room. Memory handed out in them is invalid afterwards.
+  // For memory handed out in the order of what it holds, whose front is no longer
+  // needed.
+  void releaseChunksBefore(const void* address);
 
   int32_t chunkSize() const { return m_chunk_size; }
   const ArenaChunk* firstChunk() const { return m_first; }

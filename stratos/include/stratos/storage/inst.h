@@ -263,6 +263,13 @@ class SkipList {
   bool exists(monad_m m, id_d id) const;
   // Destroys every object in place; the nodes' memory stays with the arena.
   void clear();
+  // Takes the objects that end before monad from the front of the list, up to the
+  // first that does not, destroys them, and gives the arena's chunks that held only
+  // such objects back to the system; returns how many objects it took. Iterators
+  // at them are invalid afterwards. Only a list whose every object was appended
+  // after those before it, which lie in its arena in their order, gives anything
+  // back; any other answers 0.
+  int64_t releaseBefore(monad_m monad);
 
   // The highest level in use: 0 when empty, at most kMaxLevel.
   int32_t getLevel() const { return m_level; }
@@ -310,13 +317,19 @@ class SkipList {
   int64_t m_owning_objects;
   int32_t m_level;
   InstObject* m_tail;    // m_tail_object
-  InstObject* m_header;  // in the arena
+  InstObject* m_header;  // in m_header_record
+  // The header node's record, held here rather than in the arena, whose front
+  // releaseBefore gives back.
+  alignas(InstObject) unsigned char m_header_record[sizeof(InstObject) +
+                                                    kMaxLevel * sizeof(InstObject*)];
   // The last node before the tail at each level (the header when none), so that
   // objects inserted in order are appended without a search.
   InstObject* m_last[kMaxLevel + 1];
   // Whether an object after the last one is appended (and looked up) through
   // m_last; on the general paths every insertion and lookup searches.
   bool m_appends_after_last;
+  // Whether every object was appended so (releaseBefore).
+  bool m_appended_in_order;
   int32_t m_bits_left;
   uint32_t m_bit_supply;
   uint32_t m_state;
@@ -357,6 +370,11 @@ class InstData {
   void getBoundingRange(FastSetOfMonads& out) const;
   // The first object starting at m, or the end when none starts there.
   SkipListConstIterator getIteratorAt(monad_m m) const;
+  // Gives back the objects at the front that end before monad, once frozen
+  // (SkipList::releaseBefore); returns how many. 0 when not frozen.
+  int64_t releaseObjectsBefore(monad_m monad) {
+    return m_frozen ? m_skip_list.releaseBefore(monad) : 0;
+  }
   SkipListConstIterator end() const;
 
   // While set, the start-monad iterator walking the Inst does not delete it.
