@@ -27,6 +27,7 @@
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/stratadb.h"
 
@@ -95,7 +96,8 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
 
 // The straws of the block string at each candidate start monad, found as the
 // context's plan says (sift_plan.h), pruned to what is retrieved and cut to the
-// RANGE window; found tells whether any start monad gave straws at all.
+// RANGE window; found tells whether any start monad gave straws at all. top: the
+// context is the top level's (passFetchesBehind).
 //
 // A block string that gives only straws without a monad at most candidates
 // (optional gaps, '*'s that allow none, NOTEXIST: see BlockString::getContextSMI)
@@ -105,7 +107,8 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
 // context found.
 void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
                   BlockString* block_string, const ContextPlan* plan, const UsingRange* range,
-                  monad_m max_range, SiftHook* hook, bool keep, StrawList& result, bool& found) {
+                  monad_m max_range, SiftHook* hook, bool keep, bool top, StrawList& result,
+                  bool& found) {
   SiftExecEnv* env = run.env;
   std::map<BlockString2*, RestStarts> rest_starts;
   Context context{run, U, Su, max_range, rest_starts};
@@ -122,6 +125,9 @@ void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
       BlockString2* rest = plan->rest;
       BlockString2* sequence = block_string->getSequence();
       if (plan->walked_once && range == nullptr && hook == nullptr) {
+        context.passes_fetches = top && !run.passed_fetches.empty() &&
+                                 block_string->getAlternative() == nullptr &&
+                                 sequence->getPlan()->kind == kPlanLoneBlock;
         if (env->m_bContinue && !Su.isEmpty() &&
             (rest == sequence || !rest->cannotMatch(env, U, Su))) {
           matchInOneWalk(context, sequence, result, found);
@@ -287,7 +293,75 @@ Sheaf* R_topograph(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su
   planRetrieval(env, *topograph, max_range);
   SharedFetches shared(*topograph->getBlocks());
   Retrieval run(env);
+  findPassedFetches(run, *topograph->getBlocks());
   return matchBlocks(run, U, Su, topograph->getBlocks(), true, max_range);
+}
+
+namespace {
+
+// The object blocks of a query, and whether any declares an object reference,
+// holds no objects, or may match objects that begin before the object it is matched
+// in: one related by overlap, or through a set-of-monads feature (whose monads may
+// lie anywhere), passes the monads of such objects on to the blocks inside it.
+struct FetchReaders {
+  void objectBlock(ObjectBlock& block) {
+    blocks.push_back(&block);
+    refers = refers || !block.getObjectReferenceLower().empty();
+    unfetched = unfetched || block.getInst() == nullptr;
+    const MonadSetRelationClause* clause = block.getMonadSetRelationClause();
+    reaches_back = reaches_back || (clause != nullptr && (clause->getOperation() == kOverlap ||
+                                                          clause->getMonadSetName() != "monads"));
+  }
+  void gapBlock(GapBlock&) {}
+
+  std::vector<ObjectBlock*> blocks;
+  bool refers = false;
+  bool unfetched = false;
+  bool reaches_back = false;
+};
+
+}  // namespace
+
+void findPassedFetches(Retrieval& run, Blocks& top) {
+  run.passed_fetches.clear();
+  if (generalPathsOnly()) {
+    return;
+  }
+  FetchReaders readers;
+  forEachBlockInWalkOrder(top, readers);
+  if (readers.refers || readers.unfetched || readers.reaches_back) {
+    return;
+  }
+  for (ObjectBlock* block : readers.blocks) {
+    InstData* data = block->getInst()->getData();
+    auto fetch = std::find_if(run.passed_fetches.begin(), run.passed_fetches.end(),
+                              [data](const Retrieval::Fetch& each) { return each.data == data; });
+    if (fetch == run.passed_fetches.end()) {
+      run.passed_fetches.push_back(Retrieval::Fetch{data, {block}});
+    } else {
+      fetch->blocks.push_back(block);
+    }
+  }
+}
+
+void passFetchesBehind(Retrieval& run, monad_m monad) {
+  run.pass_fetches_at = monad > MAX_MONAD - kPassedFetchesStride ? MAX_MONAD
+                                                                  : monad + kPassedFetchesStride;
+  for (Retrieval::Fetch& fetch : run.passed_fetches) {
+    // A list of a block's own objects points into the fetch.
+    if (std::any_of(fetch.blocks.begin(), fetch.blocks.end(),
+                    [](ObjectBlock* block) { return block->getOwnObjects().made; })) {
+      continue;
+    }
+    // A lookup hint at an object that goes would be left standing in freed memory.
+    for (ObjectBlock* block : fetch.blocks) {
+      SkipListHint& hint = block->getLookupHint();
+      if (hint.valid && hint.position.hasNext() && hint.position.current()->last() < monad) {
+        hint.valid = false;
+      }
+    }
+    fetch.data->releaseObjectsBefore(monad);
+  }
 }
 
 Sheaf* R_blocks(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
@@ -317,7 +391,7 @@ Sheaf* matchBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, 
     matchGroup(run, U, Su, *blocks->getUnorderedGroup(), straws, found);
   } else {
     matchContext(run, U, Su, blocks->getBlockString(), blocks->getPlan(), blocks->getUsingRange(),
-                 max_range, hook, keep, straws, found);
+                 max_range, hook, keep, top_level, straws, found);
   }
   const bool failed = !env->m_bContinue || !found;
   if (hook != nullptr) {

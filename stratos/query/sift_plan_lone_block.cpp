@@ -15,6 +15,10 @@ bool matchLoneBlock(Context& context, monad_m from, monad_m to, ObjectBlock* blo
                      if (out == nullptr) {
                        return false;
                      }
+                     if (context.passes_fetches &&
+                         object.first() >= context.run.pass_fetches_at) {
+                       passFetchesBehind(context.run, object.first());
+                     }
                      out->append(strawOfObject(block, object, inner));
                      return true;
                    });

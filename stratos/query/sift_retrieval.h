@@ -81,7 +81,21 @@ struct Retrieval {
   SiftExecEnv* env;
   uint64_t objects_tested = 0;  // against a block, in forEachMatchFrom
   MatchesPool pool;
+
+  // The fetches whose objects are given back as the top level's walk passes them
+  // (passFetchesBehind), each with the blocks that read it; empty when none is.
+  struct Fetch {
+    InstData* data;
+    std::vector<ObjectBlock*> blocks;
+  };
+  std::vector<Fetch> passed_fetches;
+  // The first monad from which the walk gives the fetches back again.
+  monad_m pass_fetches_at = 0;
 };
+
+// The monads the top level's walk moves on before it gives fetched objects back
+// again: a few objects more are held, and the work is done once for many.
+constexpr monad_m kPassedFetchesStride = 2048;
 
 // SequenceMatches from the retrieval's pool for as long as it lives.
 class PooledMatches {
@@ -207,7 +221,24 @@ struct Context {
   monad_m max_range;
   std::map<BlockString2*, RestStarts>& rest_starts;
   RelatedSets sets{U, Su};
+  // The top level's one walk over a lone block, behind which the run's fetches are
+  // given back (passFetchesBehind).
+  bool passes_fetches = false;
 };
+
+// Where the top level is a lone block walked once, no block declares an object
+// reference and every block is related to its context by part_of or starts_in on its
+// own monads, every block is matched only within the objects of the top block, which
+// come in the order of their first monads: once the walk is at monad, no object of
+// any fetch that ends before it is looked at again, and those at the front of each
+// fetch are given back (InstData::releaseObjectsBefore), the result keeping copies
+// of what it needs. Fills run's passed_fetches when the query is such; nothing on
+// the general paths.
+void findPassedFetches(Retrieval& run, Blocks& top);
+// Gives back the objects of run's passed fetches that end before monad, but not of a
+// fetch whose own objects a block has listed, resetting the lookup hints that stand
+// at objects that go; the next time is kPassedFetchesStride monads on.
+void passFetchesBehind(Retrieval& run, monad_m monad);
 
 // ---------------------------------------------------------------------------
 // Levels and elements

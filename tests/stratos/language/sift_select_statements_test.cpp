@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -192,6 +193,64 @@ TEST_F(SelectStatements, DatabaseFailuresInTheSymbolStage) {
   EXPECT_FALSE(run("SELECT ALL OBJECTS RETURNING FLAT SHEAF ON word WHERE [word] GO"));
   EXPECT_THAT(errors(), testing::HasSubstr("DB error checking existence of object type name "
                                            "'word' in flat sheaf list.\n"));
+}
+
+// Where the top level is one object block walked once, the objects fetched for the
+// query are given back as the walk passes them, over many chunks of fetched objects;
+// each answer stays that of the same query with an object reference declared, which
+// keeps every fetched object: behind sentences that overlap longer ones, inside
+// objects of several ranges, with values and nested blocks, and where an inner block
+// matches objects that begin before the sentence.
+TEST_F(SelectStatements, ObjectsGivenBackBehindTheTopLevelLeaveTheAnswersAsTheyWere) {
+  constexpr int32_t kWords = 40000;
+  ASSERT_TRUE(db.beginTransaction());
+  for (int32_t m = 1; m <= kWords; ++m) {
+    ASSERT_TRUE(schema.addWord(db, m, m, m % 11 == 0 ? 3 : 1 + m % 2, "w" + std::to_string(m), m));
+  }
+  id_d id = kWords;
+  for (int32_t first = 1; first + 7 <= kWords; first += 8) {
+    ASSERT_TRUE(schema.addSentence(db, ++id, first, first + 7, first % 3));
+    if (first % 800 == 1) {
+      ASSERT_TRUE(schema.addSentence(db, ++id, first, first + 1500, 3));
+    }
+    SetOfMonads phrase(first + 1, first + 2);
+    phrase.add(first + 5);
+    ASSERT_TRUE(schema.addPhrase(db, ++id, phrase, first % 2));
+    // Objects that reach back from a sentence: a phrase that ends inside it, and a
+    // clause whose span lies in it while its own monads lie far before.
+    if (first % 1000 == 1 && first > 4000) {
+      ASSERT_TRUE(schema.addPhrase(db, ++id, SetOfMonads(first - 3000, first + 3), 2));
+      ASSERT_TRUE(schema.addClause(db, ++id, SetOfMonads(first - 3000, first - 2995),
+                                   SetOfMonads(first + 1, first + 2)));
+    }
+  }
+  ASSERT_TRUE(db.commitTransaction());
+  const char* const queries[] = {
+      "[sentence%s [word pos=noun GET surface, frequency]]",
+      "[sentence%s kind=1 [word pos=verb] [word GET frequency]]",
+      "[sentence%s [word pos=noun] .. < 3 [word pos=verb]]",
+      "[sentence%s NOTEXIST [word pos=adverb]]",
+      "[sentence%s [word pos=adverb] OR [word last]]",
+      "[phrase%s [word] [gap] [word last]]",
+      "[sentence%s kind=3 [phrase kind=1 [word pos=verb]]]",
+      "[sentence%s [phrase overlap(substrate) kind=2 [word first]]]",
+      "[sentence%s [clause part_of(span, substrate) [word]]]",
+  };
+  const auto answer = [&](const char* query, const char* reference) {
+    char text[200];
+    std::snprintf(text, sizeof text, query, reference);
+    EXPECT_TRUE(run(std::string("SELECT ALL OBJECTS WHERE ") + text + " GO")) << errors();
+    std::ostringstream printed;
+    StrataOutput out(kCSUTF8, &printed, kOKConsole, 3);
+    select().getResult()->getSheaf()->printConsole(&out);
+    out.flush();
+    return printed.str();
+  };
+  for (const char* query : queries) {
+    const std::string kept = answer(query, " AS kept");
+    EXPECT_GT(kept.size(), 1000u) << query;
+    EXPECT_EQ(answer(query, ""), kept) << query;
+  }
 }
 
 namespace {
