@@ -544,17 +544,22 @@ std::string MatchedObject::getFeatureAsString(int32_t index) const {
 // ---- Straws ----
 
 void LList<MatchedObject>::prependTaking(LList& other) {
-  if (other.tail == nullptr) {
+  LListNode<MatchedObject>* other_last = other.tail();
+  if (other_last == nullptr) {
     return;
   }
-  if (tail == nullptr) {
-    tail = other.tail;
+  LListNode<MatchedObject>* last = tail();
+  if (last == nullptr) {
+    m_tail = other.m_tail;
   } else {
-    LListNode<MatchedObject>* head = tail->next;
-    tail->next = other.tail->next;
-    other.tail->next = head;
+    LListNode<MatchedObject>* head = last->next;
+    if (!other.inOrder() || llistItem(other_last)->m_last > llistItem(head)->m_last) {
+      markOutOfOrder();
+    }
+    last->next = other_last->next;
+    other_last->next = head;
   }
-  other.tail = nullptr;
+  other.m_tail = 0;
 }
 
 void MatchedObjectList::clear(bool delete_objects) {
@@ -562,15 +567,18 @@ void MatchedObjectList::clear(bool delete_objects) {
     LList<MatchedObject>::clear();
     return;
   }
-  tail = nullptr;
+  forget();
 }
 
-Straw::Straw() : m_link{nullptr, {}}, m_last(0) {
+static_assert(sizeof(Straw) == 2 * sizeof(void*), "a straw is two pointers");
+static_assert(alignof(MatchedObject) > 1, "the out-of-order bit lies in the last node's address");
+
+Straw::Straw() : m_link{nullptr, {}} {
   static_assert(std::is_standard_layout<Straw>::value && offsetof(Straw, m_link) == 0,
                 "llistItem finds a straw at its node's address");
 }
 
-Straw::Straw(const Straw& other) : m_link{nullptr, {}}, m_last(other.m_last) {
+Straw::Straw(const Straw& other) : m_link{nullptr, {}} {
   for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
     m_list.append(new MatchedObject(*it.next()));
   }
@@ -578,12 +586,7 @@ Straw::Straw(const Straw& other) : m_link{nullptr, {}}, m_last(other.m_last) {
 
 Straw::~Straw() = default;
 
-void Straw::append(MatchedObject* mo) {
-  m_list.append(mo);
-  if (mo->getLast() > m_last) {
-    m_last = mo->getLast();
-  }
-}
+void Straw::append(MatchedObject* mo) { m_list.append(mo); }
 
 void Straw::prepend(const Straw& other) {
   MatchedObjectList copies;
@@ -593,19 +596,25 @@ void Straw::prepend(const Straw& other) {
   m_list.prependTaking(copies);
 }
 
+monad_m Straw::largestLast() const {
+  monad_m last = 0;
+  for (LListConstIterator<MatchedObject> it = const_iterator(); it.hasNext();) {
+    last = std::max(last, it.next()->getLast());
+  }
+  return last;
+}
+
 bool Straw::keepRetrievedOnly() {
-  m_last = 0;
   // The ring is opened into a chain, and the matched objects kept are linked again.
   LListNode<MatchedObject>* node = m_list.first();
   if (node != nullptr) {
-    m_list.tail->next = nullptr;
+    m_list.tail()->next = nullptr;
   }
   m_list.clear(false);
   while (node != nullptr) {
     LListNode<MatchedObject>* next = node->next;
     MatchedObject* mo = llistItem(node);
     if (mo->getRetrieved()) {
-      m_last = std::max(m_last, mo->getLast());
       m_list.append(mo);
     } else {
       delete mo;
@@ -617,13 +626,7 @@ bool Straw::keepRetrievedOnly() {
 
 void Straw::prepend(MatchedObject* mo) { m_list.prepend(mo); }
 
-void Straw::prependTaking(Straw& other) {
-  if (other.isEmpty()) {
-    return;
-  }
-  m_list.prependTaking(other.m_list);
-  other.m_last = 0;
-}
+void Straw::prependTaking(Straw& other) { m_list.prependTaking(other.m_list); }
 
 void StrawList::appendCopiesOf(const StrawList& source) {
   for (LListConstIterator<Straw> it = source.const_iterator(); it.hasNext();) {

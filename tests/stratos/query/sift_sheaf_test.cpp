@@ -455,7 +455,7 @@ TEST(Straw, AppendKeepsTheLargestLastMonadAndPrependCopies) {
   front.append(new MatchedObject(10));
   front.append(new MatchedObject(11));
   straw.prepend(front);
-  EXPECT_EQ(straw.getLast(), 8);
+  EXPECT_EQ(straw.getLast(), 11);  // the objects put in front count too
   StrawList list;
   list.append(new Straw(straw));
   EXPECT_EQ(firsts(list), (Firsts{{10, 11, 5, 2}}));
@@ -468,7 +468,7 @@ TEST(Straw, AppendKeepsTheLargestLastMonadAndPrependCopies) {
   EXPECT_EQ(firsts(single), (Firsts{{10, 11, 12}}));
 }
 
-TEST(Straw, PrependingTakesMatchedObjectsOverAndKeepsTheLastMonad) {
+TEST(Straw, PrependingTakesMatchedObjectsOver) {
   Straw straw;
   straw.append(new MatchedObject(1, 5, 6, nullptr, nullptr));
   straw.prepend(new MatchedObject(2, 1, 9, nullptr, nullptr));
@@ -477,13 +477,81 @@ TEST(Straw, PrependingTakesMatchedObjectsOverAndKeepsTheLastMonad) {
   front.append(new MatchedObject(4));
   straw.prependTaking(front);
   EXPECT_TRUE(front.isEmpty());
-  EXPECT_EQ(straw.getLast(), 6);
+  EXPECT_EQ(front.getLast(), 0);
+  EXPECT_EQ(straw.getLast(), 9);
   Straw empty;
   straw.prependTaking(empty);
   StrawList list;
   list.append(new Straw(straw));
   EXPECT_EQ(firsts(list), (Firsts{{3, 4, 1, 5}}));
   EXPECT_THROW(MatchedObject(5, 4, 3, nullptr, nullptr), StratosException);
+}
+
+// A straw's last monad is the largest of its matched objects', read at its last one
+// while they come in the order of their last monads (as in every straw a query
+// makes) and sought among them all once they do not; a copy reads the same, and
+// dropping or moving objects out orders the rest afresh.
+TEST(Straw, TheLastMonadIsTheLargestOfItsObjectsInWhateverOrder) {
+  std::unique_ptr<ObjectBlockBase> shown(qtb::Obj("word").build());
+  std::unique_ptr<ObjectBlockBase> hidden(qtb::Obj("phrase").retrieve(kNoRetrieve).build());
+  auto object = [&](monad_m first, monad_m last, bool retrieved = true) {
+    return new MatchedObject(1, first, last, nullptr, retrieved ? shown.get() : hidden.get());
+  };
+  auto straw_of = [&](std::initializer_list<std::pair<monad_m, monad_m>> ranges) {
+    Straw* straw = new Straw();
+    for (const auto& range : ranges) {
+      straw->append(object(range.first, range.second));
+    }
+    return straw;
+  };
+  const struct {
+    const char* what;
+    std::function<void(Straw&)> build;
+    monad_m last;
+  } cases[] = {
+      {"appended in order", [&](Straw& s) { s.append(object(1, 2)); s.append(object(3, 7)); }, 7},
+      {"an empty match at the end",
+       [&](Straw& s) { s.append(object(1, 4)); s.append(new MatchedObject(4)); }, 4},
+      {"appended out of order",
+       [&](Straw& s) { s.append(object(1, 9)); s.append(object(3, 4)); s.append(object(5, 6)); },
+       9},
+      {"a later object put in front",
+       [&](Straw& s) { s.append(object(3, 4)); s.prepend(object(1, 8)); }, 8},
+      {"an earlier object put in front",
+       [&](Straw& s) { s.append(object(3, 4)); s.prepend(object(1, 2)); }, 4},
+      {"put in front of nothing", [&](Straw& s) { s.prepend(object(1, 5)); }, 5},
+      {"copies of a later straw in front",
+       [&](Straw& s) {
+         std::unique_ptr<Straw> front(straw_of({{1, 2}, {3, 12}}));
+         s.append(object(5, 6));
+         s.prepend(*front);
+       },
+       12},
+      {"a straw out of order taken in front",
+       [&](Straw& s) {
+         std::unique_ptr<Straw> front(straw_of({{1, 10}, {2, 3}}));
+         s.append(object(5, 6));
+         s.prependTaking(*front);
+         EXPECT_EQ(front->getLast(), 0);
+       },
+       10},
+      {"the largest not retrieved",
+       [&](Straw& s) {
+         s.append(object(1, 9, false));
+         s.append(object(3, 4));
+         EXPECT_TRUE(s.keepRetrievedOnly());
+       },
+       4},
+      {"before monad 0", [&](Straw& s) { s.append(new MatchedObject(-1)); }, 0},
+      {"empty", [&](Straw&) {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Straw straw;
+    c.build(straw);
+    EXPECT_EQ(straw.getLast(), c.last);
+    EXPECT_EQ(Straw(straw).getLast(), c.last);
+  }
 }
 
 // After each change a straw's first and last matched objects are where they should

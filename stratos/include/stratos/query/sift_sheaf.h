@@ -73,11 +73,14 @@ inline MatchedObject* llistItem(const LListNode<MatchedObject>* node);
 
 // The matched objects of a straw, linked in a ring through the nodes they hold: the
 // list keeps only its last node, whose next is the first, and its iterators stop
-// after the last. It owns the matched objects.
+// after the last. It owns the matched objects. It also knows whether they come in
+// the order of their last monads (each ends no earlier than the one before it), as
+// those of every straw a query makes do, so that a straw finds its last monad at its
+// last object.
 template <>
 class LList<MatchedObject> {
  public:
-  LList() : tail(nullptr) {}
+  LList() : m_tail(0) {}
   ~LList() { clear(); }
   LList(const LList&) = delete;
   LList& operator=(const LList&) = delete;
@@ -91,21 +94,45 @@ class LList<MatchedObject> {
   void prependTaking(LList& other);
   inline void clear();
 
-  bool isEmpty() const { return tail == nullptr; }
+  bool isEmpty() const { return m_tail == 0; }
+  // The last node; null when empty.
+  LListNode<MatchedObject>* tail() const {
+    return reinterpret_cast<LListNode<MatchedObject>*>(m_tail & ~kOutOfOrder);
+  }
   // The first node; null when empty.
-  LListNode<MatchedObject>* first() const { return tail != nullptr ? tail->next : nullptr; }
+  LListNode<MatchedObject>* first() const {
+    LListNode<MatchedObject>* last = tail();
+    return last != nullptr ? last->next : nullptr;
+  }
+  // Whether the matched objects come in the order of their last monads.
+  bool inOrder() const { return (m_tail & kOutOfOrder) == 0; }
   LListConstIterator<MatchedObject> const_iterator() const {
     return LListConstIterator<MatchedObject>(this, first());
   }
   LListIterator<MatchedObject> iterator() { return LListIterator<MatchedObject>(this, first()); }
 
-  LListNode<MatchedObject>* tail;
+ protected:
+  // Forgets the matched objects without deleting them.
+  void forget() { m_tail = 0; }
+
+ private:
+  // Set in m_tail once a matched object ends before one in front of it.
+  static constexpr uintptr_t kOutOfOrder = 1;
+
+  void setTail(LListNode<MatchedObject>* node) {
+    m_tail = reinterpret_cast<uintptr_t>(node) | (m_tail & kOutOfOrder);
+  }
+  void markOutOfOrder() { m_tail |= kOutOfOrder; }
+
+  // The last node's address, with kOutOfOrder; 0 when empty. (A node's address is
+  // that of a matched object, whose alignment leaves the low bit free.)
+  uintptr_t m_tail;
 };
 
 template <>
 inline LListNode<MatchedObject>* llistNext(const LList<MatchedObject>* list,
                                            const LListNode<MatchedObject>* node) {
-  return node == list->tail ? nullptr : node->next;
+  return node == list->tail() ? nullptr : node->next;
 }
 
 // The node of a straw: the straw's first member, as with a matched object. Its item
@@ -314,18 +341,27 @@ class Straw {
   void append(MatchedObject* mo);
   // Puts copies of other's matched objects in front, in other's order.
   void prepend(const Straw& other);
-  // Puts mo (taken over) in front. The last monad stays.
+  // Puts mo (taken over) in front.
   void prepend(MatchedObject* mo);
   // Moves other's matched objects in front, in other's order; other is left empty.
-  // The last monad stays.
   void prependTaking(Straw& other);
-  // The largest last monad of the matched objects appended; 0 for a new straw.
-  monad_m getLast() const { return m_last; }
+  // The largest last monad of the matched objects; 0 for an empty straw, and for
+  // one whose objects all end before monad 0 (an empty match at the start).
+  monad_m getLast() const {
+    const LListNode<MatchedObject>* last = m_list.tail();
+    if (last == nullptr) {
+      return 0;
+    }
+    if (!m_list.inOrder()) {
+      return largestLast();
+    }
+    const monad_m m = llistItem(last)->getLast();
+    return m > 0 ? m : 0;
+  }
   bool isEmpty() const { return m_list.isEmpty(); }
   LListConstIterator<MatchedObject> const_iterator() const { return m_list.const_iterator(); }
 
-  // Deletes the matched objects that are not retrieved; the last monad becomes the
-  // largest of those kept. False when none is kept.
+  // Deletes the matched objects that are not retrieved. False when none is kept.
   bool keepRetrievedOnly();
   // Moves every matched object into flat (deleting those it does not take) and
   // flattens their inner sheaves (one that failed adds nothing); the straw is left
@@ -335,8 +371,12 @@ class Straw {
  private:
   friend class LList<Straw>;
 
+  // getLast where the matched objects are not in the order of their last monads.
+  monad_m largestLast() const;
+
+  // Two pointers: a result holds a straw per match. The last monad is read from the
+  // matched objects.
   LListNode<Straw> m_link;  // the next in its straw list; first, see llistItem
-  monad_m m_last;
   MatchedObjectList m_list;
 };
 
@@ -390,33 +430,42 @@ inline void deleteItemsHoldingNodes(LList<T>& list) {
 
 inline void LList<MatchedObject>::append(MatchedObject* item) {
   LListNode<MatchedObject>* node = &item->m_link;
-  if (tail == nullptr) {
+  LListNode<MatchedObject>* last = tail();
+  if (last == nullptr) {
     node->next = node;
   } else {
-    node->next = tail->next;
-    tail->next = node;
+    if (item->m_last < llistItem(last)->m_last) {
+      markOutOfOrder();
+    }
+    node->next = last->next;
+    last->next = node;
   }
-  tail = node;
+  setTail(node);
 }
 
 inline void LList<MatchedObject>::prepend(MatchedObject* item) {
   LListNode<MatchedObject>* node = &item->m_link;
-  if (tail == nullptr) {
+  LListNode<MatchedObject>* last = tail();
+  if (last == nullptr) {
     node->next = node;
-    tail = node;
+    setTail(node);
   } else {
-    node->next = tail->next;
-    tail->next = node;
+    if (item->m_last > llistItem(last->next)->m_last) {
+      markOutOfOrder();
+    }
+    node->next = last->next;
+    last->next = node;
   }
 }
 
 inline void LList<MatchedObject>::clear() {
-  if (tail == nullptr) {
+  LListNode<MatchedObject>* last = tail();
+  if (last == nullptr) {
     return;
   }
-  LListNode<MatchedObject>* node = tail->next;
-  tail->next = nullptr;
-  tail = nullptr;
+  LListNode<MatchedObject>* node = last->next;
+  last->next = nullptr;
+  m_tail = 0;
   while (node != nullptr) {
     LListNode<MatchedObject>* next = node->next;
     delete llistItem(node);
