@@ -176,14 +176,11 @@ void matchOnce(Context& context, monad_m Sm, BlockString0& content, bool by_valu
 std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
   std::unique_ptr<StrawList> kept(new StrawList());
   StrawList rest;
-  while (LListNode<Straw>* node = from.head) {
-    from.head = node->next;
+  while (LListNode<Straw>* node = from.takeFirst()) {
     Straw* straw = llistItem(node);
     (straw->getLast() > last ? *kept : rest).append(straw);
   }
-  from.head = rest.head;
-  from.tail = rest.tail;
-  rest.head = rest.tail = nullptr;
+  from.appendTaking(rest);
   return kept;
 }
 

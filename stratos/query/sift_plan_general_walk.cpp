@@ -62,11 +62,7 @@ void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t par
   StrawList straws;
   matchElement(context, Sm, element, straws);
   // Each straw leaves the list before a piece takes it over.
-  while (LListNode<Straw>* node = straws.head) {
-    straws.head = node->next;
-    if (straws.head == nullptr) {
-      straws.tail = nullptr;
-    }
+  while (LListNode<Straw>* node = straws.takeFirst()) {
     std::unique_ptr<Straw> straw(llistItem(node));
     const monad_m last = straw->getLast();
     out.push_back(Piece{Piece::kStraw, last, parent, nullptr, nullptr, std::move(straw), 0});

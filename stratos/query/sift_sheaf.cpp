@@ -634,16 +634,21 @@ void StrawList::appendCopiesOf(const StrawList& source) {
   }
 }
 
-void StrawList::join(StrawList* other) {
-  if (other->head != nullptr) {
-    if (tail == nullptr) {
-      head = other->head;
-    } else {
-      tail->next = other->head;
-    }
-    tail = other->tail;
-    other->head = other->tail = nullptr;
+void LList<Straw>::appendTaking(LList& other) {
+  if (other.tail == nullptr) {
+    return;
   }
+  if (tail != nullptr) {
+    LListNode<Straw>* head = tail->next;
+    tail->next = other.tail->next;
+    other.tail->next = head;
+  }
+  tail = other.tail;
+  other.tail = nullptr;
+}
+
+void StrawList::join(StrawList* other) {
+  appendTaking(*other);
   delete other;
 }
 
@@ -669,17 +674,13 @@ int32_t StrawList::keepRetrieved(StrawList* other) {
 int32_t StrawList::keepRetrieved(StrawList& other) {
   int32_t appended = 0;
   // The nodes of the straws kept move over; the others go with their straws.
-  LListNode<Straw>* node = other.head;
-  other.head = other.tail = nullptr;
-  while (node != nullptr) {
-    LListNode<Straw>* next = node->next;
+  while (LListNode<Straw>* node = other.takeFirst()) {
     if (llistItem(node)->keepRetrievedOnly()) {
       appendNode(node);
       ++appended;
     } else {
       delete llistItem(node);
     }
-    node = next;
   }
   return appended;
 }
@@ -697,6 +698,7 @@ void StrawList::prependToEach(const Straw& straw) {
 // ---- Sheaf ----
 
 static_assert(alignof(ObjectBlockVector) > 1, "the failed bit lies in the vector's address");
+static_assert(sizeof(Sheaf) == 2 * sizeof(void*), "a sheaf is two pointers");
 
 Sheaf::Sheaf(bool failed) : m_blocks(failed ? kFailed : 0) {}
 

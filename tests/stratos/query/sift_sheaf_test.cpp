@@ -616,7 +616,7 @@ TEST(StrawList, ItsNodesReadAsTheStrawsThatHoldThem) {
   second->append(new MatchedObject(1, 4, 6, nullptr, nullptr));
   list.append(first);
   list.append(second);
-  const Straw* read[] = {list.head->item, list.head->next->item, list.tail->item};
+  const Straw* read[] = {list.first()->item, list.first()->next->item, list.tail->item};
   EXPECT_EQ(read[0], first);
   EXPECT_EQ(read[1], second);
   EXPECT_EQ(read[2], second);
@@ -678,8 +678,8 @@ TEST(StrawList, KeepRetrievedLeavesOutWhatIsNotRetrieved) {
   StrawList kept;
   EXPECT_EQ(kept.keepRetrieved(source), 1);
   EXPECT_EQ(firsts(kept), (Firsts{{4, 7}}));
-  EXPECT_EQ(kept.head->item->getLast(), 7);
-  const MatchedObject* first = kept.head->item->const_iterator().current();
+  EXPECT_EQ(kept.first()->item->getLast(), 7);
+  const MatchedObject* first = kept.first()->item->const_iterator().current();
   EXPECT_FALSE(first->sheafIsEmpty());  // the whole inner sheaf is kept
 
   StrawList none;
@@ -695,7 +695,7 @@ TEST(StrawList, KeepRetrievedLeavesOutWhatIsNotRetrieved) {
   StrawList kept_whole;
   EXPECT_EQ(kept_whole.keepRetrieved(all_retrieved), 1);
   EXPECT_EQ(firsts(kept_whole), (Firsts{{9, 1}}));
-  EXPECT_EQ(kept_whole.head->item->getLast(), 12);
+  EXPECT_EQ(kept_whole.first()->item->getLast(), 12);
 }
 
 TEST(Sheaf, ASheafTakesItsStrawsOverOrFailsWithoutThem) {

@@ -159,11 +159,63 @@ struct LListNode<Straw> {
 template <>
 inline Straw* llistItem(const LListNode<Straw>* node);
 
-// The list of straws links the nodes its straws hold.
+// The straws of a list, linked in a ring through the nodes they hold as the matched
+// objects of a straw are: the list keeps only its last node, whose next is the
+// first, and its iterators stop after the last. It owns the straws.
 template <>
-inline void LList<Straw>::append(Straw* item);
+class LList<Straw> {
+ public:
+  LList() : tail(nullptr) {}
+  ~LList() { clear(); }
+  LList(const LList&) = delete;
+  LList& operator=(const LList&) = delete;
+
+  // Takes ownership of item, at the end.
+  inline void append(Straw* item);
+  // Links node, with the straw that holds it, at the end.
+  void appendNode(LListNode<Straw>* node) {
+    if (tail == nullptr) {
+      node->next = node;
+    } else {
+      node->next = tail->next;
+      tail->next = node;
+    }
+    tail = node;
+  }
+  // Unlinks the first node and hands it, with its straw, to the caller; null when
+  // empty.
+  LListNode<Straw>* takeFirst() {
+    if (tail == nullptr) {
+      return nullptr;
+    }
+    LListNode<Straw>* node = tail->next;
+    if (node == tail) {
+      tail = nullptr;
+    } else {
+      tail->next = node->next;
+    }
+    node->next = nullptr;
+    return node;
+  }
+  // Moves every straw of other to the end, in other's order; other is left empty.
+  void appendTaking(LList& other);
+  inline void clear();
+
+  bool isEmpty() const { return tail == nullptr; }
+  // The first node; null when empty.
+  LListNode<Straw>* first() const { return tail != nullptr ? tail->next : nullptr; }
+  LListConstIterator<Straw> const_iterator() const {
+    return LListConstIterator<Straw>(this, first());
+  }
+  LListIterator<Straw> iterator() { return LListIterator<Straw>(this, first()); }
+
+  LListNode<Straw>* tail;
+};
+
 template <>
-inline void LList<Straw>::clear();
+inline LListNode<Straw>* llistNext(const LList<Straw>* list, const LListNode<Straw>* node) {
+  return node == list->tail ? nullptr : node->next;
+}
 
 class MatchedObject {
  public:
@@ -416,18 +468,6 @@ class StrawList : public LList<Straw> {
   void prependToEach(const Straw& straw);
 };
 
-// Deletes the items of a list whose nodes they hold, and empties it.
-template <class T>
-inline void deleteItemsHoldingNodes(LList<T>& list) {
-  LListNode<T>* node = list.head;
-  list.head = list.tail = nullptr;
-  while (node != nullptr) {
-    LListNode<T>* next = node->next;
-    delete llistItem(node);
-    node = next;
-  }
-}
-
 inline void LList<MatchedObject>::append(MatchedObject* item) {
   LListNode<MatchedObject>* node = &item->m_link;
   LListNode<MatchedObject>* last = tail();
@@ -473,14 +513,22 @@ inline void LList<MatchedObject>::clear() {
   }
 }
 
-template <>
 inline void LList<Straw>::append(Straw* item) {
   appendNode(&item->m_link);
 }
 
-template <>
 inline void LList<Straw>::clear() {
-  deleteItemsHoldingNodes(*this);
+  if (tail == nullptr) {
+    return;
+  }
+  LListNode<Straw>* node = tail->next;
+  tail->next = nullptr;
+  tail = nullptr;
+  while (node != nullptr) {
+    LListNode<Straw>* next = node->next;
+    delete llistItem(node);
+    node = next;
+  }
 }
 
 class Sheaf {
