@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "sift_retrieval.h"
 
@@ -109,9 +110,107 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
   return chain.size > 1;
 }
 
-bool matchChain(Context& context, monad_m from, monad_m to, const Chain& chain, StrawList* out) {
+namespace {
+
+// Whether every link's objects match by their relation and are listed, so that the
+// chain can be walked over the lists alone (walkListedChain).
+bool everyLinkListed(const Chain& chain) {
+  for (size_t k = 0; k < chain.size; ++k) {
+    if (!chain.links[k].relation_alone || !chain.links[k].block->getOwnObjects().made) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// walkChain for a chain of everyLinkListed, with a cursor into each link's list in
+// place of a call per object: the lists are looked up, the objects tested and the
+// straws made in the same order.
+void walkListedChain(Context& context, const Chain& chain, monad_m from, monad_m to,
+                     StrawList* out, bool& found) {
+  struct Cursor {
+    const std::vector<const InstObject*>* list;
+    size_t at;
+    monad_m to;
+  };
+  Cursor cursors[kLongestChain];
   const InstObject* objects[kLongestChain];
+  const SetOfMonads& U = context.U;
+  const SetOfMonads& Su = context.Su;
+  const auto enter = [&](size_t k, monad_m link_from, monad_m link_to) {
+    OwnObjects& own = chain.links[k].block->getOwnObjects();
+    cursors[k] = Cursor{&own.list, findOwnObjectsFrom(own, link_from), link_to};
+  };
+  enter(0, from, to);
+  size_t k = 0;
+  for (;;) {
+    Cursor& cursor = cursors[k];
+    const std::vector<const InstObject*>& list = *cursor.list;
+    const MonadSetRelationClause& clause = *chain.links[k].block->getMonadSetRelationClause();
+    const InstObject* object = nullptr;
+    while (cursor.at < list.size() && list[cursor.at]->first() <= cursor.to) {
+      const InstObject* candidate = list[cursor.at++];
+      SetOfMonads M;
+      if (context.sets.related(clause, *candidate, M)) {
+        object = candidate;
+        break;
+      }
+    }
+    if (object == nullptr) {
+      if (k == 0) {
+        return;
+      }
+      --k;
+      continue;
+    }
+    objects[k] = object;
+    if (k + 1 == chain.size) {
+      found = true;
+      if (out == nullptr) {
+        return;
+      }
+      std::unique_ptr<Sheaf> none;
+      std::unique_ptr<Straw> straw(new Straw());
+      for (size_t l = 0; l <= k; ++l) {
+        straw->append(newMatchedObject(chain.links[l].block, *objects[l], none));
+      }
+      out->append(straw.release());
+      continue;
+    }
+    const Chain::Link& next = chain.links[k + 1];
+    const int64_t after = static_cast<int64_t>(object->last()) + 1;
+    if (after > std::numeric_limits<monad_m>::max()) {
+      continue;
+    }
+    if (!next.power) {
+      enter(k + 1, static_cast<monad_m>(after), static_cast<monad_m>(after));
+      ++k;
+      continue;
+    }
+    const int64_t next_from = after + next.low;
+    if (U.isEmpty() || Su.isEmpty() || next_from > U.last() || next_from > Su.last()) {
+      continue;
+    }
+    const int64_t next_to = next.high == MAX_MONAD
+                                ? Su.last()
+                                : std::min<int64_t>(after + next.high, Su.last());
+    if (next_from > next_to) {
+      continue;
+    }
+    enter(k + 1, static_cast<monad_m>(next_from), static_cast<monad_m>(next_to));
+    ++k;
+  }
+}
+
+}  // namespace
+
+bool matchChain(Context& context, monad_m from, monad_m to, const Chain& chain, StrawList* out) {
   bool found = false;
+  if (everyLinkListed(chain)) {
+    walkListedChain(context, chain, from, to, out, found);
+    return out != nullptr || found;
+  }
+  const InstObject* objects[kLongestChain];
   walkChain(context, chain, 0, from, to, objects, out, found);
   return out != nullptr || found;
 }

@@ -723,6 +723,18 @@ bool listsOwnObjects(ObjectBlock& block, const FFeatures* constraints) {
   return constraints != nullptr && !generalPathsOnly() && !block.constraintsUseObjectReferences();
 }
 
+// Whether set is one range, first..last.
+bool isOneRange(const SetOfMonads& set, monad_m& first, monad_m& last) {
+  SOMConstIterator ranges = set.const_iterator();
+  if (!ranges.hasNext()) {
+    return false;
+  }
+  const MonadSetElement& range = ranges.next();
+  first = range.first();
+  last = range.last();
+  return !ranges.hasNext();
+}
+
 }  // namespace
 
 void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
@@ -802,6 +814,18 @@ bool ObjectBlock::mayStart(SiftExecEnv* env, const SetOfMonads& U, const SetOfMo
   FFeatures* constraints = getConstraintsToTest();
   if (listsOwnObjects(*this, constraints)) {
     listOwnObjects(env, *this, constraints);
+    monad_m range_first = 0;
+    monad_m range_last = 0;
+    if (within != nullptr && isOneRange(*within, range_first, range_last)) {
+      // What the iterator finds first within one range, found without making it.
+      lo = std::max(lo, range_first);
+      hi = std::min(hi, range_last);
+      if (lo > hi) {
+        return false;
+      }
+      const size_t at = findOwnObjectsFrom(m_own_objects, lo);
+      return at < m_own_objects.list.size() && m_own_objects.list[at]->first() <= hi;
+    }
     return OwnObjectsStartMonadIterator(&m_own_objects, within, lo, hi).hasNext();
   }
   return InstStartMonadIterator(inst, within, lo, hi, &m_lookup_hint).hasNext();

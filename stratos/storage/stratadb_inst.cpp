@@ -191,6 +191,7 @@ class ValueReader {
       m_plain_numbers = m_columns[k].how == kNumber && !m_columns[k].computed;
       m_kinds[k] = m_columns[k].kind;
     }
+    m_kinds_end = m_kinds + (m_plain_numbers ? m_columns.size() : 0);
   }
   ValueReader(const ValueReader&) = delete;
   ValueReader& operator=(const ValueReader&) = delete;
@@ -311,7 +312,7 @@ class ValueReader {
 
   // The values of a reader of m_plain_numbers from the row's integers.
   void buildPlainNumbers(const int32_t* number, StrataValue* value) const {
-    for (const eEVkind* kind = m_kinds; kind != m_kinds + m_columns.size(); ++kind) {
+    for (const eEVkind* kind = m_kinds; kind != m_kinds_end; ++kind) {
       new (value++) StrataValue(*kind, *number++);
     }
   }
@@ -497,6 +498,7 @@ class ValueReader {
   // their kinds in m_kinds.
   bool m_plain_numbers;
   eEVkind m_kinds[kNumbersAtHand];
+  const eEVkind* m_kinds_end;  // past the last kind of m_kinds in use
   std::string m_text;              // the text of the column read last
 };
 
