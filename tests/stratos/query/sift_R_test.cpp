@@ -515,6 +515,58 @@ class CollectingHook : public SiftHook {
 
 }  // namespace
 
+// Chains of plain blocks whose fetched objects are split into lists by their
+// constraints, walked over those lists, and a block that cannot start in a
+// context skipping it: the straws of the general walk.
+TEST_F(Retrieval, AChainOverListedObjectsGivesTheStrawsOfTheGeneralWalk) {
+  const std::vector<Case> cases = {
+      {"[sentence [word pos=verb] [word pos=noun]]",
+       [] {
+         return topograph(
+             blocks(sequence({within("sentence", sequence({word("verb"), word("noun")}))})));
+       },
+       kAll, MAX_MONAD, "(100{(2 3)}) (101{(6 7)})"},
+      {"[sentence [word pos=noun] [word pos=noun] [word pos=adverb]]: three links",
+       [] {
+         return topograph(blocks(sequence(
+             {within("sentence", sequence({word("noun"), word("noun"), word("adverb")}))})));
+       },
+       kAll, MAX_MONAD, "(100{(3 4 5)})"},
+      {"[sentence [word pos=verb] .. < 3 [word pos=noun]]: every noun in reach, none past "
+       "the sentence",
+       [] {
+         return topograph(blocks(sequence(
+             {within("sentence", sequence({word("verb"), Pow{0, 2}, word("noun")}))})));
+       },
+       kAll, MAX_MONAD, "(100{(2 3) (2 4)}) (101{(6 7) (8 10)})"},
+      {"[sentence [word pos=verb] .. BETWEEN 1 AND 2 [word pos=adverb] [word pos=noun]]: "
+       "back to the power block's next object after a link finds none",
+       [] {
+         return topograph(blocks(sequence({within(
+             "sentence", sequence({word("verb"), Pow{1, 2}, word("adverb"), word("noun")}))})));
+       },
+       kAll, MAX_MONAD, "(101{(6 9 10)})"},
+      {"[sentence [word pos=verb] [word frequency > 80]]: sentence 100 has no such word",
+       [] {
+         return topograph(blocks(sequence({within(
+             "sentence",
+             sequence({word("verb"),
+                       Obj("word").where(where(compare("frequency", kGreaterThan, 80)))}))})));
+       },
+       kAll, MAX_MONAD, "(101{(8 9)})"},
+      {"[phrase [word pos=noun] [word pos=adverb]]: phrases of two ranges, the gap between "
+       "them skipped",
+       [] {
+         return topograph(
+             blocks(sequence({within("phrase", sequence({word("noun"), word("adverb")}))})));
+       },
+       kAll, MAX_MONAD, "(200{(4 5)}) (201{(7 9)})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(textOf(c.tree(), c.in, c.max_range), c.sheaf) << c.query;
+  }
+}
+
 // Across a power block the rest is tried once per monad where nothing in it reads
 // the matches before it, and at every candidate for every match where something
 // does; either way the straws and their order are those of the walk that tries
