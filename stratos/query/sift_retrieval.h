@@ -340,6 +340,7 @@ void forEachMatchFrom(Retrieval& run, Sets& sets, monad_m Sm, monad_m last, Obje
   size_t at = listed ? findOwnObjectsFrom(own, Sm) : 0;
   SkipListConstIterator it = listed ? SkipListConstIterator()
                                     : findObjectsAt(*inst->getData(), block->getLookupHint(), Sm);
+  SetOfMonads range;  // the universe of the blocks inside, one object's after another's
   for (;;) {
     ++run.objects_tested;
     const InstObject* next = nullptr;
@@ -378,13 +379,9 @@ void forEachMatchFrom(Retrieval& run, Sets& sets, monad_m Sm, monad_m last, Obje
     if (block->getInnerBlocks() != nullptr) {
       // The universe is the range from the object's first to its last monad: the
       // object's own monads when they are that range.
-      if (M.isEmpty()) {
-        M.add(object.first(), object.last());
-        inner.reset(matchBlocks(run, M, M, block->getInnerBlocks(), false, MAX_MONAD));
-      } else {
-        inner.reset(matchBlocks(run, SetOfMonads(object.first(), object.last()), M,
-                                block->getInnerBlocks(), false, MAX_MONAD));
-      }
+      range.assignRange(object.first(), object.last());
+      inner.reset(matchBlocks(run, range, M.isEmpty() ? range : M, block->getInnerBlocks(), false,
+                              MAX_MONAD));
       if (inner->isFail()) {
         continue;
       }

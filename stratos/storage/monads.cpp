@@ -87,6 +87,18 @@ void SetOfMonads::clear() {
   m_last = 0;
 }
 
+void SetOfMonads::assignRange(monad_m first, monad_m last) {
+  const MonadSetElement range(first, last);
+  if (!m_ranges.isEmpty() && &m_ranges.first() == &m_ranges.last()) {
+    m_ranges.first() = range;
+  } else {
+    m_ranges.clear();
+    m_ranges.append(range);
+  }
+  m_first = first;
+  m_last = last;
+}
+
 void SetOfMonads::add(monad_m monad) { addMSE(MonadSetElement(monad, monad)); }
 
 void SetOfMonads::add(monad_m first, monad_m last) { addMSE(MonadSetElement(first, last)); }

@@ -136,10 +136,27 @@ TEST(SetOfMonads, AddMergesOverlappingAndTouchingRanges) {
   }
 }
 
+TEST(SetOfMonads, AssignRangeLeavesTheOneRange) {
+  for (const char* start : {"{}", "{4}", "{1-3}", "{1-3, 7-9}", "{2, 5, 8-20}"}) {
+    SetOfMonads s = som(start);
+    s.assignRange(6, 11);
+    EXPECT_EQ(text(s), " { 6-11 } ") << start;
+    EXPECT_EQ(s.first(), 6) << start;
+    EXPECT_EQ(s.last(), 11) << start;
+    expectInvariants(s);
+    s.assignRange(2, 2);
+    EXPECT_EQ(text(s), " { 2 } ") << start;
+    EXPECT_EQ(s.first(), 2) << start;
+    EXPECT_EQ(s.last(), 2) << start;
+    expectInvariants(s);
+  }
+}
+
 TEST(SetOfMonads, BadRangeLeavesSetUnchanged) {
   SetOfMonads s = som("{1-3, 7}");
   EXPECT_THROW(s.add(6, 5), BadMonadsException);
   EXPECT_THROW(s.removeMSE(6, 2), BadMonadsException);
+  EXPECT_THROW(s.assignRange(6, 2), BadMonadsException);
   EXPECT_EQ(text(s), " { 1-3, 7 } ");
   EXPECT_EQ(s.last(), 7);
 }

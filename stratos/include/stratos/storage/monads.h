@@ -74,6 +74,9 @@ class SetOfMonads {
   void add(monad_m first, monad_m last);
   void addMSE(const MonadSetElement& range);
   void removeMSE(monad_m first, monad_m last);
+  // Makes the set the one range first..last, in the room of its range where it has
+  // one, so that a set made one range after another allocates once.
+  void assignRange(monad_m first, monad_m last);
   void unionWith(const SetOfMonads& other);
   void difference(const SetOfMonads& other);
 
