@@ -180,25 +180,10 @@ SkipListConstIterator findObjectsFrom(const InstData& data, SkipListHint& hint, 
   return hint.position;
 }
 
-size_t findOwnObjectsFrom(OwnObjects& own, monad_m m) {
-  constexpr size_t kSteps = 16;
+size_t findOwnObjectsFarFrom(OwnObjects& own, monad_m m, size_t from) {
   const std::vector<const InstObject*>& list = own.list;
-  size_t at = std::min(own.hint, list.size());
-  if (at == 0 || list[at - 1]->first() < m) {
-    // Everything before the hint starts below m: the answer lies from it on.
-    const size_t stop = std::min(list.size(), at + kSteps);
-    while (at < stop && list[at]->first() < m) {
-      ++at;
-    }
-    if (at == list.size() || list[at]->first() >= m) {
-      own.hint = at;
-      return at;
-    }
-  } else {
-    at = 0;
-  }
-  at = static_cast<size_t>(
-      std::lower_bound(list.begin() + static_cast<std::ptrdiff_t>(at), list.end(), m,
+  const size_t at = static_cast<size_t>(
+      std::lower_bound(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), m,
                        [](const InstObject* object, monad_m monad) { return object->first() < monad; }) -
       list.begin());
   own.hint = at;

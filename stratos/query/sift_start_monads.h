@@ -46,10 +46,31 @@ inline SkipListConstIterator findObjectsAt(const InstData& data, SkipListHint& h
   return findObjectsFrom(data, hint, m);
 }
 
+// findOwnObjectsFrom by a binary search of own's list from entry from on, below which
+// every object's first monad is below m.
+size_t findOwnObjectsFarFrom(OwnObjects& own, monad_m m, size_t from);
+
 // The first entry of own's list whose object's first monad is not below m (the
 // list's size when none): walked to from own's hint when that stands a few entries
 // before it, else found by a binary search. The hint is moved there.
-size_t findOwnObjectsFrom(OwnObjects& own, monad_m m);
+inline size_t findOwnObjectsFrom(OwnObjects& own, monad_m m) {
+  constexpr size_t kSteps = 16;
+  const std::vector<const InstObject*>& list = own.list;
+  size_t at = std::min(own.hint, list.size());
+  if (at != 0 && list[at - 1]->first() >= m) {
+    return findOwnObjectsFarFrom(own, m, 0);
+  }
+  // Everything before the hint starts below m: the answer lies from it on.
+  const size_t stop = std::min(list.size(), at + kSteps);
+  while (at < stop && list[at]->first() < m) {
+    ++at;
+  }
+  if (at == list.size() || list[at]->first() >= m) {
+    own.hint = at;
+    return at;
+  }
+  return findOwnObjectsFarFrom(own, m, at);
+}
 
 // Lists the objects of block's Inst that satisfy constraints (which read no object
 // reference), unless listed already; in the same walk those of the other blocks of
