@@ -3,6 +3,7 @@
 // features that the compile stages and the retrieval share.
 #include "stratos/query/sift_query.h"
 
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -412,7 +413,47 @@ ObjectBlockBase::ObjectBlockBase(const ObjectBlockBase& other)
   }
 }
 
-ObjectBlockBase::~ObjectBlockBase() = default;
+namespace {
+
+// The numbers given to object blocks and taken back (g_free_count of them), and the
+// lowest never given.
+std::mutex g_numbers_lock;
+uint16_t g_free_numbers[ObjectBlockBase::kMostNumberedBlocks];
+int32_t g_free_count = 0;
+int32_t g_next_number = 1;
+
+}  // namespace
+
+ObjectBlockBase* block_numbers::g_numbered[block_numbers::kMostNumbered + 1];
+
+uint16_t ObjectBlockBase::giveNumber() const {
+  std::lock_guard<std::mutex> hold(g_numbers_lock);
+  uint16_t number = m_number.load(std::memory_order_relaxed);
+  if (number != 0) {
+    return number;
+  }
+  if (g_free_count > 0) {
+    number = g_free_numbers[--g_free_count];
+  } else if (g_next_number <= kMostNumberedBlocks) {
+    number = static_cast<uint16_t>(g_next_number++);
+  } else {
+    STRATOS_THROW(StratosException, "sift_query",
+                  "More than " + long2string(kMostNumberedBlocks) +
+                      " object blocks are held by results at once.");
+  }
+  block_numbers::g_numbered[number] = const_cast<ObjectBlockBase*>(this);
+  m_number.store(number, std::memory_order_release);
+  return number;
+}
+
+ObjectBlockBase::~ObjectBlockBase() {
+  const uint16_t number = m_number.load(std::memory_order_acquire);
+  if (number != 0) {
+    std::lock_guard<std::mutex> hold(g_numbers_lock);
+    block_numbers::g_numbered[number] = nullptr;
+    g_free_numbers[g_free_count++] = number;
+  }
+}
 
 void ObjectBlockBase::addFeatureRequests(FeatureRequest* chain) {
   std::unique_ptr<FeatureRequest> owned(chain);

@@ -209,9 +209,10 @@ MatchedObject* MatchedObject::withValueSlots(id_d id, monad_m first, monad_m las
   static_assert(alignof(ValueSlots) <= alignof(StrataValue), "see kSlotsAfterObject");
   const size_t size = kSlotsAfterObject + ValueSlots::sizeFor(count);
   if (count == 0 && inner == nullptr) {
+    const uint16_t number = ObjectBlockBase::numberOf(block);
     void* memory = slab_pool::allocate(offsetof(MatchedObject, m_pMore));
     try {
-      return ::new (memory) MatchedObject(CompactForm(), id, first, last, block);
+      return ::new (memory) MatchedObject(CompactForm(), id, first, last, number);
     } catch (...) {
       slab_pool::release(memory);
       throw;
@@ -260,21 +261,32 @@ void MatchedObject::storeMonads(const SetOfMonads& monads) {
   }
 }
 
+void MatchedObject::setBlock(const ObjectBlockBase* block) {
+  try {
+    m_block = ObjectBlockBase::numberOf(block);
+  } catch (...) {
+    freeParts();
+    throw;
+  }
+}
+
 MatchedObject::MatchedObject(id_d id, const SetOfMonads& monads, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_first(0), m_last(0), m_id(0), m_kind(0),
-      m_parts(inner != nullptr ? kSheaf : 0), m_pMore(inner) {
+    : m_link{nullptr}, m_first(0), m_last(0), m_id(0), m_kind(0),
+      m_parts(inner != nullptr ? kSheaf : 0), m_block(0), m_pMore(inner) {
+  setBlock(block);
   setCode(id);
   storeMonads(monads);
 }
 
 MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
                              ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_first(first), m_last(last), m_id(0), m_kind(0),
-      m_parts(inner != nullptr ? kSheaf : 0), m_pMore(inner) {
+    : m_link{nullptr}, m_first(first), m_last(last), m_id(0), m_kind(0),
+      m_parts(inner != nullptr ? kSheaf : 0), m_block(0), m_pMore(inner) {
   static_assert(std::is_standard_layout<MatchedObject>::value &&
                     offsetof(MatchedObject, m_link) == 0,
                 "llistItem finds a matched object at its node's address");
+  setBlock(block);
   setCode(id);
   if (first > last || last < 0) {
     freeParts();
@@ -283,10 +295,9 @@ MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
 }
 
 // m_pMore lies outside the object's block and is left alone.
-MatchedObject::MatchedObject(CompactForm, id_d id, monad_m first, monad_m last,
-                             ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_first(first), m_last(last), m_id(0), m_kind(0),
-      m_parts(kCompact) {
+MatchedObject::MatchedObject(CompactForm, id_d id, monad_m first, monad_m last, uint16_t block)
+    : m_link{nullptr}, m_first(first), m_last(last), m_id(0), m_kind(0), m_parts(kCompact),
+      m_block(block) {
   setCode(id);
   if (first > last || last < 0) {
     STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
@@ -295,19 +306,21 @@ MatchedObject::MatchedObject(CompactForm, id_d id, monad_m first, monad_m last,
 
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
                              bool retrieved, bool focus, Sheaf* inner)
-    : m_link{nullptr}, m_pObjectBlock(gap_block), m_first(0), m_last(0), m_id(0), m_kind(0),
-      m_parts(inner != nullptr ? kSheaf : 0), m_pMore(inner) {
+    : m_link{nullptr}, m_first(0), m_last(0), m_id(0), m_kind(0),
+      m_parts(inner != nullptr ? kSheaf : 0), m_block(0), m_pMore(inner) {
+  setBlock(gap_block);
   setCode(focus ? kMOGapFocus : retrieved ? kMOGapRetrieved : kMOGap);
   storeMonads(monads);
 }
 
 MatchedObject::MatchedObject(monad_m m)
-    : m_link{nullptr}, m_pObjectBlock(nullptr), m_first(m), m_last(m), m_id(0), m_kind(kMOEmpty),
-      m_parts(0), m_pMore(nullptr) {}
+    : m_link{nullptr}, m_first(m), m_last(m), m_id(0), m_kind(kMOEmpty), m_parts(0), m_block(0),
+      m_pMore(nullptr) {}
 
 MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
-    : m_link{nullptr}, m_pObjectBlock(block), m_first(object.first()), m_last(object.last()),
-      m_id(0), m_kind(0), m_parts(kInstObject), m_pMore(const_cast<InstObject*>(&object)) {
+    : m_link{nullptr}, m_first(object.first()), m_last(object.last()), m_id(0), m_kind(0),
+      m_parts(kInstObject), m_block(ObjectBlockBase::numberOf(block)),
+      m_pMore(const_cast<InstObject*>(&object)) {
   setCode(static_cast<int64_t>(kMOFromInstObject) - object.getID_D());
   if (!object.isSingleRange()) {
     std::unique_ptr<SetOfMonads> monads(new SetOfMonads());
@@ -318,8 +331,8 @@ MatchedObject::MatchedObject(const InstObject& object, ObjectBlockBase* block)
 }
 
 MatchedObject::MatchedObject(const MatchedObject& other)
-    : m_link{nullptr}, m_pObjectBlock(other.m_pObjectBlock), m_first(other.m_first),
-      m_last(other.m_last), m_id(other.m_id), m_kind(other.m_kind), m_parts(0),
+    : m_link{nullptr}, m_first(other.m_first), m_last(other.m_last), m_id(other.m_id),
+      m_kind(other.m_kind), m_parts(0), m_block(other.m_block),
       m_pMore(nullptr) {
   try {
     if (const Sheaf* sheaf = other.getSheaf()) {
@@ -368,22 +381,22 @@ bool MatchedObject::getRetrieved() const {
   if (isGapOrEmpty()) {
     return m_kind == kMOGapRetrieved || m_kind == kMOGapFocus;
   }
-  return m_pObjectBlock->getRetrieval() != kNoRetrieve;
+  return getObjectBlock()->getRetrieval() != kNoRetrieve;
 }
 
 bool MatchedObject::getFocus() const {
   if (isGapOrEmpty()) {
     return m_kind == kMOGapFocus;
   }
-  return m_pObjectBlock->getRetrieval() == kRetrieveFocus;
+  return getObjectBlock()->getRetrieval() == kRetrieveFocus;
 }
 
 std::string MatchedObject::getObjectTypeName() const {
-  return isGapOrEmpty() ? "pow_m" : m_pObjectBlock->getObjectTypeName();
+  return isGapOrEmpty() ? "pow_m" : getObjectBlock()->getObjectTypeName();
 }
 
 std::string MatchedObject::getMarks() const {
-  return m_kind == kMOEmpty ? std::string() : m_pObjectBlock->getMark();
+  return m_kind == kMOEmpty ? std::string() : getObjectBlock()->getMark();
 }
 
 bool MatchedObject::sheafIsEmpty() const {
@@ -418,13 +431,13 @@ void MatchedObject::prepareSlot(int32_t index) {
                       " out of range.");
   }
   if (values == nullptr) {
-    if (m_pObjectBlock == nullptr) {
+    if (m_block == 0) {
       STRATOS_THROW(StratosException, kSource, "pObjectBlock was 0");
     }
     // One slot per feature request: those of the GET clause, which are printed, and
     // those the symbol stage adds for object reference usages that read this block.
     values =
-        ValueSlots::make(static_cast<int32_t>(m_pObjectBlock->getFeatureRequests().size()));
+        ValueSlots::make(static_cast<int32_t>(getObjectBlock()->getFeatureRequests().size()));
     try {
       addPart(kSlots, values);
     } catch (...) {
@@ -486,7 +499,7 @@ bool MatchedObject::hasValues() const {
 }
 
 int32_t MatchedObject::featureCount() const {
-  return m_pObjectBlock != nullptr ? m_pObjectBlock->getRequestedFeatureCount() : 0;
+  return m_block != 0 ? getObjectBlock()->getRequestedFeatureCount() : 0;
 }
 
 std::string MatchedObject::getFeatureAsString(int32_t index) const {
@@ -500,7 +513,7 @@ std::string MatchedObject::getFeatureAsString(int32_t index) const {
       return long2string(value->getInt());
     case kEVEnum: {
       const std::map<int32_t, std::string>& names =
-          m_pObjectBlock->getFeatureRetrievalFeature(index)->getEnumConstants();
+          getObjectBlock()->getFeatureRetrievalFeature(index)->getEnumConstants();
       auto name = names.find(value->getInt());
       return name != names.end() ? name->second : std::string();
     }
@@ -509,7 +522,7 @@ std::string MatchedObject::getFeatureAsString(int32_t index) const {
     case kEVString:
       return value->getString();
     case kEVListOfInteger: {
-      const FeatureRequest* request = m_pObjectBlock->getFeatureRetrievalFeature(index);
+      const FeatureRequest* request = getObjectBlock()->getFeatureRetrievalFeature(index);
       const bool constants = featureKind(request->getType()) == kFeatureKindListOfEnum;
       std::string text = "(";
       bool first = true;

@@ -966,7 +966,7 @@ void MatchedObject::printConsole(StrataOutput* out, bool print_inner_sheaf) cons
   if (!isGapOrEmpty() && featureCount() > 0) {
     text += "(";
     for (int32_t i = 0; i < featureCount(); ++i) {
-      const FeatureRequest& request = *m_pObjectBlock->getFeatureRetrievalFeature(i);
+      const FeatureRequest& request = *getObjectBlock()->getFeatureRetrievalFeature(i);
       if (i > 0) {
         text += ",";
       }

@@ -143,6 +143,51 @@ TEST(MatchedObject, ARefusedMatchedObjectFreesItsInnerSheaf) {
   }
 }
 
+// A matched object names its block by a number of two bytes. A block keeps its
+// number while it lives and gives it back when it goes; once every number is held,
+// a matched object of another block is refused with a clear error (freeing the inner
+// sheaf it took over) rather than given a number in use.
+TEST(MatchedObject, BlocksAreNamedByNumbersThatComeBackWithTheirBlocks) {
+  const auto block = [] { return std::unique_ptr<ObjectBlockBase>(qtb::Obj("word").build()); };
+  std::vector<std::unique_ptr<ObjectBlockBase>> held;
+  std::unique_ptr<ObjectBlockBase> unnumbered;
+  const std::string refusal = "More than 65535 object blocks are held by results at once.";
+  for (;;) {
+    std::unique_ptr<ObjectBlockBase> next = block();
+    const std::string thrown = thrownText([&] { ObjectBlockBase::numberOf(next.get()); });
+    if (thrown != "(nothing thrown)") {
+      EXPECT_THAT(thrown, IsThrowText("StratosException", "sift_query", refusal));
+      unnumbered = std::move(next);
+      break;
+    }
+    held.push_back(std::move(next));
+  }
+  ASSERT_GE(held.size(), 65000u);
+  std::vector<bool> seen(65536, false);
+  for (const std::unique_ptr<ObjectBlockBase>& each : held) {
+    const uint16_t number = ObjectBlockBase::numberOf(each.get());
+    ASSERT_NE(number, 0);
+    EXPECT_FALSE(seen[number]) << number;
+    seen[number] = true;
+    EXPECT_EQ(block_numbers::numbered(number), each.get());
+  }
+  MatchedObject mo(7, 3, 4, nullptr, held[5].get());
+  EXPECT_EQ(mo.getObjectBlock(), held[5].get());
+  EXPECT_EQ(MatchedObject(mo).getObjectBlock(), held[5].get());
+  EXPECT_EQ(MatchedObject(9).getObjectBlock(), nullptr);
+  EXPECT_THAT(
+      thrownText([&] { MatchedObject refused(1, 2, 2, new Sheaf(false), unnumbered.get()); }),
+      IsThrowText("StratosException", "sift_query", refusal));
+
+  const uint16_t freed = ObjectBlockBase::numberOf(held[10].get());
+  held[10].reset();
+  EXPECT_EQ(block_numbers::numbered(freed), nullptr);
+  EXPECT_EQ(ObjectBlockBase::numberOf(unnumbered.get()), freed);
+  std::unique_ptr<MatchedObject> made(
+      MatchedObject::withValueSlots(1, 2, 2, nullptr, unnumbered.get()));
+  EXPECT_EQ(made->getObjectBlock(), unnumbered.get());
+}
+
 TEST(MatchedObject, GapsCarryTheirRetrievalInTheirCode) {
   std::unique_ptr<ObjectBlockBase> pow_m(
       new ObjectBlockBase(new std::string("pow_m"), new std::string("g"), kRetrieve, nullptr,

@@ -20,6 +20,7 @@
 #ifndef SIFT_QUERY_H_
 #define SIFT_QUERY_H_
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_block_numbers.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_query_clauses.h"
 #include "stratos/storage/general_paths.h"
@@ -664,6 +666,19 @@ class ObjectBlockBase : public QueryNode {
   }
   void keepTexts(std::shared_ptr<const void> texts) { m_kept_texts.push_back(std::move(texts)); }
 
+  // The number a matched object names this block by, in two bytes instead of a
+  // pointer's eight: given when first asked for and kept as long as the block; 0 for
+  // none (a null block). Throws StratosException when kMostNumberedBlocks blocks
+  // have one already.
+  static uint16_t numberOf(const ObjectBlockBase* block) {
+    if (block == nullptr) {
+      return 0;
+    }
+    const uint16_t number = block->m_number.load(std::memory_order_acquire);
+    return number != 0 ? number : block->giveNumber();
+  }
+  static constexpr int32_t kMostNumberedBlocks = block_numbers::kMostNumbered;
+
  protected:
   // The retrieved-feature map that addFeatureRequestFor fills; null for a block that
   // retrieves nothing itself (the result copies, the base part alone).
@@ -683,6 +698,9 @@ class ObjectBlockBase : public QueryNode {
   int32_t m_largest_object_length;
   std::vector<std::shared_ptr<const void>, PoolAllocator<std::shared_ptr<const void>>>
       m_kept_texts;
+  // See numberOf.
+  uint16_t giveNumber() const;
+  mutable std::atomic<uint16_t> m_number{0};
 };
 
 // An object block of the query.

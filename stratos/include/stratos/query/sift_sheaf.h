@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "stratos/common/stratos_types.h"
+#include "stratos/query/sift_block_numbers.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/arena.h"
 #include "stratos/storage/llist.h"
@@ -266,7 +267,7 @@ class MatchedObject {
   // "pow_m" for gaps and empty matches.
   std::string getObjectTypeName() const;
   std::string getMarks() const;
-  ObjectBlockBase* getObjectBlock() const { return m_pObjectBlock; }
+  ObjectBlockBase* getObjectBlock() const { return block_numbers::numbered(m_block); }
   bool isGapOrEmpty() const { return m_kind <= kMOEmpty && m_kind >= kMOGapFocus; }
 
   Sheaf* getSheaf() const { return static_cast<Sheaf*>(part(kSheaf)); }
@@ -318,9 +319,12 @@ class MatchedObject {
 
   struct CompactForm {};
   // An object of the one range first..last, without parts, in a block that ends
-  // before m_pMore (which it leaves alone).
-  MatchedObject(CompactForm, id_d id, monad_m first, monad_m last, ObjectBlockBase* block);
+  // before m_pMore (which it leaves alone); block is the block's number.
+  MatchedObject(CompactForm, id_d id, monad_m first, monad_m last, uint16_t block);
 
+  // Names block (may be null) by its number; on a throw, frees the parts the object
+  // was given.
+  void setBlock(const ObjectBlockBase* block);
   // Gives the object the code (an id_d or an eMatchedObjectCode), as getCode answers it.
   void setCode(int64_t code);
   bool isFromInstObject() const { return m_kind == kMOFromInstObject; }
@@ -350,7 +354,6 @@ class MatchedObject {
   friend class Straw;
 
   LListNode<MatchedObject> m_link;  // the next in its straw; first, see llistItem
-  ObjectBlockBase* m_pObjectBlock;  // not owned; null for an empty match
   monad_m m_first;
   monad_m m_last;
   // The id_d of an object, also of one read from an InstObject; 0 otherwise.
@@ -359,6 +362,9 @@ class MatchedObject {
   // read from an InstObject).
   int8_t m_kind;
   uint8_t m_parts;  // ePart bits
+  // The block's number (ObjectBlockBase::numberOf; the block not owned); 0 for an
+  // empty match.
+  uint16_t m_block;
   // The parts with a pointer, see ePart; last, so that a compact object's block can
   // end before it.
   void* m_pMore;
