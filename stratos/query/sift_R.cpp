@@ -344,9 +344,19 @@ void findPassedFetches(Retrieval& run, Blocks& top) {
   }
 }
 
+namespace {
+
+std::atomic<monad_m> g_passed_fetches_stride{kPassedFetchesStride};
+
+}  // namespace
+
+void setPassedFetchesStride(monad_m stride) {
+  g_passed_fetches_stride.store(stride < 1 ? 1 : stride, std::memory_order_relaxed);
+}
+
 void passFetchesBehind(Retrieval& run, monad_m monad) {
-  run.pass_fetches_at = monad > MAX_MONAD - kPassedFetchesStride ? MAX_MONAD
-                                                                  : monad + kPassedFetchesStride;
+  const monad_m stride = g_passed_fetches_stride.load(std::memory_order_relaxed);
+  run.pass_fetches_at = monad > MAX_MONAD - stride ? MAX_MONAD : monad + stride;
   for (Retrieval::Fetch& fetch : run.passed_fetches) {
     // A list of a block's own objects points into the fetch.
     if (std::any_of(fetch.blocks.begin(), fetch.blocks.end(),

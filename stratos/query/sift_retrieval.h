@@ -96,6 +96,9 @@ struct Retrieval {
 // The monads the top level's walk moves on before it gives fetched objects back
 // again: a few objects more are held, and the work is done once for many.
 constexpr monad_m kPassedFetchesStride = 2048;
+// Sets that stride for the walks that start from now on; tests give back behind
+// every object of a small corpus with 1.
+void setPassedFetchesStride(monad_m stride);
 
 // SequenceMatches from the retrieval's pool for as long as it lives.
 class PooledMatches {
@@ -237,7 +240,7 @@ struct Context {
 void findPassedFetches(Retrieval& run, Blocks& top);
 // Gives back the objects of run's passed fetches that end before monad, but not of a
 // fetch whose own objects a block has listed, resetting the lookup hints that stand
-// at objects that go; the next time is kPassedFetchesStride monads on.
+// at objects that go; the next time is the stride's monads on.
 void passFetchesBehind(Retrieval& run, monad_m monad);
 
 // ---------------------------------------------------------------------------

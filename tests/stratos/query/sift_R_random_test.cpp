@@ -11,6 +11,7 @@
 
 #include "retrieval_random.h"
 #include "retrieval_testing.h"
+#include "sift_retrieval.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ std::string corpusText(const rr::Corpus& corpus) {
 
 }  // namespace
 
+// The fetched objects are given back behind every object of the top level's walk,
+// which a corpus this small would otherwise never reach.
 TEST(RetrievalRandom, EveryPatternGivesTheBruteForceSheaf) {
   constexpr int32_t kPatterns = 100;
+  setPassedFetchesStride(1);
   const uint32_t seed = rr::seedToUse(8);
   std::mt19937 random(seed);
   rr::RunReport report(seed);
@@ -63,6 +67,7 @@ TEST(RetrievalRandom, EveryPatternGivesTheBruteForceSheaf) {
       }
     }
   }
+  setPassedFetchesStride(kPassedFetchesStride);
   // Both strategies were tried.
   EXPECT_GT(runs[kOutsideIn], 0);
   EXPECT_GT(runs[kInnermostFirst], 0);
