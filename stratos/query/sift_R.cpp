@@ -26,6 +26,7 @@
 #include "sift_start_monads.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_execution_environment.h"
+#include "sift_slab_pool.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/general_paths.h"
 #include "stratos/storage/inst.h"
@@ -105,13 +106,12 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
 // only when nothing has matched yet: the last one, where such straws come if they
 // come anywhere. Those straws are all dropped as not retrieved; they only make the
 // context found.
-void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
-                  BlockString* block_string, const ContextPlan* plan, const UsingRange* range,
-                  monad_m max_range, SiftHook* hook, bool keep, bool top, StrawList& result,
-                  bool& found) {
+void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
+                       BlockString* block_string, const ContextPlan* plan,
+                       const UsingRange* range, monad_m max_range, SiftHook* hook, bool keep,
+                       StrawList& result, bool& found) {
   SiftExecEnv* env = run.env;
-  std::map<BlockString2*, RestStarts> rest_starts;
-  Context context{run, U, Su, max_range, rest_starts};
+  Context context{run, U, Su, max_range};
   SetOfMonads quiet;
   std::unique_ptr<StartMonadIterator> it;
   switch (plan != nullptr ? plan->kind : kContextQuietCandidates) {
@@ -124,18 +124,8 @@ void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
       // elements after it are checked for that.
       BlockString2* rest = plan->rest;
       BlockString2* sequence = block_string->getSequence();
-      if (plan->walked_once && range == nullptr && hook == nullptr) {
-        context.passes_fetches = top && !run.passed_fetches.empty() &&
-                                 block_string->getAlternative() == nullptr &&
-                                 sequence->getPlan()->kind == kPlanLoneBlock;
-        if (env->m_bContinue && !Su.isEmpty() &&
-            (rest == sequence || !rest->cannotMatch(env, U, Su))) {
-          matchInOneWalk(context, sequence, result, found);
-        }
-        return;
-      }
-      it.reset(block_string->getSequence()->getElement()->getBlockString0()->getBlock()->getSMI(
-          env, U, Su, Su.first()));
+      it.reset(sequence->getElement()->getBlockString0()->getBlock()->getSMI(env, U, Su,
+                                                                              Su.first()));
       if (!it->hasNext() || (rest != sequence && rest->cannotMatch(env, U, Su))) {
         return;
       }
@@ -205,6 +195,31 @@ void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
   }
 }
 
+// matchAtCandidates, or one walk over the context where its plan says so
+// (matchInOneWalk): the walk needs none of the candidates' machinery, and most
+// contexts inside objects take it.
+inline void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
+                         BlockString* block_string, const ContextPlan* plan,
+                         const UsingRange* range, monad_m max_range, SiftHook* hook, bool keep,
+                         bool top, StrawList& result, bool& found) {
+  if (plan == nullptr || plan->kind != kContextFirstBlock || !plan->walked_once ||
+      range != nullptr || hook != nullptr) {
+    matchAtCandidates(run, U, Su, block_string, plan, range, max_range, hook, keep, result, found);
+    return;
+  }
+  SiftExecEnv* env = run.env;
+  BlockString2* rest = plan->rest;
+  BlockString2* sequence = block_string->getSequence();
+  if (!env->m_bContinue || Su.isEmpty() || (rest != sequence && rest->cannotMatch(env, U, Su))) {
+    return;
+  }
+  Context context{run, U, Su, max_range};
+  context.passes_fetches = top && !run.passed_fetches.empty() &&
+                           block_string->getAlternative() == nullptr &&
+                           sequence->getPlan()->kind == kPlanLoneBlock;
+  matchInOneWalk(context, sequence, result, found);
+}
+
 // The unordered group: the straws of each member wherever it matches, members taken
 // from the one written last; found only when every member matched.
 void matchGroup(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
@@ -226,6 +241,25 @@ void matchGroup(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
       result.join(straws.release());
     }
   }
+}
+
+// The straws of the blocks of one context, by an unordered group or a block string
+// (matchContext).
+inline void matchLevel(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
+                       Blocks* blocks, monad_m max_range, SiftHook* hook, bool keep, bool top,
+                       StrawList& straws, bool& found) {
+  if (blocks->getUnorderedGroup() != nullptr) {
+    matchGroup(run, U, Su, *blocks->getUnorderedGroup(), straws, found);
+  } else {
+    matchContext(run, U, Su, blocks->getBlockString(), blocks->getPlan(), blocks->getUsingRange(),
+                 max_range, hook, keep, top, straws, found);
+  }
+}
+
+// Deletes the straws of a level that failed or whose straws went to a hook.
+void dropStraws(StrawList& straws) {
+  slab_pool::ReleaseBatch batch;
+  straws.clear();
 }
 
 }  // namespace
@@ -393,23 +427,37 @@ Sheaf* matchBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, 
       return new Sheaf(true);
     }
   }
-  // The straws are gathered in the sheaf's own list.
-  std::unique_ptr<Sheaf> sheaf(new Sheaf(false));
-  StrawList& straws = *sheaf->getStrawList();
+  StrawList straws;
   bool found = false;
-  if (blocks->getUnorderedGroup() != nullptr) {
-    matchGroup(run, U, Su, *blocks->getUnorderedGroup(), straws, found);
-  } else {
-    matchContext(run, U, Su, blocks->getBlockString(), blocks->getPlan(), blocks->getUsingRange(),
-                 max_range, hook, keep, top_level, straws, found);
-  }
+  matchLevel(run, U, Su, blocks, max_range, hook, keep, top_level, straws, found);
   const bool failed = !env->m_bContinue || !found;
-  if (hook != nullptr) {
-    // The embedding program has seen the straws through mayContinue.
-    hook->queryEnded(failed);
+  if (hook != nullptr || failed) {
+    dropStraws(straws);
+    if (hook != nullptr) {
+      // The embedding program has seen the straws through mayContinue.
+      hook->queryEnded(failed);
+    }
     return new Sheaf(failed);
   }
-  return failed ? new Sheaf(true) : sheaf.release();
+  Sheaf* sheaf = new Sheaf(false);
+  sheaf->getStrawList()->appendTaking(straws);
+  return sheaf;
+}
+
+bool matchInnerBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
+                      std::unique_ptr<Sheaf>& inner) {
+  StrawList straws;
+  bool found = false;
+  matchLevel(run, U, Su, blocks, MAX_MONAD, nullptr, true, false, straws, found);
+  if (!run.env->m_bContinue || !found) {
+    if (!straws.isEmpty()) {
+      dropStraws(straws);
+    }
+    return false;
+  }
+  inner.reset(new Sheaf(false));
+  inner->getStrawList()->appendTaking(straws);
+  return true;
 }
 
 bool R_fetchInst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_block,

@@ -182,7 +182,7 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
     }
     RestStarts* rest = nullptr;
     if (power && step == kStepRestOncePerMonad) {
-      rest = &context.rest_starts.emplace(next, next).first->second;
+      rest = &context.restStartsOf(next);
     }
     const size_t level = matches.levels.size() - 1;
     const size_t end = pieces.size();

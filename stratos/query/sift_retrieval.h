@@ -215,18 +215,28 @@ class RestStarts {
 };
 
 // One context being matched: its universe U, its substrate Su, the largest number
-// of monads a power block skips in it, and the RestStarts of its rests, made as
-// they are asked for (each stays where it is as the map grows).
+// of monads a power block skips in it, and the RestStarts of its rests.
 struct Context {
+  // The RestStarts of rest, made the first time it is asked for; it stays where it
+  // is as more are made.
+  RestStarts& restStartsOf(BlockString2* rest) {
+    if (rest_starts == nullptr) {
+      rest_starts.reset(new std::map<BlockString2*, RestStarts>());
+    }
+    return rest_starts->emplace(rest, rest).first->second;
+  }
+
   Retrieval& run;
   const SetOfMonads& U;
   const SetOfMonads& Su;
   monad_m max_range;
-  std::map<BlockString2*, RestStarts>& rest_starts;
   RelatedSets sets{U, Su};
   // The top level's one walk over a lone block, behind which the run's fetches are
   // given back (passFetchesBehind).
   bool passes_fetches = false;
+  // Made only where a power block's rest is tried once per monad: most contexts
+  // have none.
+  std::unique_ptr<std::map<BlockString2*, RestStarts>> rest_starts{};
 };
 
 // Where the top level is a lone block walked once, no block declares an object
@@ -249,6 +259,11 @@ void passFetchesBehind(Retrieval& run, monad_m monad);
 // The matches of blocks in one context. The caller owns the sheaf.
 Sheaf* matchBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
                    bool top_level, monad_m max_range);
+// matchBlocks for the blocks inside an object (not the top level, no range limit):
+// false when they fail, inner then untouched and no sheaf made; otherwise inner
+// holds their sheaf.
+bool matchInnerBlocks(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su, Blocks* blocks,
+                      std::unique_ptr<Sheaf>& inner);
 
 // The alternatives of an OR at Sm, each one's straws after those of the one before.
 void matchBlockString(Context& context, monad_m Sm, BlockString* block_string, StrawList& out);
@@ -383,9 +398,8 @@ void forEachMatchFrom(Retrieval& run, Sets& sets, monad_m Sm, monad_m last, Obje
       // The universe is the range from the object's first to its last monad: the
       // object's own monads when they are that range.
       range.assignRange(object.first(), object.last());
-      inner.reset(matchBlocks(run, range, M.isEmpty() ? range : M, block->getInnerBlocks(), false,
-                              MAX_MONAD));
-      if (inner->isFail()) {
+      if (!matchInnerBlocks(run, range, M.isEmpty() ? range : M, block->getInnerBlocks(),
+                            inner)) {
         continue;
       }
     }
