@@ -206,10 +206,27 @@ bool firstLastHolds(eFirstLast first_last, const InstObject& object, monad_m su_
   }
 }
 
+namespace {
+
+// Whether the matched object of object for block is a compact one: one range, no
+// inner sheaf, and no values asked for (by block nor by its result copy, which
+// holds as many requests).
+inline bool makesCompactObject(ObjectBlock* block, ObjectBlockBase* copy,
+                               const InstObject& object, const std::unique_ptr<Sheaf>& inner) {
+  return inner == nullptr && block->getFeatureRequests().empty() &&
+         copy->getFeatureRequests().empty() && object.isSingleRange();
+}
+
+}  // namespace
+
 MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
                                 std::unique_ptr<Sheaf>& inner) {
-  if (block->getResultCopy() == nullptr) {
+  ObjectBlockBase* copy = block->getResultCopy();
+  if (copy == nullptr) {
     STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
+  }
+  if (makesCompactObject(block, copy, object, inner)) {
+    return MatchedObject::compact(object.getID_D(), object.first(), object.last(), copy);
   }
   std::unique_ptr<MatchedObject> mo;
   if (object.isSingleRange()) {
@@ -246,6 +263,10 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
 }
 
 Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+  ObjectBlockBase* copy = block->getResultCopy();
+  if (copy != nullptr && makesCompactObject(block, copy, object, inner)) {
+    return Straw::ofCompactObject(object.getID_D(), object.first(), object.last(), copy);
+  }
   std::unique_ptr<Straw> straw(new Straw());
   straw->append(newMatchedObject(block, object, inner));
   return straw.release();

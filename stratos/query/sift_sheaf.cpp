@@ -209,14 +209,7 @@ MatchedObject* MatchedObject::withValueSlots(id_d id, monad_m first, monad_m las
   static_assert(alignof(ValueSlots) <= alignof(StrataValue), "see kSlotsAfterObject");
   const size_t size = kSlotsAfterObject + ValueSlots::sizeFor(count);
   if (count == 0 && inner == nullptr) {
-    const uint16_t number = ObjectBlockBase::numberOf(block);
-    void* memory = slab_pool::allocate(offsetof(MatchedObject, m_pMore));
-    try {
-      return ::new (memory) MatchedObject(CompactForm(), id, first, last, number);
-    } catch (...) {
-      slab_pool::release(memory);
-      throw;
-    }
+    return compact(id, first, last, block);
   }
   if (count == 0 || size > slab_pool::kLargestBlock) {
     return new MatchedObject(id, first, last, inner, block);
@@ -296,12 +289,37 @@ MatchedObject::MatchedObject(id_d id, monad_m first, monad_m last, Sheaf* inner,
 
 // m_pMore lies outside the object's block and is left alone.
 MatchedObject::MatchedObject(CompactForm, id_d id, monad_m first, monad_m last, uint16_t block)
-    : m_link{nullptr}, m_first(first), m_last(last), m_id(0), m_kind(0), m_parts(kCompact),
+    : m_link{nullptr}, m_first(first), m_last(last), m_id(id), m_kind(0), m_parts(kCompact),
       m_block(block) {
-  setCode(id);
-  if (first > last || last < 0) {
-    STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
+  if (id < 0) {
+    setCode(id);
   }
+}
+
+inline MatchedObject* MatchedObject::compactIn(void* memory, id_d id, monad_m first,
+                                               monad_m last, uint16_t block) noexcept {
+  return ::new (memory) MatchedObject(CompactForm(), id, first, last, block);
+}
+
+namespace {
+
+// Whether first..last holds no monad a matched object can have.
+inline bool noMonads(monad_m first, monad_m last) { return first > last || last < 0; }
+
+[[noreturn]] void throwNoMonads() {
+  STRATOS_THROW(StratosException, kSource, "A matched object needs at least one monad.");
+}
+
+}  // namespace
+
+MatchedObject* MatchedObject::compact(id_d id, monad_m first, monad_m last,
+                                      const ObjectBlockBase* block) {
+  const uint16_t number = ObjectBlockBase::numberOf(block);
+  if (noMonads(first, last)) {
+    throwNoMonads();
+  }
+  return compactIn(slab_pool::allocate(offsetof(MatchedObject, m_pMore)), id, first, last,
+                   number);
 }
 
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
@@ -595,6 +613,25 @@ Straw::Straw(const Straw& other) : m_link{nullptr, {}} {
   for (LListConstIterator<MatchedObject> it = other.const_iterator(); it.hasNext();) {
     m_list.append(new MatchedObject(*it.next()));
   }
+}
+
+Straw* Straw::ofCompactObject(id_d id, monad_m first, monad_m last,
+                              const ObjectBlockBase* block) {
+  const uint16_t number = ObjectBlockBase::numberOf(block);
+  if (noMonads(first, last)) {
+    throwNoMonads();
+  }
+  void* straw_memory = slab_pool::allocate(sizeof(Straw));
+  void* object_memory = nullptr;
+  try {
+    object_memory = slab_pool::allocate(offsetof(MatchedObject, m_pMore));
+  } catch (...) {
+    slab_pool::release(straw_memory);
+    throw;
+  }
+  Straw* straw = ::new (straw_memory) Straw();
+  straw->m_list.append(MatchedObject::compactIn(object_memory, id, first, last, number));
+  return straw;
 }
 
 Straw::~Straw() = default;

@@ -12,6 +12,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sheaf_testing.h"
@@ -178,6 +179,10 @@ TEST(MatchedObject, BlocksAreNamedByNumbersThatComeBackWithTheirBlocks) {
   EXPECT_THAT(
       thrownText([&] { MatchedObject refused(1, 2, 2, new Sheaf(false), unnumbered.get()); }),
       IsThrowText("StratosException", "sift_query", refusal));
+  EXPECT_THAT(thrownText([&] { delete MatchedObject::compact(1, 2, 2, unnumbered.get()); }),
+              IsThrowText("StratosException", "sift_query", refusal));
+  EXPECT_THAT(thrownText([&] { delete Straw::ofCompactObject(1, 2, 2, unnumbered.get()); }),
+              IsThrowText("StratosException", "sift_query", refusal));
 
   const uint16_t freed = ObjectBlockBase::numberOf(held[10].get());
   held[10].reset();
@@ -445,8 +450,16 @@ TEST_F(MatchedWords, AMatchedObjectWithoutPartsReadsAsAnyOther) {
   std::unique_ptr<MatchedObject> made(MatchedObject::withValueSlots(4, 3, 6, nullptr, block));
   std::unique_ptr<MatchedObject> general(new MatchedObject(4, SetOfMonads(3, 6), nullptr, block));
   std::unique_ptr<MatchedObject> copy(new MatchedObject(*made));
+  std::unique_ptr<MatchedObject> compact(MatchedObject::compact(4, 3, 6, block));
+  std::unique_ptr<Straw> one(Straw::ofCompactObject(4, 3, 6, block));
+  ASSERT_TRUE(one->const_iterator().hasNext());
+  const MatchedObject* in_straw = one->const_iterator().next();
+  EXPECT_EQ(one->getLast(), 6);
   std::string printed;
-  for (const MatchedObject* each : {general.get(), made.get(), copy.get()}) {
+  const MatchedObject* const each_made[] = {general.get(), made.get(), copy.get(),
+                                            compact.get(), in_straw};
+  for (const MatchedObject* each : each_made) {
+    EXPECT_EQ(each->getObjectBlock(), block);
     EXPECT_EQ(each->getID_D(), 4);
     EXPECT_EQ(each->getCode(), 4);
     EXPECT_TRUE(each->isOneRange());
@@ -471,8 +484,18 @@ TEST_F(MatchedWords, AMatchedObjectWithoutPartsReadsAsAnyOther) {
     EXPECT_THAT(thrownText([&] { each->addStrataValue(0, new StrataValue("lux")); }),
                 thrownBy("MatchedObject::addStrataValue: index 0 out of range."));
   }
-  EXPECT_THAT(thrownText([&] { delete MatchedObject::withValueSlots(1, 5, 4, nullptr, block); }),
-              thrownBy("A matched object needs at least one monad."));
+  for (const std::pair<monad_m, monad_m>& no_monads :
+       {std::make_pair(5, 4), std::make_pair(-3, -1)}) {
+    const monad_m first = no_monads.first;
+    const monad_m last = no_monads.second;
+    EXPECT_THAT(
+        thrownText([&] { delete MatchedObject::withValueSlots(1, first, last, nullptr, block); }),
+        thrownBy("A matched object needs at least one monad."));
+    EXPECT_THAT(thrownText([&] { delete MatchedObject::compact(1, first, last, block); }),
+                thrownBy("A matched object needs at least one monad."));
+    EXPECT_THAT(thrownText([&] { delete Straw::ofCompactObject(1, first, last, block); }),
+                thrownBy("A matched object needs at least one monad."));
+  }
 
   Sheaf top(false);
   Straw* straw = new Straw();

@@ -234,6 +234,12 @@ class MatchedObject {
   // parts it can never have.
   static MatchedObject* withValueSlots(id_d id, monad_m first, monad_m last, Sheaf* inner,
                                        ObjectBlockBase* block);
+  // What withValueSlots makes without an inner sheaf for a block that asks for no
+  // features, made directly: the object of the one range first..last, without
+  // parts. Throws StratosException when first..last holds no monad and when block
+  // gets no number (ObjectBlockBase::numberOf).
+  static MatchedObject* compact(id_d id, monad_m first, monad_m last,
+                                const ObjectBlockBase* block);
   // A gap matched by the block made for it.
   MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block, bool retrieved, bool focus,
                 Sheaf* inner);
@@ -321,6 +327,10 @@ class MatchedObject {
   // An object of the one range first..last, without parts, in a block that ends
   // before m_pMore (which it leaves alone); block is the block's number.
   MatchedObject(CompactForm, id_d id, monad_m first, monad_m last, uint16_t block);
+  // compact once first..last and block's number have been checked: in memory of
+  // offsetof(MatchedObject, m_pMore) bytes.
+  static MatchedObject* compactIn(void* memory, id_d id, monad_m first, monad_m last,
+                                  uint16_t block) noexcept;
 
   // Names block (may be null) by its number; on a throw, frees the parts the object
   // was given.
@@ -390,6 +400,10 @@ class Straw {
   static void operator delete(void* block) noexcept;
 
   Straw();
+  // A straw holding only the matched object MatchedObject::compact makes of its
+  // arguments, the straw made first (see strawOfObject); throws as compact does.
+  static Straw* ofCompactObject(id_d id, monad_m first, monad_m last,
+                                const ObjectBlockBase* block);
   // Deep: a copy of every matched object.
   Straw(const Straw& other);
   Straw& operator=(const Straw&) = delete;
