@@ -621,14 +621,9 @@ Straw* Straw::ofCompactObject(id_d id, monad_m first, monad_m last,
   if (noMonads(first, last)) {
     throwNoMonads();
   }
-  void* straw_memory = slab_pool::allocate(sizeof(Straw));
   void* object_memory = nullptr;
-  try {
-    object_memory = slab_pool::allocate(offsetof(MatchedObject, m_pMore));
-  } catch (...) {
-    slab_pool::release(straw_memory);
-    throw;
-  }
+  void* straw_memory =
+      slab_pool::allocateTwo(sizeof(Straw), offsetof(MatchedObject, m_pMore), &object_memory);
   Straw* straw = ::new (straw_memory) Straw();
   straw->m_list.append(MatchedObject::compactIn(object_memory, id, first, last, number));
   return straw;

@@ -300,6 +300,41 @@ void* allocate(size_t size) {
 
 namespace {
 
+// allocateTwo where the current slab has no room for both: one block at a time.
+__attribute__((noinline)) void* allocateTwoApart(size_t first, size_t second, void** then) {
+  void* block = allocate(first);
+  try {
+    *then = allocate(second);
+  } catch (...) {
+    release(block);
+    throw;
+  }
+  return block;
+}
+
+}  // namespace
+
+void* allocateTwo(size_t first, size_t second, void** then) {
+  first = first == 0 ? 1 : first;
+  second = second == 0 ? 1 : second;
+  const size_t room_first = roundUp(first) + kGuard;
+  const size_t room = room_first + roundUp(second) + kGuard;
+  Slab* slab = t_slabs.current;
+  if (slab == nullptr || first > kLargestBlock || second > kLargestBlock ||
+      slab->top + room > slabEnd(slab)) {
+    return allocateTwoApart(first, second, then);
+  }
+  char* block = slab->top;
+  slab->top += room;
+  slab->handed_out += 2;
+  asanUnpoison(block, first);
+  asanUnpoison(block + room_first, second);
+  *then = block + room_first;
+  return block;
+}
+
+namespace {
+
 // Frees slab, whose last block in use was freed.
 __attribute__((noinline)) void freeEmptySlab(Slab* slab) noexcept { freeSlab(slab); }
 

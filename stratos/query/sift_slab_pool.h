@@ -36,7 +36,12 @@ constexpr size_t kBlockAlignment = alignof(void*);
 // A block of at least size bytes, aligned to kBlockAlignment. Throws std::bad_alloc
 // when size exceeds kLargestBlock or memory runs out.
 void* allocate(size_t size);
-// Frees a block that allocate gave; null is ignored.
+// Two blocks, of first and then of second bytes, cut one after the other as two
+// calls of allocate would cut them but with one look at the slab: the first is
+// returned, the second stored in *then. Each is freed on its own. Throws
+// std::bad_alloc as allocate does, neither block being handed out then.
+void* allocateTwo(size_t first, size_t second, void** then);
+// Frees a block that allocate or allocateTwo gave; null is ignored.
 void release(void* block) noexcept;
 
 // While one lives on a thread, the blocks that thread frees are counted per slab

@@ -167,6 +167,45 @@ TEST(SlabPool, BlocksArePackedToTheAlignmentOfAPointer) {
   }
 }
 
+// Two blocks cut at once lie where two calls of allocate would cut them, stay apart
+// from every other block and are freed each on its own; near a slab's end they are
+// cut one at a time, and when the second is refused the first is given back.
+TEST(SlabPool, TwoBlocksAtOnceAreCutAsTwoCallsWouldCutThem) {
+  std::mt19937 random(5);
+  std::vector<Block> blocks;
+  int32_t together = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const size_t first = 1 + random() % 100;
+    const size_t second = 1 + random() % 100;
+    void* then = nullptr;
+    unsigned char* start =
+        static_cast<unsigned char*>(slab_pool::allocateTwo(first, second, &then));
+    unsigned char* next = static_cast<unsigned char*>(then);
+    if ((reinterpret_cast<uintptr_t>(start) & ~uintptr_t{kSlabSize - 1}) ==
+        (reinterpret_cast<uintptr_t>(next) & ~uintptr_t{kSlabSize - 1})) {
+      EXPECT_EQ(static_cast<size_t>(next - start), roundUp(first) + kGuard);
+      ++together;
+    }
+    for (const Block& block : {Block{start, first}, Block{next, second}}) {
+      std::memset(block.start, static_cast<int>(blocks.size() % 251), block.size);
+      blocks.push_back(block);
+    }
+    if (i % 3 == 0) {
+      blocks.push_back(Block{static_cast<unsigned char*>(slab_pool::allocate(24)), 24});
+      std::memset(blocks.back().start, static_cast<int>((blocks.size() - 1) % 251), 24);
+    }
+  }
+  EXPECT_GT(together, 4900);
+  expectIntact(blocks);
+  void* then = nullptr;
+  EXPECT_THROW(slab_pool::allocateTwo(16, slab_pool::kLargestBlock + 1, &then), std::bad_alloc);
+  std::shuffle(blocks.begin(), blocks.end(), random);
+  for (const Block& block : blocks) slab_pool::release(block.start);
+  // Only if the first block of the refused pair went back too does the slab start
+  // again.
+  expectMadeAndDroppedInPlace();
+}
+
 // Slabs lie side by side, with no room between them, which would be partly
 // resident and stay so while they are in use. A new thread starts with no slab of
 // its own.
