@@ -232,16 +232,14 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
     }
   }
   if (listers.empty()) {
-    SkipListConstIterator it = data->getSkipList().begin();
-    if (it.hasNext()) {
+    if (!data->getSkipList().empty()) {
       first.list.reserve(kFirstRoom);
     }
-    while (it.hasNext()) {
-      const InstObject* object = it.next();
-      if (passes(first, *object)) {
-        first.list.push_back(object);
+    data->getSkipList().forEachObject([&](const InstObject& object) {
+      if (passes(first, object)) {
+        first.list.push_back(&object);
       }
-    }
+    });
     done(first);
     return;
   }
@@ -257,32 +255,45 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
     }
     all_equal = all_equal && lister.test.op == kEqual;
   }
-  for (SkipListConstIterator it = data->getSkipList().begin(); it.hasNext();) {
-    const InstObject* object = it.next();
-    const StrataValue* value = index >= 0 ? object->getFeature(index) : nullptr;
-    const eEVkind kind = value != nullptr ? value->getKind() : kEVString;
-    if (kind == kEVInt || kind == kEVEnum || kind == kEVID_D) {
-      const int32_t number = value->getInt();
-      if (all_equal) {
-        for (Lister& lister : listers) {
-          if (number == lister.test.number) {
-            lister.list.push_back(object);
-          }
-        }
-        continue;
+  const auto testEach = [&](const InstObject& object) {
+    for (Lister& lister : listers) {
+      if (passes(lister, object)) {
+        lister.list.push_back(&object);
       }
+    }
+  };
+  if (index < 0) {
+    data->getSkipList().forEachObject(testEach);
+  } else if (all_equal) {
+    data->getSkipList().forEachObject([&](const InstObject& object) {
+      const StrataValue& value = *object.getFeature(index);
+      const eEVkind kind = value.getKind();
+      if (kind != kEVInt && kind != kEVEnum && kind != kEVID_D) {
+        testEach(object);
+        return;
+      }
+      const int32_t number = value.getInt();
+      for (Lister& lister : listers) {
+        if (number == lister.test.number) {
+          lister.list.push_back(&object);
+        }
+      }
+    });
+  } else {
+    data->getSkipList().forEachObject([&](const InstObject& object) {
+      const StrataValue& value = *object.getFeature(index);
+      const eEVkind kind = value.getKind();
+      if (kind != kEVInt && kind != kEVEnum && kind != kEVID_D) {
+        testEach(object);
+        return;
+      }
+      const int32_t number = value.getInt();
       for (Lister& lister : listers) {
         if (numbersStandIn(number, lister.test.number, lister.test.op)) {
-          lister.list.push_back(object);
+          lister.list.push_back(&object);
         }
       }
-      continue;
-    }
-    for (Lister& lister : listers) {
-      if (passes(lister, *object)) {
-        lister.list.push_back(object);
-      }
-    }
+    });
   }
   for (Lister& lister : listers) {
     done(lister);

@@ -51,6 +51,15 @@ Keys walk(SkipListConstIterator it) {
   return keys;
 }
 
+// The objects forEachObject visits, which must be those of the iterator's walk.
+Keys visit(const SkipList& list) {
+  Keys keys;
+  list.forEachObject(
+      [&keys](const InstObject& obj) { keys.emplace_back(obj.first(), obj.getID_D()); });
+  EXPECT_EQ(list.empty(), keys.empty());
+  return keys;
+}
+
 std::string instError(int line, const std::string& message) {
   return "StratosException:inst:" + std::to_string(line) + ":" + message;
 }
@@ -322,6 +331,7 @@ TEST(SkipList, MatchesASortedReferenceInAnyInsertionOrder) {
   }
   std::sort(reference.begin(), reference.end());
   EXPECT_EQ(walk(list.begin()), reference);
+  EXPECT_EQ(visit(list), reference);
 
   for (int i = 0; i < 2000; ++i) {
     monad_m m = random(2100) - 1050;
@@ -461,6 +471,7 @@ TEST(InstData, ObjectsAtTheFrontThatEndBeforeAMonadAreGivenBack) {
     SCOPED_TRACE(step.before);
     EXPECT_EQ(data.releaseObjectsBefore(step.before), step.released);
     const SkipList& list = data.getSkipList();
+    EXPECT_EQ(visit(list), walk(list.begin()));
     if (step.first_left == 0) {
       EXPECT_TRUE(list.begin() == list.end());
       EXPECT_TRUE(list.lowerBound(1) == list.end());

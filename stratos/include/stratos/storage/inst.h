@@ -258,6 +258,15 @@ class SkipList {
 
   SkipListConstIterator begin() const;
   SkipListConstIterator end() const;
+  bool empty() const { return m_header->links()[0] == m_tail; }
+  // Calls visit(const InstObject&) with every object in order: the walk of an
+  // iterator from begin to end, without its checks at every step.
+  template <typename Visit>
+  void forEachObject(Visit&& visit) const {
+    for (const InstObject* node = m_header->links()[0]; node != m_tail; node = node->links()[0]) {
+      visit(*static_cast<const InstObject*>(node->nodeObject()));
+    }
+  }
   // The first object whose first monad is not below m; the end when none.
   SkipListConstIterator lowerBound(monad_m m) const;
   bool exists(monad_m m, id_d id) const;
