@@ -101,15 +101,16 @@ class InstObject {
   bool isSetOfOneRange() const;
   SetOfMonads* ownedSet() const;
 
+  // A node first: the objects a query walks are the nodes of their skip lists.
   StrataValue* valueArray() const {
-    if ((m_flags & (kNode | kOwnsSOM)) == 0) {
-      return m_slot.values;
-    }
-    const uint32_t count = m_flags & kCountMask;
     if ((m_flags & kNode) != 0) {
+      const uint32_t count = m_flags & kCountMask;
       return count == 0 ? nullptr
                         : reinterpret_cast<StrataValue*>(const_cast<char*>(
                               reinterpret_cast<const char*>(this) - count * sizeof(StrataValue)));
+    }
+    if ((m_flags & kOwnsSOM) == 0) {
+      return m_slot.values;
     }
     return (m_flags & kSetWithValues) != 0 ? m_slot.set_with_values->values : nullptr;
   }
@@ -567,9 +568,11 @@ inline void SkipList::link(InstObject* node, bool owns_nothing) {
       (last == m_header || last->first() < node->first() ||
        (last->first() == node->first() && last->getID_D() < node->getID_D()))) {
     // After every object held: appended behind the last node of each level.
+    InstObject* const tail = m_tail;
+    InstObject** const links = node->links();
     const int32_t level = node->nodeLevel();
     for (int32_t i = 0; i <= level; ++i) {
-      node->links()[i] = m_tail;
+      links[i] = tail;
       m_last[i]->links()[i] = node;
       m_last[i] = node;
     }
