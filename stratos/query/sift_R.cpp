@@ -217,7 +217,7 @@ inline void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads
   context.passes_fetches = top && !run.passed_fetches.empty() &&
                            block_string->getAlternative() == nullptr &&
                            sequence->getPlan()->kind == kPlanLoneBlock;
-  matchInOneWalk(context, sequence, result, found);
+  matchInOneWalk(context, sequence, plan->walk_keeps_all, result, found);
 }
 
 // The unordered group: the straws of each member wherever it matches, members taken

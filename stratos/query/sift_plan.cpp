@@ -36,6 +36,23 @@ BlockString2* restAfterFirstBlock(BlockString& block_string) {
   return sequence->getRest() != nullptr ? sequence->getRest() : sequence;
 }
 
+bool retrieved(ObjectBlock* block) {
+  return block->getResultCopy()->getRetrieval() != kNoRetrieve;
+}
+
+// Whether every block of a lone block's or a chain's plan is retrieved.
+bool everyBlockRetrieved(const SequencePlan& plan) {
+  if (plan.kind != kPlanChain) {
+    return retrieved(plan.lone);
+  }
+  for (size_t k = 0; k < plan.chain.size; ++k) {
+    if (!retrieved(plan.chain.links[k].block)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Whether the one sequence of block_string, planned already, is matched in one walk
 // over a context: a lone block or a chain whose first block's candidates are its own
 // objects in the context from the context's first monad on (related to its monads by
@@ -66,6 +83,8 @@ class Planner {
       }
       blockString(*block_string, max_range);
       plan->walked_once = plan->kind == kContextFirstBlock && walkedOnce(*block_string);
+      plan->walk_keeps_all =
+          plan->walked_once && everyBlockRetrieved(*block_string->getSequence()->getPlan());
     } else {
       for (ObjectBlock* member : blocks.getUnorderedGroup()->getList()->getObjectBlocks()) {
         inside(member->getInnerBlocks());

@@ -128,6 +128,9 @@ struct ContextPlan {
   // (matchInOneWalk) where no RANGE window or hook takes its straws start monad by
   // start monad.
   bool walked_once = false;
+  // walked_once: every block of the sequence is retrieved, so that the walk's straws
+  // need no pruning.
+  bool walk_keeps_all = false;
 };
 
 // Records a plan in every sequence and context of the tree: its top level matched

@@ -11,32 +11,13 @@
 #include "sift_plan.h"
 #include "sift_retrieval.h"
 
-namespace {
-
-bool retrieved(ObjectBlock* block) {
-  return block->getResultCopy()->getRetrieval() != kNoRetrieve;
-}
-
-bool everyBlockRetrieved(const SequencePlan& plan) {
-  if (plan.kind != kPlanChain) {
-    return retrieved(plan.lone);
-  }
-  for (size_t k = 0; k < plan.chain.size; ++k) {
-    if (!retrieved(plan.chain.links[k].block)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-void matchInOneWalk(Context& context, BlockString2* sequence, StrawList& result, bool& found) {
+void matchInOneWalk(Context& context, BlockString2* sequence, bool keeps_all, StrawList& result,
+                    bool& found) {
   const SequencePlan& plan = *sequence->getPlan();
   const monad_m from = context.Su.first();
   const monad_m to = context.Su.last();
   StrawList pruned;
-  StrawList& out = everyBlockRetrieved(plan) ? result : pruned;
+  StrawList& out = keeps_all ? result : pruned;
   const LListNode<Straw>* const before = out.tail;
   switch (plan.kind) {
     case kPlanLoneBlock:

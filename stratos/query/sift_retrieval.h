@@ -464,8 +464,10 @@ bool matchChain(Context& context, monad_m from, monad_m to, const Chain& chain, 
 // The straws of a sequence planned as a lone block, relation only or a chain
 // (ContextPlan::walked_once) in the whole non-empty context, those retrieved
 // appended to result, in the order that trying each start monad gives them; found
-// set when there are any.
-void matchInOneWalk(Context& context, BlockString2* sequence, StrawList& result, bool& found);
+// set when there are any. keeps_all: every block of the sequence is retrieved
+// (ContextPlan::walk_keeps_all), so that the straws go to result whole.
+void matchInOneWalk(Context& context, BlockString2* sequence, bool keeps_all, StrawList& result,
+                    bool& found);
 
 // The direct narrow power block: an object piece extending piece parent for every
 // object of block that matches from from to to, in one walk (those of each monad in
