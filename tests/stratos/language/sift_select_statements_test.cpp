@@ -216,10 +216,13 @@ TEST_F(SelectStatements, ObjectsGivenBackBehindTheTopLevelLeaveTheAnswersAsTheyW
     SetOfMonads phrase(first + 1, first + 2);
     phrase.add(first + 5);
     ASSERT_TRUE(schema.addPhrase(db, ++id, phrase, first % 2));
-    // Objects that reach back from a sentence: a phrase that ends inside it, and a
-    // clause whose span lies in it while its own monads lie far before.
+    // Objects that reach back from a sentence: a phrase that begins far before it and
+    // ends inside it, and a clause whose span lies in it while its own monads lie far
+    // before.
     if (first % 1000 == 1 && first > 4000) {
-      ASSERT_TRUE(schema.addPhrase(db, ++id, SetOfMonads(first - 3000, first + 3), 2));
+      SetOfMonads reaching(first - 3000, first - 3000);
+      reaching.add(first + 1, first + 3);
+      ASSERT_TRUE(schema.addPhrase(db, ++id, reaching, 2));
       ASSERT_TRUE(schema.addClause(db, ++id, SetOfMonads(first - 3000, first - 2995),
                                    SetOfMonads(first + 1, first + 2)));
     }
