@@ -217,25 +217,19 @@ inline bool makesCompactObject(ObjectBlock* block, ObjectBlockBase* copy,
          copy->getFeatureRequests().empty() && object.isSingleRange();
 }
 
-}  // namespace
-
-MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
-                                std::unique_ptr<Sheaf>& inner) {
-  ObjectBlockBase* copy = block->getResultCopy();
-  if (copy == nullptr) {
-    STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
-  }
-  if (makesCompactObject(block, copy, object, inner)) {
-    return MatchedObject::compact(object.getID_D(), object.first(), object.last(), copy);
-  }
+// newMatchedObject for any object, with copy the block's result copy: kept apart
+// from the common case of a compact object, which then saves no registers.
+__attribute__((noinline)) MatchedObject* newMatchedObjectInGeneral(
+    ObjectBlock* block, ObjectBlockBase* copy, const InstObject& object,
+    std::unique_ptr<Sheaf>& inner) {
   std::unique_ptr<MatchedObject> mo;
   if (object.isSingleRange()) {
     mo.reset(MatchedObject::withValueSlots(object.getID_D(), object.first(), object.last(),
-                                           inner.release(), block->getResultCopy()));
+                                           inner.release(), copy));
   } else {
     SetOfMonads M;
     object.getMonads(M);
-    mo.reset(new MatchedObject(object.getID_D(), M, inner.release(), block->getResultCopy()));
+    mo.reset(new MatchedObject(object.getID_D(), M, inner.release(), copy));
   }
   // Strings from a string set are read where the Inst keeps them, which the result
   // copy then keeps too; other values are copied.
@@ -249,7 +243,6 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
     if (value.getKind() == kEVString && value.ownsNothing()) {
       const InstData& data = *block->getInst()->getData();
       if (const void* texts = data.keptTextsId()) {
-        ObjectBlockBase* copy = block->getResultCopy();
         if (!copy->keepsTexts(texts)) {
           copy->keepTexts(data.getKeptTexts());
         }
@@ -262,14 +255,44 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
   return mo.release();
 }
 
-Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+}  // namespace
+
+MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
+                                std::unique_ptr<Sheaf>& inner) {
   ObjectBlockBase* copy = block->getResultCopy();
-  if (copy != nullptr && makesCompactObject(block, copy, object, inner)) {
-    return Straw::ofCompactObject(object.getID_D(), object.first(), object.last(), copy);
+  if (copy == nullptr) {
+    STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
   }
+  if (makesCompactObject(block, copy, object, inner)) {
+    return MatchedObject::compact(object.getID_D(), object.first(), object.last(), copy);
+  }
+  return newMatchedObjectInGeneral(block, copy, object, inner);
+}
+
+namespace {
+
+// strawOfObject for any object: kept apart as newMatchedObjectInGeneral is.
+__attribute__((noinline)) Straw* strawOfObjectInGeneral(ObjectBlock* block,
+                                                        const InstObject& object,
+                                                        std::unique_ptr<Sheaf>& inner) {
   std::unique_ptr<Straw> straw(new Straw());
   straw->append(newMatchedObject(block, object, inner));
   return straw.release();
+}
+
+}  // namespace
+
+Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+  ObjectBlockBase* copy = block->getResultCopy();
+  if (copy != nullptr && block->getFeatureRequests().empty() &&
+      copy->getFeatureRequests().empty() && object.isSingleRange()) {
+    if (inner == nullptr) {
+      return Straw::ofCompactObject(object.getID_D(), object.first(), object.last(), copy);
+    }
+    return Straw::ofObjectWithSheaf(object.getID_D(), object.first(), object.last(),
+                                    inner.release(), copy);
+  }
+  return strawOfObjectInGeneral(block, object, inner);
 }
 
 void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,

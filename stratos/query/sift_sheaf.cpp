@@ -301,6 +301,15 @@ inline MatchedObject* MatchedObject::compactIn(void* memory, id_d id, monad_m fi
   return ::new (memory) MatchedObject(CompactForm(), id, first, last, block);
 }
 
+inline MatchedObject* MatchedObject::withSheafIn(void* memory, id_d id, monad_m first,
+                                                 monad_m last, Sheaf* inner,
+                                                 uint16_t block) noexcept {
+  MatchedObject* mo = ::new (memory) MatchedObject(CompactForm(), id, first, last, block);
+  mo->m_parts = kSheaf;
+  mo->m_pMore = inner;
+  return mo;
+}
+
 namespace {
 
 // Whether first..last holds no monad a matched object can have.
@@ -626,6 +635,22 @@ Straw* Straw::ofCompactObject(id_d id, monad_m first, monad_m last,
       slab_pool::allocateTwo(sizeof(Straw), offsetof(MatchedObject, m_pMore), &object_memory);
   Straw* straw = ::new (straw_memory) Straw();
   straw->m_list.append(MatchedObject::compactIn(object_memory, id, first, last, number));
+  return straw;
+}
+
+Straw* Straw::ofObjectWithSheaf(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                const ObjectBlockBase* block) {
+  std::unique_ptr<Sheaf> taken(inner);
+  const uint16_t number = ObjectBlockBase::numberOf(block);
+  if (noMonads(first, last)) {
+    throwNoMonads();
+  }
+  void* object_memory = nullptr;
+  void* straw_memory =
+      slab_pool::allocateTwo(sizeof(Straw), sizeof(MatchedObject), &object_memory);
+  Straw* straw = ::new (straw_memory) Straw();
+  straw->m_list.append(
+      MatchedObject::withSheafIn(object_memory, id, first, last, taken.release(), number));
   return straw;
 }
 

@@ -131,6 +131,8 @@ TEST(MatchedObject, ARefusedMatchedObjectFreesItsInnerSheaf) {
       [](Sheaf* inner) { MatchedObject mo(1, 5, 4, inner, nullptr); },
       [](Sheaf* inner) { MatchedObject gap(SetOfMonads(), nullptr, true, false, inner); },
       [&](Sheaf* inner) { delete MatchedObject::withValueSlots(1, 5, 4, inner, block.get()); },
+      [&](Sheaf* inner) { delete Straw::ofObjectWithSheaf(1, 5, 4, inner, block.get()); },
+      [&](Sheaf* inner) { delete Straw::ofObjectWithSheaf(1, -2, -1, inner, block.get()); },
   };
   SetOfMonads split(1, 2);
   split.add(4);
@@ -179,6 +181,10 @@ TEST(MatchedObject, BlocksAreNamedByNumbersThatComeBackWithTheirBlocks) {
   EXPECT_THAT(
       thrownText([&] { MatchedObject refused(1, 2, 2, new Sheaf(false), unnumbered.get()); }),
       IsThrowText("StratosException", "sift_query", refusal));
+  EXPECT_THAT(thrownText([&] {
+                delete Straw::ofObjectWithSheaf(1, 2, 2, new Sheaf(false), unnumbered.get());
+              }),
+              IsThrowText("StratosException", "sift_query", refusal));
   EXPECT_THAT(thrownText([&] { delete MatchedObject::compact(1, 2, 2, unnumbered.get()); }),
               IsThrowText("StratosException", "sift_query", refusal));
   EXPECT_THAT(thrownText([&] { delete Straw::ofCompactObject(1, 2, 2, unnumbered.get()); }),
@@ -440,6 +446,49 @@ TEST_F(MatchedWords, AMatchedObjectWithEveryPartCopiesPrintsAndFlattens) {
     EXPECT_TRUE(without_sheaf.sheafIsEmpty());
     EXPECT_EQ(without_sheaf.getFeatureAsString(0), "lux");
   }
+}
+
+// A straw of one object with an inner sheaf, made in one step for a block that asks
+// for no features, holds what the general constructor makes: it reads, copies and
+// prints as that one does, and gives its sheaf up.
+TEST_F(MatchedWords, AStrawOfOneObjectWithAnInnerSheafReadsAsAnyOther) {
+  ObjectBlockBase* block = resultBlock("word", {});
+  ObjectBlockBase* gap = gapBlock(kRetrieve, "");
+  const auto inner = [&] {
+    Sheaf* sheaf = new Sheaf(false);
+    Straw* straw = new Straw();
+    straw->append(new MatchedObject(SetOfMonads(4, 4), gap, true, false, nullptr));
+    sheaf->getStrawList()->append(straw);
+    return sheaf;
+  };
+  std::unique_ptr<MatchedObject> general(new MatchedObject(7, 3, 6, inner(), block));
+  std::unique_ptr<Straw> one(Straw::ofObjectWithSheaf(7, 3, 6, inner(), block));
+  EXPECT_EQ(one->getLast(), 6);
+  ASSERT_TRUE(one->const_iterator().hasNext());
+  const MatchedObject* in_straw = one->const_iterator().next();
+  std::unique_ptr<MatchedObject> copy(new MatchedObject(*in_straw));
+  std::string printed;
+  const MatchedObject* const each_made[] = {general.get(), in_straw, copy.get()};
+  for (const MatchedObject* each : each_made) {
+    EXPECT_EQ(each->getCode(), 7);
+    EXPECT_EQ(each->getObjectBlock(), block);
+    EXPECT_TRUE(each->isOneRange());
+    EXPECT_EQ(each->getMonads(), SetOfMonads(3, 6));
+    EXPECT_FALSE(each->hasValues());
+    ASSERT_NE(each->getSheaf(), nullptr);
+    EXPECT_EQ(firsts(*each->getSheaf()->getStrawList()), (Firsts{{4}}));
+    std::ostringstream stream;
+    StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
+    each->printConsole(&out, true);
+    out.flush();
+    if (each == general.get()) {
+      printed = stream.str();
+    }
+    EXPECT_EQ(stream.str(), printed);
+  }
+  std::unique_ptr<Sheaf> released(copy->releaseSheaf());
+  EXPECT_TRUE(released != nullptr && released->hasStraws());
+  EXPECT_EQ(copy->getSheaf(), nullptr);
 }
 
 // A matched object made with its value slots for a block that asks for no features,

@@ -331,6 +331,11 @@ class MatchedObject {
   // offsetof(MatchedObject, m_pMore) bytes.
   static MatchedObject* compactIn(void* memory, id_d id, monad_m first, monad_m last,
                                   uint16_t block) noexcept;
+  // The object of the one range first..last with the inner sheaf inner as its only
+  // part, once first..last and block's number have been checked: in memory of
+  // sizeof(MatchedObject) bytes.
+  static MatchedObject* withSheafIn(void* memory, id_d id, monad_m first, monad_m last,
+                                    Sheaf* inner, uint16_t block) noexcept;
 
   // Names block (may be null) by its number; on a throw, frees the parts the object
   // was given.
@@ -404,6 +409,12 @@ class Straw {
   // arguments, the straw made first (see strawOfObject); throws as compact does.
   static Straw* ofCompactObject(id_d id, monad_m first, monad_m last,
                                 const ObjectBlockBase* block);
+  // The same for the matched object MatchedObject::withValueSlots makes of the
+  // object id of the one range first..last with its inner sheaf inner (not null,
+  // taken over) for a block that asks for no features; throws as that does, freeing
+  // inner.
+  static Straw* ofObjectWithSheaf(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                  const ObjectBlockBase* block);
   // Deep: a copy of every matched object.
   Straw(const Straw& other);
   Straw& operator=(const Straw&) = delete;
