@@ -262,9 +262,8 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
       }
     }
   };
-  if (index < 0) {
-    data->getSkipList().forEachObject(testEach);
-  } else if (all_equal) {
+  // Lists the objects by the value read once, each block's test told by stands.
+  const auto byValue = [&](auto stands) {
     data->getSkipList().forEachObject([&](const InstObject& object) {
       const StrataValue& value = *object.getFeature(index);
       const eEVkind kind = value.getKind();
@@ -274,25 +273,19 @@ void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints
       }
       const int32_t number = value.getInt();
       for (Lister& lister : listers) {
-        if (number == lister.test.number) {
+        if (stands(number, lister.test)) {
           lister.list.push_back(&object);
         }
       }
     });
+  };
+  if (index < 0) {
+    data->getSkipList().forEachObject(testEach);
+  } else if (all_equal) {
+    byValue([](int32_t number, const NumberTest& test) { return number == test.number; });
   } else {
-    data->getSkipList().forEachObject([&](const InstObject& object) {
-      const StrataValue& value = *object.getFeature(index);
-      const eEVkind kind = value.getKind();
-      if (kind != kEVInt && kind != kEVEnum && kind != kEVID_D) {
-        testEach(object);
-        return;
-      }
-      const int32_t number = value.getInt();
-      for (Lister& lister : listers) {
-        if (numbersStandIn(number, lister.test.number, lister.test.op)) {
-          lister.list.push_back(&object);
-        }
-      }
+    byValue([](int32_t number, const NumberTest& test) {
+      return numbersStandIn(number, test.number, test.op);
     });
   }
   for (Lister& lister : listers) {

@@ -29,6 +29,15 @@ const char kIndexOutOfRange[] = "MatchedObject::getFeatureAsString: index out of
   return IsThrowText("StratosException", "sift_sheaf", message);
 }
 
+// What a matched object prints on the console, its inner sheaf included.
+std::string consoleText(const MatchedObject& mo) {
+  std::ostringstream stream;
+  StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
+  mo.printConsole(&out, true);
+  out.flush();
+  return stream.str();
+}
+
 // The first monads of the matched objects of each straw.
 std::vector<std::vector<monad_m>> firsts(const StrawList& list) {
   std::vector<std::vector<monad_m>> out;
@@ -413,11 +422,7 @@ TEST_F(MatchedWords, AMatchedObjectWithEveryPartCopiesPrintsAndFlattens) {
       EXPECT_EQ(each->getMonads(), c.monads);
       EXPECT_EQ(each->getFeatureAsString(0), "lux");
       EXPECT_EQ(firsts(*each->getSheaf()->getStrawList()), (Firsts{{2}, {3}}));
-      std::ostringstream stream;
-      StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
-      each->printConsole(&out, true);
-      out.flush();
-      EXPECT_EQ(stream.str(), c.printed);
+      EXPECT_EQ(consoleText(*each), c.printed);
     }
 
     Sheaf top(false);
@@ -477,14 +482,10 @@ TEST_F(MatchedWords, AStrawOfOneObjectWithAnInnerSheafReadsAsAnyOther) {
     EXPECT_FALSE(each->hasValues());
     ASSERT_NE(each->getSheaf(), nullptr);
     EXPECT_EQ(firsts(*each->getSheaf()->getStrawList()), (Firsts{{4}}));
-    std::ostringstream stream;
-    StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
-    each->printConsole(&out, true);
-    out.flush();
     if (each == general.get()) {
-      printed = stream.str();
+      printed = consoleText(*each);
     }
-    EXPECT_EQ(stream.str(), printed);
+    EXPECT_EQ(consoleText(*each), printed);
   }
   std::unique_ptr<Sheaf> released(copy->releaseSheaf());
   EXPECT_TRUE(released != nullptr && released->hasStraws());
@@ -519,14 +520,10 @@ TEST_F(MatchedWords, AMatchedObjectWithoutPartsReadsAsAnyOther) {
     EXPECT_EQ(each->getStrataValue(0), nullptr);
     EXPECT_THAT(thrownText([&] { each->getFeatureAsString(0); }),
                 ::testing::Eq(kIndexOutOfRange));
-    std::ostringstream stream;
-    StrataOutput out(kCSUTF8, &stream, kOKConsole, 3);
-    each->printConsole(&out, true);
-    out.flush();
     if (each == general.get()) {
-      printed = stream.str();
+      printed = consoleText(*each);
     }
-    EXPECT_EQ(stream.str(), printed);
+    EXPECT_EQ(consoleText(*each), printed);
   }
   EXPECT_EQ(made->releaseSheaf(), nullptr);
   for (MatchedObject* each : {general.get(), made.get()}) {
