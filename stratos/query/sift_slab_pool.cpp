@@ -70,7 +70,6 @@ struct Group {
 // slabs freed while the process ends find them.
 std::mutex g_groups_lock;
 Group* g_groups_with_room = nullptr;
-Group* g_last_with_room = nullptr;
 
 Group* groupOf(void* slab) {
   return reinterpret_cast<Group*>(reinterpret_cast<uintptr_t>(slab) & ~(kGroupSize - 1));
@@ -82,13 +81,17 @@ char* slotOf(Group* group, int32_t slab) {
 
 void unlinkGroup(Group* group) {
   (group->previous != nullptr ? group->previous->next : g_groups_with_room) = group->next;
-  (group->next != nullptr ? group->next->previous : g_last_with_room) = group->previous;
+  if (group->next != nullptr) {
+    group->next->previous = group->previous;
+  }
 }
 
 void linkGroupFirst(Group* group) {
   group->previous = nullptr;
   group->next = g_groups_with_room;
-  (g_groups_with_room != nullptr ? g_groups_with_room->previous : g_last_with_room) = group;
+  if (g_groups_with_room != nullptr) {
+    g_groups_with_room->previous = group;
+  }
   g_groups_with_room = group;
 }
 

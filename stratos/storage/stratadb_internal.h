@@ -187,6 +187,15 @@ class LayerOp {
   void appendStepFailed(const std::string& step);
   void appendAccessTupleFailed();
   void appendNextTupleFailed();
+  // Steps to the next row (more tells whether there is one); false, with the
+  // failure appended, when the step fails.
+  bool nextRow(bool& more) {
+    if (!conn().getNextTuple(more)) {
+      appendNextTupleFailed();
+      return false;
+    }
+    return true;
+  }
   void appendNullValue();
   // place + ": " + text + "\n".
   void appendFailure(const std::string& text);
@@ -352,11 +361,7 @@ bool LayerOp::readEachRow(ReadRow&& read_row) {
   try {
     bool more = conn().hasRow();
     while (more) {
-      if (!read_row()) {
-        return false;
-      }
-      if (!conn().getNextTuple(more)) {
-        appendNextTupleFailed();
+      if (!read_row() || !nextRow(more)) {
         return false;
       }
     }
@@ -414,8 +419,7 @@ bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRow&& r
           return false;
         }
         bool more = false;
-        if (!conn().getNextTuple(more)) {
-          appendNextTupleFailed();
+        if (!nextRow(more)) {
           return false;
         }
       }
