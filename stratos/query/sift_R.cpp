@@ -210,7 +210,12 @@ inline void matchContext(Retrieval& run, const SetOfMonads& U, const SetOfMonads
   SiftExecEnv* env = run.env;
   BlockString2* rest = plan->rest;
   BlockString2* sequence = block_string->getSequence();
-  if (!env->m_bContinue || Su.isEmpty() || (rest != sequence && rest->cannotMatch(env, U, Su))) {
+  // A chain over lists finds a link without objects in the context as soon as it
+  // looks there, for less than it takes to check the rest first.
+  const SequencePlan& walk = *sequence->getPlan();
+  const bool checks_rest =
+      rest != sequence && !(walk.kind == kPlanChain && walk.chain.walks_lists);
+  if (!env->m_bContinue || Su.isEmpty() || (checks_rest && rest->cannotMatch(env, U, Su))) {
     return;
   }
   Context context{run, U, Su, max_range};

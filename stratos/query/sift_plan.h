@@ -93,6 +93,10 @@ struct Chain {
   };
   Link links[kLongestChain];
   size_t size = 0;
+  // Every link matches by its relation alone and walks the list of its own objects
+  // (listsOwnObjects), listed when the chain first comes to it: the chain is walked
+  // over the lists alone.
+  bool walks_lists = false;
 };
 
 // The plan of one sequence: of the sequence that begins at its element (every

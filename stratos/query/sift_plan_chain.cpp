@@ -82,6 +82,7 @@ bool walkChain(Context& context, const Chain& chain, size_t k, monad_m from, mon
 
 bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
   chain.size = 0;
+  chain.walks_lists = false;
   bool power = false;
   monad_m low = 0;
   monad_m high = 0;
@@ -107,23 +108,29 @@ bool chainOf(BlockString2* sequence, monad_m max_range, Chain& chain) {
       element = element->getRest();
     }
   }
+  chain.walks_lists = true;
+  for (size_t k = 0; k < chain.size; ++k) {
+    ObjectBlock& block = *chain.links[k].block;
+    chain.walks_lists = chain.walks_lists && chain.links[k].relation_alone &&
+                        listsOwnObjects(block, block.getConstraintsToTest());
+  }
   return chain.size > 1;
 }
 
 namespace {
 
-// Whether every link's objects match by their relation and are listed, so that the
-// chain can be walked over the lists alone (walkListedChain).
-bool everyLinkListed(const Chain& chain) {
+// Lists the own objects of the links of a chain that walks lists, where they are
+// not listed yet.
+void listLinks(SiftExecEnv* env, const Chain& chain) {
   for (size_t k = 0; k < chain.size; ++k) {
-    if (!chain.links[k].relation_alone || !chain.links[k].block->getOwnObjects().made) {
-      return false;
+    ObjectBlock& block = *chain.links[k].block;
+    if (!block.getOwnObjects().made) {
+      listOwnObjects(env, block, block.getConstraintsToTest());
     }
   }
-  return true;
 }
 
-// walkChain for a chain of everyLinkListed, with a cursor into each link's list in
+// walkChain for a chain that walks lists, with a cursor into each link's list in
 // place of a call per object: the lists are looked up, the objects tested and the
 // straws made in the same order.
 void walkListedChain(Context& context, const Chain& chain, monad_m from, monad_m to,
@@ -206,7 +213,8 @@ void walkListedChain(Context& context, const Chain& chain, monad_m from, monad_m
 
 bool matchChain(Context& context, monad_m from, monad_m to, const Chain& chain, StrawList* out) {
   bool found = false;
-  if (everyLinkListed(chain)) {
+  if (chain.walks_lists) {
+    listLinks(context.run.env, chain);
     walkListedChain(context, chain, from, to, out, found);
     return out != nullptr || found;
   }

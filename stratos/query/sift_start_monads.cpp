@@ -703,14 +703,11 @@ SetOfMonads StartWindow::getMonadSet() const { return windowSet(m_within, m_lo, 
 // ---------------------------------------------------------------------------
 // getSMI of the query tree
 
-namespace {
-
-// Whether the block's objects are walked through the list of those that satisfy
-// its constraints: where it tests constraints that read no object reference, and
-// not on the general paths, which test each fetched object as they come to it.
 bool listsOwnObjects(ObjectBlock& block, const FFeatures* constraints) {
   return constraints != nullptr && !generalPathsOnly() && !block.constraintsUseObjectReferences();
 }
+
+namespace {
 
 // Whether set is one range, first..last.
 bool isOneRange(const SetOfMonads& set, monad_m& first, monad_m& last) {

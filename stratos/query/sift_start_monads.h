@@ -76,6 +76,11 @@ inline size_t findOwnObjectsFrom(OwnObjects& own, monad_m m) {
 // reference), unless listed already; in the same walk those of the other blocks of
 // the retrieval that share its fetch (SharedFetches) and test their own constraints.
 void listOwnObjects(SiftExecEnv* env, ObjectBlock& block, FFeatures* constraints);
+// Whether the block's objects are walked through the list of those that satisfy
+// its constraints (listOwnObjects): where it tests constraints that read no object
+// reference, and not on the general paths, which test each fetched object as they
+// come to it.
+bool listsOwnObjects(ObjectBlock& block, const FFeatures* constraints);
 
 // The object blocks of one retrieval whose objects come from one fetch, found the
 // first time they are asked for (the blocks hold their objects from before the
