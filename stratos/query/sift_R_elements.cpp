@@ -257,14 +257,25 @@ __attribute__((noinline)) MatchedObject* newMatchedObjectInGeneral(
 
 }  // namespace
 
+namespace {
+
+// Out of line, so that the common path of newMatchedObject keeps no frame.
+[[noreturn]] __attribute__((noinline)) void throwNoResultCopy() {
+  STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
+}
+
+}  // namespace
+
 MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
                                 std::unique_ptr<Sheaf>& inner) {
   ObjectBlockBase* copy = block->getResultCopy();
   if (copy == nullptr) {
-    STRATOS_THROW(StratosException, kSource, "ObjectBlockBase was 0");
+    throwNoResultCopy();
   }
   if (makesCompactObject(block, copy, object, inner)) {
-    return MatchedObject::compact(object.getID_D(), object.first(), object.last(), copy);
+    // The block's number is taken here, where a call costs nothing more.
+    return MatchedObject::compactNumbered(object.getID_D(), object.first(), object.last(),
+                                          ObjectBlockBase::numberOf(copy));
   }
   return newMatchedObjectInGeneral(block, copy, object, inner);
 }
@@ -286,11 +297,14 @@ Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_p
   ObjectBlockBase* copy = block->getResultCopy();
   if (copy != nullptr && block->getFeatureRequests().empty() &&
       copy->getFeatureRequests().empty() && object.isSingleRange()) {
+    // As in newMatchedObject, the block's number is taken here.
+    const uint16_t number = ObjectBlockBase::numberOf(copy);
     if (inner == nullptr) {
-      return Straw::ofCompactObject(object.getID_D(), object.first(), object.last(), copy);
+      return Straw::ofCompactObjectNumbered(object.getID_D(), object.first(), object.last(),
+                                            number);
     }
-    return Straw::ofObjectWithSheaf(object.getID_D(), object.first(), object.last(),
-                                    inner.release(), copy);
+    return Straw::ofObjectWithSheafNumbered(object.getID_D(), object.first(), object.last(),
+                                            inner.release(), number);
   }
   return strawOfObjectInGeneral(block, object, inner);
 }

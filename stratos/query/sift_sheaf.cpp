@@ -323,12 +323,25 @@ inline bool noMonads(monad_m first, monad_m last) { return first > last || last 
 
 MatchedObject* MatchedObject::compact(id_d id, monad_m first, monad_m last,
                                       const ObjectBlockBase* block) {
-  const uint16_t number = ObjectBlockBase::numberOf(block);
+  return compactNumbered(id, first, last, ObjectBlockBase::numberOf(block));
+}
+
+MatchedObject* MatchedObject::compactNumbered(id_d id, monad_m first, monad_m last,
+                                              uint16_t block) {
   if (noMonads(first, last)) {
     throwNoMonads();
   }
-  return compactIn(slab_pool::allocate(offsetof(MatchedObject, m_pMore)), id, first, last,
-                   number);
+  void* memory = slab_pool::allocateFromRoom(offsetof(MatchedObject, m_pMore));
+  if (memory == nullptr) {
+    return compactInNewSlab(id, first, last, block);
+  }
+  return compactIn(memory, id, first, last, block);
+}
+
+__attribute__((noinline)) MatchedObject* MatchedObject::compactInNewSlab(id_d id, monad_m first,
+                                                                         monad_m last,
+                                                                         uint16_t block) {
+  return compactIn(slab_pool::allocate(offsetof(MatchedObject, m_pMore)), id, first, last, block);
 }
 
 MatchedObject::MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block,
@@ -626,15 +639,31 @@ Straw::Straw(const Straw& other) : m_link{nullptr, {}} {
 
 Straw* Straw::ofCompactObject(id_d id, monad_m first, monad_m last,
                               const ObjectBlockBase* block) {
-  const uint16_t number = ObjectBlockBase::numberOf(block);
+  return ofCompactObjectNumbered(id, first, last, ObjectBlockBase::numberOf(block));
+}
+
+Straw* Straw::ofCompactObjectNumbered(id_d id, monad_m first, monad_m last, uint16_t block) {
   if (noMonads(first, last)) {
     throwNoMonads();
   }
   void* object_memory = nullptr;
+  void* straw_memory = slab_pool::allocateTwoFromRoom(
+      sizeof(Straw), offsetof(MatchedObject, m_pMore), &object_memory);
+  if (straw_memory == nullptr) {
+    return ofCompactObjectInNewSlab(id, first, last, block);
+  }
+  Straw* straw = ::new (straw_memory) Straw();
+  straw->m_list.append(MatchedObject::compactIn(object_memory, id, first, last, block));
+  return straw;
+}
+
+__attribute__((noinline)) Straw* Straw::ofCompactObjectInNewSlab(id_d id, monad_m first,
+                                                                 monad_m last, uint16_t block) {
+  void* object_memory = nullptr;
   void* straw_memory =
       slab_pool::allocateTwo(sizeof(Straw), offsetof(MatchedObject, m_pMore), &object_memory);
   Straw* straw = ::new (straw_memory) Straw();
-  straw->m_list.append(MatchedObject::compactIn(object_memory, id, first, last, number));
+  straw->m_list.append(MatchedObject::compactIn(object_memory, id, first, last, block));
   return straw;
 }
 
@@ -642,21 +671,40 @@ Straw* Straw::ofObjectWithSheaf(id_d id, monad_m first, monad_m last, Sheaf* inn
                                 const ObjectBlockBase* block) {
   std::unique_ptr<Sheaf> taken(inner);
   const uint16_t number = ObjectBlockBase::numberOf(block);
+  return ofObjectWithSheafNumbered(id, first, last, taken.release(), number);
+}
+
+Straw* Straw::ofObjectWithSheafNumbered(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                        uint16_t block) {
   if (noMonads(first, last)) {
+    delete inner;
     throwNoMonads();
   }
+  void* object_memory = nullptr;
+  void* straw_memory =
+      slab_pool::allocateTwoFromRoom(sizeof(Straw), sizeof(MatchedObject), &object_memory);
+  if (straw_memory == nullptr) {
+    return ofObjectWithSheafInNewSlab(id, first, last, inner, block);
+  }
+  Straw* straw = ::new (straw_memory) Straw();
+  straw->m_list.append(MatchedObject::withSheafIn(object_memory, id, first, last, inner, block));
+  return straw;
+}
+
+__attribute__((noinline)) Straw* Straw::ofObjectWithSheafInNewSlab(id_d id, monad_m first,
+                                                                   monad_m last, Sheaf* inner,
+                                                                   uint16_t block) {
+  std::unique_ptr<Sheaf> taken(inner);
   void* object_memory = nullptr;
   void* straw_memory =
       slab_pool::allocateTwo(sizeof(Straw), sizeof(MatchedObject), &object_memory);
   Straw* straw = ::new (straw_memory) Straw();
   straw->m_list.append(
-      MatchedObject::withSheafIn(object_memory, id, first, last, taken.release(), number));
+      MatchedObject::withSheafIn(object_memory, id, first, last, taken.release(), block));
   return straw;
 }
 
 Straw::~Straw() = default;
-
-void Straw::append(MatchedObject* mo) { m_list.append(mo); }
 
 void Straw::prepend(const Straw& other) {
   MatchedObjectList copies;

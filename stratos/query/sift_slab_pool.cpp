@@ -13,37 +13,19 @@
 
 namespace {
 
-// A power of two: a block's slab is found by clearing the low bits of its address.
-constexpr size_t kSlabSize = 32768;
-constexpr size_t kAlignment = slab_pool::kBlockAlignment;
+using slab_pool::detail::kGuard;
+using slab_pool::detail::kHeader;
+using slab_pool::detail::kSlabSize;
+using slab_pool::detail::roundUp;
+using slab_pool::detail::Slab;
+using slab_pool::detail::slabEnd;
+using slab_pool::detail::t_slabs;
+
 // Added to a slab's count of blocks in use while it hands out, so that frees
 // cannot bring the count to zero before the slab is retired.
 constexpr int64_t kHandingOut = int64_t(1) << 40;
 // Freed slabs a thread keeps for its next ones.
 constexpr int32_t kSpareSlabs = 64;
-// Under AddressSanitizer each block is followed by this many bytes that stay
-// poisoned: release, which is told no size, poisons the block up to them, and a
-// write past the block's end is reported.
-#ifdef STRATOS_ADDRESS_SANITIZER
-constexpr size_t kGuard = kAlignment;
-#else
-constexpr size_t kGuard = 0;
-#endif
-
-struct Slab {
-  // Blocks in use once retired; while handing out, kHandingOut minus the blocks
-  // freed.
-  std::atomic<int64_t> in_use;
-  // Blocks handed out; only the thread that hands out reads and writes it.
-  int64_t handed_out;
-  char* top;  // the next free byte
-};
-
-constexpr size_t roundUp(size_t size) { return (size + kAlignment - 1) & ~(kAlignment - 1); }
-
-constexpr size_t kHeader = roundUp(sizeof(Slab));
-
-char* slabEnd(Slab* slab) { return reinterpret_cast<char*>(slab) + kSlabSize; }
 
 // ---- Groups of slabs ----
 //
@@ -159,19 +141,6 @@ Recycler& spareSlabs() {
   return recycler;
 }
 
-// What a thread hands out from and the frees of its batches not yet given back
-// (count blocks of pending). Plain data, zero at the start of a thread, so that
-// reaching it costs nothing; ThreadEnd retires the current slab when the thread
-// ends.
-struct ThreadSlabs {
-  Slab* current;
-  int32_t batch_depth;
-  Slab* pending;
-  int64_t pending_count;
-};
-
-thread_local ThreadSlabs t_slabs;
-
 Slab* newSlab() {
   void* memory = spareSlabs().take(kSlabSize);
   if (memory == nullptr) {
@@ -265,14 +234,11 @@ Slab* slabFor() {
 
 namespace slab_pool {
 
-const size_t kLargestBlock = kSlabSize - kHeader - kGuard;
+namespace detail {
 
-namespace {
+__thread ThreadSlabs t_slabs;
 
-// allocate where the current slab has no room (or there is none): kept out of the
-// common path, which then saves no registers. room is the block's size rounded up,
-// with its guard.
-__attribute__((noinline)) void* allocateFromNewSlab(size_t size, size_t room) {
+void* allocateFromNewSlab(size_t size, size_t room) {
   if (size > kLargestBlock) {
     throw std::bad_alloc();
   }
@@ -284,27 +250,8 @@ __attribute__((noinline)) void* allocateFromNewSlab(size_t size, size_t room) {
   return block;
 }
 
-}  // namespace
-
-void* allocate(size_t size) {
-  size = size == 0 ? 1 : size;
-  const size_t room = roundUp(size) + kGuard;
-  Slab* slab = t_slabs.current;
-  // A size beyond a slab leaves no room in any.
-  if (slab == nullptr || size > kLargestBlock || slab->top + room > slabEnd(slab)) {
-    return allocateFromNewSlab(size, room);
-  }
-  void* block = slab->top;
-  slab->top += room;
-  ++slab->handed_out;
-  asanUnpoison(block, size);
-  return block;
-}
-
-namespace {
-
-// allocateTwo where the current slab has no room for both: one block at a time.
-__attribute__((noinline)) void* allocateTwoApart(size_t first, size_t second, void** then) {
+// One block at a time.
+void* allocateTwoApart(size_t first, size_t second, void** then) {
   void* block = allocate(first);
   try {
     *then = allocate(second);
@@ -315,62 +262,26 @@ __attribute__((noinline)) void* allocateTwoApart(size_t first, size_t second, vo
   return block;
 }
 
-}  // namespace
-
-void* allocateTwo(size_t first, size_t second, void** then) {
-  first = first == 0 ? 1 : first;
-  second = second == 0 ? 1 : second;
-  const size_t room_first = roundUp(first) + kGuard;
-  const size_t room = room_first + roundUp(second) + kGuard;
-  Slab* slab = t_slabs.current;
-  if (slab == nullptr || first > kLargestBlock || second > kLargestBlock ||
-      slab->top + room > slabEnd(slab)) {
-    return allocateTwoApart(first, second, then);
-  }
-  char* block = slab->top;
-  slab->top += room;
-  slab->handed_out += 2;
-  asanUnpoison(block, first);
-  asanUnpoison(block + room_first, second);
-  *then = block + room_first;
-  return block;
-}
-
-namespace {
-
-// Frees slab, whose last block in use was freed.
-__attribute__((noinline)) void freeEmptySlab(Slab* slab) noexcept { freeSlab(slab); }
-
-// release within a batch for a block of a slab other than the one it counts frees
-// of.
-__attribute__((noinline)) void releaseToOtherSlab(Slab* slab) noexcept {
-  flushPending();
-  t_slabs.pending = slab;
-  ++t_slabs.pending_count;
-}
-
-}  // namespace
-
-void release(void* block) noexcept {
+void releaseElsewhere(void* block) noexcept {
   if (block == nullptr) {
     return;
   }
-  Slab* slab = reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~(kSlabSize - 1));
+  Slab* slab = slabOf(block);
   // Poisoned before the slab hears of it: the slab may hand the block out again at
   // once on its own thread.
   asanPoisonUsableRun(block, static_cast<size_t>(slabEnd(slab) - static_cast<char*>(block)));
   if (t_slabs.batch_depth == 0) {
-    if (slab->in_use.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      freeEmptySlab(slab);
-    }
+    giveBack(slab, 1);
     return;
   }
-  if (slab == t_slabs.pending) {
-    ++t_slabs.pending_count;
-    return;
+  if (slab != t_slabs.pending) {
+    flushPending();
+    t_slabs.pending = slab;
   }
-  releaseToOtherSlab(slab);
+  ++t_slabs.pending_count;
 }
+
+}  // namespace detail
 
 ReleaseBatch::ReleaseBatch() noexcept { ++t_slabs.batch_depth; }
 

@@ -492,6 +492,38 @@ TEST_F(MatchedWords, AStrawOfOneObjectWithAnInnerSheafReadsAsAnyOther) {
   EXPECT_EQ(copy->getSheaf(), nullptr);
 }
 
+// The one-step makers cut their objects from the current slab and take a new one
+// when it is full: made by the thousand, interleaved, each reads back what it was
+// given, whichever slab it came from.
+TEST_F(MatchedWords, OneStepObjectsReadBackAcrossSlabs) {
+  ObjectBlockBase* block = resultBlock("word", {});
+  const auto inner = [] {
+    Sheaf* sheaf = new Sheaf(false);
+    sheaf->getStrawList()->append(new Straw());
+    return sheaf;
+  };
+  std::vector<std::unique_ptr<MatchedObject>> objects;
+  std::vector<std::unique_ptr<Straw>> straws;
+  const id_d kCount = 3000;
+  for (id_d i = 0; i < kCount; ++i) {
+    objects.emplace_back(MatchedObject::compact(i, i, i + 1, block));
+    straws.emplace_back(Straw::ofCompactObject(i, i, i + 2, block));
+    straws.emplace_back(Straw::ofObjectWithSheaf(i, i, i + 3, inner(), block));
+  }
+  for (id_d i = 0; i < kCount; ++i) {
+    const MatchedObject* const each[] = {objects[i].get(),
+                                         straws[2 * i]->const_iterator().next(),
+                                         straws[2 * i + 1]->const_iterator().next()};
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_EQ(each[k]->getID_D(), i);
+      ASSERT_EQ(each[k]->getMonads(), SetOfMonads(i, i + 1 + k));
+      ASSERT_EQ(each[k]->getObjectBlock(), block);
+      ASSERT_EQ(each[k]->getSheaf() != nullptr, k == 2);
+    }
+    ASSERT_EQ(straws[2 * i + 1]->getLast(), i + 3);
+  }
+}
+
 // A matched object made with its value slots for a block that asks for no features,
 // without an inner sheaf, has no room for parts: it reads, copies, prints and
 // flattens as one made the general way, and refuses values as that one does.

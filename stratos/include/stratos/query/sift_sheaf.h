@@ -240,6 +240,9 @@ class MatchedObject {
   // gets no number (ObjectBlockBase::numberOf).
   static MatchedObject* compact(id_d id, monad_m first, monad_m last,
                                 const ObjectBlockBase* block);
+  // compact for the block whose number (ObjectBlockBase::numberOf) is block, which
+  // the caller has taken already: throws only when first..last holds no monad.
+  static MatchedObject* compactNumbered(id_d id, monad_m first, monad_m last, uint16_t block);
   // A gap matched by the block made for it.
   MatchedObject(const SetOfMonads& monads, ObjectBlockBase* gap_block, bool retrieved, bool focus,
                 Sheaf* inner);
@@ -336,6 +339,9 @@ class MatchedObject {
   // sizeof(MatchedObject) bytes.
   static MatchedObject* withSheafIn(void* memory, id_d id, monad_m first, monad_m last,
                                     Sheaf* inner, uint16_t block) noexcept;
+  // compactNumbered where the current slab has no room: out of line, so that the
+  // common path saves no registers.
+  static MatchedObject* compactInNewSlab(id_d id, monad_m first, monad_m last, uint16_t block);
 
   // Names block (may be null) by its number; on a throw, frees the parts the object
   // was given.
@@ -409,19 +415,25 @@ class Straw {
   // arguments, the straw made first (see strawOfObject); throws as compact does.
   static Straw* ofCompactObject(id_d id, monad_m first, monad_m last,
                                 const ObjectBlockBase* block);
+  // The same for the block whose number (ObjectBlockBase::numberOf) is block, as
+  // MatchedObject::compactNumbered takes it.
+  static Straw* ofCompactObjectNumbered(id_d id, monad_m first, monad_m last, uint16_t block);
   // The same for the matched object MatchedObject::withValueSlots makes of the
   // object id of the one range first..last with its inner sheaf inner (not null,
   // taken over) for a block that asks for no features; throws as that does, freeing
   // inner.
   static Straw* ofObjectWithSheaf(id_d id, monad_m first, monad_m last, Sheaf* inner,
                                   const ObjectBlockBase* block);
+  // The same for the block whose number is block, as ofCompactObjectNumbered takes it.
+  static Straw* ofObjectWithSheafNumbered(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                          uint16_t block);
   // Deep: a copy of every matched object.
   Straw(const Straw& other);
   Straw& operator=(const Straw&) = delete;
   ~Straw();
 
   // Adds mo (taken over) at the end.
-  void append(MatchedObject* mo);
+  void append(MatchedObject* mo) { m_list.append(mo); }
   // Puts copies of other's matched objects in front, in other's order.
   void prepend(const Straw& other);
   // Puts mo (taken over) in front.
@@ -456,6 +468,11 @@ class Straw {
 
   // getLast where the matched objects are not in the order of their last monads.
   monad_m largestLast() const;
+  // The Numbered makers where the current slab has no room for the straw and its
+  // object: out of line, as MatchedObject::compactInNewSlab is.
+  static Straw* ofCompactObjectInNewSlab(id_d id, monad_m first, monad_m last, uint16_t block);
+  static Straw* ofObjectWithSheafInNewSlab(id_d id, monad_m first, monad_m last, Sheaf* inner,
+                                           uint16_t block);
 
   // Two pointers: a result holds a straw per match. The last monad is read from the
   // matched objects.
