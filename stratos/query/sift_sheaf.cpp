@@ -127,13 +127,7 @@ void MatchedObject::setCode(int64_t code) {
   }
 }
 
-void* MatchedObject::part(ePart which) const {
-  if ((m_parts & which) == 0) {
-    return nullptr;
-  }
-  if ((m_parts & kParts) == 0) {
-    return m_pMore;
-  }
+void* MatchedObject::partOfParts(ePart which) const {
   const Parts* parts = static_cast<const Parts*>(m_pMore);
   switch (which) {
     case kSheaf:

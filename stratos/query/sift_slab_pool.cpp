@@ -204,15 +204,6 @@ void giveBack(Slab* slab, int64_t count) {
   }
 }
 
-void flushPending() {
-  if (t_slabs.pending != nullptr) {
-    Slab* slab = t_slabs.pending;
-    const int64_t count = t_slabs.pending_count;
-    t_slabs.pending = nullptr;
-    t_slabs.pending_count = 0;
-    giveBack(slab, count);
-  }
-}
 
 // A slab to hand out from when the current one is full: the current one started
 // again, or a new one (the current one retired).
@@ -281,14 +272,16 @@ void releaseElsewhere(void* block) noexcept {
   ++t_slabs.pending_count;
 }
 
-}  // namespace detail
-
-ReleaseBatch::ReleaseBatch() noexcept { ++t_slabs.batch_depth; }
-
-ReleaseBatch::~ReleaseBatch() {
-  if (--t_slabs.batch_depth == 0) {
-    flushPending();
+void flushPending() noexcept {
+  if (t_slabs.pending != nullptr) {
+    Slab* slab = t_slabs.pending;
+    const int64_t count = t_slabs.pending_count;
+    t_slabs.pending = nullptr;
+    t_slabs.pending_count = 0;
+    giveBack(slab, count);
   }
 }
+
+}  // namespace detail
 
 }  // namespace slab_pool

@@ -91,6 +91,8 @@ void* allocateTwoApart(size_t first, size_t second, void** then);
 // release past its inline path: outside a batch, for a block of a slab other than
 // the one the batch counts frees of, and for every block under the sanitizer.
 void releaseElsewhere(void* block) noexcept;
+// Gives the pending frees back to their slab, as the outermost batch ends.
+void flushPending() noexcept;
 
 }  // namespace detail
 
@@ -178,8 +180,12 @@ inline void release(void* block) noexcept {
 // until the batch that holds its frees ends.
 class ReleaseBatch {
  public:
-  ReleaseBatch() noexcept;
-  ~ReleaseBatch();
+  ReleaseBatch() noexcept { ++detail::t_slabs.batch_depth; }
+  ~ReleaseBatch() {
+    if (--detail::t_slabs.batch_depth == 0) {
+      detail::flushPending();
+    }
+  }
   ReleaseBatch(const ReleaseBatch&) = delete;
   ReleaseBatch& operator=(const ReleaseBatch&) = delete;
 };

@@ -350,7 +350,14 @@ class MatchedObject {
   void setCode(int64_t code);
   bool isFromInstObject() const { return m_kind == kMOFromInstObject; }
   // The pointer of part which (one of kHeldParts); null when it has none.
-  void* part(ePart which) const;
+  void* part(ePart which) const {
+    if ((m_parts & which) == 0) {
+      return nullptr;
+    }
+    return (m_parts & kParts) == 0 ? m_pMore : partOfParts(which);
+  }
+  // part where the parts are held in a Parts.
+  void* partOfParts(ePart which) const;
   // Adds part which, with its pointer (owned as the part says). Throws
   // std::bad_alloc, the part then staying the caller's.
   void addPart(ePart which, void* pointer);
