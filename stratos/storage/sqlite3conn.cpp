@@ -534,29 +534,58 @@ bool SQLite3StrataConnection::accessTuples(int first_column, int count, int32_t*
 
 bool SQLite3StrataConnection::accessTupleRows(int count, int32_t* values, int max_rows,
                                               int& rows) {
-  rows = 0;
+  // The shapes of the rows that fetches read at once: an object's id_d and monads,
+  // then a feature or two.
+  switch (count) {
+    case 2:
+      return readIntegerRows<2>(count, values, max_rows, rows);
+    case 3:
+      return readIntegerRows<3>(count, values, max_rows, rows);
+    case 4:
+      return readIntegerRows<4>(count, values, max_rows, rows);
+    default:
+      return readIntegerRows<0>(count, values, max_rows, rows);
+  }
+}
+
+template <int kColumns>
+bool SQLite3StrataConnection::readIntegerRows(int count, int32_t* values, int max_rows,
+                                              int& rows) {
+  const int columns = kColumns > 0 ? kColumns : count;
+  sqlite3_stmt* const statement = m_pStmt;
+  int read = 0;
   int32_t* row = values;
-  while (m_bHasRow && rows < max_rows) {
-    for (int column = 0; column < count; ++column) {
-      row[column] = static_cast<int32_t>(sqlite3_column_int(m_pStmt, column));
-      if (row[column] == 0 && sqlite3_column_type(m_pStmt, column) == SQLITE_NULL) {
-        if (rows == 0) throw StrataNULLValueException();
+  while (m_bHasRow && read < max_rows) {
+#pragma GCC unroll 4
+    for (int column = 0; column < columns; ++column) {
+      const int32_t value = static_cast<int32_t>(sqlite3_column_int(statement, column));
+      row[column] = value;
+      if (value == 0 && sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        rows = read;
+        if (read == 0) throw StrataNULLValueException();
         return true;
       }
     }
-    ++rows;
-    row += count;
+    ++read;
+    row += columns;
     // getNextTuple, with the common case at hand.
     m_bHasRow = false;
-    if (m_pDB == nullptr) return false;
-    const int rc = sqlite3_step(m_pStmt);
+    if (m_pDB == nullptr) {
+      rows = read;
+      return false;
+    }
+    const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
       m_bHasRow = true;
     } else {
       bool more = false;
-      if (!afterStep(rc, more)) return false;
+      if (!afterStep(rc, more)) {
+        rows = read;
+        return false;
+      }
     }
   }
+  rows = read;
   return true;
 }
 

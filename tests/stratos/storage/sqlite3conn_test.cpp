@@ -494,26 +494,43 @@ TEST_F(Connection, IntegerRowsReadManyAtATimeStopBeforeANull) {
   for (const char* row : {"(1, 2)", "(3, 0)", "(5, 6)", "(7, NULL)", "(9, 10)"}) {
     ASSERT_TRUE(conn.execCommand(std::string("INSERT INTO t VALUES ") + row));
   }
-  ASSERT_TRUE(conn.execSelect("SELECT a, b FROM t ORDER BY a"));
-  int32_t values[6] = {};
-  int rows = -1;
-  // Two rows at most, then the one before the NULL, which stops a call that read
-  // rows before it and throws in the call it comes first in.
-  const std::vector<std::vector<int32_t>> reads = {{1, 2, 3, 0}, {5, 6}};
-  for (const std::vector<int32_t>& read : reads) {
-    ASSERT_TRUE(conn.accessTupleRows(2, values, 2, rows));
-    EXPECT_EQ(std::vector<int32_t>(values, values + 2 * rows), read);
-    EXPECT_TRUE(conn.hasRow());
+  // Rows of every width that rows are read in: a repeated, then b.
+  for (int width : {2, 3, 4, 6}) {
+    SCOPED_TRACE(width);
+    std::string columns;
+    for (int i = 1; i < width; ++i) {
+      columns += "a, ";
+    }
+    const auto row = [width](int32_t a, int32_t b) {
+      std::vector<int32_t> values(static_cast<size_t>(width - 1), a);
+      values.push_back(b);
+      return values;
+    };
+    const auto join = [](std::vector<int32_t> first, const std::vector<int32_t>& second) {
+      first.insert(first.end(), second.begin(), second.end());
+      return first;
+    };
+    ASSERT_TRUE(conn.execSelect("SELECT " + columns + "b FROM t ORDER BY a"));
+    int32_t values[18] = {};
+    int rows = -1;
+    // Two rows at most, then the one before the NULL, which stops a call that read
+    // rows before it and throws in the call it comes first in.
+    const std::vector<std::vector<int32_t>> reads = {join(row(1, 2), row(3, 0)), row(5, 6)};
+    for (const std::vector<int32_t>& read : reads) {
+      ASSERT_TRUE(conn.accessTupleRows(width, values, 2, rows));
+      EXPECT_EQ(std::vector<int32_t>(values, values + width * rows), read);
+      EXPECT_TRUE(conn.hasRow());
+    }
+    EXPECT_THROW(conn.accessTupleRows(width, values, 2, rows), StrataNULLValueException);
+    bool more = false;
+    ASSERT_TRUE(conn.getNextTuple(more));
+    ASSERT_TRUE(conn.accessTupleRows(width, values, 3, rows));
+    EXPECT_EQ(std::vector<int32_t>(values, values + width * rows), row(9, 10));
+    EXPECT_FALSE(conn.hasRow());
+    ASSERT_TRUE(conn.accessTupleRows(width, values, 3, rows));
+    EXPECT_EQ(rows, 0);
+    conn.finalize();
   }
-  EXPECT_THROW(conn.accessTupleRows(2, values, 2, rows), StrataNULLValueException);
-  bool more = false;
-  ASSERT_TRUE(conn.getNextTuple(more));
-  ASSERT_TRUE(conn.accessTupleRows(2, values, 3, rows));
-  EXPECT_EQ(std::vector<int32_t>(values, values + 2 * rows), (std::vector<int32_t>{9, 10}));
-  EXPECT_FALSE(conn.hasRow());
-  ASSERT_TRUE(conn.accessTupleRows(2, values, 3, rows));
-  EXPECT_EQ(rows, 0);
-  conn.finalize();
 }
 
 TEST_F(Connection, StatementsAndSelectsRunOneStatementOnly) {

@@ -94,6 +94,10 @@ class SQLite3StrataConnection : public StrataConnection {
   // at once: a busy database waited for, the row or the end noted in more and
   // m_bHasRow, a failure given as false with its text.
   bool afterStep(int rc, bool& more);
+  // accessTupleRows for rows of count columns, which is kColumns where that is
+  // not 0: a count known when compiled reads each column without a loop.
+  template <int kColumns>
+  bool readIntegerRows(int count, int32_t* values, int max_rows, int& rows);
   // A literal of a SELECT that is bound as a parameter: a number, or the text
   // between quotes at [begin, end) of the SELECT, its quotes doubled when doubled.
   struct Literal {
