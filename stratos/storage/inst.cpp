@@ -187,7 +187,7 @@ SkipList::SkipList()
       m_bit_supply(0),
       m_state(kGeneratorSeed) {
   m_state = advanceGenerator(m_state);
-  m_bit_supply = m_state;
+  m_bit_supply = m_state & ((1u << m_bits_left) - 1u);
   m_tail = &m_tail_object;
   // The header's object is never read: only its links are.
   m_header = new (m_header_record) InstObject(InstObject::NodeForm{}, 0, INT32_MIN, INT32_MIN,
@@ -237,9 +237,9 @@ int32_t SkipList::drawLevelOfSupply() {
 }
 
 void SkipList::refillBits() {
-  m_state = advanceGenerator(m_state);
-  m_bit_supply = m_state;
   m_bits_left = 30;
+  m_state = advanceGenerator(m_state);
+  m_bit_supply = m_state & ((1u << m_bits_left) - 1u);
 }
 
 void SkipList::insert(InstObject* obj) {

@@ -8,6 +8,7 @@
 // beside the SELECT, and the Inst keeps one copy per string that its values
 // share. No other statement runs on the connection meanwhile.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -208,6 +209,9 @@ class ValueReader {
   // Whether every column holds an integer, so that the values can be built from
   // the integers of the row read beforehand (build).
   bool allNumbers() const { return m_all_numbers; }
+  // The kinds of the values when every column holds a number read as it is (at
+  // most kNumbersAtHand of them), one per column; null otherwise.
+  const eEVkind* plainKinds() const { return m_plain_numbers ? m_kinds : nullptr; }
   // read for a reader of allNumbers, from the row's integers, one per column.
   bool build(const int32_t* numbers, StrataValue* values) {
     if (m_plain_numbers) {
@@ -522,6 +526,45 @@ class ObjectBuilder {
   // when every feature is read as an integer, else -1.
   int integerFeatureColumns() const { return m_values.allNumbers() ? m_count : -1; }
 
+  // Builds and adds the objects of count rows of integers read at once, each of
+  // monad_columns integers (the id_d, the first and, at last_column, the last
+  // monad) followed by the features': those for which keep(row) holds, as
+  // alone(row), which tests keep itself, adds them one by one. Runs of rows whose
+  // features are numbers go into the Inst many at a time (InstData::appendRows).
+  template <typename Keep, typename Alone>
+  bool addObjectsOfRows(const int32_t* rows, int count, int monad_columns, int last_column,
+                        Keep&& keep, Alone&& alone) {
+    const int width = monad_columns + m_count;
+    int taken = 0;
+    if (const eEVkind* kinds = m_values.plainKinds()) {
+      InstIntegerRows run{rows, count, width, last_column, monad_columns, kinds, m_count};
+      // The row the Inst stops at goes alone, and the Inst takes the rest; once it
+      // takes none (rows out of order, a chunk full), the rows go on one by one.
+      while (taken < count) {
+        run.rows = rows + static_cast<ptrdiff_t>(taken) * width;
+        run.count = count - taken;
+        const int took = m_data->appendRows(run, keep);
+        taken += took;
+        if (taken == count) {
+          break;
+        }
+        if (!alone(rows + static_cast<ptrdiff_t>(taken) * width)) {
+          return false;
+        }
+        ++taken;
+        if (took == 0) {
+          break;
+        }
+      }
+    }
+    for (; taken < count; ++taken) {
+      if (!alone(rows + static_cast<ptrdiff_t>(taken) * width)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   // Builds the object of the row the connection stands on, with its values, in
   // room the Inst gives, and adds it; the read text when a value cannot be read.
   // With numbers, the features' values are built from those integers (the row's,
@@ -765,15 +808,25 @@ bool StrataDB::getInst(const std::string& object_type_name, id_d object_type_id,
   if (read_range) {
     // The id_d and the monads, then the features when they are integers.
     const int monad_columns = rt == kSingleRangeObjects ? 3 : 2;
+    const int last_column = rt == kSingleRangeObjects ? 2 : 1;
+    const auto read_row = [&](const int32_t* row, bool whole) {
+      const monad_m first = row[1];
+      const monad_m last = row[last_column];
+      std::unique_ptr<SetOfMonads> none;
+      return !retained(first, last) ||
+             builder.addObjectOfRow(row[0], first, last, none,
+                                    whole ? row + monad_columns : nullptr);
+    };
     if (!op.selectEachIntRow(
             sql, monad_columns, builder.integerFeatureColumns(),
-            [&](const int32_t* row, bool whole) {
-              const monad_m first = row[1];
-              const monad_m last = rt == kSingleRangeObjects ? row[2] : first;
-              std::unique_ptr<SetOfMonads> none;
-              return !retained(first, last) ||
-                     builder.addObjectOfRow(row[0], first, last, none,
-                                            whole ? row + monad_columns : nullptr);
+            [&](const int32_t* rows, int count, bool whole) {
+              if (!whole) {
+                return read_row(rows, false);
+              }
+              return builder.addObjectsOfRows(
+                  rows, count, monad_columns, last_column,
+                  [&](const int32_t* row) { return retained(row[1], row[last_column]); },
+                  [&](const int32_t* row) { return read_row(row, true); });
             })) {
       return false;
     }
@@ -897,18 +950,30 @@ class OverlapRetrieval {
       // The id_d and the monads, then the features when they are integers.
       const bool single = m_range_type == kSingleMonadObjects;
       const int monad_columns = single ? 2 : 3;
+      const int last_column = single ? 1 : 2;
+      const auto overlaps = [this, single, last_column](const int32_t* row) {
+        return single ? m_substrate.isMemberOf(row[1])
+                      : m_substrate.overlap(row[1], row[last_column]);
+      };
+      const auto read_row = [&](const int32_t* row, bool whole) {
+        if (!overlaps(row)) {
+          return true;
+        }
+        std::unique_ptr<SetOfMonads> none;
+        return m_builder.data()->getSkipList().exists(row[1], row[0]) ||
+               m_builder.addObjectOfRow(row[0], row[1], row[last_column], none,
+                                        whole ? row + monad_columns : nullptr);
+      };
+      // The rows the Inst takes at once come after every object it holds: none of
+      // them is held already.
       return m_exec.selectEachIntRow(
           sql, monad_columns, m_builder.integerFeatureColumns(),
-          [&](const int32_t* row, bool whole) {
-            const monad_m first = row[1];
-            const monad_m last = single ? first : row[2];
-            if (single ? !m_substrate.isMemberOf(first) : !m_substrate.overlap(first, last)) {
-              return true;
+          [&](const int32_t* rows, int count, bool whole) {
+            if (!whole) {
+              return read_row(rows, false);
             }
-            std::unique_ptr<SetOfMonads> none;
-            return m_builder.data()->getSkipList().exists(first, row[0]) ||
-                   m_builder.addObjectOfRow(row[0], first, last, none,
-                                            whole ? row + monad_columns : nullptr);
+            return m_builder.addObjectsOfRows(rows, count, monad_columns, last_column, overlaps,
+                                              [&](const int32_t* row) { return read_row(row, true); });
           });
     }
     StrataConnection& conn = m_exec.conn();
@@ -1000,15 +1065,24 @@ bool readSingleMonadObjects(StrataDB* db, const std::string& object_type_name, i
           .append(")");
     }
     // The id_d and the monad, then the features when they are integers.
+    const monad_m low = range.first();
+    const monad_m high = range.last();
+    const auto inside = [everything, low, high](const int32_t* row) {
+      return !everything || (row[1] >= low && row[1] <= high);
+    };
+    const auto read_row = [&](const int32_t* row, bool whole) {
+      std::unique_ptr<SetOfMonads> none;
+      return !inside(row) ||
+             builder.addObjectOfRow(row[0], row[1], row[1], none, whole ? row + 2 : nullptr);
+    };
     if (!op.selectEachIntRow(sql, 2, builder.integerFeatureColumns(),
-                             [&](const int32_t* row, bool whole) {
-                               if (everything &&
-                                   (row[1] < range.first() || row[1] > range.last())) {
-                                 return true;
+                             [&](const int32_t* rows, int count, bool whole) {
+                               if (!whole) {
+                                 return read_row(rows, false);
                                }
-                               std::unique_ptr<SetOfMonads> none;
-                               return builder.addObjectOfRow(row[0], row[1], row[1], none,
-                                                             whole ? row + 2 : nullptr);
+                               return builder.addObjectsOfRows(
+                                   rows, count, 2, 1, inside,
+                                   [&](const int32_t* row) { return read_row(row, true); });
                              })) {
       return false;
     }

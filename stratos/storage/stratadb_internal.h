@@ -260,21 +260,21 @@ class LayerOp {
   bool readEachRow(ReadRow&& read_row);
   // selectEachRow for rows that begin with monad_columns integer columns (an
   // object's id_d and monads) followed, when feature_columns is not negative, by
-  // that many integer columns that read_row needs too. read_row(row, whole) is
-  // given the row's integers: with whole, those of both kinds, the rows having been
-  // read many at a time; without, only the first monad_columns, while the
-  // connection stands on the row for read_row to read the rest. Rows are read one
-  // by one on the general paths, and where feature_columns is negative; so is a
-  // row whose integers cannot all be read at once (a NULL among them, say), which
-  // then fails as it would read alone.
-  template <typename ReadRow>
+  // that many integer columns that read_rows needs too. read_rows(rows, count,
+  // whole) is given the rows' integers: with whole, count rows read at once, each
+  // of the integers of both kinds; without, one row of only the first
+  // monad_columns, while the connection stands on it for read_rows to read the
+  // rest. Rows are read one by one on the general paths, and where feature_columns
+  // is negative; so is a row whose integers cannot all be read at once (a NULL
+  // among them, say), which then fails as it would read alone.
+  template <typename ReadRows>
   bool selectEachIntRow(const std::string& sql, int monad_columns, int feature_columns,
-                        ReadRow&& read_row) {
-    return runSelect(sql) && readEachIntRow(monad_columns, feature_columns, read_row);
+                        ReadRows&& read_rows) {
+    return runSelect(sql) && readEachIntRow(monad_columns, feature_columns, read_rows);
   }
   // readEachRow for selectEachIntRow.
-  template <typename ReadRow>
-  bool readEachIntRow(int monad_columns, int feature_columns, ReadRow&& read_row);
+  template <typename ReadRows>
+  bool readEachIntRow(int monad_columns, int feature_columns, ReadRows&& read_rows);
   // selectEachRow appending column 0 of each row to values.
   template <typename Value>
   bool selectEachValue(const std::string& sql, std::list<Value>& values) {
@@ -372,8 +372,8 @@ bool LayerOp::readEachRow(ReadRow&& read_row) {
   return true;
 }
 
-template <typename ReadRow>
-bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRow&& read_row) {
+template <typename ReadRows>
+bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRows&& read_rows) {
   // Rows read at once fill at most this many integers; a row read alone, its
   // monad columns.
   constexpr int kIntegersAtOnce = 1024;
@@ -397,11 +397,8 @@ bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRow&& r
         } catch (const StrataNULLValueException&) {
           rows = 0;  // thrown only for the first row, which is then read alone
         }
-        const int32_t* row = rows_read;
-        for (int r = 0; r < rows; ++r, row += whole) {
-          if (!read_row(row, true)) {
-            return false;
-          }
+        if (rows > 0 && !read_rows(static_cast<const int32_t*>(rows_read), rows, true)) {
+          return false;
         }
         if (!fetched) {
           appendNextTupleFailed();
@@ -415,7 +412,7 @@ bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRow&& r
           appendAccessTupleFailed();
           return false;
         }
-        if (!read_row(static_cast<const int32_t*>(row), false)) {
+        if (!read_rows(static_cast<const int32_t*>(row), 1, false)) {
           return false;
         }
         bool more = false;

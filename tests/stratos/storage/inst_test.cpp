@@ -570,3 +570,163 @@ TEST(InstData, ObjectsBuiltInTheRoomItGivesKeepTheirMonadsAndValues) {
   EXPECT_EQ(thrownText([&] { data->placeObject(0, false); }),
             instError(126, "Don't add anything after Inst is frozen!"));
 }
+
+// Rows of integers appended many at a time make the very list that building each
+// object in the room the list gives makes: the same records at the same places in
+// the arena (and so the same levels), the same order, values, flags and bounds,
+// and the same list for what is added after them. Rows out of order, a row equal
+// to the last, rows kept out, a row at the smallest key, objects at the largest
+// monad and runs across the arena's chunks go the general way where they must.
+TEST(InstData, RowsAppendedAtOnceBuildWhatObjectsBuiltOneByOneBuild) {
+  struct Case {
+    const char* name;
+    int32_t last_column;  // 1: objects of one monad
+    std::vector<eEVkind> kinds;
+    int32_t rows;
+    bool numbers;  // every value a number: most rows go at once
+  };
+  const Case kCases[] = {
+      {"one monad, one value", 1, {kEVEnum}, 30000, true},
+      {"ranges, no values", 2, {}, 30000, true},
+      {"ranges, values of every number kind", 2, {kEVInt, kEVID_D, kEVEnum}, 12000, true},
+      {"a value that is no number", 1, {kEVInt, kEVString}, 50, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const int32_t value_count = static_cast<int32_t>(c.kinds.size());
+    const int32_t width = 1 + c.last_column + value_count;
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < c.rows; ++r) {
+      monad_m first = 10 + 3 * r;
+      id_d id = r % 5 == 0 ? r : 100000 - r;
+      if (r == 0) {
+        first = INT32_MIN;  // the smallest key there is
+        id = INT32_MIN;
+      } else if (r % 97 == 13) {
+        first -= 50;  // before objects held
+      } else if (r % 89 == 7) {
+        first = rows[rows.size() - static_cast<size_t>(width) + 1];  // equal to the last
+        id = rows[rows.size() - static_cast<size_t>(width)];
+      } else if (r >= c.rows - 2) {
+        first = MAX_MONAD - (c.rows - 1 - r);
+      }
+      rows.push_back(id);
+      rows.push_back(first);
+      if (c.last_column == 2) {
+        rows.push_back(first == INT32_MIN ? first : first + r % 4);
+      }
+      for (int32_t k = 0; k < value_count; ++k) {
+        rows.push_back(r * 7 + k);
+      }
+    }
+    // Rows whose id_d ends in 3 are kept out.
+    const auto keep = [](const int32_t* row) { return row[0] % 10 != 3; };
+    const auto addAlone = [&](InstData& data, const int32_t* row) {
+      InstObjectRoom room = data.placeObject(value_count, false);
+      for (int32_t k = 0; k < value_count; ++k) {
+        if (c.kinds[k] == kEVString) {
+          new (room.values + k) StrataValue(std::to_string(row[1 + c.last_column + k]));
+        } else {
+          new (room.values + k) StrataValue(c.kinds[k], row[1 + c.last_column + k]);
+        }
+      }
+      data.addPlaced(room, row[0], row[1], row[c.last_column], nullptr, c.numbers);
+    };
+    InstData alone(std::vector<std::string>(c.kinds.size(), "f"));
+    InstData at_once(std::vector<std::string>(c.kinds.size(), "f"));
+    for (int32_t r = 0; r < c.rows; ++r) {
+      if (keep(&rows[static_cast<size_t>(r * width)])) {
+        addAlone(alone, &rows[static_cast<size_t>(r * width)]);
+      }
+    }
+    // As a retrieval reads them: runs of up to 300 rows, the row a run stops at
+    // built alone.
+    int32_t taken_at_once = 0;
+    for (int32_t start = 0; start < c.rows; start += 300) {
+      const int32_t end = std::min(c.rows, start + 300);
+      for (int32_t r = start; r < end;) {
+        const int32_t took = at_once.appendRows(
+            InstIntegerRows{&rows[static_cast<size_t>(r * width)], end - r, width, c.last_column,
+                            1 + c.last_column, c.kinds.data(), value_count},
+            keep);
+        taken_at_once += took;
+        r += took;
+        if (r < end) {
+          if (keep(&rows[static_cast<size_t>(r * width)])) {
+            addAlone(at_once, &rows[static_cast<size_t>(r * width)]);
+          }
+          ++r;
+        }
+      }
+    }
+    if (c.numbers) {
+      EXPECT_GT(taken_at_once, c.rows * 9 / 10);
+    } else {
+      EXPECT_EQ(taken_at_once, 0);
+    }
+    // Then objects built one by one again, in order and out of it.
+    for (InstData* data : {&alone, &at_once}) {
+      for (const int32_t* row : {&rows[static_cast<size_t>(width)], &rows[rows.size() - width]}) {
+        std::vector<int32_t> later(row, row + width);
+        later[1] = later[1] == MAX_MONAD ? MAX_MONAD : later[1] + 1;
+        later[c.last_column] = later[1];
+        addAlone(*data, later.data());
+      }
+    }
+
+    // Where each object lies: its chunk and its offset there.
+    const auto places = [](InstData& data) {
+      std::vector<std::pair<int, ptrdiff_t>> at;
+      data.getSkipList().forEachObject([&](const InstObject& object) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(&object);
+        int index = 0;
+        for (const ArenaChunk* chunk = data.getArena()->firstChunk();
+             chunk != nullptr; chunk = chunk->next, ++index) {
+          if (p >= chunk->data && p < chunk->data + chunk->used) {
+            at.emplace_back(index, p - chunk->data);
+            return;
+          }
+        }
+        at.emplace_back(-1, 0);
+      });
+      return at;
+    };
+    const auto objects = [](const InstData& data) {
+      std::vector<std::string> texts;
+      data.getSkipList().forEachObject([&](const InstObject& object) {
+        std::string text = std::to_string(object.getID_D()) + " " +
+                           std::to_string(object.first()) + "-" + std::to_string(object.last()) +
+                           (object.isSingleRange() ? " range" : " set") +
+                           (object.ownsNothing() ? " plain" : " owning");
+        for (int32_t k = 0; k < object.getFeatureCount(); ++k) {
+          text += " " + std::to_string(object.getFeature(k)->getKind()) + ":" +
+                  object.getFeature(k)->toString();
+        }
+        texts.push_back(text);
+      });
+      return texts;
+    };
+    EXPECT_EQ(objects(at_once), objects(alone));
+    EXPECT_EQ(places(at_once), places(alone));
+    EXPECT_EQ(walk(at_once.getSkipList().begin()), walk(alone.getSkipList().begin()));
+    EXPECT_EQ(at_once.getSkipList().getLevel(), alone.getSkipList().getLevel());
+    FastSetOfMonads bounds_at_once;
+    FastSetOfMonads bounds_alone;
+    at_once.getBoundingRange(bounds_at_once);
+    alone.getBoundingRange(bounds_alone);
+    EXPECT_EQ(bounds_at_once.isEmpty(), bounds_alone.isEmpty());
+    EXPECT_EQ(bounds_at_once.first(), bounds_alone.first());
+    EXPECT_EQ(bounds_at_once.last(), bounds_alone.last());
+    for (size_t r = 0; r < rows.size(); r += static_cast<size_t>(width) * 7) {
+      const monad_m first = rows[r + 1];
+      EXPECT_EQ(at_once.getSkipList().exists(first, rows[r]),
+                alone.getSkipList().exists(first, rows[r]));
+      const SkipListConstIterator found = at_once.getSkipList().lowerBound(first);
+      const SkipListConstIterator expected = alone.getSkipList().lowerBound(first);
+      ASSERT_EQ(found.hasNext(), expected.hasNext());
+      if (found.hasNext()) {
+        EXPECT_EQ(found.current()->getID_D(), expected.current()->getID_D());
+      }
+    }
+  }
+}

@@ -70,6 +70,24 @@ class Arena {
     return allocateAlignedInNewChunk(n, alignment);
   }
 
+  // The free bytes of the current chunk as allocateAligned hands them out, from
+  // the first offset there that is a multiple of alignment (REQUIRES: a good one)
+  // up to freeEnd(): records whose sizes are multiples of the alignment, written
+  // there one after another, lie where allocateAligned would have put them. They
+  // are taken with claimUpTo, before anything else is asked of the arena.
+  unsigned char* freeBegin(int32_t alignment) const {
+    const int64_t limit = roomLimit();
+    const int64_t start =
+        (static_cast<int64_t>(m_current->used) + alignment - 1) & -static_cast<int64_t>(alignment);
+    return m_current->data + (start < limit ? start : limit);
+  }
+  unsigned char* freeEnd() const { return m_current->data + roomLimit(); }
+  // Takes the bytes of the current chunk up to end, which lies between freeBegin
+  // and freeEnd.
+  void claimUpTo(const unsigned char* end) {
+    m_current->used = static_cast<int32_t>(end - m_current->data);
+  }
+
   // Forgets everything handed out: keeps the first chunk, empty (with no room when
   // its data was given back), and frees the others. Memory handed out before is invalid afterwards.
   void clear();
@@ -101,6 +119,10 @@ class Arena {
   static constexpr bool goodAlignment(int32_t alignment) {
     return alignment >= 1 && (alignment & (alignment - 1)) == 0 &&
            alignment <= static_cast<int32_t>(alignof(std::max_align_t));
+  }
+  // How far into the current chunk allocateAligned hands out bytes.
+  int64_t roomLimit() const {
+    return m_current->size < m_chunk_size ? m_current->size : m_chunk_size;
   }
   // allocateAligned for what does not fit the current chunk, and its refusals.
   void* allocateAlignedInNewChunk(int32_t n, int32_t alignment);

@@ -7,6 +7,7 @@
 #ifndef INST_H_
 #define INST_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -169,6 +170,24 @@ struct InstObjectRoom {
   int32_t level;
 };
 
+// Rows of integers, each the whole of an object whose monads are one range and
+// whose values are numbers (SkipList::appendRows): row r begins at rows + r * width
+// with the id_d and the first monad; the last monad is at last_column (1 for
+// objects of one monad), and the numbers of the values, of the kinds given, follow
+// from value_column on.
+struct InstIntegerRows {
+  // The most values an object of such rows can carry.
+  static constexpr int32_t kMostValues = 16;
+
+  const int32_t* rows;
+  int32_t count;
+  int32_t width;
+  int32_t last_column;
+  int32_t value_column;
+  const eEVkind* kinds;  // value_count of them
+  int32_t value_count;   // at most kMostValues
+};
+
 class SkipList;
 
 // A position in a skip list. At the end it stands on the tail, whose object lies
@@ -257,6 +276,16 @@ class SkipList {
   InstObject* addPlaced(const InstObjectRoom& room, id_d id, monad_m first, monad_m last,
                         SetOfMonads* som, bool owns_nothing);
 
+  // Builds and appends the objects of the rows for which keep(row) holds, in their
+  // order, exactly as makeRoom and addPlaced would one by one (the same records in
+  // the arena, levels, links and flags), as long as each comes after every object
+  // held and has room in the arena's current chunk; returns how many rows it took,
+  // kept or not. The row it stops at, if any, goes the general way. Values that
+  // are not numbers, and the general paths, take none. keep must not throw.
+  template <typename Keep>
+  int32_t appendRows(const InstIntegerRows& rows, Keep keep, monad_m& smallest_first,
+                     monad_m& largest_last);
+
   SkipListConstIterator begin() const;
   SkipListConstIterator end() const;
   bool empty() const { return m_header->links()[0] == m_tail; }
@@ -305,19 +334,29 @@ class SkipList {
   // where the supply holds the bits of the draw and more, by drawLevelOfSupply
   // where it must be refilled.
   int32_t drawLevel() {
-    const uint32_t bits = m_bit_supply & ((1u << m_bits_left) - 1u);
-    if (bits != 0) {
-      const int32_t zeros = __builtin_ctz(bits);
-      if (zeros + 1 < m_bits_left) {
-        m_bit_supply >>= zeros + 1;
-        m_bits_left -= zeros + 1;
-        return zeros > kMaxLevel ? kMaxLevel : zeros;
-      }
+    const int32_t level = drawLevelAtHand(m_bit_supply, m_bits_left);
+    return level >= 0 ? level : drawLevelOfSupply();
+  }
+  // drawLevel's draw from a supply of bits_left bits (those above them clear)
+  // where it holds the bits of the draw and more; -1, with the supply left as it
+  // is, where it must be refilled. An empty supply counts 31 zeros, more than it
+  // holds.
+  static int32_t drawLevelAtHand(uint32_t& supply, int32_t& bits_left) {
+    const int32_t zeros = __builtin_ctz(supply | 0x80000000u);
+    if (__builtin_expect(zeros + 1 < bits_left, 1)) {
+      supply >>= zeros + 1;
+      bits_left -= zeros + 1;
+      return zeros > kMaxLevel ? kMaxLevel : zeros;
     }
-    return drawLevelOfSupply();
+    return -1;
   }
   int32_t drawLevelOfSupply();
   void refillBits();
+  // appendRows for rows of kValues values each, or of the rows' own count where
+  // kValues is negative: the common counts are known when compiled.
+  template <int32_t kValues, typename Keep>
+  int32_t appendRowsOf(const InstIntegerRows& rows, const eEVkind* kinds, Keep keep,
+                       monad_m& smallest_first, monad_m& largest_last);
 
   Arena m_arena;
   // The tail node, whose object lies above every real one.
@@ -341,7 +380,7 @@ class SkipList {
   // Whether every object was appended so (releaseBefore).
   bool m_appended_in_order;
   int32_t m_bits_left;
-  uint32_t m_bit_supply;
+  uint32_t m_bit_supply;  // the bits above the m_bits_left lowest are clear
   uint32_t m_state;
 };
 
@@ -372,6 +411,15 @@ class InstData {
     InstObject* object = m_skip_list.addPlaced(room, id, first, last, som, owns_nothing);
     widenBounds(first, last);
     return object;
+  }
+  // SkipList::appendRows; every object appended widens the bounds. Throws
+  // StratosException when frozen.
+  template <typename Keep>
+  int32_t appendRows(const InstIntegerRows& rows, Keep keep) {
+    if (m_frozen) {
+      throwFrozen();
+    }
+    return m_skip_list.appendRows(rows, keep, m_smallest_first, m_largest_last);
   }
   // Clears out, then adds every object's range first..last.
   void getObjectsMonads(FastSetOfMonads& out) const;
@@ -579,6 +627,139 @@ inline void SkipList::link(InstObject* node, bool owns_nothing) {
     return;
   }
   linkSearching(node);
+}
+
+template <typename Keep>
+int32_t SkipList::appendRows(const InstIntegerRows& rows, Keep keep, monad_m& smallest_first,
+                             monad_m& largest_last) {
+  const int32_t value_count = rows.value_count;
+  eEVkind kinds[InstIntegerRows::kMostValues];
+  if (!m_appends_after_last || rows.count <= 0 || value_count < 0 ||
+      value_count > InstIntegerRows::kMostValues) {
+    return 0;
+  }
+  for (int32_t k = 0; k < value_count; ++k) {
+    kinds[k] = rows.kinds[k];
+    if (kinds[k] != kEVInt && kinds[k] != kEVEnum && kinds[k] != kEVID_D) {
+      return 0;
+    }
+  }
+  switch (value_count) {
+    case 0:
+      return appendRowsOf<0>(rows, kinds, keep, smallest_first, largest_last);
+    case 1:
+      return appendRowsOf<1>(rows, kinds, keep, smallest_first, largest_last);
+    default:
+      return appendRowsOf<-1>(rows, kinds, keep, smallest_first, largest_last);
+  }
+}
+
+template <int32_t kValues, typename Keep>
+int32_t SkipList::appendRowsOf(const InstIntegerRows& rows, const eEVkind* kinds_given, Keep keep,
+                               monad_m& smallest_first, monad_m& largest_last) {
+  static_assert(alignof(InstObject) == sizeof(InstObject*) &&
+                    sizeof(StrataValue) % alignof(InstObject) == 0,
+                "every record is a whole number of links long");
+  // Held apart from the nodes the loop writes, which could otherwise alias them.
+  const int32_t width = rows.width;
+  const int32_t last_column = rows.last_column;
+  const int32_t value_column = rows.value_column;
+  const int32_t value_count = kValues >= 0 ? kValues : rows.value_count;
+  eEVkind kinds[InstIntegerRows::kMostValues];
+  for (int32_t k = 0; k < value_count; ++k) {
+    kinds[k] = kinds_given[k];
+  }
+  const int32_t values_bytes = value_count * static_cast<int32_t>(sizeof(StrataValue));
+  const int32_t plain_bytes = values_bytes + static_cast<int32_t>(sizeof(InstObject));
+  const int32_t largest_record =
+      plain_bytes + kMaxLevel * static_cast<int32_t>(sizeof(InstObject*));
+  unsigned char* const begin = m_arena.freeBegin(alignof(InstObject));
+  if (m_arena.freeEnd() - begin < largest_record) {
+    return 0;
+  }
+  // While at lies before fits, the largest record fits after it.
+  const unsigned char* const fits = m_arena.freeEnd() - largest_record;
+  const uint32_t plain_flags = static_cast<uint32_t>(value_count) | InstObject::kNode;
+  // Each object must come after the last one held; the header's key, which lies
+  // below every object's, is taken as the smallest there is, and an object with
+  // that key is left to link.
+  InstObject* const last_before = m_last[0];
+  monad_m last_first = last_before == m_header ? INT32_MIN : last_before->first();
+  id_d last_id = last_before == m_header ? INT32_MIN : last_before->getID_D();
+  unsigned char* at = begin;
+  // The last node at level 0, then at each level (lasts[0] is set once done).
+  InstObject* last_node = last_before;
+  InstObject* lasts[kMaxLevel + 1];
+  for (int32_t i = 0; i <= kMaxLevel; ++i) {
+    lasts[i] = m_last[i];
+  }
+  int32_t level_in_use = m_level;
+  uint32_t supply = m_bit_supply;
+  int32_t bits_left = m_bits_left;
+  monad_m largest = largest_last;
+  const int32_t* row = rows.rows;
+  const int32_t* const rows_end = row + static_cast<ptrdiff_t>(rows.count) * width;
+  for (; row != rows_end; row += width) {
+    if (!keep(row)) {
+      continue;
+    }
+    const id_d id = row[0];
+    const monad_m first = row[1];
+    if (__builtin_expect(first <= last_first, 0) && (first < last_first || id <= last_id)) {
+      break;
+    }
+    if (__builtin_expect(at > fits, 0)) {
+      break;
+    }
+    last_first = first;
+    last_id = id;
+    const monad_m last_monad = row[last_column];
+    int32_t level = drawLevelAtHand(supply, bits_left);
+    if (level < 0) {
+      m_bit_supply = supply;
+      m_bits_left = bits_left;
+      level = drawLevelOfSupply();
+      supply = m_bit_supply;
+      bits_left = m_bits_left;
+    }
+    if (level > level_in_use) {
+      level = ++level_in_use;
+    }
+    StrataValue* value = reinterpret_cast<StrataValue*>(at);
+    const int32_t* number = row + value_column;
+    for (int32_t k = 0; k < value_count; ++k) {
+      new (value + k) StrataValue(StrataValue::CheckedNumber{}, kinds[k], number[k]);
+    }
+    InstObject* node = new (at + values_bytes) InstObject(
+        InstObject::NodeForm{}, id, first, last_monad,
+        plain_flags | (static_cast<uint32_t>(level) << InstObject::kLevelShift));
+    at += plain_bytes + level * static_cast<int32_t>(sizeof(InstObject*));
+    // Every link of the node is set when the next node of its level comes, or
+    // to the tail once the rows are done.
+    last_node->links()[0] = node;
+    last_node = node;
+    for (int32_t i = 1; i <= level; ++i) {
+      lasts[i]->links()[i] = node;
+      lasts[i] = node;
+    }
+    largest = last_monad > largest ? last_monad : largest;
+  }
+  m_bit_supply = supply;
+  m_bits_left = bits_left;
+  if (at != begin) {
+    m_arena.claimUpTo(at);
+    // Objects come in order: the smallest first monad is the first one's.
+    const monad_m first_appended = last_before->links()[0]->first();
+    lasts[0] = last_node;
+    for (int32_t i = 0; i <= kMaxLevel; ++i) {
+      lasts[i]->links()[i] = m_tail;
+      m_last[i] = lasts[i];
+    }
+    m_level = level_in_use;
+    smallest_first = first_appended < smallest_first ? first_appended : smallest_first;
+    largest_last = largest;
+  }
+  return static_cast<int32_t>((row - rows.rows) / width);
 }
 
 inline void InstData::widenBounds(monad_m first, monad_m last) {

@@ -55,6 +55,11 @@ class StrataValue {
     }
     m_u.m_int = value;
   }
+  // A number whose kind the caller has checked to be kEVInt, kEVEnum or kEVID_D.
+  struct CheckedNumber {};
+  StrataValue(CheckedNumber, eEVkind kind, int32_t value) : m_kind(kind), m_shared(false) {
+    m_u.m_int = value;
+  }
   explicit StrataValue(const std::string& text);
   // REQUIRES: text outlives the value (an Inst keeps the texts its objects'
   // values share). A copy of the value owns a copy of the text.
