@@ -37,13 +37,15 @@ static_assert(alignof(MatchedObject) <= slab_pool::kBlockAlignment &&
                   alignof(Sheaf) <= slab_pool::kBlockAlignment &&
                   alignof(StrataValue) <= slab_pool::kBlockAlignment,
               "the sheaf's objects and their values fit the alignment of the slab pool's blocks");
-void* MatchedObject::operator new(size_t size) { return slab_pool::allocate(size); }
+// The classes are final: the size asked for is always the class's own, which the
+// slab pool then cuts without looking at it.
+void* MatchedObject::operator new(size_t) { return slab_pool::allocate(sizeof(MatchedObject)); }
 void MatchedObject::operator delete(void* block) noexcept { slab_pool::release(block); }
-void* Straw::operator new(size_t size) { return slab_pool::allocate(size); }
+void* Straw::operator new(size_t) { return slab_pool::allocate(sizeof(Straw)); }
 void Straw::operator delete(void* block) noexcept { slab_pool::release(block); }
-void* StrawList::operator new(size_t size) { return slab_pool::allocate(size); }
+void* StrawList::operator new(size_t) { return slab_pool::allocate(sizeof(StrawList)); }
 void StrawList::operator delete(void* block) noexcept { slab_pool::release(block); }
-void* Sheaf::operator new(size_t size) { return slab_pool::allocate(size); }
+void* Sheaf::operator new(size_t) { return slab_pool::allocate(sizeof(Sheaf)); }
 void Sheaf::operator delete(void* block) noexcept { slab_pool::release(block); }
 
 // ---- MatchedObject ----
@@ -746,19 +748,6 @@ void StrawList::appendCopiesOf(const StrawList& source) {
   }
 }
 
-void LList<Straw>::appendTaking(LList& other) {
-  if (other.tail == nullptr) {
-    return;
-  }
-  if (tail != nullptr) {
-    LListNode<Straw>* head = tail->next;
-    tail->next = other.tail->next;
-    other.tail->next = head;
-  }
-  tail = other.tail;
-  other.tail = nullptr;
-}
-
 void StrawList::join(StrawList* other) {
   appendTaking(*other);
   delete other;
@@ -811,8 +800,6 @@ void StrawList::prependToEach(const Straw& straw) {
 
 static_assert(alignof(ObjectBlockVector) > 1, "the failed bit lies in the vector's address");
 static_assert(sizeof(Sheaf) == 2 * sizeof(void*), "a sheaf is two pointers");
-
-Sheaf::Sheaf(bool failed) : m_blocks(failed ? kFailed : 0) {}
 
 Sheaf::Sheaf(StrawList* straws) : m_blocks(straws == nullptr ? kFailed : 0) {
   if (straws != nullptr) {

@@ -11,7 +11,8 @@
 // list, so that neither list allocates nodes of its own: an item is in at most one
 // list at a time. A sheaf holds its straw list in place. The top sheaf also
 // owns the copies of the query's object blocks that every matched object below it
-// points to, and frees them after the straws. None of these classes is polymorphic.
+// points to, and frees them after the straws. None of these classes is polymorphic,
+// and none is derived from (they are final).
 //
 // A query result holds these by the hundred thousand, so they are kept small: most
 // matched objects have one monad range and neither values nor an inner sheaf, and
@@ -199,7 +200,18 @@ class LList<Straw> {
     return node;
   }
   // Moves every straw of other to the end, in other's order; other is left empty.
-  void appendTaking(LList& other);
+  void appendTaking(LList& other) {
+    if (other.tail == nullptr) {
+      return;
+    }
+    if (tail != nullptr) {
+      LListNode<Straw>* head = tail->next;
+      tail->next = other.tail->next;
+      other.tail->next = head;
+    }
+    tail = other.tail;
+    other.tail = nullptr;
+  }
   inline void clear();
 
   bool isEmpty() const { return tail == nullptr; }
@@ -218,7 +230,7 @@ inline LListNode<Straw>* llistNext(const LList<Straw>* list, const LListNode<Str
   return node == list->tail ? nullptr : node->next;
 }
 
-class MatchedObject {
+class MatchedObject final {
  public:
   static void* operator new(size_t size);
   static void operator delete(void* block) noexcept;
@@ -412,7 +424,7 @@ class MatchedObjectList : public LList<MatchedObject> {
   void clear(bool delete_objects);
 };
 
-class Straw {
+class Straw final {
  public:
   static void* operator new(size_t size);
   static void operator delete(void* block) noexcept;
@@ -501,7 +513,7 @@ inline Straw* LListNode<Straw>::Item::operator->() const {
 inline LListNode<Straw>::Item::operator Straw*() const { return operator->(); }
 
 // A list of straws that owns them.
-class StrawList : public LList<Straw> {
+class StrawList final : public LList<Straw> {
  public:
   static void* operator new(size_t size);
   static void operator delete(void* block) noexcept;
@@ -586,13 +598,13 @@ inline void LList<Straw>::clear() {
   }
 }
 
-class Sheaf {
+class Sheaf final {
  public:
   static void* operator new(size_t size);
   static void operator delete(void* block) noexcept;
 
   // A new empty straw list, or none when failed.
-  explicit Sheaf(bool failed);
+  explicit Sheaf(bool failed) : m_blocks(failed ? kFailed : 0) {}
   // A sheaf of the straws of straws (which it deletes); a failed one for null.
   explicit Sheaf(StrawList* straws);
   // Copies the straws (a failed sheaf copies as failed). Throws StratosException
