@@ -186,6 +186,13 @@ void MatchedObject::freeParts() noexcept {
   if ((m_parts & kCompact) != 0) {
     return;  // no parts, and no m_pMore
   }
+  if (m_parts == kSheaf) {
+    // The common case of an object with an inner sheaf alone.
+    delete static_cast<Sheaf*>(m_pMore);
+    m_pMore = nullptr;
+    m_parts = 0;
+    return;
+  }
   delete getSheaf();
   delete monadSet();
   if (ValueSlots* values = slots()) {
