@@ -565,17 +565,22 @@ inline void LList<MatchedObject>::prepend(MatchedObject* item) {
   }
 }
 
+// The ring is walked up to its last node without being opened first: the objects
+// going away are only read.
 inline void LList<MatchedObject>::clear() {
   LListNode<MatchedObject>* last = tail();
   if (last == nullptr) {
     return;
   }
-  LListNode<MatchedObject>* node = last->next;
-  last->next = nullptr;
   m_tail = 0;
-  while (node != nullptr) {
+  LListNode<MatchedObject>* node = last->next;
+  for (;;) {
     LListNode<MatchedObject>* next = node->next;
+    const bool was_last = node == last;
     delete llistItem(node);
+    if (was_last) {
+      return;
+    }
     node = next;
   }
 }
@@ -584,16 +589,21 @@ inline void LList<Straw>::append(Straw* item) {
   appendNode(&item->m_link);
 }
 
+// As the matched objects' ring, walked without being opened.
 inline void LList<Straw>::clear() {
-  if (tail == nullptr) {
+  LListNode<Straw>* last = tail;
+  if (last == nullptr) {
     return;
   }
-  LListNode<Straw>* node = tail->next;
-  tail->next = nullptr;
   tail = nullptr;
-  while (node != nullptr) {
+  LListNode<Straw>* node = last->next;
+  for (;;) {
     LListNode<Straw>* next = node->next;
+    const bool was_last = node == last;
     delete llistItem(node);
+    if (was_last) {
+      return;
+    }
     node = next;
   }
 }
