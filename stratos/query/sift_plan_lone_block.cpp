@@ -9,6 +9,7 @@
 bool matchLoneBlock(Context& context, monad_m from, monad_m to, ObjectBlock* block,
                     StrawList* out) {
   bool found = false;
+  StrawsOfBlock straws(block);
   forEachMatchFrom(context.run, context.sets, from, to, block,
                    [&](const InstObject& object, std::unique_ptr<Sheaf>& inner) {
                      found = true;
@@ -19,7 +20,7 @@ bool matchLoneBlock(Context& context, monad_m from, monad_m to, ObjectBlock* blo
                          object.first() >= context.run.pass_fetches_at) {
                        passFetchesBehind(context.run, object.first());
                      }
-                     out->append(strawOfObject(block, object, inner));
+                     out->append(straws.make(object, inner));
                      return true;
                    });
   return out != nullptr || found;

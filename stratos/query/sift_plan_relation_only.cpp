@@ -15,12 +15,13 @@ bool matchRelationOnly(Context& context, monad_m from, monad_m to, ObjectBlock* 
   }
   bool found = false;
   std::unique_ptr<Sheaf> none;
+  StrawsOfBlock straws(block);
   forEachRelatedFrom(context.sets, from, to, block, [&](const InstObject& object) {
     found = true;
     if (out == nullptr) {
       return false;
     }
-    out->append(strawOfObject(block, object, none));
+    out->append(straws.make(object, none));
     return true;
   });
   return out != nullptr || found;

@@ -305,6 +305,38 @@ inline Straw* strawOf(MatchedObject* mo) {
 // read forwards.
 Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner);
 
+// The straws strawOfObject makes for the objects of one block, walked one after the
+// other, with what depends on the block alone (its result copy, whether either asks
+// for values, the copy's number) looked at once.
+class StrawsOfBlock {
+ public:
+  explicit StrawsOfBlock(ObjectBlock* block)
+      : m_block(block),
+        m_plain(block->getResultCopy() != nullptr && block->getFeatureRequests().empty() &&
+                block->getResultCopy()->getFeatureRequests().empty()) {}
+
+  Straw* make(const InstObject& object, std::unique_ptr<Sheaf>& inner) {
+    if (!m_plain || !object.isSingleRange()) {
+      return strawOfObject(m_block, object, inner);
+    }
+    if (m_number == 0) {
+      // Taken when first needed, as strawOfObject takes it.
+      m_number = ObjectBlockBase::numberOf(m_block->getResultCopy());
+    }
+    if (inner == nullptr) {
+      return Straw::ofCompactObjectNumbered(object.getID_D(), object.first(), object.last(),
+                                            m_number);
+    }
+    return Straw::ofObjectWithSheafNumbered(object.getID_D(), object.first(), object.last(),
+                                            inner.release(), m_number);
+  }
+
+ private:
+  ObjectBlock* m_block;
+  bool m_plain;           // the block and its result copy ask for no values
+  uint16_t m_number = 0;  // the result copy's number once taken (never 0 then)
+};
+
 // Whether object stands as block's first/last modifier asks in Su.
 bool firstLastHolds(eFirstLast first_last, const InstObject& object, const SetOfMonads& Su);
 // The same against a substrate that begins at su_first and ends at su_last.
