@@ -280,9 +280,7 @@ MatchedObject* newMatchedObject(ObjectBlock* block, const InstObject& object,
   return newMatchedObjectInGeneral(block, copy, object, inner);
 }
 
-namespace {
-
-// strawOfObject for any object: kept apart as newMatchedObjectInGeneral is.
+// Kept apart as newMatchedObjectInGeneral is.
 __attribute__((noinline)) Straw* strawOfObjectInGeneral(ObjectBlock* block,
                                                         const InstObject& object,
                                                         std::unique_ptr<Sheaf>& inner) {
@@ -291,22 +289,9 @@ __attribute__((noinline)) Straw* strawOfObjectInGeneral(ObjectBlock* block,
   return straw.release();
 }
 
-}  // namespace
-
 Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner) {
-  ObjectBlockBase* copy = block->getResultCopy();
-  if (copy != nullptr && block->getFeatureRequests().empty() &&
-      copy->getFeatureRequests().empty() && object.isSingleRange()) {
-    // As in newMatchedObject, the block's number is taken here.
-    const uint16_t number = ObjectBlockBase::numberOf(copy);
-    if (inner == nullptr) {
-      return Straw::ofCompactObjectNumbered(object.getID_D(), object.first(), object.last(),
-                                            number);
-    }
-    return Straw::ofObjectWithSheafNumbered(object.getID_D(), object.first(), object.last(),
-                                            inner.release(), number);
-  }
-  return strawOfObjectInGeneral(block, object, inner);
+  // As in newMatchedObject, the block's number is taken here.
+  return StrawsOfBlock(block).make(object, inner);
 }
 
 void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,

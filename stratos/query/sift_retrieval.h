@@ -304,6 +304,9 @@ inline Straw* strawOf(MatchedObject* mo) {
 // walks it (a straw, then its matched objects), which makes walking and deleting it
 // read forwards.
 Straw* strawOfObject(ObjectBlock* block, const InstObject& object, std::unique_ptr<Sheaf>& inner);
+// strawOfObject for any object, by newMatchedObject.
+Straw* strawOfObjectInGeneral(ObjectBlock* block, const InstObject& object,
+                              std::unique_ptr<Sheaf>& inner);
 
 // The straws strawOfObject makes for the objects of one block, walked one after the
 // other, with what depends on the block alone (its result copy, whether either asks
@@ -317,7 +320,7 @@ class StrawsOfBlock {
 
   Straw* make(const InstObject& object, std::unique_ptr<Sheaf>& inner) {
     if (!m_plain || !object.isSingleRange()) {
-      return strawOfObject(m_block, object, inner);
+      return strawOfObjectInGeneral(m_block, object, inner);
     }
     if (m_number == 0) {
       // Taken when first needed, as strawOfObject takes it.
