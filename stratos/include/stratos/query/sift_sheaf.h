@@ -565,47 +565,42 @@ inline void LList<MatchedObject>::prepend(MatchedObject* item) {
   }
 }
 
-// The ring is walked up to its last node without being opened first: the objects
-// going away are only read.
+// Deletes the items of the ring whose last node is last, walked up to it without
+// being opened first: the items going away are only read.
+template <class T>
+inline void deleteRing(LListNode<T>* last) {
+  LListNode<T>* node = last->next;
+  for (;;) {
+    LListNode<T>* next = node->next;
+    const bool was_last = node == last;
+    delete llistItem(node);
+    if (was_last) {
+      return;
+    }
+    node = next;
+  }
+}
+
 inline void LList<MatchedObject>::clear() {
   LListNode<MatchedObject>* last = tail();
   if (last == nullptr) {
     return;
   }
   m_tail = 0;
-  LListNode<MatchedObject>* node = last->next;
-  for (;;) {
-    LListNode<MatchedObject>* next = node->next;
-    const bool was_last = node == last;
-    delete llistItem(node);
-    if (was_last) {
-      return;
-    }
-    node = next;
-  }
+  deleteRing(last);
 }
 
 inline void LList<Straw>::append(Straw* item) {
   appendNode(&item->m_link);
 }
 
-// As the matched objects' ring, walked without being opened.
 inline void LList<Straw>::clear() {
   LListNode<Straw>* last = tail;
   if (last == nullptr) {
     return;
   }
   tail = nullptr;
-  LListNode<Straw>* node = last->next;
-  for (;;) {
-    LListNode<Straw>* next = node->next;
-    const bool was_last = node == last;
-    delete llistItem(node);
-    if (was_last) {
-      return;
-    }
-    node = next;
-  }
+  deleteRing(last);
 }
 
 class Sheaf final {
