@@ -130,6 +130,12 @@ StartMonadIterator* unionOf(Parts& parts) {
   return all.release();
 }
 
+// Every monad of a window of candidates made from Sm on, which begins before Sm where
+// an overlapping block's objects may.
+StartMonadIterator* everyMonadOf(const SetOfMonads& window) {
+  return new MonadSetStartMonadIterator(window, window.isEmpty() ? 0 : window.first(), false);
+}
+
 bool allowsNoRepetition(const BlockString1& element) {
   return element.getStarSet() != nullptr && element.getStarSet()->isMemberOf(0);
 }
@@ -1049,7 +1055,10 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
     }
     return windowed(parts);
   }
-  if (within == nullptr || brackets_window) {
+  if (brackets_window) {
+    return everyMonadOf(std::move(*brackets_window));
+  }
+  if (within == nullptr) {
     return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
   }
   return new SetStartMonadIterator(*within, lo, hi);
@@ -1131,8 +1140,7 @@ StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
   }
   if (all_of_window) {
     parts.clear();
-    parts.emplace_back(
-        new MonadSetStartMonadIterator(alternativesWindow(env, *this, U, Su, Sm), Sm, false));
+    parts.emplace_back(everyMonadOf(alternativesWindow(env, *this, U, Su, Sm)));
   } else if (!in_window.empty()) {
     // Such an alternative takes a monad where one of its elements up to the first
     // that must take one can begin; it matches nowhere else.
