@@ -293,6 +293,15 @@ TEST(WispRenderTest, Failures) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err, "wisp_render: Unknown start-tag: <P>\n");
 
+  // A list outside any form gets no widget: the page fails, with no word of how.
+  std::ofstream(folder.file("formless.html"))
+      << "<?xml version='1.0' encoding='utf-8'?><html><body><select name='x'>"
+         "<option value='a' label='A'/></select></body></html>";
+  outcome = runRender(folder, "'" + folder.file("formless.html") + "' 300 '" +
+                                  folder.file("formless.png") + "'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "wisp_render: An unknown exception occurred while parsing HTML.\n");
+
   outcome = runRender(folder, "'" + folder.file("none.html") + "' 300 '" + folder.file("x.png") + "'");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err, "wisp_render: cannot read " + folder.file("none.html") + "\n");

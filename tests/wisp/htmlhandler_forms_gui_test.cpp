@@ -89,7 +89,7 @@ TEST_F(HtmlHandlerFormsTest, FormsAndTheirControls) {
 }
 
 TEST_F(HtmlHandlerFormsTest, AChoiceThatCannotGetItsWidgetFailsThePage) {
-  const char* noWidget = "pWidgetCell == 0";
+  const char* noWidget = "An unknown exception occurred while parsing HTML.";
   EXPECT_EQ(failure("<select name='s'><option value='a'/></select>"), noWidget);
   EXPECT_EQ(failure("<radiobox name='r'></radiobox>"), noWidget);
   // A list whose name a hidden value took has no widget either.
@@ -101,7 +101,7 @@ class HtmlHandlerFormsWithoutWindowTest : public PageTest {};
 
 TEST_F(HtmlHandlerFormsWithoutWindowTest, ShownControlsNeedAWindow) {
   EXPECT_EQ(failure(pageWithBody("<form><input type='text' name='t'/></form>")),
-            "realizeCell(0)");
+            "An unknown exception occurred while parsing HTML.");
   // Hidden values show nothing and need none.
   parse(pageWithBody("<form><input name='h' value='1'/></form>"));
 }

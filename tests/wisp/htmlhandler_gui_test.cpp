@@ -360,8 +360,8 @@ class FailingWindow : public WispHtmlNullWindow {
   Thrown m_thrown;
 };
 
-// Any exception ends the parse; its text is kept when it has one.
-TEST_F(HandlerTest, OtherExceptionsKeepTheirText) {
+// Any exception ends the parse; only the dialect's errors keep their text.
+TEST_F(HandlerTest, OnlyTheDialectsErrorsKeepTheirText) {
   const auto failureWith = [this](WispHtmlNullWindow& window) {
     WispHtmlParsingStructure context(&window);
     context.SetDC(&m_dc);
@@ -370,12 +370,15 @@ TEST_F(HandlerTest, OtherExceptionsKeepTheirText) {
     EXPECT_EQ(context.GetTopCell(), nullptr);
     return error;
   };
+  const char* unknown = "An unknown exception occurred while parsing HTML.";
+  FailingWindow<WispQDException> dialect(WispQDException("no borders here"));
+  EXPECT_EQ(failureWith(dialect), "no borders here");
   FailingWindow<WispException> wisp(WispException("no borders here"));
-  EXPECT_EQ(failureWith(wisp), "no borders here");
+  EXPECT_EQ(failureWith(wisp), unknown);
   FailingWindow<std::runtime_error> standard(std::runtime_error("out of borders"));
-  EXPECT_EQ(failureWith(standard), "out of borders");
+  EXPECT_EQ(failureWith(standard), unknown);
   FailingWindow<int> textless(42);
-  EXPECT_EQ(failureWith(textless), "An unknown exception occurred while parsing HTML.");
+  EXPECT_EQ(failureWith(textless), unknown);
 }
 
 TEST_F(HandlerTest, TheBodySetsUpThePage) {

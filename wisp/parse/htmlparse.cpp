@@ -2,7 +2,6 @@
 // source and keeps the tree it builds.
 #include "wisp/parse/htmlparse.h"
 
-#include <exception>
 #include <sstream>
 
 #include "wisp/cells/htmlcell.h"
@@ -32,11 +31,11 @@ bool WispHtmlParsingStructure::Parse(const wxString& source, int fontScale, std:
     WispQDParser parser;
     parser.parse(handler, input);
     return true;
-  } catch (const WispException& e) {
+  } catch (const WispQDException& e) {
     error = e.getMessage();
-  } catch (const std::exception& e) {
-    error = e.what();
   } catch (...) {
+    // Only a page that breaks the dialect is told why; any other failure (a widget
+    // that cannot be made, say) is reported as one.
     error = "An unknown exception occurred while parsing HTML.";
   }
   return false;

@@ -44,10 +44,11 @@ class WispHtmlParsingStructure {
   virtual void SetTopCell(WispHtmlContainerCell* cell);
 
   // Parses source and builds its cell tree, font sizes scaled by fontScale percent.
-  // True with the top cell here; false with error set to the reason (the text of
-  // the exception that ended the parse, or "An unknown exception occurred while
-  // parsing HTML." for one without a text), and no top cell. A top cell held before is deleted. REQUIRES: a
-  // device context is set.
+  // True with the top cell here; false with error set to the reason, and no top
+  // cell: the text of a WispQDException (the page breaks the dialect), or "An
+  // unknown exception occurred while parsing HTML." for any other exception (a
+  // widget that cannot be made among them). A top cell held before is deleted.
+  // REQUIRES: a device context is set.
   virtual bool Parse(const wxString& source, int fontScale, std::string& error);
 
   // Hands the top cell over to the caller, who owns it; null when there is none.
