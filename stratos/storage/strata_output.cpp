@@ -2,6 +2,7 @@
 #include "stratos/storage/strata_output.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 
 #include "iso8859.h"
@@ -116,21 +117,39 @@ StrataOutput::StrataOutput(const StrataOutput& like, Place place, std::ostream* 
   m_value_written = place.value_written;
 }
 
+// A failure of the stream here cannot be reported: the stream's state keeps it.
 StrataOutput::~StrataOutput() {
-  drain();
-  m_stream->flush();
-}
-
-StrataOutput::Batch::~Batch() {
-  if (--m_out->m_batches == 0) {
-    m_out->drain();
+  try {
+    drain();
+    m_stream->flush();
+  } catch (...) {
   }
 }
 
+// Left by an exception, the batch writes what it can; should the stream throw as
+// well, the exception under way already ends the printout, and a second one would
+// end the process.
+StrataOutput::Batch::~Batch() noexcept(false) {
+  if (--m_out->m_batches != 0) {
+    return;
+  }
+  if (std::uncaught_exceptions() == m_uncaught) {
+    m_out->drain();
+    return;
+  }
+  try {
+    m_out->drain();
+  } catch (...) {
+  }
+}
+
+// The buffer is emptied before the write: a stream that throws takes the bytes with
+// its exception, and the next printout does not begin with them.
 void StrataOutput::drain() {
   if (!m_holding && m_pos != m_buffer.get()) {
-    m_stream->write(m_buffer.get(), static_cast<std::streamsize>(m_pos - m_buffer.get()));
+    const std::streamsize size = m_pos - m_buffer.get();
     m_pos = m_buffer.get();
+    m_stream->write(m_buffer.get(), size);
   }
 }
 
@@ -186,17 +205,25 @@ void StrataOutput::hold() {
   m_held_value_written = m_value_written;
 }
 
-// Each chunk is freed once written.
+// Each chunk is freed once written. The chunks are the call's own while it writes
+// them, so that a stream that throws part of the way takes all that is held with
+// its exception.
 void StrataOutput::keepHeld() {
   if (!m_holding) {
     return;
   }
   m_holding = false;
-  for (HeldChunk& chunk : m_held) {
-    m_stream->write(chunk.data.get(), static_cast<std::streamsize>(chunk.size));
-    chunk.data.reset();
+  std::vector<HeldChunk> held;
+  held.swap(m_held);
+  try {
+    for (HeldChunk& chunk : held) {
+      m_stream->write(chunk.data.get(), static_cast<std::streamsize>(chunk.size));
+      chunk.data.reset();
+    }
+  } catch (...) {
+    m_pos = m_buffer.get();
+    throw;
   }
-  std::vector<HeldChunk>().swap(m_held);
   drain();
 }
 

@@ -16,6 +16,7 @@
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/stratadb.h"
+#include "filling_buffer.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
 
@@ -140,6 +141,93 @@ TEST(StratosEnv, PrintsTextInItsCharacterSet) {
     std::cout.flush();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_THAT(out, testing::HasSubstr(c.written)) << c.kind;
+  }
+}
+
+namespace {
+
+// Points the standard output stream at a buffer, throwing on failure or not, while it
+// lives; then puts it back as it was.
+class StandardOutputOn {
+ public:
+  StandardOutputOn(std::streambuf* buffer, bool throwing)
+      : m_buffer(std::cout.rdbuf(buffer)), m_exceptions(std::cout.exceptions()) {
+    std::cout.clear();
+    std::cout.exceptions(throwing ? std::ios::badbit : std::ios::goodbit);
+  }
+  ~StandardOutputOn() {
+    std::cout.exceptions(m_exceptions);
+    std::cout.clear();
+    std::cout.rdbuf(m_buffer);
+  }
+
+ private:
+  std::streambuf* m_buffer;
+  std::ios::iostate m_exceptions;
+};
+
+}  // namespace
+
+// However a printout ends, when its stream fails part of the way (an exception that
+// reaches the caller, or a failure returned), the front door keeps nothing of it: the
+// next printout is one whole document. The failures fall before the envelope, inside
+// it, at every place of the held result (its first chunk and later ones) and at its
+// end, in every output kind.
+TEST(StratosEnv, APrintoutWhoseStreamFailsLeavesNothingBehind) {
+  TempFolder folder;
+  const std::string path = folder.file("db");
+  {
+    SQLite3StrataDB db("strata", "");
+    ASSERT_TRUE(db.createDatabase(path, "")) << db.errorMessage();
+    std::string script = "CREATE OBJECT TYPE [word surface : STRING;] GO\n"
+                         "CREATE OBJECTS WITH OBJECT TYPE [word]\n";
+    for (int32_t monad = 1; monad <= 2500; ++monad) {
+      script += "CREATE OBJECT FROM MONADS = {" + std::to_string(monad) + "} [surface := \"w" +
+                std::to_string(monad) + "\";]\n";
+    }
+    StratosEnv env(kOKConsole, kCSUTF8, "", "", "", path, kSQLite3);
+    bool compiler_ok = false;
+    ASSERT_TRUE(env.executeQuery(script + "GO", compiler_ok, false, true));
+    ASSERT_TRUE(compiler_ok);
+  }
+  const std::string query = "SELECT ALL OBJECTS WHERE [word GET surface] GO";
+  for (eOutputKind kind : {kOKXML, kOKConsole, kOKCompactXML, kOKJSON, kOKCompactJSON}) {
+    std::unique_ptr<StratosEnv> env(new StratosEnv(kind, kCSUTF8, "", "", "", path, kSQLite3));
+    bool compiler_ok = false;
+    const auto print = [&] {
+      FillingBuffer whole;
+      StandardOutputOn on(&whole, true);
+      EXPECT_TRUE(env->executeQuery(query, compiler_ok, true, false));
+      return whole.taken();
+    };
+    const std::string document = print();
+    ASSERT_GT(document.size(), 2 * 65536u) << kind;
+    for (const size_t budget : {size_t{0}, size_t{40}, size_t{70000}, document.size() / 2,
+                                document.size() - 2}) {
+      for (const bool throwing : {true, false}) {
+        {
+          FillingBuffer filling(budget);
+          StandardOutputOn on(&filling, throwing);
+          if (throwing) {
+            EXPECT_THROW(env->executeQuery(query, compiler_ok, true, false),
+                         std::ios_base::failure)
+                << kind << " " << budget;
+          } else {
+            EXPECT_FALSE(env->executeQuery(query, compiler_ok, true, false)) << kind << " " << budget;
+          }
+          EXPECT_TRUE(filling.taken() == document.substr(0, budget)) << kind << " " << budget;
+        }
+        const std::string again = print();
+        EXPECT_TRUE(again == document)
+            << kind << " " << budget << " " << throwing << ": " << again.size() << " bytes, "
+            << document.size() << " expected, beginning " << again.substr(0, 60);
+      }
+    }
+    // Its stream still failed and throwing, the front door goes quietly.
+    FillingBuffer full(100);
+    StandardOutputOn on(&full, true);
+    EXPECT_THROW(env->executeQuery(query, compiler_ok, true, false), std::ios_base::failure);
+    env.reset();
   }
 }
 

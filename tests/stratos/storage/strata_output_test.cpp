@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "document_checker.h"
+#include "filling_buffer.h"
 #include "stratos/storage/table.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
@@ -511,6 +513,65 @@ TEST(StrataOutput, ABatchKeepsTheBytesUntilTheOutermostBatchEnds) {
               }),
               IsThrowText("StratosException", "strata_output", "Current indent less than 0"));
   EXPECT_EQ(thrown.text(), "<r></r>");
+}
+
+// A stream that throws on failure takes along what the writer held when it threw: the
+// chunks of a held part, a batch's buffer. A batch that another exception leaves
+// while the stream throws ends with that exception. The next document, once the
+// stream works again, holds nothing of the one before.
+TEST(StrataOutput, AStreamThatThrowsTakesAlongWhatTheWriterHeld) {
+  const std::string long_text(200000, 'x');
+  const struct {
+    const char* name;
+    size_t budget;
+    std::function<void(StrataOutput&)> write;
+    std::string thrown;
+  } cases[] = {
+      {"held", 100000,
+       [&](StrataOutput& out) {
+         out.hold();
+         out.printJSONString(long_text);
+         out.keepHeld();
+       },
+       "iostream error"},
+      {"in a batch", 100000,
+       [&](StrataOutput& out) {
+         StrataOutput::Batch batch(&out);
+         out.startJSONList();
+         out.printJSONString(long_text);
+       },
+       "iostream error"},
+      {"another exception", 0,
+       [&](StrataOutput& out) {
+         StrataOutput::Batch batch(&out);
+         out.startJSONList();
+         out.endJSONList();
+         out.endJSONList();
+       },
+       "Current indent less than 0"},
+  };
+  for (const auto& c : cases) {
+    FillingBuffer filling(c.budget);
+    FillingBuffer next;
+    std::ostream stream(&filling);
+    stream.exceptions(std::ios::badbit);
+    StrataOutput out(kCSUTF8, &stream, kOKJSON, 3);
+    std::string thrown = "(nothing thrown)";
+    try {
+      c.write(out);
+    } catch (const std::ios_base::failure& e) {
+      thrown = e.what();
+    } catch (const StratosException& e) {
+      thrown = e.what();
+    }
+    EXPECT_THAT(thrown, testing::HasSubstr(c.thrown)) << c.name;
+    EXPECT_EQ(filling.taken().size(), c.budget) << c.name;
+    stream.rdbuf(&next);
+    stream.clear();
+    out.startDocument();
+    out.printJSONString("a");
+    EXPECT_EQ(next.taken(), "\"a\"") << c.name;
+  }
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -70,7 +71,7 @@ class StrataOutput {
   // at place. Callers make the text that many elements share with it once and
   // write it with outWritten.
   StrataOutput(const StrataOutput& like, Place place, std::ostream* stream);
-  // Flushes the stream.
+  // Flushes the stream; a stream that fails here keeps the failure in its state.
   ~StrataOutput();
   StrataOutput(const StrataOutput&) = delete;
   StrataOutput& operator=(const StrataOutput&) = delete;
@@ -80,13 +81,17 @@ class StrataOutput {
   // by an exception). Nothing else may write to the stream meanwhile.
   class Batch {
    public:
-    explicit Batch(StrataOutput* out) : m_out(out) { ++m_out->m_batches; }
-    ~Batch();
+    explicit Batch(StrataOutput* out) : m_out(out), m_uncaught(std::uncaught_exceptions()) {
+      ++m_out->m_batches;
+    }
+    // Throws what the stream throws when the outermost batch ends normally.
+    ~Batch() noexcept(false);
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
    private:
     StrataOutput* m_out;
+    int m_uncaught;  // the exceptions under way when the batch began
   };
 
   eOutputKind getOutputKind() const { return m_kind; }
@@ -131,6 +136,8 @@ class StrataOutput {
   void flush();
   // Whether the stream failed to take some of what it was given (a full disk, a
   // closed file): after flush, whether everything written so far reached its file.
+  // A stream that throws on failure ends the document with its exception, which
+  // takes along all that the writer held: the next document begins clean.
   bool writeFailed() const { return m_stream->fail(); }
   // Stands where a document starts (the first level, no value written), whatever an
   // earlier document on the stream left behind: each printout is a document of its
