@@ -11,9 +11,11 @@
 // file that is missing, a folder, not a database, or keyed with another key is
 // reported in a line of its own. Exits 0 only when every statement compiled and
 // ran, 1 when one did not, the database or script cannot be opened or the output
-// cannot be written, 2 for a bad command line. The key never appears in the output.
+// cannot be written (a full disk, a pipe closed by its reader: the script still
+// runs to its end), 2 for a bad command line. The key never appears in the output.
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -245,6 +247,9 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A pipe whose reader has gone is output that cannot be written, as a full disk
+  // is: the writes fail, the script runs on, and the exit status says so.
+  std::signal(SIGPIPE, SIG_IGN);
   Options options;
   if (!parseArguments(argc, argv, options)) {
     std::cerr << kUsage;

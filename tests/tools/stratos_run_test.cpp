@@ -201,6 +201,39 @@ TEST(StratosRun, OutputThatCannotBeWritten) {
   EXPECT_EQ(help.err, "stratos_run: the output could not be written\n");
 }
 
+// A reader that goes away early (stratos_run ... | head -c 100) leaves output that
+// cannot be written, as a full disk does: the run says so and fails, and every
+// statement of the script runs all the same.
+TEST(StratosRun, OutputIntoAPipeClosedByItsReader) {
+  TempFolder folder;
+  std::string script =
+      "CREATE OBJECT TYPE [word surface : STRING;] GO\nCREATE OBJECTS WITH OBJECT TYPE [word]\n";
+  for (int monad = 1; monad <= 2000; ++monad) {
+    script += "CREATE OBJECT FROM MONADS = {" + std::to_string(monad) + "} [surface := \"w" +
+              std::to_string(monad) + "\";]\n";
+  }
+  script += "GO\nSELECT ALL OBJECTS WHERE [word GET surface] GO\n"
+            "SELECT ALL OBJECTS WHERE [word GET surface] GO\n"
+            "CREATE OBJECT TYPE [last_statement] GO\n";
+  std::ofstream(folder.file("script.sift"), std::ios::binary) << script;
+  for (const char* kind : {"console", "xml", "cxml", "json", "cjson"}) {
+    const std::string database = "'" + folder.file(std::string(kind) + ".db") + "'";
+    const std::string command = std::string("( '") + STRATOS_RUN + "' --create --output " + kind +
+                                " " + database + " '" + folder.file("script.sift") + "' 2> '" +
+                                folder.file("stderr") + "'; echo $? > '" + folder.file("status") +
+                                "' ) | head -c 100 > '" + folder.file("stdout") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << kind;
+    EXPECT_EQ(readFileBytes(folder.file("status")), "1\n") << kind;
+    EXPECT_EQ(readFileBytes(folder.file("stderr")),
+              "stratos_run: the output could not be written\n")
+        << kind;
+    EXPECT_EQ(readFileBytes(folder.file("stdout")).size(), 100u) << kind;
+    Outcome types = runTool(folder, database, "SELECT OBJECT TYPES GO");
+    EXPECT_EQ(types.status, 0) << kind;
+    EXPECT_THAT(types.out, testing::HasSubstr("last_statement")) << kind;
+  }
+}
+
 // "73656372657421" is "secret!".
 TEST(StratosRun, KeyNeverAppears) {
   TempFolder folder;
