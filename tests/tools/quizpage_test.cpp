@@ -114,6 +114,28 @@ TEST(QuizPageDatabase, ReadsTheDatabaseGivenInsteadOfTheInstallations) {
   EXPECT_EQ(occurrences(errors, "ERROR: Database error"), 1u) << errors;
 }
 
+// A database that this build cannot read is said to be one, and no page is printed.
+TEST(QuizPageDatabase, RefusesADatabaseThisBuildCannotRead) {
+  TempFolder folder;
+  const std::string other_key = folder.file("other_key");
+  buildLanguageDatabase(other_key, testDatabaseKey(), "latin", testContentDocument(), {});
+  const std::string unkeyed = folder.file("unkeyed");
+  buildLanguageDatabase(unkeyed, "", "latin", testContentDocument(), {});
+  const std::string text = folder.file("text");
+  std::ofstream(text) << "no database\n";
+  for (const std::string& path : {other_key, unkeyed, text}) {
+    int status = -1;
+    const std::string arguments = "--db '" + path + "' quiz://latin/choose";
+    EXPECT_EQ(quizpage(arguments, status), "") << path;
+    EXPECT_EQ(status, 1) << path;
+    const std::string errors = quizpageErrors(arguments);
+    EXPECT_NE(errors.find("quizpage: " + path +
+                          " is not a language database this build can read\n"),
+              std::string::npos)
+        << errors;
+  }
+}
+
 TEST(QuizPageUsage, RefusesWhatItCannotRead) {
   for (const char* arguments : {"", "--seed x quiz://latin/choose", "--seed 7",
                                 "--seed 4294967296 quiz://latin/choose",

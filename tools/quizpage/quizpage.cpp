@@ -21,7 +21,8 @@
 // it, with its answer counted by a score keeper in memory that plays nothing. --seed N seeds
 // the random source, so that the questions and options of a run come out the same
 // each time; --db PATH reads the language database at PATH instead of the
-// installation's.
+// installation's, and exits 1 without a page when PATH is no file or not a language
+// database this build can read (written with another key, or with none).
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -229,6 +230,10 @@ int runUrl(const std::vector<std::string>& arguments) {
   std::srand(seed);
   std::unique_ptr<IFXEnv> env =
       database.empty() ? std::make_unique<IFXEnv>() : IFXEnv::loadFromFile(database);
+  if (!database.empty() && !env->hasEdition(kLanguage)) {
+    std::cerr << "quizpage: " << database << " is not a language database this build can read\n";
+    return 1;
+  }
   CountingScoreKeeper keeper;
   setIFXEnv(env.get());
   setScoreKeeper(&keeper);
