@@ -7,6 +7,7 @@
 #include <string>
 
 #include "language_db_testing.h"
+#include "quiz/tag_rules.h"
 
 namespace {
 
@@ -70,6 +71,25 @@ TEST(QuizInput, ACataloguePatternAndAWildcardInTheCode) {
   EXPECT_TRUE(isKnownPattern("greek", "N-1.-[NG]"));
   EXPECT_FALSE(isKnownPattern("greek", "N-1.-[GN]"));
   EXPECT_TRUE(isKnownPattern("greek", "N-1.-G"));
+}
+
+// An answer one field short of its code's tags is no tag, even where the language's
+// display texts would describe it: as an expression it would match the start of
+// every whole tag.
+TEST(QuizInput, AnAnswerOneFieldShortIsNoTag) {
+  OwnContent content(R"({"latin": {
+    "imagelist": {"images": {}},
+    "strings": {"V": "verb", "person-1": "first person", "voice-A": "active",
+                "voice-:": "any voice"},
+    "tag_structure": {"tag_sequence": {"V": ["person", "voice"]},
+                      "tag_options": {"person": ["1"], "voice": ["A"]}},
+    "quizzes": {"latin": []}}})");
+  std::string description;
+  EXPECT_EQ(answerExpression("latin", ":V1A:", &description), ":V1A:");
+  EXPECT_EQ(description, "verb, first person, active");
+  EXPECT_EQ(describeTag("latin", ":V1:"), "verb, first person, any voice");
+  EXPECT_EQ(answerExpression("latin", ":V1:"), "");
+  EXPECT_EQ(answerExpression("latin", ":V1"), "");
 }
 
 }  // namespace

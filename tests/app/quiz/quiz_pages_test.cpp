@@ -313,6 +313,13 @@ TEST_F(QuizPagesTest, RunStateAndAnswersFromTheUrlAreChecked) {
       {"answer?" + replaced(run, "right_answers=1&no_of_answers=2",
                             "right_answers=4294967297&no_of_answers=4294967298") +
            "&choice=%3AV1SPIA%3A", kInvalidCountsReason},
+      // Counts beyond int32 that fit 32 bits unsigned, which would read as negative.
+      {"evaluate?right_answers=2147483648&no_of_answers=2147483649", kInvalidCountsReason},
+      {"question?right_answers=2147483648&no_of_answers=2147483649&question_array=1%20V.SPIA",
+       kInvalidCountsReason},
+      {"answer?" + replaced(run, "right_answers=1&no_of_answers=2",
+                            "right_answers=2147483648&no_of_answers=2147483649") +
+           "&choice=%3AV1SPIA%3A", kInvalidCountsReason},
       // Patterns no exercise holds nor could hold.
       {"question?question_array=" + percentEncode("1 a|((.*)*)*y"), kUnknownExerciseReason},
       {"question?question_array=" + percentEncode("1 V.S(P|X)IA"), kUnknownExerciseReason},
