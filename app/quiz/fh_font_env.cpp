@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "quiz/page_fragments.h"
+
 namespace {
 
 // Rasteriser flags: anti-aliased spans handed straight to a callback.
@@ -78,15 +80,9 @@ bool isOutline(const ShapedText::GlyphInk& ink) {
 
 // A text of more characters than the largest picture has pixels on a side is not
 // shaped at all: no word comes near it, and shaping costs up to the square of the
-// longest run of marks on one letter.
+// longest run of marks on one letter. The characters are those HarfBuzz reads, a
+// byte of no well-formed sequence (a stray continuation byte) being one of them.
 constexpr size_t kMaxShapedCharacters = static_cast<size_t>(kMaxPictureSide);
-
-// The characters of a UTF-8 text: its bytes other than continuation bytes.
-size_t characterCount(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 // Whether a picture of the box with margin pixels around it stays within the
 // picture bounds. An empty box fits.
@@ -236,13 +232,13 @@ void FHFontEnv::rasterise(FT_Face face, uint32_t index, ShapedText& shaped) cons
 
 void FHFontEnv::shape(const std::string& text, ShapedText& shaped, int32_t margin) {
   shaped.rightToLeft = m_rightToLeft != 0;
-  OpenFace* open = openCurrentFace();
-  if (open == nullptr) return;
-  FT_Face face = open->face;
-  if (characterCount(text) > kMaxShapedCharacters) {
+  if (countUtf8Characters(text, kMaxShapedCharacters) > kMaxShapedCharacters) {
     shaped.tooLarge = true;
     return;
   }
+  OpenFace* open = openCurrentFace();
+  if (open == nullptr) return;
+  FT_Face face = open->face;
 
   hb_buffer_t* buffer = hb_buffer_create();
   hb_buffer_set_direction(buffer, shaped.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);

@@ -91,8 +91,9 @@ class FHFontEnv : public FontEnv {
   virtual FontInfo getFontInfo(const std::string& postscript_name) const;
 
   // Shapes text with the current face, direction, script and language and measures
-  // its ink. A text of more characters than the picture bounds have pixels on a
-  // side is not shaped, and measuring stops as soon as the ink with margin pixels
+  // its ink. A text of more characters (as HarfBuzz reads them, countUtf8Characters)
+  // than the picture bounds have pixels on a side is refused before a face is
+  // opened, and measuring stops as soon as the ink with margin pixels
   // around it passes the bounds: both set tooLarge. Without a face the result has
   // no glyphs and its sizes stay -1.
   void shape(const std::string& text, ShapedText& shaped, int32_t margin = 0);

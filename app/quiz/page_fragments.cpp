@@ -152,6 +152,14 @@ std::string withValidUtf8(const std::string& text) {
   return valid;
 }
 
+size_t countUtf8Characters(const std::string& text, size_t limit) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size() && count <= limit; ++count) {
+    i += std::max<size_t>(sequenceLength(text, i), 1);
+  }
+  return count;
+}
+
 std::string xmlEscape(const std::string& text) {
   std::string escaped;
   escaped.reserve(text.size());

@@ -287,4 +287,29 @@ TEST(FHFontEnvTest, TextsBeyondThePictureBoundsAreRefusedBeforeTheWork) {
   EXPECT_EQ(renderer->makeImage(too_wide, kByteOrderRGBA, 6, false), nullptr);
 }
 
+// The bound counts the characters HarfBuzz reads: a stray continuation byte is one
+// of them, and so is a letter of two bytes.
+TEST(FHFontEnvTest, TheBoundCountsTheCharactersTheShaperReads) {
+  auto renderer = makeRenderer();
+  ASSERT_TRUE(renderer->setFont("GentiumPlus", 46.0, "lat"));
+  std::string macrons;
+  for (int i = 0; i < 16384; ++i) macrons += "\xc4\x81";  // "ā"
+  const struct {
+    std::string text;
+    bool shaped;
+  } cases[] = {
+      {"a" + std::string(16383, '\x80'), true},
+      {"a" + std::string(16384, '\x80'), false},
+      {macrons, true},
+      {macrons + "\xc4\x81", false},
+  };
+  for (const auto& c : cases) {
+    ShapedText shaped;
+    renderer->shape(c.text, shaped);
+    EXPECT_EQ(shaped.glyphs.empty(), !c.shaped) << c.text.size() << " bytes";
+    EXPECT_EQ(shaped.width, -1) << c.text.size() << " bytes";  // none fits a picture
+    EXPECT_EQ(renderer->makeImage(c.text, kByteOrderRGBA, 6, false), nullptr);
+  }
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 // The pieces of the quiz pages: escaping, quiz names, descents, the score table and
-// its bars, cutting at markers, lemma markup, and the page text's UTF-8 pieces.
+// its bars, cutting at markers, lemma markup, and the page text's UTF-8 pieces and
+// characters.
 #include "quiz/page_fragments.h"
 
 #include <gtest/gtest.h>
+#include <hb.h>
 
 #include <list>
 #include <string>
@@ -160,6 +162,33 @@ TEST(PageFragments, ABadByteOfAPieceBecomesAReplacementCharacter) {
   page.append("\xf4\x8f\xbf\xbf\xed\x9f\xbf").append("</p>");
   EXPECT_EQ(utf8(page.text()),
             "<p>" + r + "ok" + r + "&lt;\xc3\xa9\xf4\x8f\xbf\xbf\xed\x9f\xbf</p>");
+}
+
+// The characters of a text as withValidUtf8 and the word renderer's shaper read it:
+// HarfBuzz's buffer holds one code point for each, a byte of no well-formed
+// sequence included.
+TEST(PageFragments, CharactersAreCountedAsTheShaperReadsThem) {
+  const struct {
+    std::string text;
+    size_t characters;
+  } cases[] = {
+      {"", 0},           {"amo", 3},           {"laud\xc4\x81re", 7},  {"\xf0\x9f\x98\x80", 1},
+      {"\xc3", 1},       {"\xc3" "a", 2},       {"\xe2\x82", 2},       {"\xe1\x80" "A", 3},
+      {"\xed\xa0\x80", 3}, {"\xc0\x80", 2},       {"\xe0\x80\x80", 3},   {"\xf4\x90\x80\x80", 4},
+      {"\xff\xfe", 2},    {"\xf8\x88\x80\x80\x80", 5}, {"a" + std::string(5, '\x80'), 6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(countUtf8Characters(c.text), c.characters) << c.text;
+    hb_buffer_t* buffer = hb_buffer_create();
+    const int length = static_cast<int>(c.text.size());
+    hb_buffer_add_utf8(buffer, c.text.data(), length, 0, length);
+    EXPECT_EQ(hb_buffer_get_length(buffer), c.characters) << c.text;
+    hb_buffer_destroy(buffer);
+  }
+  // Counting stops one past the limit.
+  EXPECT_EQ(countUtf8Characters("amamus", 2), 3u);
+  EXPECT_EQ(countUtf8Characters("a" + std::string(100, '\x80'), 2), 3u);
+  EXPECT_EQ(countUtf8Characters("amo", 3), 3u);
 }
 
 class LemmaMarkupTest : public ContentTest {};

@@ -44,6 +44,10 @@ class QuizPageText {
 bool isValidUtf8(const std::string& text);
 // text with each byte that is not part of a well-formed sequence replaced by U+FFFD.
 std::string withValidUtf8(const std::string& text);
+// The characters of text read as withValidUtf8 reads it (and HarfBuzz too): each
+// well-formed sequence is one, and so is each byte that is part of none. Counting
+// stops past limit: a result above limit only says that there are more.
+size_t countUtf8Characters(const std::string& text, size_t limit = SIZE_MAX);
 
 // "&", "<", ">" and '"' as references. Control bytes that XML cannot carry (below
 // 0x20 except tab, line feed and carriage return) and the UTF-8 forms of U+FFFE and
