@@ -205,16 +205,17 @@ bool GetAggregateFeaturesStatement::exec() {
     bool found = true;
     constraints->lookupFeatureIndexes(names, found);
   }
-  inst->setMonads(all_m_1);
-  for (SkipListConstIterator it = inst->const_iterator(); it.hasNext();) {
-    const InstObject& object = *it.next();
+  // The storage layer fetched exactly the objects whose monad feature lies in the
+  // IN set; each is visited, wherever its own monads or the other objects lie (a
+  // window of the database's monads would pass over a feature outside them).
+  inst->getData()->getSkipList().forEachObject([&](const InstObject& object) {
     if (constraints != nullptr && !constraints->compare(m_pEnv, object)) {
-      continue;
+      return;
     }
     if (m_pAggregates) {
       m_pAggregates->exec(m_pEnv, object);
     }
-  }
+  });
   int32_t column = 1;
   std::list<std::string> row;
   for (AggregateFeature* aggregate = m_pAggregates.get(); aggregate != nullptr;
