@@ -292,7 +292,54 @@ DropEnumerationStatement::DropEnumerationStatement(SiftExecEnv* env, std::string
     : EnumerationStatement(env, enum_name) {}
 
 bool DropEnumerationStatement::symbol(bool& ok) {
-  return symbolEnumerationExists(ok, true);
+  if (!symbolEnumerationExists(ok, true)) {
+    return false;
+  }
+  if (!ok) {
+    return true;
+  }
+  // The stored values of a feature mean nothing without their enumeration: one in
+  // use stays.
+  std::string object_type_name;
+  std::string feature_name;
+  if (!findFeatureUsingEnumeration(object_type_name, feature_name)) {
+    return false;
+  }
+  if (!feature_name.empty()) {
+    appendError(m_pEnv, "Enumeration " + *m_pEnumName + " cannot be dropped: feature " +
+                            feature_name + " of object type " + object_type_name +
+                            " uses it.\n");
+    ok = false;
+  }
+  return true;
+}
+
+bool DropEnumerationStatement::findFeatureUsingEnumeration(std::string& object_type_name,
+                                                           std::string& feature_name) {
+  StrataDB* db = m_pEnv->m_pDB;
+  std::list<std::string> object_types;
+  if (!db->getObjectTypesUsingEnumeration(m_enum_id, object_types)) {
+    return false;
+  }
+  for (const std::string& name : object_types) {
+    bool exists = false;
+    id_d object_type_id = NIL;
+    eObjectRangeType range_type = kMultipleRangeObjects;
+    eMonadUniqueness uniqueness = kNonUniqueMonads;
+    std::list<FeatureInfo> features;
+    if (!db->objectTypeExists(name, exists, object_type_id, range_type, uniqueness) ||
+        (exists && !db->getFeaturesForObjectType(object_type_id, features))) {
+      return false;
+    }
+    for (const FeatureInfo& feature : features) {
+      if (isEnumerationKind(feature.getType()) && typeIDOf(feature.getType()) == m_enum_id) {
+        object_type_name = name;
+        feature_name = feature.getName();
+        return true;
+      }
+    }
+  }
+  return true;
 }
 
 bool DropEnumerationStatement::exec() { return m_pEnv->m_pDB->dropEnum(m_enum_id); }

@@ -148,9 +148,14 @@ class DropEnumerationStatement : public EnumerationStatement {
  public:
   DropEnumerationStatement(SiftExecEnv* env, std::string* enum_name);
 
+  // Refuses an enumeration that a feature uses.
   bool symbol(bool& ok) override;
-  // Does not test whether object types still use the enumeration.
   bool exec() override;
+
+ private:
+  // The first feature of the enumeration's first object type that uses it, or an
+  // empty feature name when no object type does; false on a database failure.
+  bool findFeatureUsingEnumeration(std::string& object_type_name, std::string& feature_name);
 };
 
 #endif  // SIFT_ENUMERATION_STATEMENTS_H_

@@ -154,13 +154,14 @@ TEST_F(EnumerationStatements, UpdateChanges) {
       {{{kECAdd, "pronoun", 2, false}, {kECUpdate, "verb", 5, true}},
        {"noun=1", "*verb=5", "adverb=3", "pronoun=2"}},
   };
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written.front().label);
-    ASSERT_TRUE(run(new DropEnumerationStatement(&env, heap("part_of_speech"))).db_ok);
-    ASSERT_TRUE(create("part_of_speech", {{"noun"}, marked({"verb"}), {"adverb"}}).compiler_ok);
-    StatementOutcome r = update("part_of_speech", c.written);
+    const std::string name = "pos" + std::to_string(n++);
+    ASSERT_TRUE(create(name, {{"noun"}, marked({"verb"}), {"adverb"}}).compiler_ok);
+    StatementOutcome r = update(name, c.written);
     ASSERT_TRUE(r.db_ok && r.compiler_ok) << r.errors << db.errorMessage();
-    EXPECT_THAT(stored("part_of_speech"), UnorderedElementsAreArray(c.stored));
+    EXPECT_THAT(stored(name), UnorderedElementsAreArray(c.stored));
   }
 }
 
@@ -203,16 +204,23 @@ TEST_F(EnumerationStatements, UpdateRefusals) {
 }
 
 TEST_F(EnumerationStatements, Drop) {
+  // An enumeration that a feature uses stays, with its constants.
   StatementOutcome r = run(new DropEnumerationStatement(&env, heap("part_of_speech")));
+  EXPECT_TRUE(r.db_ok);
+  EXPECT_FALSE(r.compiler_ok);
+  EXPECT_EQ(r.errors,
+            "Symbolchecking failed with compiler error\nEnumeration part_of_speech cannot be "
+            "dropped: feature pos of object type word uses it.\n");
+  EXPECT_THAT(stored("part_of_speech"), UnorderedElementsAre("noun=1", "*verb=2", "adverb=3"));
+
+  ASSERT_TRUE(create("mood", {{"indicative"}}).compiler_ok);
+  r = run(new DropEnumerationStatement(&env, heap("mood")));
   ASSERT_TRUE(r.db_ok && r.compiler_ok) << r.errors << db.errorMessage();
   std::list<std::string> names;
   ASSERT_TRUE(db.getEnumerations(names));
-  EXPECT_TRUE(names.empty());
-  // The object types that use it are not asked.
-  EXPECT_THAT(featureNames(db, "word"), ::testing::Contains("pos"));
+  EXPECT_THAT(names, UnorderedElementsAre("part_of_speech"));
 
-  r = run(new DropEnumerationStatement(&env, heap("part_of_speech")));
+  r = run(new DropEnumerationStatement(&env, heap("mood")));
   EXPECT_FALSE(r.compiler_ok);
-  EXPECT_EQ(r.errors,
-            "Symbolchecking failed with compiler error\nEnumeration part_of_speech did not exist.\n");
+  EXPECT_EQ(r.errors, "Symbolchecking failed with compiler error\nEnumeration mood did not exist.\n");
 }
