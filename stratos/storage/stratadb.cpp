@@ -251,6 +251,10 @@ void StrataDB::takeDataVersion(bool known, int64_t version) {
 }
 
 void StrataDB::addEnumToCache(id_d enum_id, const std::string& enum_name) {
+  // One row per enumeration, which a drop removes.
+  if (m_pEnumCache->find(id_d2string(enum_id), 1, false).hasNext()) {
+    return;
+  }
   m_pEnumCache->newline();
   m_pEnumCache->append(id_d2string(enum_id));
   m_pEnumCache->append(enum_name);

@@ -1,7 +1,8 @@
 // The storage layer: enumerations and their constants, in the catalogue tables
 // enumerations and enumeration_constants, with the layer's two caches in front of
-// them: the enumeration cache (id and name of every enumeration seen; names found
-// there without regard to case) and the constant cache.
+// them: the enumeration cache (id and stored name of every enumeration seen) and
+// the constant cache. Enumeration names compare without regard to case, an exact
+// spelling first.
 //
 // Every operation keeps only bits 16 to 30 of an enumeration id, so that a whole
 // feature type code may stand for the id of its enumeration.
@@ -163,22 +164,44 @@ bool StrataDB::enumExists(const std::string& enum_name, bool& result, id_d& enum
     return false;
   }
   LayerOp op(this, kPlace);
-  // The cache ignores case; the database's comparison of names does not.
-  TableIterator row = m_pEnumCache->find(enum_name, 2, true);
+  // Names compare without regard to case, and the one spelt exactly as asked wins
+  // (a database may hold two that differ only in case). The cache holds the names
+  // as stored, so only an exact hit there settles it; any other goes to the table.
+  TableIterator row = m_pEnumCache->find(enum_name, 2, false);
   if (row.hasNext()) {
     enum_id = string2id_d(row.getColumn(1));
     result = true;
     return true;
   }
-  const std::string sql =
-      "SELECT enum_id\nFROM enumerations\nWHERE enum_name = " + escapeStringForSQL(enum_name);
-  id_d id = NIL;
-  if (!op.selectColumns(sql, result, id)) {
+  const std::string sql = "SELECT enum_id, enum_name\nFROM enumerations\nWHERE enum_name = " +
+                          escapeStringForSQL(enum_name) + " COLLATE NOCASE\nORDER BY enum_id";
+  result = false;
+  id_d found_id = NIL;
+  std::string found_name;
+  bool exact = false;
+  if (!op.selectEachRow(sql, [&] {
+        id_d id = NIL;
+        std::string name;
+        if (!op.readColumns(id, name)) {
+          return false;
+        }
+        // A backend whose NOCASE differs from ours may give rows that do not match.
+        if (!exact && sameNameNoCase(name, enum_name)) {
+          exact = name == enum_name;
+          if (!result || exact) {
+            found_id = id;
+            found_name = name;
+          }
+          result = true;
+        }
+        return true;
+      })) {
+    result = false;
     return false;
   }
   if (result) {
-    enum_id = id;
-    addEnumToCache(id, enum_name);
+    enum_id = found_id;
+    addEnumToCache(found_id, found_name);
   }
   return true;
 }

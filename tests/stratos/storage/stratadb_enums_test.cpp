@@ -1,5 +1,5 @@
-// Enumerations and their constants: creating, finding (the cache ignores case where
-// the database does not), listing and dropping them; constants by name and value,
+// Enumerations and their constants: creating, finding (without regard to case, an
+// exact spelling first), listing and dropping them; constants by name and value,
 // defaults, changes and the constant cache; caches after a rollback; failure texts.
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ class Enumerations : public FreshDatabase {
   }
 };
 
-TEST_F(Enumerations, FoundByIdAndByNameWhoseCaseOnlyTheCacheIgnores) {
+TEST_F(Enumerations, FoundByIdAndByNameWithoutRegardToCase) {
   const id_d colour = create("Colour");
   EXPECT_EQ(colour, 65536);
   EXPECT_EQ(findById(colour), "Colour");
@@ -50,11 +50,34 @@ TEST_F(Enumerations, FoundByIdAndByNameWhoseCaseOnlyTheCacheIgnores) {
   EXPECT_EQ(findById(static_cast<id_d>(static_cast<uint32_t>(colour) | 0x80000000u)), "Colour");
   EXPECT_EQ(findByName("COLOUR"), colour);
 
+  // The table answers as the cache does.
   reopen();
-  EXPECT_EQ(findByName("COLOUR"), NIL);
+  EXPECT_EQ(findByName("COLOUR"), colour);
+  EXPECT_EQ(findById(colour), "Colour");  // cached under its stored name
   EXPECT_EQ(findByName("Colour"), colour);
-  EXPECT_EQ(findByName("colour"), colour);  // cached under the name that was asked for
   EXPECT_EQ(findById(131072), "(none)");
+}
+
+TEST_F(Enumerations, NamesThatDifferOnlyInCaseEachFindTheirOwn) {
+  // Nothing in the catalogue keeps names apart by case: the exact spelling wins,
+  // whichever the cache has seen, and any other finds the first.
+  const id_d upper = create("Colour");
+  const id_d lower = create("colour");
+  for (const bool fresh : {false, true}) {
+    if (fresh) {
+      reopen();
+    }
+    SCOPED_TRACE(fresh ? "after reopening" : "as created");
+    EXPECT_EQ(findByName("colour"), lower);
+    EXPECT_EQ(findByName("Colour"), upper);
+    EXPECT_EQ(findByName("COLOUR"), upper);
+  }
+  reopen();
+  EXPECT_EQ(findByName("COLOUR"), upper);
+  EXPECT_EQ(findByName("colour"), lower);
+  ASSERT_TRUE(db.dropEnum(upper));
+  EXPECT_EQ(findByName("Colour"), lower);
+  EXPECT_EQ(findById(lower), "colour");
 }
 
 TEST_F(Enumerations, NamesAreQuotedAsLiterals) {

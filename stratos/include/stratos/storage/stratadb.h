@@ -69,7 +69,7 @@ class StrataDB {
   void clearLocalError();
   std::string getLocalError() const;
 
-  // Enumeration caches.
+  // Enumeration caches. An enumeration already cached keeps its row.
   void addEnumToCache(id_d enum_id, const std::string& enum_name);
   bool addEnumConstToCache(id_d enum_id, const std::string& enum_name,
                            const std::string& const_name, int32_t value, bool is_default);
