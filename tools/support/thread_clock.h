@@ -1,5 +1,6 @@
-// The calling thread's processor time, in seconds: what benchmarks compare, so that
-// other work on a shared machine is not counted.
+// The calling thread's processor time, in seconds: what benchmarks compare, and what
+// tests that bound how work grows measure, so that other work on a shared machine is
+// not counted.
 #ifndef THREAD_CLOCK_H_
 #define THREAD_CLOCK_H_
 

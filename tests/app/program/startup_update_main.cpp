@@ -138,8 +138,10 @@ int main(int argc, char** argv) {
     check(!driver.seen && browser.empty() && messages.empty(), "nothing is shown");
   }
   if (scenario == "hang") {
-    // The quit is served while the check waits, and the download is broken off.
-    check(ended - driver.quitAt < std::chrono::milliseconds(3000),
+    // The quit is served while the check waits, and the download is broken off: the
+    // program ends well before the check's timeout (half of it allows for a busy
+    // machine).
+    check(ended - driver.quitAt < std::chrono::milliseconds(limits.totalTimeoutMs / 2),
           "the program quits at once while the check waits");
   }
   wxEntryCleanup();

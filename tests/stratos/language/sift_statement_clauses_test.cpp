@@ -5,13 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "thread_clock.h"
 #include "thrown_text.h"
 
 namespace {
@@ -144,8 +144,8 @@ TEST(ID_D, ListsComeOutInWrittenOrder) {
 
 // A written monad set or id_d list becomes its set in n log n whatever the order of
 // its items: ranges taken alternately from the low and the high end (which once
-// took a walk over half the set per item) cost about what ranges in ascending order
-// cost.
+// took a walk over half the set per item) cost about the thread's processor time
+// that ranges in ascending order cost.
 TEST(ClauseChains, LongListsBecomeTheirSetsInAnyWrittenOrder) {
   const int count = 40000;
   auto seconds = [&](bool alternating, SetOfMonads& monads, SetOfMonads& id_ds) {
@@ -159,13 +159,13 @@ TEST(ClauseChains, LongListsBecomeTheirSetsInAnyWrittenOrder) {
       elements = new SiftMonadSetElement(3 * k + 1, 3 * k + 2, elements, i == count - 1);
       ids = new ID_D(2 * k + 1, ids);
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     elements->addToSetOfMonads(monads);
     ids->addToSetOfMonads(id_ds);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double took = cpuSeconds() - start;
     delete elements;
     delete ids;
-    return took.count();
+    return took;
   };
   SetOfMonads ascending_monads;
   SetOfMonads ascending_ids;

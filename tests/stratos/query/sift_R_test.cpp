@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -23,6 +22,7 @@
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/general_paths.h"
+#include "thread_clock.h"
 
 using namespace qtb;
 
@@ -260,8 +260,8 @@ TEST(RetrievalCost, NotExistWithAReferenceTestsOnlyTheObjectsWithTheReferencedVa
 // Inside a phrase of many ranges (every other monad, a word at each), its gaps and
 // the words in it are found in one walk over its ranges, and so are the start monads
 // of what follows a power block and the words a NOTEXIST looks for: eight times the
-// ranges take about eight times as long (the test allows three times that), not
-// sixty-four. It runs on the general paths too.
+// ranges take about eight times the thread's processor time (the test allows three
+// times that), not sixty-four. It runs on the general paths too.
 TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion) {
   const std::vector<std::pair<const char*, std::function<Topograph*()>>> queries = {
       {"[phrase [gap RETRIEVE]]",
@@ -305,8 +305,9 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
              blocks(sequence({within("phrase", sequence({Gap(), Pow{0, 1}, Obj("word")}))})));
        }},
   };
-  // The fastest of three runs of each query, in seconds, over a phrase of ranges;
-  // where each query has a bound, runs after one within it are not needed.
+  // The fastest of three runs of each query, in seconds of the thread's processor
+  // time (what other work on the machine does not lengthen), over a phrase of
+  // ranges; where each query has a bound, runs after one within it are not needed.
   const auto seconds = [&](int32_t ranges, const std::vector<double>& bounds) {
     WordsDatabase fixture;
     fixture.SetUp();
@@ -323,12 +324,12 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
       const size_t q = times.size();
       double fastest = 0;
       for (int run = 0; run < 3 && (run == 0 || bounds.empty() || fastest > bounds[q]); ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         const std::string text = fixture.textOf(query.second());
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = cpuSeconds() - start;
         const std::string phrase = "(" + std::to_string(ranges + 1) + "{(";
         EXPECT_EQ(text.substr(0, phrase.size()), phrase) << query.first;
-        fastest = run == 0 ? took.count() : std::min(fastest, took.count());
+        fastest = run == 0 ? took : std::min(fastest, took);
       }
       times.push_back(fastest);
     }

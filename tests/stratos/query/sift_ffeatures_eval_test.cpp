@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/string_list.h"
+#include "thread_clock.h"
 #include "thrown_text.h"
 
 using namespace qtb;
@@ -206,14 +206,15 @@ TEST_F(FeatureEvaluation, NotAndAndOrCombineComparisons) {
   EXPECT_FALSE(holds({{"frequency", integer(3)}, {"surface", text("y")}}));
 }
 
-// Neither ~ nor !~ holds for a pattern stopped at its limit: the statement fails.
+// Neither ~ nor !~ holds for a pattern stopped at its limit: the statement fails,
+// within seconds of the thread's processor time.
 TEST_F(FeatureEvaluation, ARunawayPatternStopsAtItsLimitAndFailsTheStatement) {
   const std::string subject = std::string(30, 'a') + "b";
   for (eComparisonOp op : {kTilde, kNotTilde}) {
     build("word", where(compare("surface", op, "(a+)+$")));
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     EXPECT_THROW(holds({{"surface", text(subject)}}), StatementFailure);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(cpuSeconds() - start, 5.0);
     EXPECT_EQ(holds({{"surface", text("aaa")}}), op == kTilde);
   }
 }

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "stratos/common/stratos_exception.h"
+#include "thread_clock.h"
 
 TEST(SiftRegex, APatternThatDoesNotCompileGivesPcresMessageAndOffset) {
   struct Case {
@@ -50,7 +50,7 @@ TEST(SiftRegex, ARunawayPatternStopsAtTheLimitWithATextNamingIt) {
     std::unique_ptr<SiftRegex> regex = SiftRegex::compile(pattern, message, offset);
     ASSERT_NE(regex, nullptr) << message;
     EXPECT_TRUE(regex->matches("aaaa"));
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     try {
       regex->matches(std::string(5000, 'a') + "!");
       ADD_FAILURE() << pattern << ": no limit reached";
@@ -62,7 +62,7 @@ TEST(SiftRegex, ARunawayPatternStopsAtTheLimitWithATextNamingIt) {
           << failure.what();
       EXPECT_NE(failure.what().find("limit"), std::string::npos) << failure.what();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(cpuSeconds() - start, 5.0);  // the thread's processor time
     EXPECT_FALSE(regex->matches("aa!")) << pattern;  // usable after the failure
   }
 }
