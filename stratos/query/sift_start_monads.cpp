@@ -957,12 +957,69 @@ inline eFirstMonad sequenceFirstMonad(SiftExecEnv* env, BlockString2* sequence,
   }
 }
 
-// The last of what the alternatives in brackets take. On the general paths brackets
-// are taken to begin anywhere, so that their sequence is tried at every candidate.
+// Iterators that yield every monad from Sm on at which a block of sequence, or of
+// brackets in it however deep, can take its first monad (the blocks inside its
+// blocks aside): an object block's or a gap block's own candidates, the first
+// monads of the substrate's gaps for an optional gap; NOTEXIST takes none.
+void addEveryBlockStart(SiftExecEnv* env, BlockString2* sequence, const SetOfMonads& U,
+                        const SetOfMonads& Su, monad_m Sm, Parts& parts) {
+  for (BlockString2* element = sequence; element != nullptr; element = element->getRest()) {
+    BlockString0& content = *element->getElement()->getBlockString0();
+    if (content.getBracketed() != nullptr) {
+      for (BlockString* alternative = content.getBracketed(); alternative != nullptr;
+           alternative = alternative->getAlternative()) {
+        addEveryBlockStart(env, alternative->getSequence(), U, Su, Sm, parts);
+      }
+      continue;
+    }
+    Block& block = *content.getBlock();
+    switch (block.getKind()) {
+      case kObjectBlock:
+      case kGapBlock:
+        parts.emplace_back(block.getSMI(env, U, Su, Sm));
+        break;
+      case kOptGapBlock:
+        parts.emplace_back(new GapStartMonadIterator(Su, Sm));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// On the general paths, what brackets take, found apart from the order of their
+// elements: they may begin further on where any alternative may, else take the
+// monad or none where any alternative may; a match of them takes its first monad
+// where any block in them can begin.
+eFirstMonad generalBracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed,
+                                      const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                                      Parts* parts) {
+  bool further = false;
+  bool none = false;
+  for (BlockString* alternative = &bracketed; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    const eFirstMonad takes =
+        sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm, nullptr);
+    further = further || takes == kMayBeginFurtherOn;
+    none = none || takes == kTakesTheMonadOrNone;
+  }
+  if (further) {
+    return kMayBeginFurtherOn;
+  }
+  if (parts != nullptr) {
+    for (BlockString* alternative = &bracketed; alternative != nullptr;
+         alternative = alternative->getAlternative()) {
+      addEveryBlockStart(env, alternative->getSequence(), U, Su, Sm, *parts);
+    }
+  }
+  return none ? kTakesTheMonadOrNone : kTakesTheMonad;
+}
+
+// The last of what the alternatives in brackets take.
 eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const SetOfMonads& U,
                                const SetOfMonads& Su, monad_m Sm, Parts* parts) {
   if (generalPathsOnly()) {
-    return kMayBeginFurtherOn;
+    return generalBracketsFirstMonad(env, bracketed, U, Su, Sm, parts);
   }
   eFirstMonad takes = kTakesTheMonad;
   for (BlockString* alternative = &bracketed; alternative != nullptr && takes != kMayBeginFurtherOn;
@@ -1132,10 +1189,12 @@ StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
     if (block != nullptr && !allowsNoRepetition(first) &&
         (block->getKind() == kObjectBlock || block->getKind() == kGapBlock)) {
       parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
-    } else if (generalPathsOnly() ||
-               sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm, &in_window) !=
-                   kTakesTheMonad) {
+    } else if (sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm,
+                                  generalPathsOnly() ? nullptr : &in_window) != kTakesTheMonad) {
       all_of_window = true;
+    } else if (generalPathsOnly()) {
+      // Apart from the order of its elements: where any block in it can begin.
+      addEveryBlockStart(env, alternative->getSequence(), U, Su, Sm, in_window);
     }
   }
   if (all_of_window) {

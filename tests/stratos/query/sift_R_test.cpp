@@ -19,6 +19,7 @@
 
 #include "query_tree_builder.h"
 #include "retrieval_testing.h"
+#include "sift_start_monads.h"
 #include "stratos/query/sift_R.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/general_paths.h"
@@ -409,6 +410,65 @@ TEST_F(Retrieval, BlocksOverANamedMonadSetAreTriedWhereTheirObjectsBegin) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(textOf(c.tree(), c.in, c.max_range), c.sheaf) << c.query;
+  }
+}
+
+// With words near the largest monad the universe spans two billion monads: an OR
+// whose alternatives begin with brackets, NOTEXIST, an optional gap or a '*' that
+// allows none, and a sequence that begins with a '*' before brackets, are tried
+// where their blocks can begin, never at every monad between. The candidates are
+// counted over that universe after a run within the first ten monads has fetched
+// the objects there; only where they are few is the query run over all monads.
+TEST_F(Retrieval, AlternativesAndBracketsAreTriedWhereTheirBlocksCanBegin) {
+  ASSERT_TRUE(schema.addWord(db, 11, 2000000000, 2, "w11", 110)) << db.errorMessage();
+  ASSERT_TRUE(schema.addWord(db, 12, 2000000001, 1, "w12", 120)) << db.errorMessage();
+  struct WideCase {
+    const char* query;
+    std::function<Topograph*()> tree;
+    std::string sheaf;
+  };
+  const std::vector<WideCase> cases = {
+      {"[[word pos=verb] [word pos=noun]] OR [gap?] [word pos=adverb]",
+       [] {
+         return topograph(blocks(
+             alternatives({sequence({Elem(alternatives({sequence({word("verb"), word("noun")})}))}),
+                           sequence({Gap(true), word("adverb")})})));
+       },
+       "(2 3) (5) (6 7) (9) (11 12)"},
+      {"NOTEXIST [word frequency>1000] [word pos=verb] OR [word pos=noun]*{0-1} "
+       "[word pos=adverb]",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({Obj("word").where(where(compare("frequency", kGreaterThan, 1000))).notExist(),
+                        word("verb")}),
+              sequence({Elem(word("noun")).star({{0, 1}}), word("adverb")})})));
+       },
+       "(2) (4 5) (5) (6) (8) (9) (11)"},
+      {"[word pos=noun]*{0-1} [[gap?] [word pos=verb]]",
+       [] {
+         return topograph(blocks(sequence({Elem(word("noun")).star({{0, 1}}),
+                                           Elem(alternatives({sequence({Gap(true), word("verb")})}))})));
+       },
+       "(1 2) (2) (6) (7 8) (8) (11)"},
+  };
+  const SetOfMonads wide(1, 2000000001);
+  constexpr int32_t kFew = 100;
+  for (const WideCase& c : cases) {
+    std::unique_ptr<Topograph> tree(c.tree());
+    QueryRun near = runQuery(env, *tree, SetOfMonads(1, 10));
+    ASSERT_EQ(near.failure, "") << c.query;
+    std::unique_ptr<StartMonadIterator> it(
+        tree->getBlocks()->getBlockString()->getSMI(&env, wide, wide, 1));
+    int32_t candidates = 0;
+    while (candidates <= kFew && it->hasNext()) {
+      it->next();
+      ++candidates;
+    }
+    if (candidates > kFew) {
+      ADD_FAILURE() << c.query << ": more than " << kFew << " candidates";
+      continue;
+    }
+    EXPECT_EQ(textOf(c.tree()), c.sheaf) << c.query;
   }
 }
 
