@@ -36,8 +36,10 @@ namespace {
 
 const char kSource[] = "sift_R";
 
-// The objects tested by the retrievals that have ended, for retrievalObjectsTested.
+// The objects tested and the start monads tried by the retrievals that have ended,
+// for retrievalObjectsTested and retrievalStartMonadsTried.
 std::atomic<uint64_t> g_objects_tested{0};
+std::atomic<uint64_t> g_start_monads_tried{0};
 
 // Whether the range first..last stands in op to set, looked up from hint
 // (SetOfMonads::rangeReaching): the only range it can start in, lie in or overlap
@@ -146,6 +148,7 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
   int64_t count = 0;
   while (env->m_bContinue && it->hasNext()) {
     const monad_m Sm = it->next();
+    ++run.start_monads_tried;
     if (!quiet.isEmpty()) {
       tried.push_back(Sm);
     }
@@ -189,6 +192,7 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
   }
   monad_m Sm = 0;
   if (!found && !quiet.isEmpty() && lastUntried(quiet, tried, Sm)) {
+    ++run.start_monads_tried;
     matchBlockString(context, Sm, block_string, straws);
     found = !straws.isEmpty();
     result.keepRetrieved(straws);  // straws without a monad: nothing is kept
@@ -293,9 +297,14 @@ bool matchSequence(Context& context, monad_m Sm, BlockString2* sequence, StrawLi
   }
 }
 
-Retrieval::~Retrieval() { g_objects_tested += objects_tested; }
+Retrieval::~Retrieval() {
+  g_objects_tested += objects_tested;
+  g_start_monads_tried += start_monads_tried;
+}
 
 uint64_t retrievalObjectsTested() { return g_objects_tested.load(); }
+
+uint64_t retrievalStartMonadsTried() { return g_start_monads_tried.load(); }
 
 // ---------------------------------------------------------------------------
 // The entry points

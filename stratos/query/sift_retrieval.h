@@ -73,13 +73,15 @@ class MatchesPool {
 // hook, has its own.
 struct Retrieval {
   explicit Retrieval(SiftExecEnv* environment) : env(environment) {}
-  // Adds the objects tested to the count retrievalObjectsTested reads.
+  // Adds the objects tested and the start monads tried to the counts
+  // retrievalObjectsTested and retrievalStartMonadsTried read.
   ~Retrieval();
   Retrieval(const Retrieval&) = delete;
   Retrieval& operator=(const Retrieval&) = delete;
 
   SiftExecEnv* env;
-  uint64_t objects_tested = 0;  // against a block, in forEachMatchFrom
+  uint64_t objects_tested = 0;      // against a block, in forEachMatchFrom
+  uint64_t start_monads_tried = 0;  // by contexts, in matchAtCandidates
   MatchesPool pool;
 
   // The fetches whose objects are given back as the top level's walk passes them

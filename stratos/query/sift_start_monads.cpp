@@ -1143,12 +1143,83 @@ bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const Set
   return false;
 }
 
+namespace {
+
+// Whether a plain block that must take a monad (an object or gap block without a '*'
+// that allows none) stands first in sequence.
+bool beginsWithBlockThatTakesAMonad(BlockString2& sequence) {
+  BlockString1& first = *sequence.getElement();
+  const Block* block = first.getBlockString0()->getBlock();
+  return block != nullptr && !allowsNoRepetition(first) &&
+         (block->getKind() == kObjectBlock || block->getKind() == kGapBlock);
+}
+
+// Every alternative is tried at every start monad of any: one that may match
+// without taking a monad (every element up to the end a '*' that allows none,
+// NOTEXIST, an optional gap, or brackets that may) can match at a monad of another's
+// window outside its own (inside a gap of the substrate, say), and one that may take
+// its first monad across a power block can match anywhere, so either takes every
+// monad of their joint window. One that begins with a block that must take a monad
+// matches only where that block can begin; one whose elements, however deep in
+// brackets, may match nothing up to one that must take a monad only where one of
+// them can take its first.
+//
+// Where quiet is not null (a context's own block string), an alternative that may
+// match without taking a monad is tried only where one of its elements can take one:
+// at the other monads of the joint window every alternative gives at most straws that
+// take no monad, dropped as not retrieved, and quiet is set to that window, of which
+// the context tries one more monad only when nothing matched (matchAtCandidates).
+StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
+                                    const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                                    SetOfMonads* quiet) {
+  Parts parts;
+  // The first monads of alternatives that do not begin with a plain block that must
+  // take one; they are tried only within the joint window.
+  Parts in_window;
+  bool all_of_window = false;
+  bool takes_none = false;  // an alternative may match without taking a monad
+  for (BlockString* alternative = &block_string; alternative != nullptr && !all_of_window;
+       alternative = alternative->getAlternative()) {
+    BlockString2* sequence = alternative->getSequence();
+    if (beginsWithBlockThatTakesAMonad(*sequence)) {
+      parts.emplace_back(sequence->getSMI(env, U, Su, Sm));
+      continue;
+    }
+    const eFirstMonad takes =
+        sequenceFirstMonad(env, sequence, U, Su, Sm, generalPathsOnly() ? nullptr : &in_window);
+    takes_none = takes_none || takes == kTakesTheMonadOrNone;
+    all_of_window = takes == kMayBeginFurtherOn || (takes_none && quiet == nullptr);
+    if (!all_of_window && generalPathsOnly()) {
+      // Apart from the order of its elements: where any block in it can begin.
+      addEveryBlockStart(env, sequence, U, Su, Sm, in_window);
+    }
+  }
+  if (all_of_window) {
+    parts.clear();
+    parts.emplace_back(everyMonadOf(alternativesWindow(env, block_string, U, Su, Sm)));
+    return unionOf(parts);
+  }
+  if (takes_none) {
+    *quiet = alternativesWindow(env, block_string, U, Su, Sm);
+  }
+  if (!in_window.empty()) {
+    // Such an alternative takes a monad where one of its elements up to the first
+    // that must take one can begin; it matches nowhere else.
+    parts.emplace_back(new OwnWindowStartMonadIterator(
+        unionOf(in_window),
+        takes_none ? *quiet : alternativesWindow(env, block_string, U, Su, Sm)));
+  }
+  return unionOf(parts);
+}
+
+}  // namespace
+
 StartMonadIterator* BlockString::getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
                                                const SetOfMonads& Su, monad_m Sm,
                                                SetOfMonads& quiet) {
   quiet = SetOfMonads();
   if (m_alternative != nullptr) {
-    return getSMI(env, U, Su, Sm);
+    return alternativesSMI(env, *this, U, Su, Sm, &quiet);
   }
   return m_pSequence->sequenceSMI(env, U, Su, Sm, &quiet);
 }
@@ -1163,48 +1234,10 @@ bool BlockString::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetO
   return true;
 }
 
-// Every alternative is tried at every start monad of any: one that may match
-// without taking a monad (every element up to the end a '*' that allows none,
-// NOTEXIST, an optional gap, or brackets that may) can match at a monad of another's
-// window outside its own (inside a gap of the substrate, say), and one that may take
-// its first monad across a power block can match anywhere, so either takes every
-// monad of their joint window. One that begins with a block that must take a monad
-// matches only where that block can begin; one whose elements, however deep in
-// brackets, may match nothing up to one that must take a monad only where one of
-// them can take its first.
 StartMonadIterator* BlockString::getSMI(SiftExecEnv* env, const SetOfMonads& U,
                                         const SetOfMonads& Su, monad_m Sm) {
   if (m_alternative == nullptr) {
     return m_pSequence->getSMI(env, U, Su, Sm);
   }
-  Parts parts;
-  // The first monads of alternatives that do not begin with a plain block that must
-  // take one; they are tried only within the joint window.
-  Parts in_window;
-  bool all_of_window = false;
-  for (BlockString* alternative = this; alternative != nullptr && !all_of_window;
-       alternative = alternative->getAlternative()) {
-    BlockString1& first = *alternative->getSequence()->getElement();
-    const Block* block = first.getBlockString0()->getBlock();
-    if (block != nullptr && !allowsNoRepetition(first) &&
-        (block->getKind() == kObjectBlock || block->getKind() == kGapBlock)) {
-      parts.emplace_back(alternative->getSequence()->getSMI(env, U, Su, Sm));
-    } else if (sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm,
-                                  generalPathsOnly() ? nullptr : &in_window) != kTakesTheMonad) {
-      all_of_window = true;
-    } else if (generalPathsOnly()) {
-      // Apart from the order of its elements: where any block in it can begin.
-      addEveryBlockStart(env, alternative->getSequence(), U, Su, Sm, in_window);
-    }
-  }
-  if (all_of_window) {
-    parts.clear();
-    parts.emplace_back(everyMonadOf(alternativesWindow(env, *this, U, Su, Sm)));
-  } else if (!in_window.empty()) {
-    // Such an alternative takes a monad where one of its elements up to the first
-    // that must take one can begin; it matches nowhere else.
-    parts.emplace_back(new OwnWindowStartMonadIterator(
-        unionOf(in_window), alternativesWindow(env, *this, U, Su, Sm)));
-  }
-  return unionOf(parts);
+  return alternativesSMI(env, *this, U, Su, Sm, nullptr);
 }

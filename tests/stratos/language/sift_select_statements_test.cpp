@@ -13,10 +13,12 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "retrieval_testing.h"
 #include "sift_script_testing.h"
 #include "stratos/language/sift_execute.h"
+#include "stratos/query/sift_R.h"
 #include "stratos/query/sift_result.h"
 #include "stratos/query/sift_sheaf.h"
 #include "stratos/storage/sqlite3stratadb.h"
@@ -104,6 +106,70 @@ TEST_F(WordsDatabase, StringSetValuesOutliveTheStatementThatFetchedThem) {
   }
   EXPECT_EQ(flat, "in/In principium/principio apud/apud deus/Deum in/in pars/partes tres/tres ");
   EXPECT_EQ(firstValues(*inner_copy), "in|principium");
+}
+
+namespace {
+
+// The words fixture with more objects, and the start monads its queries try.
+class SelectWork : public WordsDatabase {
+ protected:
+  void add(const std::string& text) {
+    bool compiler_ok = false;
+    ASSERT_TRUE(siftExecuteString(&env, text, compiler_ok, false, false, nullptr));
+    ASSERT_TRUE(compiler_ok) << env.m_pError->getError();
+  }
+
+  // The start monads tried by "SELECT ALL OBJECTS IN {1-<last>} WHERE <where> GO";
+  // sheaf receives its sheafText.
+  uint64_t startMonads(const std::string& where, monad_m last, std::string& sheaf) {
+    const uint64_t before = retrievalStartMonadsTried();
+    bool compiler_ok = false;
+    const std::string text =
+        "SELECT ALL OBJECTS IN {1-" + std::to_string(last) + "} WHERE " + where + " GO";
+    EXPECT_TRUE(siftExecuteString(&env, text, compiler_ok, false, false, nullptr));
+    EXPECT_TRUE(compiler_ok) << env.m_pError->getError();
+    const SiftResult* result = env.m_pStatement != nullptr ? env.m_pStatement->getResult() : nullptr;
+    sheaf = result != nullptr && result->getSheaf() != nullptr ? sheafText(*result->getSheaf())
+                                                               : "no sheaf";
+    return retrievalStartMonadsTried() - before;
+  }
+
+  // Each query tries no more start monads in a window a thousand times as wide, and
+  // gives the same sheaf there.
+  void expectWorkIndependentOfTheWindow(const std::vector<std::string>& queries) {
+    for (const std::string& where : queries) {
+      std::string narrow_sheaf;
+      std::string wide_sheaf;
+      const uint64_t narrow = startMonads(where, 100, narrow_sheaf);
+      const uint64_t wide = startMonads(where, 100000, wide_sheaf);
+      EXPECT_LE(wide, narrow) << where << ": " << narrow << " start monads in {1-100}, " << wide
+                              << " in {1-100000}";
+      EXPECT_EQ(wide_sheaf, narrow_sheaf) << where;
+    }
+  }
+};
+
+}  // namespace
+
+// An alternative, or brackets, that may match without taking a monad gives straws
+// that take one only where one of its blocks can begin; elsewhere its straws are
+// dropped as not retrieved. Over a phrase that reaches the last monad the window is
+// as wide as the IN set, and the start monads tried are those of the words.
+TEST_F(SelectWork, AnAlternativeThatMayTakeNoMonadIsNotTriedAtEveryMonadOfTheWindow) {
+  add("CREATE OBJECT FROM MONADS = {11-, 6, 2} [phrase] GO");
+  expectWorkIndependentOfTheWindow(
+      {"[word] OR [gap?]", "[[gap?]]", "[[gap?] [word]*{0-2}]", "[[word] OR [gap?]]"});
+}
+
+// A top-level block related through a set-of-monads feature leaves the IN set as it
+// is written; an alternative or brackets that may match nothing are tried where their
+// blocks can begin, not at every monad of it.
+TEST_F(SelectWork, ABlockRelatedThroughASetOfMonadsFeatureLeavesTheWorkAsItWas) {
+  add("CREATE OBJECT TYPE [s f : SET OF MONADS;] GO");
+  add("CREATE OBJECT FROM MONADS = {1-2} [s f := {1};] GO");
+  expectWorkIndependentOfTheWindow({"[word] OR [s part_of(f, substrate)]*{0-1}",
+                                    "[s starts_in(f, universe)] OR [gap?] NOTEXIST [clause]",
+                                    "[[gap?] [word]*{0-1}] [s part_of(f, substrate)]"});
 }
 
 TEST_P(WordsScript, GivesItsOutput) {

@@ -69,5 +69,8 @@ Inst* R_inst(SiftExecEnv* env, const SetOfMonads& window, ObjectBlock* object_bl
 // How many objects the retrievals that have ended tested against a block so far;
 // each retrieval counts its own and adds them when it ends.
 uint64_t retrievalObjectsTested();
+// How many start monads the contexts of the retrievals that have ended tried their
+// block strings at so far, counted as retrievalObjectsTested is.
+uint64_t retrievalStartMonadsTried();
 
 #endif  // SIFT_R_H_

@@ -351,8 +351,9 @@ class BlockString : public PooledNode {
   // where one of its elements can take a monad, with quiet set to every candidate
   // of its first element; at a candidate not yielded the sequence gives at most
   // straws that take no monad (dropped as not retrieved), and gives them at every
-  // later such candidate when it gives them at one. Otherwise getSMI's monads, and
-  // quiet empty. The caller owns the result.
+  // later such candidate when it gives them at one. Likewise for alternatives of
+  // which one may match nothing in that way, quiet set to their joint window.
+  // Otherwise getSMI's monads, and quiet empty. The caller owns the result.
   StartMonadIterator* getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
                                     const SetOfMonads& Su, monad_m Sm, SetOfMonads& quiet);
   // Whether every alternative holds a block it cannot match without, that has no
