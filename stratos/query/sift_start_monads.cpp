@@ -10,7 +10,9 @@
 // first element's own candidate set, instead of every monad of that set; a monad
 // left out this way is one at which nothing could match. An OR's alternative is
 // tried likewise where it can take its first monad, however deep in brackets the
-// element that takes it lies.
+// element that takes it lies. On the general paths brackets, and an alternative
+// that does not begin with a plain block, are taken apart from the order of their
+// elements: they take their first monad where any block in them can begin.
 #include "sift_start_monads.h"
 
 #include <algorithm>
@@ -1113,7 +1115,7 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
     return windowed(parts);
   }
   if (brackets_window) {
-    return everyMonadOf(std::move(*brackets_window));
+    return everyMonadOf(*brackets_window);
   }
   if (within == nullptr) {
     return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
