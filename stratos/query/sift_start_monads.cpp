@@ -16,6 +16,7 @@
 #include "sift_start_monads.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -130,12 +131,6 @@ StartMonadIterator* unionOf(Parts& parts) {
     all->add(part.release());
   }
   return all.release();
-}
-
-// Every monad of a window of candidates made from Sm on, which begins before Sm where
-// an overlapping block's objects may.
-StartMonadIterator* everyMonadOf(const SetOfMonads& window) {
-  return new MonadSetStartMonadIterator(window, window.isEmpty() ? 0 : window.first(), false);
 }
 
 bool allowsNoRepetition(const BlockString1& element) {
@@ -846,17 +841,180 @@ StartMonadIterator* Block::getSMI(SiftExecEnv* env, const SetOfMonads& U, const 
 
 namespace {
 
-SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, const SetOfMonads& U,
-                               const SetOfMonads& Su, monad_m Sm);
+// Every monad lying between two ranges of a set, within lo..hi, found from the
+// set's ranges where they are. REQUIRES: the set outlives the iterator and does not
+// change.
+class GapMonadsStartMonadIterator : public StartMonadIterator {
+ public:
+  GapMonadsStartMonadIterator(const SetOfMonads& S, monad_m lo, monad_m hi)
+      : m_set(S), m_lo(lo), m_hi(hi), m_after(nullptr), m_monad(0) {
+    const LVlistNode<MonadSetElement>* range = lo <= hi ? rangeReachingFrom(S, lo) : nullptr;
+    if (range == nullptr) {
+      return;
+    }
+    if (range->previous != nullptr && lo < range->value.first()) {
+      // lo lies in the gap before range.
+      m_after = range;
+      m_monad = lo;
+    } else if (range->next != nullptr) {
+      m_after = range->next;
+      m_monad = range->value.last() + 1;
+    }
+    if (m_after != nullptr && m_monad > hi) {
+      m_after = nullptr;
+    }
+  }
+
+  bool hasNext() const override { return m_after != nullptr; }
+  monad_m next() override {
+    if (m_after == nullptr) {
+      return 0;
+    }
+    const monad_m monad = m_monad;
+    if (monad + 1 < m_after->value.first()) {
+      ++m_monad;
+    } else if (m_after->next != nullptr) {
+      m_monad = m_after->value.last() + 1;
+      m_after = m_after->next;
+    } else {
+      m_after = nullptr;
+    }
+    if (m_after != nullptr && m_monad > m_hi) {
+      m_after = nullptr;
+    }
+    return monad;
+  }
+  SetOfMonads getMonadSet() const override {
+    const SetOfMonads gaps = m_set.getGaps();
+    return windowSet(&gaps, m_lo, m_hi);
+  }
+  std::string getClassName() const override { return "GapMonadsStartMonadIterator"; }
+
+ private:
+  const SetOfMonads& m_set;
+  monad_m m_lo;
+  monad_m m_hi;
+  const LVlistNode<MonadSetElement>* m_after;  // the range after m_monad's gap; null at the end
+  monad_m m_monad;
+};
+
+// The monads at which a sub-pattern may be tried: the union of a few parts, each the
+// monads of a set (none: every monad) or those between its ranges, that lie within
+// lo..hi. The parts keep the sets where they are: inside an object of many ranges a
+// window is made for every candidate tried, and a copy of its sets would cost as
+// many steps as the object has ranges each time. Monads are placed against it in
+// ascending order, which lets each part walk its set's ranges once. REQUIRES: the
+// sets outlive the window and do not change.
+class JointWindow {
+ public:
+  void addSet(const SetOfMonads* set, monad_m lo, monad_m hi) {
+    m_parts.push_back(Part{StartWindow(set, lo, hi), set, lo, hi, false, nullptr});
+  }
+  void addGaps(const SetOfMonads& set, monad_m lo, monad_m hi) {
+    m_parts.push_back(
+        Part{StartWindow(nullptr, lo, hi), &set, lo, hi, true, rangeToWalkFrom(set, lo)});
+  }
+  void join(JointWindow&& other) {
+    for (Part& part : other.m_parts) {
+      m_parts.push_back(std::move(part));
+    }
+  }
+
+  // kInside when monad lies in some part, kPast when no later monad lies in any.
+  StartWindow::ePlace place(monad_m monad) {
+    bool past = true;
+    for (Part& part : m_parts) {
+      const StartWindow::ePlace place = part.gaps ? placeInGaps(part, monad)
+                                                  : part.window.place(monad);
+      if (place == StartWindow::kInside) {
+        return place;
+      }
+      past = past && place == StartWindow::kPast;
+    }
+    return past ? StartWindow::kPast : StartWindow::kBefore;
+  }
+  // Every monad of a window of candidates made from Sm on, which begins before Sm
+  // where an overlapping block's objects may.
+  StartMonadIterator* everyMonad() const { return monadsFrom(kWindowsFirst); }
+  // The window's monads, made into one set.
+  SetOfMonads monadSet() const { return monadSetFrom(kWindowsFirst); }
+  // Every monad of the window from "from" on, ascending.
+  StartMonadIterator* monadsFrom(monad_m from) const {
+    Parts parts;
+    for (const Part& part : m_parts) {
+      const monad_m lo = std::max(part.lo, from);
+      if (part.gaps) {
+        parts.emplace_back(new GapMonadsStartMonadIterator(*part.set, lo, part.hi));
+      } else if (part.set != nullptr) {
+        parts.emplace_back(new SetStartMonadIterator(*part.set, lo, part.hi));
+      } else if (lo <= part.hi) {
+        parts.emplace_back(new MonadSetStartMonadIterator(SetOfMonads(lo, part.hi), lo, false));
+      }
+    }
+    return parts.empty() ? new StartMonadIterator() : unionOf(parts);
+  }
+  // The window's monads from "from" on, made into one set.
+  SetOfMonads monadSetFrom(monad_m from) const {
+    SetOfMonads all;
+    for (const Part& part : m_parts) {
+      const monad_m lo = std::max(part.lo, from);
+      if (part.gaps) {
+        const SetOfMonads gaps = part.set->getGaps();
+        all.unionWith(windowSet(&gaps, lo, part.hi));
+      } else {
+        all.unionWith(windowSet(part.set, lo, part.hi));
+      }
+    }
+    return all;
+  }
+
+ private:
+  // Below every monad a window holds.
+  static constexpr monad_m kWindowsFirst = std::numeric_limits<monad_m>::min();
+
+  struct Part {
+    StartWindow window;  // a set's part
+    const SetOfMonads* set;
+    monad_m lo;
+    monad_m hi;
+    bool gaps;                                  // the monads between the set's ranges
+    const LVlistNode<MonadSetElement>* range;  // gaps: the range to test next
+  };
+
+  static StartWindow::ePlace placeInGaps(Part& part, monad_m monad) {
+    if (monad > part.hi) {
+      return StartWindow::kPast;
+    }
+    if (monad < part.lo) {
+      return StartWindow::kBefore;
+    }
+    while (part.range != nullptr && part.range->value.last() < monad) {
+      part.range = part.range->next;
+    }
+    if (part.range == nullptr) {
+      return StartWindow::kPast;  // past the last range: no gap follows
+    }
+    return part.range->previous != nullptr && monad < part.range->value.first()
+               ? StartWindow::kInside
+               : StartWindow::kBefore;
+  }
+
+  std::vector<Part> m_parts;
+};
+
+JointWindow alternativesWindow(SiftExecEnv* env, BlockString& block_string,
+                               const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm);
 
 // Every monad from Sm on at which element may be tried as the first of a sequence:
 // all of the substrate for a '*' that allows none, of the universe for an optional
 // gap, of the substrate's gaps for a gap, of an object block's window, of the
 // alternatives' windows for brackets (of their first element without an OR).
-SetOfMonads elementWindow(SiftExecEnv* env, BlockString1& element, const SetOfMonads& U,
+JointWindow elementWindow(SiftExecEnv* env, BlockString1& element, const SetOfMonads& U,
                           const SetOfMonads& Su, monad_m Sm) {
+  JointWindow window;
   if (allowsNoRepetition(element)) {
-    return windowSet(&Su, Sm, MAX_MONAD);
+    window.addSet(&Su, Sm, MAX_MONAD);
+    return window;
   }
   BlockString0& content = *element.getBlockString0();
   if (content.getBracketed() != nullptr) {
@@ -869,27 +1027,29 @@ SetOfMonads elementWindow(SiftExecEnv* env, BlockString1& element, const SetOfMo
   Block& block = *content.getBlock();
   switch (block.getKind()) {
     case kOptGapBlock:
-      return windowSet(&U, Sm, MAX_MONAD);
-    case kGapBlock: {
-      const SetOfMonads gaps = Su.getGaps();
-      return windowSet(&gaps, Sm, MAX_MONAD);
-    }
+      window.addSet(&U, Sm, MAX_MONAD);
+      break;
+    case kGapBlock:
+      window.addGaps(Su, Sm, MAX_MONAD);
+      break;
     default: {
       const SetOfMonads* within = nullptr;
       monad_m lo = 0;
       monad_m hi = 0;
       block.getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
-      return windowSet(within, lo, hi);
+      window.addSet(within, lo, hi);
+      break;
     }
   }
+  return window;
 }
 
-SetOfMonads alternativesWindow(SiftExecEnv* env, BlockString& block_string, const SetOfMonads& U,
-                               const SetOfMonads& Su, monad_m Sm) {
-  SetOfMonads all;
+JointWindow alternativesWindow(SiftExecEnv* env, BlockString& block_string,
+                               const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm) {
+  JointWindow all;
   for (BlockString* alternative = &block_string; alternative != nullptr;
        alternative = alternative->getAlternative()) {
-    all.unionWith(elementWindow(env, *alternative->getSequence()->getElement(), U, Su, Sm));
+    all.join(elementWindow(env, *alternative->getSequence()->getElement(), U, Su, Sm));
   }
   return all;
 }
@@ -1031,20 +1191,47 @@ eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const S
   return takes;
 }
 
-// What another iterator yields within a set of its own.
+// What another iterator yields within a window of its own.
 class OwnWindowStartMonadIterator : public StartMonadIterator {
  public:
-  OwnWindowStartMonadIterator(StartMonadIterator* inner, SetOfMonads window)
-      : m_window(std::move(window)), m_it(inner, &m_window, 1, MAX_MONAD) {}
+  OwnWindowStartMonadIterator(StartMonadIterator* inner, JointWindow window)
+      : m_inner(inner), m_window(std::move(window)), m_next(0), m_has(false) {
+    settle();
+  }
 
-  bool hasNext() const override { return m_it.hasNext(); }
-  monad_m next() override { return m_it.next(); }
-  SetOfMonads getMonadSet() const override { return m_it.getMonadSet(); }
+  bool hasNext() const override { return m_has; }
+  monad_m next() override {
+    const monad_m monad = m_next;
+    settle();
+    return monad;
+  }
+  SetOfMonads getMonadSet() const override {
+    return SetOfMonads::intersect(m_inner->getMonadSet(), m_window.monadSetFrom(1));
+  }
   std::string getClassName() const override { return "OwnWindowStartMonadIterator"; }
 
  private:
-  SetOfMonads m_window;
-  WindowStartMonadIterator m_it;
+  void settle() {
+    m_has = false;
+    while (m_inner->hasNext()) {
+      const monad_m monad = m_inner->next();
+      switch (m_window.place(monad)) {
+        case StartWindow::kPast:
+          return;
+        case StartWindow::kBefore:
+          continue;
+        case StartWindow::kInside:
+          m_next = monad;
+          m_has = true;
+          return;
+      }
+    }
+  }
+
+  std::unique_ptr<StartMonadIterator> m_inner;
+  JointWindow m_window;
+  monad_m m_next;
+  bool m_has;
 };
 
 }  // namespace
@@ -1083,11 +1270,10 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
   const SetOfMonads* within = nullptr;
   monad_m lo = Sm;
   monad_m hi = MAX_MONAD;
-  std::optional<SetOfMonads> brackets_window;  // made only for brackets
+  std::optional<JointWindow> brackets_window;  // made only for brackets
   if (first == nullptr && !first_star_zero) {
     // Brackets that may match nothing: the windows of their alternatives.
     brackets_window.emplace(elementWindow(env, *m_pElement, U, Su, Sm));
-    within = &*brackets_window;
   } else if (first_kind == kNotExistObjectBlock && !first_star_zero) {
     first->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
   } else {
@@ -1108,14 +1294,14 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
   // may match at every candidate of its first element. Where none of these elements
   // takes a monad and nothing follows, its straws take no monad.
   if (quiet != nullptr && takes == kTakesTheMonadOrNone) {
-    *quiet = windowSet(within, lo, hi);
+    *quiet = brackets_window ? brackets_window->monadSetFrom(lo) : windowSet(within, lo, hi);
     if (parts.empty()) {
       return new StartMonadIterator();
     }
     return windowed(parts);
   }
   if (brackets_window) {
-    return everyMonadOf(*brackets_window);
+    return brackets_window->everyMonad();
   }
   if (within == nullptr) {
     return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
@@ -1198,18 +1384,17 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
   }
   if (all_of_window) {
     parts.clear();
-    parts.emplace_back(everyMonadOf(alternativesWindow(env, block_string, U, Su, Sm)));
+    parts.emplace_back(alternativesWindow(env, block_string, U, Su, Sm).everyMonad());
     return unionOf(parts);
   }
   if (takes_none) {
-    *quiet = alternativesWindow(env, block_string, U, Su, Sm);
+    *quiet = alternativesWindow(env, block_string, U, Su, Sm).monadSet();
   }
   if (!in_window.empty()) {
     // Such an alternative takes a monad where one of its elements up to the first
     // that must take one can begin; it matches nowhere else.
     parts.emplace_back(new OwnWindowStartMonadIterator(
-        unionOf(in_window),
-        takes_none ? *quiet : alternativesWindow(env, block_string, U, Su, Sm)));
+        unionOf(in_window), alternativesWindow(env, block_string, U, Su, Sm)));
   }
   return unionOf(parts);
 }

@@ -350,6 +350,55 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
   }
 }
 
+namespace {
+
+// Words 1 to n at the odd monads 1 to 2n - 1, all nouns, and the phrase n + 1 over
+// them: an object of n ranges with a word on each.
+void addWordsOnOddMonads(WordsDatabase& fixture, int32_t n) {
+  SetOfMonads monads;
+  ASSERT_TRUE(fixture.db.beginTransaction());
+  for (int32_t i = 1; i <= n; ++i) {
+    monads.add(2 * i - 1);
+    ASSERT_TRUE(fixture.schema.addWord(fixture.db, i, 2 * i - 1, 1, "", 0));
+  }
+  ASSERT_TRUE(fixture.schema.addPhrase(fixture.db, n + 1, monads, 0));
+  ASSERT_TRUE(fixture.db.commitTransaction());
+}
+
+}  // namespace
+
+// Inside an object of many ranges the alternatives after a power block are tried
+// where their windows lie in the object's own ranges, without a copy of them for
+// each word: eight times the ranges take at most about twenty-four times the
+// processor time, not sixty-four. Both ways.
+TEST(RetrievalCost, AnOrAfterAPowerBlockInsideAnObjectOfManyRangesTakesTimeInProportion) {
+  // The fastest of three runs over n ranges, or of fewer once one is within bound.
+  const auto fastest = [](int32_t n, double bound) {
+    WordsDatabase fixture;
+    fixture.SetUp();
+    addWordsOnOddMonads(fixture, n);
+    double best = 0;
+    for (int run = 0; run < 3 && (run == 0 || best > bound); ++run) {
+      const double start = cpuSeconds();
+      const std::string text = fixture.textOf(topograph(blocks(sequence({within(
+          "phrase",
+          sequence({Obj("word"), Pow{0, 1},
+                    Elem(alternatives({sequence({Gap(true), Obj("word")}),
+                                       sequence({Obj("word")})}))}))}))));
+      const double took = cpuSeconds() - start;
+      const std::string phrase = "(" + std::to_string(n + 1) + "{(1 2) (1 2) (1 2) (2 3) ";
+      EXPECT_EQ(text.substr(0, phrase.size()), phrase);
+      best = run == 0 ? took : std::min(best, took);
+    }
+    return best;
+  };
+  const double small = fastest(1000, 0);
+  // The 5 ms allow for a clock that barely moves.
+  const double bound = 24 * small + 0.005;
+  const double large = fastest(8000, bound);
+  EXPECT_LE(large, bound) << small << " s for 1,000 ranges, " << large << " s for 8,000";
+}
+
 // RANGE(start, end) counts the retrieved straws of the level from 0, over all start
 // monads; here the first start monad (verb 2) gives positions 0 to 3.
 TEST_F(Retrieval, RangeKeepsTheStrawsAtItsPositions) {
