@@ -3,7 +3,9 @@
 // bracketed block string, and an element with '*' repeated as its set allows. The
 // strategies of sift_plan.h build on these; the general walk reaches all of them.
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -138,8 +140,9 @@ bool referencedStarts(SiftExecEnv* env, ObjectBlock* block, std::vector<monad_m>
   return true;
 }
 
-// The straws of a block at Sm, appended to out.
-void matchBlock(Context& context, monad_m Sm, Block* block, bool by_value, StrawList& out) {
+// The straws of a block at Sm, appended to out; plan is that of its element.
+void matchBlock(Context& context, monad_m Sm, Block* block, const SequencePlan* plan,
+                StrawList& out) {
   switch (block->getKind()) {
     case kOptGapBlock:
     case kGapBlock: {
@@ -154,7 +157,7 @@ void matchBlock(Context& context, monad_m Sm, Block* block, bool by_value, Straw
       matchObjects(context.run, context.sets, Sm, block->getObjectBlock(), out);
       return;
     case kNotExistObjectBlock:
-      if (noneExists(context.run, context.sets, Sm, block->getObjectBlock(), by_value)) {
+      if (noneExists(context, Sm, block->getObjectBlock(), plan)) {
         out.append(strawOf(new MatchedObject(Sm - 1)));
       }
       return;
@@ -163,12 +166,12 @@ void matchBlock(Context& context, monad_m Sm, Block* block, bool by_value, Straw
   }
 }
 
-void matchOnce(Context& context, monad_m Sm, BlockString0& content, bool by_value,
+void matchOnce(Context& context, monad_m Sm, BlockString0& content, const SequencePlan* plan,
                StrawList& out) {
   if (content.getBracketed() != nullptr) {
     matchBlockString(context, Sm, content.getBracketed(), out);
   } else {
-    matchBlock(context, Sm, content.getBlock(), by_value, out);
+    matchBlock(context, Sm, content.getBlock(), plan, out);
   }
 }
 
@@ -350,26 +353,113 @@ bool noneFrom(Retrieval& run, Sets& sets, const SetOfMonads& U, const SetOfMonad
 
 }  // namespace
 
-bool noneExists(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
-                bool by_value) {
+namespace {
+
+// The first monad from Sm on at which an object of block that meets its conditions
+// begins, NotExistFinds::kNone where none does, with what the context found before:
+// a search stops where an earlier one from a later monad began.
+int64_t firstMatchFrom(Context& context, RelatedSetsFrom& cut, monad_m Sm, ObjectBlock* block) {
+  std::map<monad_m, int64_t>& first_from = context.notExistFindsOf(block).first_from;
+  auto after = first_from.upper_bound(Sm);
+  if (after != first_from.begin()) {
+    const auto before = std::prev(after);
+    if (Sm <= before->second) {
+      return before->second;  // no match begins from before's monad to it
+    }
+  }
+  int64_t found = NotExistFinds::kNone;
+  bool met = false;  // the search came to the monad after's search began at
+  std::unique_ptr<StartMonadIterator> it(block->getSMI(context.run.env, cut.sets.U,
+                                                       cut.sets.Su, Sm));
+  while (found == NotExistFinds::kNone && it->hasNext()) {
+    const monad_m start = it->next();
+    if (after != first_from.end() && start >= after->first) {
+      met = true;
+      break;
+    }
+    forEachMatch(context.run, cut, start, block,
+                 [&](const InstObject&, std::unique_ptr<Sheaf>&) {
+                   found = start;
+                   return false;
+                 });
+  }
+  if (after != first_from.end() && (met || found == NotExistFinds::kNone)) {
+    // The later search goes on from where this one began.
+    found = after->second;
+    first_from.erase(after);
+  }
+  first_from.emplace(Sm, found);
+  return found;
+}
+
+}  // namespace
+
+bool noneExists(Context& context, monad_m Sm, ObjectBlock* block, const SequencePlan* plan) {
+  Retrieval& run = context.run;
+  RelatedSets& sets = context.sets;
   const SetOfMonads& U = sets.U;
   const SetOfMonads& Su = sets.Su;
+  const bool by_value = plan != nullptr && plan->notexist_by_value;
+  const bool kept = plan != nullptr && plan->notexist_kept;
   if (block->isFirst()) {
-    return noneFrom(run, sets, U, Su, U.first(), block, by_value);
+    if (!kept) {
+      return noneFrom(run, sets, U, Su, U.first(), block, by_value);
+    }
+    NotExistFinds& finds = context.notExistFindsOf(block);
+    if (finds.none_anywhere < 0) {
+      finds.none_anywhere = noneFrom(run, sets, U, Su, U.first(), block, by_value) ? 1 : 0;
+    }
+    return finds.none_anywhere == 1;
   }
   // Past the first element only the monads from Sm on count. The windows of start
   // monads begin at Sm then, and are the same whether the sets are cut there or not.
   RelatedSetsFrom cut{sets, Sm};
+  if (kept) {
+    return firstMatchFrom(context, cut, Sm, block) == NotExistFinds::kNone;
+  }
   return noneFrom(run, cut, U, Su, Sm, block, by_value);
+}
+
+namespace {
+
+// Finds an object reference usage in the blocks it is shown.
+class UsageFinder : public BlockVisitor {
+ public:
+  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
+    found = found || object_block.constraintsUseObjectReferences();
+  }
+
+  bool found = false;
+};
+
+}  // namespace
+
+bool keepsNotExistFinds(BlockString2& element) {
+  BlockString1& item = *element.getElement();
+  Block* block = item.getBlockString0()->getBlock();
+  if (block == nullptr || block->getKind() != kNotExistObjectBlock) {
+    return false;
+  }
+  ObjectBlock& object_block = *block->getObjectBlock();
+  if (object_block.constraintsUseObjectReferences() ||
+      (!object_block.isFirst() &&
+       object_block.getMonadSetRelationClause()->getOperation() == kOverlap)) {
+    return false;
+  }
+  if (object_block.getInnerBlocks() != nullptr) {
+    UsageFinder finder;
+    object_block.getInnerBlocks()->walk(finder, true);
+    return !finder.found;
+  }
+  return true;
 }
 
 void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out) {
   BlockString1& element = *sequence.getElement();
   BlockString0& content = *element.getBlockString0();
   const SequencePlan* plan = sequence.getPlan();
-  const bool by_value = plan != nullptr && plan->notexist_by_value;
   if (!element.hasStar()) {
-    matchOnce(context, Sm, content, by_value, out);
+    matchOnce(context, Sm, content, plan, out);
     return;
   }
   const SetOfMonads* star = element.getStarSet();
@@ -377,7 +467,7 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
     STRATOS_THROW(StratosException, kSource, "The '*' of an element has no monad set.");
   }
   std::unique_ptr<StrawList> generation(new StrawList());
-  matchOnce(context, Sm, content, by_value, *generation);
+  matchOnce(context, Sm, content, plan, *generation);
   SOMConstIterator hint = star->const_iterator();
   if (star->isMemberOf(0, hint)) {
     out.append(strawOf(new MatchedObject(Sm - 1)));
@@ -396,7 +486,7 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
         continue;  // nothing can follow
       }
       StrawList repeated;
-      matchOnce(context, straw.getLast() + 1, content, by_value, repeated);
+      matchOnce(context, straw.getLast() + 1, content, plan, repeated);
       // A further repetition that takes no monad (an optional gap, a '*' that allows
       // none) would give itself again at every later step, without end: it is dropped.
       std::unique_ptr<StrawList> more = strawsEndingAfter(repeated, straw.getLast());

@@ -127,6 +127,7 @@ class Planner {
       plan->high = std::min(limits.getHigh(), max_range);
       plan->low = std::min(limits.getLow(), plan->high);
     }
+    plan->notexist_kept = keepsNotExistFinds(element);
     if (m_general) {
       return plan;
     }

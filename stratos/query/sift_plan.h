@@ -113,6 +113,11 @@ struct SequencePlan {
   // A NOTEXIST element that looks only where objects with the referenced values
   // begin (noneExists).
   bool notexist_by_value = false;
+  // A NOTEXIST element whose search reads nothing but its context, so that what it
+  // finds there is kept for the matches that ask again (NotExistFinds). Planned the
+  // general way too: without it the general walk searches a context once for every
+  // match before the block.
+  bool notexist_kept = false;
 
   // When a power block follows the element: how the element after it is tried,
   // and its limits, capped by the context's maximum range.

@@ -44,8 +44,7 @@ void matchPieces(Context& context, monad_m Sm, BlockString2& element, size_t par
                      });
         return;
       case kNotExistObjectBlock:
-        if (noneExists(context.run, context.sets, Sm, block->getObjectBlock(),
-                       plan->notexist_by_value)) {
+        if (noneExists(context, Sm, block->getObjectBlock(), plan)) {
           out.push_back(Piece{Piece::kEmpty, Sm - 1, parent, nullptr, nullptr, nullptr, 0});
         }
         return;

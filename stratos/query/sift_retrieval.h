@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -216,8 +217,26 @@ class RestStarts {
   std::set<monad_m> m_starts;
 };
 
+// What a NOTEXIST block whose search reads nothing but its context
+// (SequencePlan::notexist_kept) found in one context. Whether an object of it that
+// meets its conditions starts in the context, or from a monad on, is then the same
+// for every match before the block, and a search from a monad is the tail of one
+// from any earlier monad: so a block standing first is searched once, and one
+// further on tries each candidate at most once, however many matches before it ask
+// from however many monads.
+struct NotExistFinds {
+  static constexpr int64_t kNone = std::numeric_limits<int64_t>::max();
+
+  // Standing first: -1 until searched, then 1 where none exists, 0 where one does.
+  int8_t none_anywhere = -1;
+  // Further on: for each monad a search began at, the first monad from it at which
+  // a match begins (kNone: none to the end); none begins between the two.
+  std::map<monad_m, int64_t> first_from;
+};
+
 // One context being matched: its universe U, its substrate Su, the largest number
-// of monads a power block skips in it, and the RestStarts of its rests.
+// of monads a power block skips in it, the RestStarts of its rests and what its
+// NOTEXIST blocks found.
 struct Context {
   // The RestStarts of rest, made the first time it is asked for; it stays where it
   // is as more are made.
@@ -226,6 +245,13 @@ struct Context {
       rest_starts.reset(new std::map<BlockString2*, RestStarts>());
     }
     return rest_starts->emplace(rest, rest).first->second;
+  }
+  // What block found in this context, kept from the first time it is asked for.
+  NotExistFinds& notExistFindsOf(ObjectBlock* block) {
+    if (notexist_finds == nullptr) {
+      notexist_finds.reset(new std::map<ObjectBlock*, NotExistFinds>());
+    }
+    return (*notexist_finds)[block];
   }
 
   Retrieval& run;
@@ -239,6 +265,8 @@ struct Context {
   // Made only where a power block's rest is tried once per monad: most contexts
   // have none.
   std::unique_ptr<std::map<BlockString2*, RestStarts>> rest_starts{};
+  // Made only where a NOTEXIST keeps its finds.
+  std::unique_ptr<std::map<ObjectBlock*, NotExistFinds>> notexist_finds{};
 };
 
 // Where the top level is a lone block walked once, no block declares an object
@@ -279,11 +307,16 @@ bool matchSequence(Context& context, monad_m Sm, BlockString2* sequence, StrawLi
 void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out);
 
 // NOTEXIST: whether no object of block that meets its conditions starts in the
-// context (when the block stands first in it) or from Sm on. by_value: look only
-// where objects with the values the current straws give begin, where that can be
-// told.
-bool noneExists(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,
-                bool by_value);
+// context (when the block stands first in it) or from Sm on. plan, which may be
+// null, is that of the block's element: with notexist_by_value look only where
+// objects with the values the current straws give begin, where that can be told;
+// with notexist_kept answer from what the context found before where it can.
+bool noneExists(Context& context, monad_m Sm, ObjectBlock* block, const SequencePlan* plan);
+// Whether the NOTEXIST block of element, if it is one, searches nothing but its
+// context: no object reference is read in it or in the blocks inside it, and where
+// it stands further on, its candidates from a monad on are those from any earlier
+// monad cut there (not related by overlap).
+bool keepsNotExistFinds(BlockString2& element);
 
 // Appends a straw to out for every object of block that matches at Sm.
 void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,

@@ -190,6 +190,17 @@ TEST_F(Retrieval, NotExistStarAndOrGiveExactlyTheirStraws) {
              sequence({within("sentence", sequence({word("noun"), word("verb").notExist()}))})));
        },
        kAll, MAX_MONAD, "(100{(3) (4)}) (101{(10)})"},
+      {"[[word] [word] [word] OR [word]] .. NOTEXIST [word pos=adverb] [word]: the shorter "
+       "match asks from monads below those the longer one asked from",
+       [] {
+         return topograph(blocks(sequence(
+             {Elem(alternatives({sequence({Obj("word"), Obj("word"), Obj("word")}),
+                                 sequence({Obj("word")})})),
+              Pow(), word("adverb").notExist(), Obj("word")})));
+       },
+       kAll, MAX_MONAD,
+       "(1 2 3 10) (1 10) (2 3 4 10) (2 10) (3 4 5 10) (3 10) (4 5 6 10) (4 10) (5 6 7 10) "
+       "(5 10) (6 7 8 10) (6 10) (7 8 9 10) (7 10) (8 10) (9 10)"},
       {"[sentence [word pos=verb] [word pos=noun]*{0-2}]: none, one and two repetitions",
        [] {
          return topograph(blocks(sequence(
@@ -366,6 +377,49 @@ void addWordsOnOddMonads(WordsDatabase& fixture, int32_t n) {
 }
 
 }  // namespace
+
+// A NOTEXIST that reads nothing but its context gives every match before it the same
+// answer from a monad on: standing first, the context is searched once, however many
+// start monads ask; further on, a search stops where an earlier one began. Eight
+// times the words test at most sixteen times the objects, not sixty-four: both ways.
+TEST(RetrievalCost, ANotExistSearchesItsContextOnceForAllTheMatchesBeforeIt) {
+  struct Shape {
+    const char* query;
+    std::function<Topograph*()> tree;
+    std::function<std::string(int32_t)> sheaf_begins;
+  };
+  const std::vector<Shape> shapes = {
+      {"[word] NOTEXIST [word LAST]: only the last word has no last word after it",
+       [] {
+         return topograph(blocks(sequence({Obj("word"), Obj("word").firstLast(kLast).notExist()})));
+       },
+       [](int32_t n) { return "(" + std::to_string(n) + ")"; }},
+      {"NOTEXIST [phrase [word] [gap]] [word] OR [word]: the phrase's inner blocks match",
+       [] {
+         return topograph(blocks(alternatives(
+             {sequence({within("phrase", sequence({Obj("word"), Gap()})).notExist(),
+                        Obj("word")}),
+              sequence({Obj("word")})})));
+       },
+       [](int32_t) { return std::string("(1) (2) (3) "); }},
+  };
+  const auto tested = [&](const Shape& shape, int32_t n) {
+    WordsDatabase fixture;
+    fixture.SetUp();
+    addWordsOnOddMonads(fixture, n);
+    const uint64_t before = retrievalObjectsTested();
+    const std::string text = fixture.textOf(shape.tree());
+    const std::string begins = shape.sheaf_begins(n);
+    EXPECT_EQ(text.substr(0, begins.size()), begins) << shape.query;
+    return retrievalObjectsTested() - before;
+  };
+  for (const Shape& shape : shapes) {
+    const uint64_t small = tested(shape, 250);
+    const uint64_t large = tested(shape, 2000);
+    EXPECT_LE(large, 16 * small) << shape.query << ": " << small << " objects tested for 250 "
+                                 << "words, " << large << " for 2,000";
+  }
+}
 
 // Inside an object of many ranges the alternatives after a power block are tried
 // where their windows lie in the object's own ranges, without a copy of them for
