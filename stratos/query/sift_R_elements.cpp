@@ -420,20 +420,6 @@ bool noneExists(Context& context, monad_m Sm, ObjectBlock* block, const Sequence
   return noneFrom(run, cut, U, Su, Sm, block, by_value);
 }
 
-namespace {
-
-// Finds an object reference usage in the blocks it is shown.
-class UsageFinder : public BlockVisitor {
- public:
-  void visitObjectBlock(ObjectBlock& object_block, Block*, int32_t) override {
-    found = found || object_block.constraintsUseObjectReferences();
-  }
-
-  bool found = false;
-};
-
-}  // namespace
-
 bool keepsNotExistFinds(BlockString2& element) {
   BlockString1& item = *element.getElement();
   Block* block = item.getBlockString0()->getBlock();
@@ -446,12 +432,8 @@ bool keepsNotExistFinds(BlockString2& element) {
        object_block.getMonadSetRelationClause()->getOperation() == kOverlap)) {
     return false;
   }
-  if (object_block.getInnerBlocks() != nullptr) {
-    UsageFinder finder;
-    object_block.getInnerBlocks()->walk(finder, true);
-    return !finder.found;
-  }
-  return true;
+  return object_block.getInnerBlocks() == nullptr ||
+         !readsObjectReferences(*object_block.getInnerBlocks());
 }
 
 void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out) {

@@ -28,6 +28,12 @@ class ReferenceFinder : public BlockVisitor {
 
 }  // namespace
 
+bool readsObjectReferences(Blocks& blocks) {
+  ReferenceFinder finder;
+  blocks.walk(finder, true);
+  return finder.found;
+}
+
 bool dependsOnMonadAlone(BlockString2* sequence) {
   for (BlockString2* element = sequence; element != nullptr; element = element->getRest()) {
     BlockString0& content = *element->getElement()->getBlockString0();
@@ -51,12 +57,8 @@ bool dependsOnMonadAlone(BlockString2* sequence) {
     } else if (GapBlock* gap = block.getGap()) {
       inner = gap->getInnerBlocks();
     }
-    if (inner != nullptr) {
-      ReferenceFinder finder;
-      inner->walk(finder, true);
-      if (finder.found) {
-        return false;
-      }
+    if (inner != nullptr && readsObjectReferences(*inner)) {
+      return false;
     }
   }
   return true;

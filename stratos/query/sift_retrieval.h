@@ -545,6 +545,10 @@ void matchInOneWalk(Context& context, BlockString2* sequence, bool keeps_all, St
 void extendDirectly(Context& context, monad_m from, monad_m to, ObjectBlock* block,
                     size_t parent, std::vector<Piece>& pieces);
 
+// Whether a block of blocks, or of the blocks inside them, reads an object reference
+// in its constraints.
+bool readsObjectReferences(Blocks& blocks);
+
 // Whether a match of sequence at a monad depends on that monad alone: nothing in it
 // reads the matches before it (no object reference usage, in it or in the blocks
 // inside it), and its candidates from a monad on are those from any earlier monad

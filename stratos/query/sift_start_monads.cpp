@@ -73,13 +73,14 @@ SetOfMonads windowSet(const SetOfMonads* within, monad_m lo, monad_m hi) {
                            : SetOfMonads(lo, hi);
 }
 
-// What another iterator yields within a set (none: all monads) and lo..hi. The set
-// must outlive the iterator.
+// What another iterator yields within a window (a StartWindow, or a JointWindow
+// below), which places its monads in ascending order. The sets of the window must
+// outlive the iterator.
+template <class Window>
 class WindowStartMonadIterator : public StartMonadIterator {
  public:
-  WindowStartMonadIterator(StartMonadIterator* inner, const SetOfMonads* within, monad_m lo,
-                           monad_m hi)
-      : m_inner(inner), m_window(within, lo, hi), m_next(0), m_has(false) {
+  WindowStartMonadIterator(StartMonadIterator* inner, Window window)
+      : m_inner(inner), m_window(std::move(window)), m_next(0), m_has(false) {
     settle();
   }
 
@@ -113,7 +114,7 @@ class WindowStartMonadIterator : public StartMonadIterator {
   }
 
   std::unique_ptr<StartMonadIterator> m_inner;
-  StartWindow m_window;
+  Window m_window;
   monad_m m_next;
   bool m_has;
 };
@@ -937,7 +938,7 @@ class JointWindow {
   // where an overlapping block's objects may.
   StartMonadIterator* everyMonad() const { return monadsFrom(kWindowsFirst); }
   // The window's monads, made into one set.
-  SetOfMonads monadSet() const { return monadSetFrom(kWindowsFirst); }
+  SetOfMonads getMonadSet() const { return monadSetFrom(kWindowsFirst); }
   // Every monad of the window from "from" on, ascending.
   StartMonadIterator* monadsFrom(monad_m from) const {
     Parts parts;
@@ -1191,49 +1192,6 @@ eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const S
   return takes;
 }
 
-// What another iterator yields within a window of its own.
-class OwnWindowStartMonadIterator : public StartMonadIterator {
- public:
-  OwnWindowStartMonadIterator(StartMonadIterator* inner, JointWindow window)
-      : m_inner(inner), m_window(std::move(window)), m_next(0), m_has(false) {
-    settle();
-  }
-
-  bool hasNext() const override { return m_has; }
-  monad_m next() override {
-    const monad_m monad = m_next;
-    settle();
-    return monad;
-  }
-  SetOfMonads getMonadSet() const override {
-    return SetOfMonads::intersect(m_inner->getMonadSet(), m_window.monadSetFrom(1));
-  }
-  std::string getClassName() const override { return "OwnWindowStartMonadIterator"; }
-
- private:
-  void settle() {
-    m_has = false;
-    while (m_inner->hasNext()) {
-      const monad_m monad = m_inner->next();
-      switch (m_window.place(monad)) {
-        case StartWindow::kPast:
-          return;
-        case StartWindow::kBefore:
-          continue;
-        case StartWindow::kInside:
-          m_next = monad;
-          m_has = true;
-          return;
-      }
-    }
-  }
-
-  std::unique_ptr<StartMonadIterator> m_inner;
-  JointWindow m_window;
-  monad_m m_next;
-  bool m_has;
-};
-
 }  // namespace
 
 StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
@@ -1281,9 +1239,10 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
   }
   const auto windowed = [&](Parts& parts) -> StartMonadIterator* {
     if (brackets_window) {
-      return new OwnWindowStartMonadIterator(unionOf(parts), std::move(*brackets_window));
+      return new WindowStartMonadIterator<JointWindow>(unionOf(parts),
+                                                      std::move(*brackets_window));
     }
-    return new WindowStartMonadIterator(unionOf(parts), within, lo, hi);
+    return new WindowStartMonadIterator<StartWindow>(unionOf(parts), StartWindow(within, lo, hi));
   };
   Parts parts;
   const eFirstMonad takes = sequenceFirstMonad(env, this, U, Su, Sm, &parts);
@@ -1388,12 +1347,12 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
     return unionOf(parts);
   }
   if (takes_none) {
-    *quiet = alternativesWindow(env, block_string, U, Su, Sm).monadSet();
+    *quiet = alternativesWindow(env, block_string, U, Su, Sm).getMonadSet();
   }
   if (!in_window.empty()) {
     // Such an alternative takes a monad where one of its elements up to the first
     // that must take one can begin; it matches nowhere else.
-    parts.emplace_back(new OwnWindowStartMonadIterator(
+    parts.emplace_back(new WindowStartMonadIterator<JointWindow>(
         unionOf(in_window), alternativesWindow(env, block_string, U, Su, Sm)));
   }
   return unionOf(parts);

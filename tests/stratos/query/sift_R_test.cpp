@@ -269,6 +269,23 @@ TEST(RetrievalCost, NotExistWithAReferenceTestsOnlyTheObjectsWithTheReferencedVa
   EXPECT_LE(large, 5 * small) << small << " objects tested for 200 words, " << large << " for 800";
 }
 
+namespace {
+
+// Words 1 to n at the odd monads 1 to 2n - 1, all nouns, and the phrase n + 1 over
+// them: an object of n ranges with a word on each.
+void addWordsOnOddMonads(WordsDatabase& fixture, int32_t n) {
+  SetOfMonads monads;
+  ASSERT_TRUE(fixture.db.beginTransaction());
+  for (int32_t i = 1; i <= n; ++i) {
+    monads.add(2 * i - 1);
+    ASSERT_TRUE(fixture.schema.addWord(fixture.db, i, 2 * i - 1, 1, "", 0));
+  }
+  ASSERT_TRUE(fixture.schema.addPhrase(fixture.db, n + 1, monads, 0));
+  ASSERT_TRUE(fixture.db.commitTransaction());
+}
+
+}  // namespace
+
 // Inside a phrase of many ranges (every other monad, a word at each), its gaps and
 // the words in it are found in one walk over its ranges, and so are the start monads
 // of what follows a power block and the words a NOTEXIST looks for: eight times the
@@ -323,14 +340,7 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
   const auto seconds = [&](int32_t ranges, const std::vector<double>& bounds) {
     WordsDatabase fixture;
     fixture.SetUp();
-    SetOfMonads monads;
-    EXPECT_TRUE(fixture.db.beginTransaction());
-    for (int32_t i = 1; i <= ranges; ++i) {
-      monads.add(2 * i - 1);
-      EXPECT_TRUE(fixture.schema.addWord(fixture.db, i, 2 * i - 1, 1, "", 0));
-    }
-    EXPECT_TRUE(fixture.schema.addPhrase(fixture.db, ranges + 1, monads, 0));
-    EXPECT_TRUE(fixture.db.commitTransaction());
+    addWordsOnOddMonads(fixture, ranges);
     std::vector<double> times;
     for (const auto& query : queries) {
       const size_t q = times.size();
@@ -360,23 +370,6 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
         << " s for 32,000";
   }
 }
-
-namespace {
-
-// Words 1 to n at the odd monads 1 to 2n - 1, all nouns, and the phrase n + 1 over
-// them: an object of n ranges with a word on each.
-void addWordsOnOddMonads(WordsDatabase& fixture, int32_t n) {
-  SetOfMonads monads;
-  ASSERT_TRUE(fixture.db.beginTransaction());
-  for (int32_t i = 1; i <= n; ++i) {
-    monads.add(2 * i - 1);
-    ASSERT_TRUE(fixture.schema.addWord(fixture.db, i, 2 * i - 1, 1, "", 0));
-  }
-  ASSERT_TRUE(fixture.schema.addPhrase(fixture.db, n + 1, monads, 0));
-  ASSERT_TRUE(fixture.db.commitTransaction());
-}
-
-}  // namespace
 
 // A NOTEXIST that reads nothing but its context gives every match before it the same
 // answer from a monad on: standing first, the context is searched once, however many
