@@ -37,7 +37,10 @@
 // sequence, every candidate across every power block and the quiet candidates in
 // every context (every candidate under a hook): that is the one place where the
 // switch decides how the retrieval matches. Every strategy gives the general walk's
-// straws in its order, byte for byte.
+// straws in its order, byte for byte. Which NOTEXIST blocks keep what they find in a
+// context (SequencePlan::notexist_kept) is planned the same way under the switch:
+// that is part of the general walk, which would otherwise search a context again for
+// every match before such a block.
 #ifndef SIFT_PLAN_H_
 #define SIFT_PLAN_H_
 
@@ -114,9 +117,8 @@ struct SequencePlan {
   // begin (noneExists).
   bool notexist_by_value = false;
   // A NOTEXIST element whose search reads nothing but its context, so that what it
-  // finds there is kept for the matches that ask again (NotExistFinds). Planned the
-  // general way too: without it the general walk searches a context once for every
-  // match before the block.
+  // finds there is kept for the matches that ask again (NotExistFinds); on the
+  // general paths too.
   bool notexist_kept = false;
 
   // When a power block follows the element: how the element after it is tried,
