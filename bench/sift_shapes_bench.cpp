@@ -1,8 +1,10 @@
 // Every common shape of topographic query, run as Sift text the way a caller runs
 // it, beside a hand-written evaluation of the same query on the same file: the
 // same SQL through SQLite opened directly as the library opens its own connection
-// (read by one thread, without SQLite's mutex), then a merge in C++ that gives the
-// same matches (checked once before timing; a difference stops the benchmark).
+// (read by one thread, without SQLite's mutex), except that the sentences are read
+// by a scan of their table rather than through its index of first monads, then a
+// merge in C++ that gives the same matches (checked once before timing; a
+// difference stops the benchmark).
 //
 // The corpus: 1,000,000 single-monad words in 50,000 sentences of 10 to 30 words,
 // each word with a part of speech (an enumeration) and a lemma (a string FROM SET
@@ -398,13 +400,15 @@ void inMonadOrder(std::vector<Row>& rows) {
   }
 }
 
-// The sentences, with the SELECT the engine uses.
+// The sentences within the engine's bounds, as a careful program reads them: the
+// table scanned in its stored order (the rows come in monad order, and are sorted
+// only when they do not), not walked through the index of first monads.
 std::vector<Row> sentenceRows(sqlite3* handle) {
   std::vector<Row> rows;
   rows.reserve(static_cast<size_t>(sentenceCount()));
   Prepared select(handle,
                   "SELECT OS.object_id_d, OS.first_monad, OS.last_monad\n"
-                  "FROM sentence_objects OS\n"
+                  "FROM sentence_objects OS NOT INDEXED\n"
                   "WHERE (first_monad<=" +
                       std::to_string(wordCount()) + " AND first_monad>=1)");
   while (select.step()) rows.push_back(Row{select.column(0), select.column(1), select.column(2)});
