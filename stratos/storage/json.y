@@ -29,9 +29,10 @@ static std::string* takeText(Token* token) {
   return text;
 }
 
-// Adds a member; a key met before loses its earlier value.
+// Adds a member; a key met before loses its earlier value. The key's string goes
+// back to the strings kept for the next token texts.
 static void addMember(JSONValue::Object& members, Token* key, JSONValue* value) {
-  std::unique_ptr<std::string> name(takeText(key));
+  std::unique_ptr<std::string, TokenStringRelease> name(takeText(key));
   // Keys often come in order: then the new member goes at the end without a search.
   if (members.empty() || members.rbegin()->first < *name) {
     members.emplace_hint(members.end(), std::move(*name), value);

@@ -135,7 +135,7 @@ int32_t JSONScanner::scanInteger(Token*& token) {
 int32_t JSONScanner::scanString(Token*& token) {
   token = newToken();
   token->m_tag = kTokenTagString;
-  token->m_pString = new std::string();
+  token->m_pString = newTokenString("", 0);
   std::string& text = *token->m_pString;
   ++m_pos;
   while (m_pos < m_text.size()) {

@@ -5,14 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "stratos/storage/token.h"
+
 JSONValue::JSONValue() : m_payload(std::monostate()) {}
 
 JSONValue::JSONValue(bool value) : m_payload(value) {}
 
 JSONValue::JSONValue(int64_t value) : m_payload(value) {}
 
+// The emptied string goes back to the strings kept for the next token texts.
 JSONValue::JSONValue(std::string* text) : m_payload(std::string()) {
-  std::unique_ptr<std::string> owned(text);
+  std::unique_ptr<std::string, TokenStringRelease> owned(text);
   if (owned) {
     std::get<std::string>(m_payload).swap(*owned);
   }

@@ -6,8 +6,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include "stratos/storage/json_value.h"
 #include "stratos/storage/strata_output.h"
+#include "stratos/storage/token.h"
 
 namespace {
 
@@ -304,4 +307,25 @@ TEST(JSONParser, ReusedForSeveralTextsAndResultOutlivesIt) {
   parser.reset();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(dump(value.get()), "{\"a\":[\"x\",5]}");
+}
+
+// A document's texts are made in the strings the thread keeps for token texts and
+// go back there on every path, read or refused: documents read one after another
+// (the update check's feeds, a fuzzer's inputs) need no new string for their texts,
+// and the kept strings do not pile up. A thread of its own starts with none kept.
+TEST(JSONParser, TextsComeFromAndGoBackToTheThreadsKeptStrings) {
+  std::thread([] {
+    std::string* below = newTokenString("", 0);
+    std::string* top = newTokenString("", 0);
+    releaseTokenString(below);
+    releaseTokenString(top);
+    for (const char* text : {"\"value\"", "{\"key\":1}", "[\"a\"", "\"open", "[\"a\",\"b\"]"}) {
+      JSONParser parser;
+      bool ok = false;
+      std::unique_ptr<JSONValue> value(parser.parse(text, ok));
+      std::string* next = newTokenString("", 0);
+      EXPECT_EQ(next, top) << text;
+      releaseTokenString(next);
+    }
+  }).join();
 }
