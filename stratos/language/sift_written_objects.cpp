@@ -647,7 +647,7 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
     appendError(env, sharedID_D(*twice));
     return false;
   }
-  if (unnumbered > 0 && !drawUnnumbered(env, unnumbered, written)) {
+  if (unnumbered > 0 && !drawUnnumbered(env, written)) {
     return false;
   }
   id_d in_use = NIL;
@@ -661,53 +661,78 @@ bool WrittenObjects::drawID_Ds(SiftExecEnv* env) {
   return true;
 }
 
-bool WrittenObjects::drawUnnumbered(SiftExecEnv* env, int64_t unnumbered,
-                                    const std::vector<id_d>& written) {
+bool WrittenObjects::drawUnnumbered(SiftExecEnv* env, const std::vector<id_d>& written) {
   id_d next = NIL;
   if (!env->m_pDB->getNextObjectID_D(next)) {
     return false;
   }
-  // The drawn id_ds follow each other from next on, passing over those written in
-  // the statement, as draws one object at a time would.
-  const auto passed = std::lower_bound(written.begin(), written.end(), next);
-  int64_t last = static_cast<int64_t>(next) + unnumbered - 1;
-  for (auto id = passed; id != written.end() && *id <= last; ++id) {
-    ++last;
+  // One draw and one raise of the sequence past the last id_d given stand for all
+  // the draws, when every object finds an id_d.
+  const int64_t largest = giveUnnumbered(next, written, false);
+  if (largest <= INT32_MAX) {
+    giveUnnumbered(next, written, true);
+    return largest == next ||
+           env->m_pDB->setObjectID_DSequencePast(static_cast<id_d>(largest));
   }
-  if (last < INT32_MAX) {
-    if (last > next && !env->m_pDB->setNextObjectID_DIfNotHigher(static_cast<id_d>(last + 1))) {
-      return false;
-    }
-    auto skip = passed;
-    for (size_t o = 0; o < m_objects.size(); ++o) {
-      if (m_objects[o].id != NIL) {
-        continue;
-      }
-      for (; skip != written.end() && *skip == next; ++skip) {
-        ++next;
-      }
-      m_objects[o].id = next++;
-    }
-    return true;
-  }
-  // The draws would pass the largest id_d: the objects draw one by one until the
-  // sequence runs out.
-  bool first_draw = true;
+  return drawOneByOne(env, next, written);
+}
+
+int64_t WrittenObjects::giveUnnumbered(id_d first_drawn, const std::vector<id_d>& written,
+                                       bool give) {
+  int64_t floor = first_drawn;  // the next id_d the sequence would give
+  int64_t largest = first_drawn;
+  auto ahead = written.begin();
   for (size_t o = 0; o < m_objects.size(); ++o) {
     Object& object = m_objects[o];
     if (object.id != NIL) {
+      floor = std::max(floor, static_cast<int64_t>(object.id) + 1);
       continue;
     }
-    if (!first_draw && !env->m_pDB->getNextObjectID_D(next)) {
-      return false;
+    int64_t id = floor;
+    ahead = std::lower_bound(ahead, written.end(), id);
+    for (; ahead != written.end() && *ahead == id; ++ahead) {
+      ++id;
     }
-    first_draw = false;
-    while (std::binary_search(written.begin(), written.end(), next)) {
-      if (!env->m_pDB->getNextObjectID_D(next)) {
-        return false;
+    if (id > INT32_MAX) {
+      return id;
+    }
+    if (give) {
+      object.id = static_cast<id_d>(id);
+    }
+    largest = id;
+    floor = id + 1;
+  }
+  return largest;
+}
+
+bool WrittenObjects::drawOneByOne(SiftExecEnv* env, id_d next, const std::vector<id_d>& written) {
+  StrataDB* db = env->m_pDB;
+  int64_t floor = next;
+  bool unused = true;  // next is drawn and not given yet
+  for (size_t o = 0; o < m_objects.size(); ++o) {
+    Object& object = m_objects[o];
+    if (object.id != NIL) {
+      floor = std::max(floor, static_cast<int64_t>(object.id) + 1);
+      continue;
+    }
+    for (;; unused = false) {
+      if (!unused) {
+        // The objects written before this one would have raised the sequence
+        // past their id_ds.
+        if (floor - 1 > next && !db->setObjectID_DSequencePast(static_cast<id_d>(floor - 1))) {
+          return false;
+        }
+        if (!db->getNextObjectID_D(next)) {
+          return false;
+        }
+      }
+      if (next >= floor && !std::binary_search(written.begin(), written.end(), next)) {
+        break;
       }
     }
+    unused = false;
     object.id = next;
+    floor = static_cast<int64_t>(next) + 1;
   }
   return true;
 }

@@ -106,8 +106,9 @@ class WrittenObjects {
   bool type(SiftExecEnv* env, const FeatureEnv& features, bool& ok);
   // Builds each written set, which must suit the object type's range type.
   bool monads(SiftExecEnv* env, eObjectRangeType range_type, bool& ok);
-  // Gives each object written without an id_d the next id_d of the object
-  // sequence, in written order, and makes sure that no two objects share an id_d
+  // Gives each object written without an id_d the id_d of the object sequence
+  // that creating the objects one at a time in written order would give it (see
+  // drawUnnumbered), and makes sure that no two objects share an id_d
   // and that no written id_d is one an object has already (false with a text
   // then); the sequence ends up past every id_d of the statement.
   bool drawID_Ds(SiftExecEnv* env);
@@ -237,11 +238,17 @@ class WrittenObjects {
     uint32_t m_room = 0;  // units of the last block
   };
 
-  // Gives the unnumbered objects (there are so many, at least one) id_ds drawn in
-  // turn from the object sequence, passing over the id_ds written in the statement
-  // (written, ascending).
-  bool drawUnnumbered(SiftExecEnv* env, int64_t unnumbered,
-                      const std::vector<id_d>& written);
+  // Gives the unnumbered objects (at least one) the id_ds that creating the objects
+  // one at a time in written order would draw: each past every id_d written before
+  // it in the statement, passing over those written after it (written, ascending).
+  bool drawUnnumbered(SiftExecEnv* env, const std::vector<id_d>& written);
+  // The id_ds drawUnnumbered gives when the sequence's next is first_drawn, given
+  // to the objects when give is set: the largest, or the first past INT32_MAX
+  // that an object would need (nothing given then).
+  int64_t giveUnnumbered(id_d first_drawn, const std::vector<id_d>& written, bool give);
+  // drawUnnumbered with one draw per object, until the sequence runs out; next is
+  // the id_d drawn first.
+  bool drawOneByOne(SiftExecEnv* env, id_d next, const std::vector<id_d>& written);
   void addAssignmentRecord(uint32_t name, uint32_t kind, uint32_t payload);
   void addPlainObject(const SiftPlainObject& object);
   // The number of the expression added last.

@@ -321,11 +321,12 @@ TEST_F(ObjectStatements, CreateObjectsInWrittenOrder) {
             (std::vector<std::string>{"11", "a", "verb", "0"}));
   EXPECT_EQ(featuresOf(500, "form", {"surface", "pos"}),
             (std::vector<std::string>{"500", "", "adverb"}));
-  EXPECT_EQ(featuresOf(12, "form", {"surface", "pos"}),
-            (std::vector<std::string>{"12", "", "verb"}));
+  // Drawn past the id_d written before it, as when created one at a time.
+  EXPECT_EQ(featuresOf(501, "form", {"surface", "pos"}),
+            (std::vector<std::string>{"501", "", "verb"}));
   EXPECT_EQ(monadsOf(11, form), " { 5 } ");
   EXPECT_EQ(monadsOf(500, form), " { 6 } ");
-  EXPECT_EQ(monadsOf(12, form), " { 7 } ");
+  EXPECT_EQ(monadsOf(501, form), " { 7 } ");
   EXPECT_EQ(env.m_all_m_1.last(), 7);
 }
 

@@ -69,7 +69,6 @@ class SQLite3StrataDB : public StrataDB {
                                        eObjectRangeType range_type,
                                        const std::list<FeatureInfo>& features);
 
- protected:
   bool setObjectID_DSequencePast(id_d last_used) override;
 
  private:

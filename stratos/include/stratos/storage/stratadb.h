@@ -410,6 +410,12 @@ class StrataDB {
   virtual bool dropMonadIndexOnOTObjects(const std::string& object_type_name);
   virtual bool createSequenceTables();
 
+  // Makes sure that no object id_d up to last_used is drawn again: the next one
+  // drawn lies above it, and when last_used is the largest id_d, none is drawn any
+  // more. The base class asks setNextObjectID_DIfNotHigher, which cannot end the
+  // sequence.
+  virtual bool setObjectID_DSequencePast(id_d last_used);
+
  protected:
   explicit StrataDB(eBackendKind backend_kind);
 
@@ -424,12 +430,6 @@ class StrataDB {
   void refreshCaches();
   // refreshCaches with the version the connection told, or could not tell (known).
   void takeDataVersion(bool known, int64_t version);
-
-  // Makes sure that no object id_d up to last_used is drawn again: the next one
-  // drawn lies above it, and when last_used is the largest id_d, none is drawn any
-  // more. The base class asks setNextObjectID_DIfNotHigher, which cannot end the
-  // sequence.
-  virtual bool setObjectID_DSequencePast(id_d last_used);
 
   // The machinery of the operations (statement helpers, guards, plans) lives in
   // stratadb_internal.h beside the layer's sources and reaches the state below
