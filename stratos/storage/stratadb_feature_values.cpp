@@ -1,6 +1,13 @@
 // The storage layer: the feature values of objects named by id_d, as rows of texts
-// with enumeration constants by name, fetched in batches of twenty id_ds.
+// with enumeration constants by name, batch by batch of twenty of the id_ds asked.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "stratadb_internal.h"
 #include "stratos/storage/enum_const_cache.h"
@@ -10,8 +17,34 @@
 
 namespace {
 
-// Each retrieval carries at most this many id_ds in its IN list.
-constexpr int kBatchSize = 20;
+// The rows come batch by batch, a batch being this many of the id_ds asked, in
+// ascending order, whether or not they exist; each retrieval carries at most this
+// many id_ds in its IN list.
+constexpr size_t kBatchSize = 20;
+
+// The place of id_ds among a set of them, counted from 0, for id_ds asked about in
+// ascending order.
+class PlaceInSet {
+ public:
+  explicit PlaceInSet(const SetOfMonads& set) : m_ranges(set.const_iterator()) {}
+
+  // REQUIRES: id is in the set and not below the id_d asked about before.
+  int64_t of(id_d id) {
+    while (id > m_last) {
+      m_before += static_cast<int64_t>(m_last) - m_first + 1;
+      const MonadSetElement& range = m_ranges.next();
+      m_first = range.first();
+      m_last = range.last();
+    }
+    return m_before + (static_cast<int64_t>(id) - m_first);
+  }
+
+ private:
+  SOMConstIterator m_ranges;
+  id_d m_first = 0;
+  id_d m_last = -1;  // of the range reached; none yet
+  int64_t m_before = 0;  // the id_ds of the ranges before it
+};
 
 }  // namespace
 
@@ -47,16 +80,44 @@ bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type
   if (!op.requireIdentifier(object_type_name)) {
     return false;
   }
-  std::unique_ptr<IntegerList> batch(new IntegerList());
-  int in_batch = 0;
-  auto send = [&] {
-    if (!getFeaturesExec(object_type_name, object_type_id, range_type, features, all_m_1,
-                         batch.get(), result)) {
+  // The existing id_ds not yet retrieved, each with its batch (its place among the
+  // id_ds asked, by kBatchSize). A retrieval takes whole batches only, so that the
+  // rows of a batch come from one and need only be ordered by batch.
+  PlaceInSet place(id_ds);
+  std::vector<std::pair<id_d, int64_t>> waiting;
+  auto send = [&](size_t count) {
+    IntegerList ids;
+    for (size_t i = 0; i < count; ++i) {
+      ids.append(waiting[i].first);
+    }
+    const bool had_rows = !result.empty();
+    const auto last_before = had_rows ? std::prev(result.end()) : result.end();
+    if (!getFeaturesExec(object_type_name, object_type_id, range_type, features, all_m_1, &ids,
+                         result)) {
       appendLocalError("StrataDB::getFeatures: getting features. failed.\n");
       return false;
     }
-    batch.reset(new IntegerList());
-    in_batch = 0;
+    if (waiting[0].second != waiting[count - 1].second) {
+      // The rows came by first monad and id_d; a stable sort by batch keeps that
+      // order within each.
+      auto batchOf = [&](const std::list<std::string>& row) {
+        const id_d id = string2id_d(row.front());
+        for (size_t i = 0; i < count; ++i) {
+          if (waiting[i].first == id) {
+            return waiting[i].second;
+          }
+        }
+        return int64_t{0};
+      };
+      StringRows fetched;
+      fetched.splice(fetched.end(), result, had_rows ? std::next(last_before) : result.begin(),
+                     result.end());
+      fetched.sort([&](const std::list<std::string>& a, const std::list<std::string>& b) {
+        return batchOf(a) < batchOf(b);
+      });
+      result.splice(result.end(), fetched);
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(count));
     return true;
   };
   const std::string head =
@@ -67,14 +128,23 @@ bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type
       return false;
     }
     for (id_d id : existing) {
-      batch->append(id);
-      if (++in_batch == kBatchSize && !send()) {
-        return false;
+      const int64_t batch = place.of(id) / static_cast<int64_t>(kBatchSize);
+      if (waiting.size() == kBatchSize) {
+        // The batch of the last id_d waiting goes on when this one belongs to it
+        // too; the batches before it are whole.
+        size_t whole = waiting.size();
+        while (whole > 0 && waiting[whole - 1].second == batch) {
+          --whole;
+        }
+        if (!send(whole > 0 ? whole : waiting.size())) {
+          return false;
+        }
       }
+      waiting.emplace_back(id, batch);
     }
     return true;
   };
-  return forEachPiece(id_ds, read_piece) && (in_batch == 0 || send());
+  return forEachPiece(id_ds, read_piece) && (waiting.empty() || send(waiting.size()));
 }
 
 bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_type_id,

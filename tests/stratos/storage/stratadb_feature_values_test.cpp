@@ -103,6 +103,57 @@ TEST_F(ScriptedFeatureValues, OnlyTheObjectsThatExistAreAskedFor) {
   EXPECT_LT(conn->statements().size(), 10u);
 }
 
+TEST_F(ScriptedFeatureValues, RowsComeByTheBatchesOfTwentyOfTheIdsAskedFor) {
+  // A batch is twenty of the id_ds asked, whether or not they exist; within it, rows
+  // come by first monad, then id_d. Only the existing ones are fetched, a batch
+  // never split between two retrievals.
+  const struct {
+    SetOfMonads asked;
+    std::vector<std::pair<id_d, monad_m>> objects;  // id_d and its monad
+    Texts in_lists;
+    Texts rows;  // the id_ds of the rows
+  } cases[] = {
+      {SetOfMonads(1, 21), {{1, 2}, {21, 1}}, {"1,21"}, {"1", "21"}},
+      {SetOfMonads(1, 60),
+       {{5, 2}, {21, 121}, {22, 122}, {23, 123}, {24, 124}, {25, 125}, {26, 126}, {27, 127},
+        {28, 128}, {29, 129}, {30, 130}, {31, 131}, {32, 132}, {33, 133}, {34, 134}, {35, 135},
+        {36, 136}, {37, 137}, {38, 138}, {39, 139}, {40, 1}},
+       {"5", idList(21, 40)},
+       {"5", "40", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33",
+        "34", "35", "36", "37", "38", "39"}},
+  };
+  for (const auto& c : cases) {
+    conn->clearRecord();
+    Rows existing_ids;
+    for (const auto& object : c.objects) {
+      existing_ids.push_back({std::to_string(object.first)});
+    }
+    conn->answer("SELECT object_id_d\nFROM word_objects", existing_ids, 1);
+    // Each retrieval answers the objects of its own IN list.
+    for (const std::string& in_list : c.in_lists) {
+      Rows rows;
+      for (const auto& object : c.objects) {
+        if (("," + in_list + ",").find("," + std::to_string(object.first) + ",") !=
+            std::string::npos) {
+          const std::string monad = std::to_string(object.second);
+          rows.push_back({std::to_string(object.first), monad, monad, "0"});
+        }
+      }
+      conn->answer("IN  (" + in_list + ")", rows, 1);
+    }
+    Result result;
+    ASSERT_TRUE(
+        db.getFeatures("word", 65536, kSingleRangeObjects, {feature("case", 0)}, c.asked, result))
+        << db.errorMessage();
+    EXPECT_EQ(inLists(*conn), c.in_lists);
+    Texts rows;
+    for (const std::list<std::string>& row : result) {
+      rows.push_back(row.front());
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
 TEST_F(ScriptedFeatureValues, AnEmptyIdSetStillLoadsConstantsAndBoundsButSendsNoBatch) {
   conn->answer("FROM enumerations", Rows{{"part_of_speech"}});
   conn->answer("FROM enumeration_constants", Rows{{"noun", "1", "Y"}});
