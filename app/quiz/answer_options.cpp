@@ -2,10 +2,11 @@
 #include "quiz/answer_options.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
-#include <unordered_map>
 #include <utility>
 
+#include "document_memo.h"
 #include "quiz/content_document.h"
 #include "quiz/image_list_index.h"
 #include "quiz/quiz_regex.h"
@@ -74,15 +75,24 @@ Distractor distractorOf(const std::string& language, const std::string& tag,
   return distractor;
 }
 
-// The distractor list from the document: for each form whose tag list text filter
-// matches, each of its tags not among right nor taken yet, as many times as
-// alternatives match it.
-void collectDistractors(const std::string& language, const std::string& filter_text,
-                        const std::vector<QuizRegex>& expressions,
-                        const std::vector<std::string>& right, std::vector<std::string>& wrong) {
+// Adds distractor to pool unless no alternative matches it or pool holds its normal
+// form already.
+void addToPool(Distractor distractor, std::set<std::string>& in_pool,
+               std::vector<Distractor>& pool) {
+  if (distractor.weight == 0 || !in_pool.insert(distractor.normal).second) return;
+  pool.push_back(std::move(distractor));
+}
+
+// The distractors of a pattern from the document, before any form's right tags are
+// taken out: for each form whose tag list text filter matches, each of its tags that
+// an alternative matches, once, in the order of first occurrence.
+std::vector<Distractor> collectDistractors(const std::string& language,
+                                           const std::string& filter_text,
+                                           const std::vector<QuizRegex>& expressions) {
   RememberingRegex filter(filter_text);
-  std::set<std::string> in_wrong;
-  std::unordered_map<std::string, Distractor> distractors;  // by colon tag
+  std::set<std::string> in_pool;
+  std::set<std::string> judged;  // colon tags
+  std::vector<Distractor> pool;
   for (const std::string& id : getImageIds(language)) {
     std::string tag_list = getImageListEntry(language, id, "tags", false);
     if (!filter.matches(tag_list)) {
@@ -90,46 +100,53 @@ void collectDistractors(const std::string& language, const std::string& filter_t
     }
     for (const std::string& bare : splitTagList(tag_list)) {
       std::string tag = ":" + bare + ":";
-      auto known = distractors.find(tag);
-      if (known == distractors.end()) {
-        known = distractors.emplace(tag, distractorOf(language, tag, expressions)).first;
+      if (judged.insert(tag).second) {
+        addToPool(distractorOf(language, tag, expressions), in_pool, pool);
       }
-      const Distractor& distractor = known->second;
-      if (distractor.weight == 0 || in_wrong.count(distractor.normal) != 0 ||
-          contains(right, distractor.normal)) {
-        continue;
-      }
-      wrong.insert(wrong.end(), distractor.weight, distractor.normal);
-      in_wrong.insert(distractor.normal);
     }
   }
+  return pool;
 }
 
 // The same list from the index: each tag list is matched once, each tag is judged
 // once, at its first place.
-void collectDistractors(const std::string& language, const ImageListIndex& index,
-                        const std::string& filter_text, const std::vector<QuizRegex>& expressions,
-                        const std::vector<std::string>& right, std::vector<std::string>& wrong) {
+std::vector<Distractor> collectDistractors(const std::string& language,
+                                           const ImageListIndex& index,
+                                           const std::string& filter_text,
+                                           const std::vector<QuizRegex>& expressions) {
   const QuizRegex filter(filter_text);
   NumberedAnswers passes(index.tagLists().size());
   std::vector<bool> judged(index.tags().size(), false);
-  std::set<std::string> in_wrong;
+  std::set<std::string> in_pool;
+  std::vector<Distractor> pool;
   for (const ImageListIndex::Form& form : index.forms()) {
     const ImageListIndex::TagList& list = index.tagLists()[static_cast<size_t>(form.tagList)];
     if (!passes.get(form.tagList, [&] { return filter.matches(list.text); })) continue;
     for (int32_t tag : list.tags) {
       if (judged[static_cast<size_t>(tag)]) continue;
       judged[static_cast<size_t>(tag)] = true;
-      Distractor distractor =
-          distractorOf(language, index.tags()[static_cast<size_t>(tag)].colon, expressions);
-      if (distractor.weight == 0 || in_wrong.count(distractor.normal) != 0 ||
-          contains(right, distractor.normal)) {
-        continue;
-      }
-      wrong.insert(wrong.end(), distractor.weight, distractor.normal);
-      in_wrong.insert(std::move(distractor.normal));
+      addToPool(distractorOf(language, index.tags()[static_cast<size_t>(tag)].colon, expressions),
+                in_pool, pool);
     }
   }
+  return pool;
+}
+
+// The distractors of the pattern, kept for the next question while the document and
+// the pattern stay (the questions of a run ask one pattern); read from the document
+// each time on the general path.
+const std::vector<Distractor>& distractorsOf(const std::string& language,
+                                             const std::string& pattern,
+                                             const std::list<std::string>& alternatives,
+                                             const std::vector<QuizRegex>& expressions) {
+  static DocumentMemo<std::vector<Distractor>> memo;
+  return remembered(memo, language + "\n" + pattern, [&] {
+    const std::string filter = ":" + joinList(":|:", alternatives, 64) + ":";
+    if (const ImageListIndex* index = findImageListIndex(language)) {
+      return collectDistractors(language, *index, filter, expressions);
+    }
+    return collectDistractors(language, filter, expressions);
+  });
 }
 
 }  // namespace
@@ -231,27 +248,45 @@ std::vector<std::string> pickAnswerOptions(const std::string& language, const st
     }
   }
 
-  const std::string filter = ":" + joinList(":|:", alternatives, 64) + ":";
-  std::vector<std::string> wrong;
-  if (const ImageListIndex* index = findImageListIndex(language)) {
-    collectDistractors(language, *index, filter, expressions, right, wrong);
-  } else {
-    collectDistractors(language, filter, expressions, right, wrong);
+  // The distractors as the list that is shuffled: each that is not right, as many
+  // times as alternatives match it (positions in pool).
+  const std::vector<Distractor>& pool = distractorsOf(language, pattern, alternatives, expressions);
+  std::vector<int32_t> wrong;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    if (!contains(right, pool[i].normal)) {
+      wrong.insert(wrong.end(), static_cast<size_t>(pool[i].weight), static_cast<int32_t>(i));
+    }
   }
   shuffle(wrong);
 
-  std::vector<std::string> options;
-  size_t wanted = n > 0 ? static_cast<size_t>(n) : 0;
-  for (size_t i = 0; i < right.size() && options.size() < wanted; ++i) {
-    options.push_back(right[i]);
-  }
-  for (const std::string& tag : wrong) {
+  // A distractor that the spelling shown admits (a tag of a form written alike, or
+  // one that names less) is true of what the learner sees: it is never offered as
+  // wrong. Judged when first drawn.
+  const SpellingAnalyses shown(language, form_id);
+  std::vector<int8_t> admitted(pool.size(), -1);
+  auto isTrue = [&](int32_t i) {
+    int8_t& known = admitted[static_cast<size_t>(i)];
+    if (known < 0) known = shown.admits(pool[static_cast<size_t>(i)].normal) ? 1 : 0;
+    return known == 1;
+  };
+  const bool any_wrong = std::find_if_not(wrong.begin(), wrong.end(), isTrue) != wrong.end();
+
+  // At most n - 1 right options when a wrong one can stand beside them.
+  const size_t wanted = n > 0 ? static_cast<size_t>(n) : 0;
+  const size_t right_places = any_wrong && wanted > 0 ? wanted - 1 : wanted;
+  std::vector<std::string> options(right.begin(),
+                                   right.begin() + static_cast<std::ptrdiff_t>(
+                                                       std::min(right.size(), right_places)));
+  std::vector<bool> taken(pool.size(), false);
+  for (int32_t i : wrong) {
     if (options.size() >= wanted) {
       break;
     }
-    if (!contains(options, tag)) {
-      options.push_back(tag);
+    if (taken[static_cast<size_t>(i)] || isTrue(i)) {
+      continue;
     }
+    taken[static_cast<size_t>(i)] = true;
+    options.push_back(pool[static_cast<size_t>(i)].normal);
   }
   shuffle(options);
   return options;

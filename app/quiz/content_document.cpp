@@ -121,6 +121,36 @@ std::string getLemmaIdOfForm(const std::string& language, int32_t form_id) {
   return getImageListValue(language, long2string(form_id), "images", "lemma");
 }
 
+std::list<std::string> getFormsWrittenAlike(const std::string& language,
+                                            const std::string& form_id) {
+  if (const ImageListIndex* index = findImageListIndex(language)) {
+    const int32_t form = index->findForm(form_id);
+    if (form >= 0) {
+      std::list<std::string> alike;
+      for (int32_t other : index->formsWrittenAlike(form)) {
+        alike.push_back(index->forms()[static_cast<size_t>(other)].id);
+      }
+      return alike;
+    }
+  }
+  const JSONValue& images = imageListSection(language, "images");
+  const JSONValue* entry = images.getObjectValue(form_id);
+  if (entry == nullptr) {
+    throw TagsException("imagelist['" + language + "']['images'] does not have id '" + form_id +
+                        "'");
+  }
+  const JSONValue* text = entry->getObjectValue("form");
+  if (text == nullptr) return {form_id};
+  std::list<std::string> alike;
+  for (const auto& member : images.getObject()) {
+    const JSONValue* other = member.second->getObjectValue("form");
+    if (isFormIdText(member.first) && other != nullptr && other->getString() == text->getString()) {
+      alike.push_back(member.first);
+    }
+  }
+  return alike;
+}
+
 std::string findLemmaIdByText(const std::string& language, const std::string& text) {
   if (const ImageListIndex* index = findImageListIndex(language)) {
     return index->lemmaIdOfText(text);

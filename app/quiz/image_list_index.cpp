@@ -32,6 +32,7 @@ std::unique_ptr<ImageListIndex> ImageListIndex::build(const JSONValue& image_lis
   std::unordered_map<std::string, int32_t> list_numbers;
   std::unordered_map<std::string, int32_t> tag_numbers;
   std::unordered_map<std::string, int32_t> name_numbers;
+  std::unordered_map<std::string, int32_t> alike_groups;  // by "form" text
   std::vector<std::string> list_texts;
   std::vector<std::string> tag_texts;
   for (const auto& member : images->getObject()) {
@@ -59,7 +60,15 @@ std::unique_ptr<ImageListIndex> ImageListIndex::build(const JSONValue& image_lis
     }
     const int32_t name = numberOf(quiz_name->getString(), name_numbers, index->m_quizNames);
     const int32_t position = static_cast<int32_t>(index->m_forms.size());
-    index->m_forms.push_back(Form{id, list, name, lemma->getString()});
+    const JSONValue* text = entry->getObjectValue("form");
+    const int32_t alike =
+        text == nullptr
+            ? static_cast<int32_t>(index->m_alike.size())
+            : alike_groups.emplace(text->getString(), static_cast<int32_t>(index->m_alike.size()))
+                  .first->second;
+    if (static_cast<size_t>(alike) == index->m_alike.size()) index->m_alike.emplace_back();
+    index->m_alike[static_cast<size_t>(alike)].push_back(position);
+    index->m_forms.push_back(Form{id, list, name, lemma->getString(), alike});
     index->m_formById.emplace(id, position);
     index->m_formsByLemma[index->m_forms.back().lemma].push_back(position);
   }
@@ -81,6 +90,10 @@ const std::vector<int32_t>& ImageListIndex::formsOfLemma(const std::string& lemm
   static const std::vector<int32_t> kNone;
   auto found = m_formsByLemma.find(lemma);
   return found == m_formsByLemma.end() ? kNone : found->second;
+}
+
+const std::vector<int32_t>& ImageListIndex::formsWrittenAlike(int32_t form) const {
+  return m_alike[static_cast<size_t>(m_forms[static_cast<size_t>(form)].alike)];
 }
 
 std::string ImageListIndex::lemmaIdOfText(const std::string& text) const {

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "document_memo.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
@@ -62,28 +63,6 @@ std::set<std::string> readCataloguePatterns(const std::string& language) {
     if (content != nullptr) stack.push_back(content);
   }
   return patterns;
-}
-
-// What was read of one loaded document, for one language: read again only when
-// another document is loaded (or the index is switched off).
-template <class T>
-struct DocumentMemo {
-  uint64_t generation = 0;
-  std::string language;
-  T value;
-};
-
-template <class T, class Read>
-const T& remembered(DocumentMemo<T>& memo, const std::string& language, Read read) {
-  const IFXEnv* env = getIFXEnv();
-  const uint64_t generation =
-      env == nullptr || !imageListIndexEnabled() ? 0 : env->documentGeneration();
-  if (generation == 0 || memo.generation != generation || memo.language != language) {
-    memo.value = read();
-    memo.generation = generation;
-    memo.language = language;
-  }
-  return memo.value;
 }
 
 bool isCataloguePattern(const std::string& language, const std::string& pattern) {

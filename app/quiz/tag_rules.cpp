@@ -194,3 +194,46 @@ std::list<std::string> findFormsOfLemma(const std::string& language, const std::
   }
   return forms;
 }
+
+SpellingAnalyses::SpellingAnalyses(const std::string& language, const std::string& form_id)
+    : m_language(language) {
+  std::vector<std::string> tags = getCorrectTags(language, form_id);
+  for (const std::string& id : getFormsWrittenAlike(language, form_id)) {
+    if (id == form_id) continue;
+    std::vector<std::string> other = getCorrectTags(language, id);
+    tags.insert(tags.end(), other.begin(), other.end());
+  }
+  for (const std::string& tag : tags) {
+    std::string normal = normaliseTag(language, tag);
+    const std::string code = getPosFromTags(language, normal);
+    if (m_tags.insert(normal).second) m_byCode[code].push_back(std::move(normal));
+  }
+}
+
+bool SpellingAnalyses::admits(const std::string& tag) const {
+  if (m_tags.count(tag) != 0) return true;
+  const std::string code = getPosFromTags(m_language, tag);
+  auto analyses = m_byCode.find(code);
+  if (analyses == m_byCode.end()) return false;
+  std::vector<size_t>& widths = m_widths[code];
+  if (widths.empty()) {
+    for (const std::string& category : getTagStructureList(m_language, "tag_sequence", code)) {
+      widths.push_back(fieldWidth(m_language, category));
+    }
+  }
+  for (const std::string& analysis : analyses->second) {
+    if (analysis.size() != tag.size()) continue;
+    size_t at = 1 + code.size();  // after the leading ":" and the code
+    bool says_no_more = true;
+    for (size_t width : widths) {
+      if (at + width > tag.size()) break;
+      const bool blank = tag.compare(at, width, std::string(width, '-')) == 0;
+      says_no_more = says_no_more && (blank || tag.compare(at, width, analysis, at, width) == 0);
+      at += width;
+    }
+    if (says_no_more && tag.compare(at, std::string::npos, analysis, at, std::string::npos) == 0) {
+      return true;
+    }
+  }
+  return false;
+}

@@ -4,7 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "language_db_testing.h"
+#include "quiz/image_list_index.h"
 #include "scripted_random.h"
 
 namespace {
@@ -77,6 +82,48 @@ TEST_F(AnswerOptionsTest, ADistractorThatTwoAlternativesMatchIsDrawnMoreOftenBut
   ScriptedRandom random({1, 2, 1, 2});
   std::vector<std::string> options = pickAnswerOptions("latin", "1", "V.SPIA|V2..IA", 4);
   EXPECT_THAT(options, ::testing::UnorderedElementsAre(":V1SPIA:", ":V2SPIA:", ":V3SPIA:"));
+}
+
+// A question shows the spelling alone: a distractor that a form written alike has
+// (11, "amo" of another lemma, is V1PPIA), or one that names less than a tag of the
+// form (12's V1S-IA leaves the tense blank), is true of what the learner sees and
+// is never offered as wrong; for another form it is. Asked for more options than
+// there are, pickAnswerOptions gives every one a question can show.
+TEST(AnswerOptionsOfLookalikes, ADistractorTrueOfTheSpellingShownIsNeverOffered) {
+  OwnContent content(testContentDocumentWithLookalikes());
+  const struct {
+    const char* form;
+    std::vector<std::string> options;
+  } kCases[] = {
+      {"1", {":V1SPIA:", ":V2SPIA:", ":V3SPIA:", ":V1SIIA:"}},
+      {"2", {":V2SPIA:", ":V1SPIA:", ":V3SPIA:", ":V1PPIA:", ":V1SIIA:", ":V1S-IA:"}},
+  };
+  for (bool indexed : {true, false}) {
+    setImageListIndexEnabled(indexed);
+    for (const auto& each : kCases) {
+      SCOPED_TRACE(std::string(each.form) + (indexed ? " indexed" : ""));
+      EXPECT_THAT(pickAnswerOptions("latin", each.form, "V....A", 100),
+                  ::testing::UnorderedElementsAreArray(each.options));
+    }
+  }
+  setImageListIndexEnabled(true);
+}
+
+// With four right analyses (13 "bonae") a question shows three of them, the first
+// in the form's order, and a wrong one; where no distractor is wrong, it shows the
+// right ones alone.
+TEST(AnswerOptionsOfLookalikes, AQuestionWithAWrongOptionAtHandShowsOne) {
+  OwnContent content(testContentDocumentWithLookalikes());
+  const std::vector<std::string> wrong = {":N-SN:", ":N-SV:", ":N-SGX:"};
+  for (unsigned seed = 0; seed < 8; ++seed) {
+    std::srand(seed);
+    const std::vector<std::string> options = pickAnswerOptions("latin", "13", "N-..", 4);
+    EXPECT_EQ(options.size(), 4u);
+    EXPECT_THAT(options, ::testing::IsSupersetOf({":N-SG:", ":N-SD:", ":N-PN:"}));
+    EXPECT_THAT(options, ::testing::Contains(::testing::AnyOfArray(wrong)));
+  }
+  EXPECT_THAT(pickAnswerOptions("latin", "13", "N-SD|N-PN", 2),
+              ::testing::UnorderedElementsAre(":N-SD:", ":N-PN:"));
 }
 
 TEST_F(AnswerOptionsTest, MultipleChoiceListsTheOptionsWithTheFirstChecked) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "language_db_testing.h"
+#include "quiz/image_list_index.h"
 #include "quiz/quiz_utils.h"
 #include "thrown_text.h"
 
@@ -89,6 +90,23 @@ TEST(ContentDocumentWithoutEnvironment, SaysSo) {
   EXPECT_EQ(thrownText([] { getLanguageString("latin", "V"); }), "IFXEnv not initialized.");
   EXPECT_EQ(thrownText([] { getQuizCategories("latin"); }), "IFXEnv not initialized.");
   EXPECT_EQ(getLemmaGloss("latin", "10000"), "");
+}
+
+TEST(FormsWrittenAlike, AreTheFormsOfTheSameTextWithTheIndexAndWithout) {
+  OwnContent content(testContentDocumentWithLookalikes());
+  for (bool indexed : {true, false}) {
+    SCOPED_TRACE(indexed);
+    setImageListIndexEnabled(indexed);
+    EXPECT_EQ(findImageListIndex("latin") != nullptr, indexed);
+    EXPECT_THAT(getFormsWrittenAlike("latin", "11"), ElementsAre("1", "11"));
+    EXPECT_THAT(getFormsWrittenAlike("latin", "2"), ElementsAre("2"));
+    EXPECT_EQ(thrownText([] { getFormsWrittenAlike("latin", "99"); }),
+              "imagelist['latin']['images'] does not have id '99'");
+  }
+  setImageListIndexEnabled(true);
+  // A form without "form" is like no other.
+  OwnContent without(testContentDocumentWith(R"({"form": "amas", )", "{"));
+  EXPECT_THAT(getFormsWrittenAlike("latin", "2"), ElementsAre("2"));
 }
 
 }  // namespace

@@ -203,4 +203,16 @@ inline std::string testContentDocumentWith(const std::string& what, const std::s
   return document;
 }
 
+// The test document with three forms more: 11 is written like 1 ("amo") but is of
+// another lemma and has another tag, 12 ("sum") has a tag that leaves the tense
+// blank, and 13 ("bonae") has four tags of the noun.
+inline std::string testContentDocumentWithLookalikes() {
+  return testContentDocumentWith(
+      R"("2": {)",
+      R"("11": {"form": "amo", "tags": ":V1PPIA:", "lemma": "10003", "quiz_name": "amo-present"},)"
+      R"( "12": {"form": "sum", "tags": ":V1S-IA:", "lemma": "10002", "quiz_name": "sum"},)"
+      R"( "13": {"form": "bonae", "tags": ":N-SG:N-SD:N-PN:N-PG:", "lemma": "10002",)"
+      R"( "quiz_name": "bonus"}, "2": {)");
+}
+
 #endif  // LANGUAGE_DB_TESTING_H_

@@ -75,4 +75,28 @@ TEST_F(TagRulesTest, FindsTheFormsOfALemmaThatAnAnswerMatches) {
   EXPECT_THAT(findFormsOfLemma("latin", "", 10000), IsEmpty());
 }
 
+// What the spelling of a form admits: the tags of every form written alike (1 and
+// 11 are "amo"), and any tag of their part of speech and length that leaves blank
+// what they fill.
+TEST(SpellingAnalysesTest, AdmitsTheTagsOfFormsWrittenAlikeAndWhatNamesLess) {
+  OwnContent content(testContentDocumentWithLookalikes());
+  const struct {
+    const char* form;
+    const char* tag;
+    bool admitted;
+  } kCases[] = {
+      {"1", ":V1SPIA:", true},   {"1", ":V1PPIA:", true},  // its own, 11's
+      {"1", ":V1S-IA:", true},   {"1", ":V---IA:", true},   {"1", ":V1SPI-:", true},
+      {"1", ":V2SPIA:", false},  {"1", ":V1SPIP:", false},  {"1", ":V1SIIA:", false},
+      {"1", ":N-SN:", false},    {"1", ":V1SPIAX:", false}, {"11", ":V1SPIA:", true},
+      {"12", ":V1S-IA:", true},  {"12", ":V1SPIA:", false},  // names more than sum's
+      {"8", ":N-SG:", false},    {"8", ":N-SGX:", true},    {"8", ":N--GX:", true},
+      {"8", ":N-SG-:", false},   {"7", ":N-P-:", true},
+  };
+  for (const auto& each : kCases) {
+    EXPECT_EQ(SpellingAnalyses("latin", each.form).admits(each.tag), each.admitted)
+        << each.form << " " << each.tag;
+  }
+}
+
 }  // namespace

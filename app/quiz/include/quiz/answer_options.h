@@ -32,7 +32,9 @@ std::list<std::string> makeQuestionArray(const std::string& language, const std:
 
 // Up to n options (normal colon tags) for the form: its correct tags that an
 // alternative of the pattern matches, then distractors from the forms the pattern
-// matches, shuffled.
+// matches, shuffled. A distractor true of the spelling shown (SpellingAnalyses) is
+// never one of them, and when a distractor false of it is at hand, at most n - 1
+// right options leave room for it: a question can always be answered wrong.
 std::vector<std::string> pickAnswerOptions(const std::string& language, const std::string& form_id,
                                            const std::string& pattern, int32_t n);
 

@@ -42,6 +42,11 @@ std::string getLemmaGloss(const std::string& language, const std::string& lemma_
 // The form's tag list text (":T1:T2:").
 std::string getFormTags(const std::string& language, const std::string& form_id);
 std::string getLemmaIdOfForm(const std::string& language, int32_t form_id);
+// The forms (in key order) whose "form" text is the form's, the form itself among
+// them: what a question shows of them is the same. The form alone when it has no
+// "form"; throws as getImageListValue does for an unknown form.
+std::list<std::string> getFormsWrittenAlike(const std::string& language,
+                                            const std::string& form_id);
 // The first lemma id (in key order) whose text is exactly text; "" when none is.
 std::string findLemmaIdByText(const std::string& language, const std::string& text);
 // The counts of imagelist "stats"; an absent count is 0.

@@ -1,9 +1,9 @@
 // ImageListIndex: what the quiz pages ask of every word form, read once from a
 // language's "imagelist" when the content document is loaded and kept in plain
 // vectors: the forms in key order with their tag list, quiz name and lemma, the
-// distinct tag lists and tags (each text once, numbered), the forms of each lemma
-// and the first lemma id of each lemma text. Only the keys of "images" that are
-// form ids are forms (isFormIdText, as getImageIds lists them).
+// distinct tag lists and tags (each text once, numbered), the forms of each lemma,
+// the forms written alike and the first lemma id of each lemma text. Only the keys
+// of "images" that are form ids are forms (isFormIdText, as getImageIds lists them).
 //
 // The index holds exactly what the document's lookups would give, so a page built
 // from it is the page built from the document. It is made only for a regular image
@@ -28,6 +28,7 @@ class ImageListIndex {
     int32_t tagList;       // index into the tag lists
     int32_t quizName;      // index into the quiz names
     std::string lemma;     // the text of "lemma"
+    int32_t alike;         // index into the groups of forms written alike
   };
   struct TagList {
     std::string text;               // ":T1:T2:"
@@ -50,6 +51,9 @@ class ImageListIndex {
   int32_t findForm(const std::string& id) const;
   // The positions of the forms whose "lemma" is lemma, in key order.
   const std::vector<int32_t>& formsOfLemma(const std::string& lemma) const;
+  // The positions of the forms whose "form" text is that of the form at position
+  // form, in key order (the form alone when it has no "form").
+  const std::vector<int32_t>& formsWrittenAlike(int32_t form) const;
   // The first key of "lemmas" (in key order) whose text is text; "" when none.
   std::string lemmaIdOfText(const std::string& text) const;
 
@@ -60,6 +64,7 @@ class ImageListIndex {
   std::vector<std::string> m_quizNames;
   std::unordered_map<std::string, int32_t> m_formById;
   std::unordered_map<std::string, std::vector<int32_t>> m_formsByLemma;
+  std::vector<std::vector<int32_t>> m_alike;  // positions of forms written alike
   std::unordered_map<std::string, std::string> m_lemmaIdByText;
 };
 

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,27 @@ std::list<std::string> splitPatternAlternatives(const std::string& pattern);
 // somewhere.
 std::list<std::string> findFormsOfLemma(const std::string& language, const std::string& expression,
                                         int32_t lemma_id);
+
+// What a question shows of a form is its spelling: an analysis is true of what the
+// learner sees when it is true of the form or of another form written alike
+// (getFormsWrittenAlike), quis's quem beside the interrogative adjective's. Holds
+// the normal tags of all of them.
+class SpellingAnalyses {
+ public:
+  // Throws what getCorrectTags and getFormsWrittenAlike throw.
+  SpellingAnalyses(const std::string& language, const std::string& form_id);
+  // True when tag (a normal colon tag) says nothing that one of the analyses does not:
+  // it has that analysis's part of speech and length, each of its fields is without a
+  // value or holds that analysis's, and what follows the fields is the same. Throws
+  // what getPosFromTags and the tag structure's lookups throw.
+  bool admits(const std::string& tag) const;
+
+ private:
+  std::string m_language;
+  std::set<std::string> m_tags;
+  std::map<std::string, std::vector<std::string>> m_byCode;  // the tags of each code
+  mutable std::map<std::string, std::vector<size_t>> m_widths;  // field widths, read once
+};
 
 // The tags of a tag list text without their colons: the text without its first and
 // last character, split at ":". Throws std::out_of_range for an empty text.
