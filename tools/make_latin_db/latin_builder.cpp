@@ -427,6 +427,9 @@ void LatinBuilder::generateVerb(LatinLemma& lemma, const std::string& conjugatio
       ParadigmRow adjusted = row;
       if (deponent) adjusted.tag[2] = 'D';
       applyRow(lemma, adjusted, stem->second, stem->second, false);
+      // A deponent's forms of the active rows are active as well as deponent: hortāns
+      // is a present active participle.
+      if (deponent && voice == 'A') applyRow(lemma, row, stem->second, stem->second, false);
     }
   }
   expectForm(lemma, deponent ? "VPDI1S----" : "VPAI1S----", (*parts)[0]);
@@ -525,6 +528,16 @@ void LatinBuilder::applyCompound(LatinLemma& lemma, const ParadigmRow& row,
   if (row.forms.size() == 1) {
     for (const auto& nominative : nominatives) {
       add("-", nominative.first, nominative.second, row.forms[0]);
+    }
+    // The subject of an infinitive stands in the accusative as often (indirect
+    // statement), and the tags carry no case: the masculine singular accusative
+    // (amātum esse, written like the neuter) is masculine too. The other accusatives
+    // are not given.
+    for (const auto& slot : table->second.rows) {
+      const std::string& accusative = slot.second[3];
+      if (slot.first == "MS" && accusative != "=" && accusative != "-") {
+        add("-", slot.first, accusative, row.forms[0]);
+      }
     }
     return;
   }
