@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -75,24 +76,30 @@ Distractor distractorOf(const std::string& language, const std::string& tag,
   return distractor;
 }
 
+// The distractors of a pattern in the order of first occurrence, and the position of
+// each normal form among them.
+struct DistractorPool {
+  std::vector<Distractor> entries;
+  std::map<std::string, int32_t> positions;
+};
+
 // Adds distractor to pool unless no alternative matches it or pool holds its normal
 // form already.
-void addToPool(Distractor distractor, std::set<std::string>& in_pool,
-               std::vector<Distractor>& pool) {
-  if (distractor.weight == 0 || !in_pool.insert(distractor.normal).second) return;
-  pool.push_back(std::move(distractor));
+void addToPool(Distractor distractor, DistractorPool& pool) {
+  if (distractor.weight == 0) return;
+  const int32_t position = static_cast<int32_t>(pool.entries.size());
+  if (!pool.positions.emplace(distractor.normal, position).second) return;
+  pool.entries.push_back(std::move(distractor));
 }
 
 // The distractors of a pattern from the document, before any form's right tags are
 // taken out: for each form whose tag list text filter matches, each of its tags that
 // an alternative matches, once, in the order of first occurrence.
-std::vector<Distractor> collectDistractors(const std::string& language,
-                                           const std::string& filter_text,
-                                           const std::vector<QuizRegex>& expressions) {
+DistractorPool collectDistractors(const std::string& language, const std::string& filter_text,
+                                  const std::vector<QuizRegex>& expressions) {
   RememberingRegex filter(filter_text);
-  std::set<std::string> in_pool;
   std::set<std::string> judged;  // colon tags
-  std::vector<Distractor> pool;
+  DistractorPool pool;
   for (const std::string& id : getImageIds(language)) {
     std::string tag_list = getImageListEntry(language, id, "tags", false);
     if (!filter.matches(tag_list)) {
@@ -101,7 +108,7 @@ std::vector<Distractor> collectDistractors(const std::string& language,
     for (const std::string& bare : splitTagList(tag_list)) {
       std::string tag = ":" + bare + ":";
       if (judged.insert(tag).second) {
-        addToPool(distractorOf(language, tag, expressions), in_pool, pool);
+        addToPool(distractorOf(language, tag, expressions), pool);
       }
     }
   }
@@ -110,15 +117,13 @@ std::vector<Distractor> collectDistractors(const std::string& language,
 
 // The same list from the index: each tag list is matched once, each tag is judged
 // once, at its first place.
-std::vector<Distractor> collectDistractors(const std::string& language,
-                                           const ImageListIndex& index,
-                                           const std::string& filter_text,
-                                           const std::vector<QuizRegex>& expressions) {
+DistractorPool collectDistractors(const std::string& language, const ImageListIndex& index,
+                                  const std::string& filter_text,
+                                  const std::vector<QuizRegex>& expressions) {
   const QuizRegex filter(filter_text);
   NumberedAnswers passes(index.tagLists().size());
   std::vector<bool> judged(index.tags().size(), false);
-  std::set<std::string> in_pool;
-  std::vector<Distractor> pool;
+  DistractorPool pool;
   for (const ImageListIndex::Form& form : index.forms()) {
     const ImageListIndex::TagList& list = index.tagLists()[static_cast<size_t>(form.tagList)];
     if (!passes.get(form.tagList, [&] { return filter.matches(list.text); })) continue;
@@ -126,7 +131,7 @@ std::vector<Distractor> collectDistractors(const std::string& language,
       if (judged[static_cast<size_t>(tag)]) continue;
       judged[static_cast<size_t>(tag)] = true;
       addToPool(distractorOf(language, index.tags()[static_cast<size_t>(tag)].colon, expressions),
-                in_pool, pool);
+                pool);
     }
   }
   return pool;
@@ -135,11 +140,10 @@ std::vector<Distractor> collectDistractors(const std::string& language,
 // The distractors of the pattern, kept for the next question while the document and
 // the pattern stay (the questions of a run ask one pattern); read from the document
 // each time on the general path.
-const std::vector<Distractor>& distractorsOf(const std::string& language,
-                                             const std::string& pattern,
-                                             const std::list<std::string>& alternatives,
-                                             const std::vector<QuizRegex>& expressions) {
-  static DocumentMemo<std::vector<Distractor>> memo;
+const DistractorPool& distractorsOf(const std::string& language, const std::string& pattern,
+                                    const std::list<std::string>& alternatives,
+                                    const std::vector<QuizRegex>& expressions) {
+  static DocumentMemo<DistractorPool> memo;
   return remembered(memo, language + "\n" + pattern, [&] {
     const std::string filter = ":" + joinList(":|:", alternatives, 64) + ":";
     if (const ImageListIndex* index = findImageListIndex(language)) {
@@ -250,11 +254,18 @@ std::vector<std::string> pickAnswerOptions(const std::string& language, const st
 
   // The distractors as the list that is shuffled: each that is not right, as many
   // times as alternatives match it (positions in pool).
-  const std::vector<Distractor>& pool = distractorsOf(language, pattern, alternatives, expressions);
+  const DistractorPool& distractors = distractorsOf(language, pattern, alternatives, expressions);
+  const std::vector<Distractor>& pool = distractors.entries;
+  std::vector<bool> is_right(pool.size(), false);
+  for (const std::string& tag : right) {
+    auto found = distractors.positions.find(tag);
+    if (found != distractors.positions.end()) is_right[static_cast<size_t>(found->second)] = true;
+  }
   std::vector<int32_t> wrong;
+  wrong.reserve(pool.size());
   for (size_t i = 0; i < pool.size(); ++i) {
-    if (!contains(right, pool[i].normal)) {
-      wrong.insert(wrong.end(), static_cast<size_t>(pool[i].weight), static_cast<int32_t>(i));
+    for (int32_t place = 0; !is_right[i] && place < pool[i].weight; ++place) {
+      wrong.push_back(static_cast<int32_t>(i));
     }
   }
   shuffle(wrong);

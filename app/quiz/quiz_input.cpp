@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <utility>
 
@@ -73,32 +72,6 @@ bool isCataloguePattern(const std::string& language, const std::string& pattern)
 
 std::string readTagAlphabet(const std::string& language);
 
-// The tag length of every part-of-speech code of the language's "tag_sequence"
-// whose lookups hold.
-std::map<std::string, size_t> readTagLengths(const std::string& language) {
-  std::map<std::string, size_t> lengths;
-  IFXEnv* env = getIFXEnv();
-  const JSONValue* structure = env == nullptr ? nullptr : env->getTagStructure(language);
-  const JSONValue* sequences =
-      structure == nullptr ? nullptr : structure->getObjectValue("tag_sequence");
-  if (sequences == nullptr) return lengths;
-  for (const std::string& code : sequences->getObjectKeys()) {
-    try {
-      lengths.emplace(code, tagLength(language, code));
-    } catch (const TagsException&) {
-    }
-  }
-  return lengths;
-}
-
-// tagLength, read once per document: every answer and every run's pattern asks it.
-size_t rememberedTagLength(const std::string& language, const std::string& code) {
-  static DocumentMemo<std::map<std::string, size_t>> memo;
-  const std::map<std::string, size_t>& lengths =
-      remembered(memo, language, [&] { return readTagLengths(language); });
-  const auto found = lengths.find(code);
-  return found != lengths.end() ? found->second : tagLength(language, code);
-}
 
 }  // namespace
 
@@ -239,7 +212,7 @@ bool formFitsPattern(const std::string& language, const std::string& form_id,
 
 bool patternCoversTags(const std::string& language, const std::string& code,
                        const std::string& pattern) {
-  const size_t length = rememberedTagLength(language, code);
+  const size_t length = tagLength(language, code);
   for (const std::string& alternative : splitPatternAlternatives(pattern)) {
     if (alternative.size() < length) return false;
   }
@@ -256,7 +229,7 @@ std::string answerExpression(const std::string& language, const std::string& ans
   size_t length = 0;
   try {
     code = getPosFromTags(language, answer);
-    length = rememberedTagLength(language, code);
+    length = tagLength(language, code);
   } catch (const TagsException&) {
     return "";
   }

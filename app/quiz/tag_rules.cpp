@@ -1,6 +1,9 @@
 // The tag rules: part-of-speech codes, tag descriptions, correct and normal tags.
 #include "quiz/tag_rules.h"
 
+#include <utility>
+
+#include "document_memo.h"
 #include "quiz/content_document.h"
 #include "quiz/image_list_index.h"
 #include "quiz/quiz_regex.h"
@@ -95,6 +98,41 @@ size_t fieldWidth(const std::string& language, const std::string& category) {
   return values.empty() ? 0 : values.front().size();
 }
 
+// The fields of a tag of the code: each category of its "tag_sequence" with its
+// width, in order. Throws what the lookups throw.
+using TagFields = std::vector<std::pair<std::string, size_t>>;
+
+TagFields readTagFields(const std::string& language, const std::string& code) {
+  TagFields fields;
+  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
+    fields.emplace_back(category, fieldWidth(language, category));
+  }
+  return fields;
+}
+
+// The fields of every code whose lookups hold, read once per document: every
+// description and every distractor asks them.
+TagFields tagFields(const std::string& language, const std::string& code) {
+  static DocumentMemo<std::map<std::string, TagFields>> memo;
+  const std::map<std::string, TagFields>& fields = remembered(memo, language, [&] {
+    std::map<std::string, TagFields> read;
+    IFXEnv* env = getIFXEnv();
+    const JSONValue* structure = env == nullptr ? nullptr : env->getTagStructure(language);
+    const JSONValue* sequences =
+        structure == nullptr ? nullptr : structure->getObjectValue("tag_sequence");
+    if (sequences == nullptr) return read;
+    for (const std::string& each : sequences->getObjectKeys()) {
+      try {
+        read.emplace(each, readTagFields(language, each));
+      } catch (const TagsException&) {
+      }
+    }
+    return read;
+  });
+  const auto found = fields.find(code);
+  return found != fields.end() ? found->second : readTagFields(language, code);
+}
+
 }  // namespace
 
 std::string getPosFromTags(const std::string& language, const std::string& text) {
@@ -116,11 +154,11 @@ std::string describeTag(const std::string& language, const std::string& tag) {
   std::string code = getPosFromTags(language, tag);
   std::string text = getLanguageString(language, code);
   std::string rest = tag.substr(code.size() + 1);
-  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
-    size_t width = fieldWidth(language, category);
-    std::string field = rest.substr(0, width);
-    if (field != std::string(width, '-')) {
-      text += ", " + getLanguageString(language, category + "-" + field);
+  for (const auto& field : tagFields(language, code)) {
+    const size_t width = field.second;
+    std::string value = rest.substr(0, width);
+    if (value != std::string(width, '-')) {
+      text += ", " + getLanguageString(language, field.first + "-" + value);
     }
     rest = rest.substr(width);
   }
@@ -129,9 +167,7 @@ std::string describeTag(const std::string& language, const std::string& tag) {
 
 size_t tagLength(const std::string& language, const std::string& code) {
   size_t length = code.size();
-  for (const std::string& category : getTagStructureList(language, "tag_sequence", code)) {
-    length += fieldWidth(language, category);
-  }
+  for (const auto& field : tagFields(language, code)) length += field.second;
   return length;
 }
 
@@ -215,17 +251,13 @@ bool SpellingAnalyses::admits(const std::string& tag) const {
   const std::string code = getPosFromTags(m_language, tag);
   auto analyses = m_byCode.find(code);
   if (analyses == m_byCode.end()) return false;
-  std::vector<size_t>& widths = m_widths[code];
-  if (widths.empty()) {
-    for (const std::string& category : getTagStructureList(m_language, "tag_sequence", code)) {
-      widths.push_back(fieldWidth(m_language, category));
-    }
-  }
+  const TagFields fields = tagFields(m_language, code);
   for (const std::string& analysis : analyses->second) {
     if (analysis.size() != tag.size()) continue;
     size_t at = 1 + code.size();  // after the leading ":" and the code
     bool says_no_more = true;
-    for (size_t width : widths) {
+    for (const auto& field : fields) {
+      const size_t width = field.second;
       if (at + width > tag.size()) break;
       const bool blank = tag.compare(at, width, std::string(width, '-')) == 0;
       says_no_more = says_no_more && (blank || tag.compare(at, width, analysis, at, width) == 0);

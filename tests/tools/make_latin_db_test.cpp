@@ -524,7 +524,9 @@ TEST_F(LatinDatabase, EveryQuestionOffersAWrongOptionAndNoTrueOneAsWrong) {
     if (++reported <= 20) ADD_FAILURE() << text;
   };
   std::map<std::string, std::set<std::string>> offered_by_pattern;
-  std::map<std::pair<std::string, std::string>, bool> right;  // by form and option
+  // The verdict on an option depends only on the form's tags: it is asked once for
+  // each tag list text and option.
+  std::map<std::pair<std::string, std::string>, bool> right;
   for (const CatalogueExercise& exercise : catalogueExercises()) {
     std::list<std::string> asked;
     getCandidateForms(kLatin, exercise.pattern, exercise.expression, asked);
@@ -546,11 +548,11 @@ TEST_F(LatinDatabase, EveryQuestionOffersAWrongOptionAndNoTrueOneAsWrong) {
           exercise.quiz + ": " + exercise.description + ": " + getImageText(kLatin, id);
       bool page_wrong = false;
       for (const std::string& option : pickAnswerOptions(kLatin, id, exercise.pattern, 4)) {
-        // The verdict on an option depends on the form alone.
-        auto verdict = right.find({id, option});
+        const std::pair<std::string, std::string> asked_option(getFormTags(kLatin, id), option);
+        auto verdict = right.find(asked_option);
         if (verdict == right.end()) {
           params["choice"] = option;
-          verdict = right.emplace(std::make_pair(id, option),
+          verdict = right.emplace(asked_option,
                                   judgeAnswer(kLatin, params) == AnswerVerdict::kRight).first;
         }
         if (verdict->second) continue;

@@ -55,7 +55,6 @@ class SpellingAnalyses {
   std::string m_language;
   std::set<std::string> m_tags;
   std::map<std::string, std::vector<std::string>> m_byCode;  // the tags of each code
-  mutable std::map<std::string, std::vector<size_t>> m_widths;  // field widths, read once
 };
 
 // The tags of a tag list text without their colons: the text without its first and
