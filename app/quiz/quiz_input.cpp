@@ -72,7 +72,6 @@ bool isCataloguePattern(const std::string& language, const std::string& pattern)
 
 std::string readTagAlphabet(const std::string& language);
 
-
 }  // namespace
 
 wxString makeRefusalPage(const std::string& reason) {

@@ -80,6 +80,17 @@ const ExpectedForm kExpectedForms[] = {
     {"vereor", "VRDN-PM---", "veritī esse"},  {"sum", "VF-N-SM---", "futūrus esse"},
     {"eo", "VFAN-SM---", "itūrus esse"},      {"fero", "VRPI3SM---", "lātus est"},
     {"fero", "VFAN-SN---", "lātūrum esse"},
+    // -um esse is the masculine (accusative) singular too.
+    {"amo", "VRPN-SM---", "amātum esse"},     {"fero", "VFAN-SM---", "lātūrum esse"},
+    {"hortor", "VRDN-SM---", "hortātum esse"},
+    // A deponent's forms of the active rows are active too; sum's participle and
+    // future infinitive are.
+    {"hortor", "VPAP-SMnom", "hortāns"},      {"hortor", "VFAP-SMnom", "hortātūrus"},
+    {"hortor", "VFAN-SM---", "hortātūrus esse"}, {"hortor", "V-AG---gen", "hortandī"},
+    {"hortor", "V-AU---acc", "hortātum"},     {"hortor", "VPAI1S----", ""},
+    {"hortor", "VRPP-SMnom", ""},             {"sum", "VFAP-SMnom", "futūrus"},
+    {"sum", "VFAN-SM---", "futūrum esse"},    {"absum", "VPAP-SMnom", "absēns"},
+    {"sum", "VPAI1S----", ""},
     // The short imperatives; faciō's passive is fīō's.
     {"dico", "VPAM2S----", "dīc"},            {"dico", "VRPI3SN---", "dictum est"},
     {"duco", "VPAM2S----", "dūc"},            {"facio", "VPAM2S----", "fac"},
@@ -124,7 +135,8 @@ const ExpectedForm kExpectedForms[] = {
     {"castra", "NNPgen", "castrōrum"},        {"castra", "NNSnom", ""},
     {"arma", "NNPabl", "armīs"},              {"roma", "NFSloc", "Rōmae"},
     {"roma", "NFPnom", ""},                   {"rus", "NNSloc", "rūrī"},
-    {"rus", "NNSabl", "rūre"},                {"nemo", "NMSgen", "nūllīus"},
+    {"rus", "NNSabl", "rūre"},                {"rus", "NNPvoc", "rūra"},
+    {"nemo", "NMSgen", "nūllīus"},
     {"nemo", "NMSdat", "nēminī"},             {"nemo", "NMSacc", "nēminem"},
     {"nemo", "NMSabl", "nūllō"},              {"nihil", "NNSacc", "nihil"},
     // The pronominal adjectives and the numbers.
