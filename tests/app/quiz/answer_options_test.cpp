@@ -111,7 +111,8 @@ TEST(AnswerOptionsOfLookalikes, ADistractorTrueOfTheSpellingShownIsNeverOffered)
 
 // With four right analyses (13 "bonae") a question shows three of them, the first
 // in the form's order, and a wrong one; where no distractor is wrong, it shows the
-// right ones alone.
+// right ones alone. Asked for one option, it shows a wrong one when there is one,
+// else the right one (the only distractor of "amo" here, V1PPIA, is 11's).
 TEST(AnswerOptionsOfLookalikes, AQuestionWithAWrongOptionAtHandShowsOne) {
   OwnContent content(testContentDocumentWithLookalikes());
   const std::vector<std::string> wrong = {":N-SN:", ":N-SV:", ":N-SGX:"};
@@ -124,6 +125,9 @@ TEST(AnswerOptionsOfLookalikes, AQuestionWithAWrongOptionAtHandShowsOne) {
   }
   EXPECT_THAT(pickAnswerOptions("latin", "13", "N-SD|N-PN", 2),
               ::testing::UnorderedElementsAre(":N-SD:", ":N-PN:"));
+  EXPECT_THAT(pickAnswerOptions("latin", "13", "N-..", 1),
+              ElementsAre(::testing::AnyOfArray(wrong)));
+  EXPECT_THAT(pickAnswerOptions("latin", "1", "V1.PIA", 1), ElementsAre(":V1SPIA:"));
 }
 
 TEST_F(AnswerOptionsTest, MultipleChoiceListsTheOptionsWithTheFirstChecked) {

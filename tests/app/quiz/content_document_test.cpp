@@ -104,9 +104,19 @@ TEST(FormsWrittenAlike, AreTheFormsOfTheSameTextWithTheIndexAndWithout) {
               "imagelist['latin']['images'] does not have id '99'");
   }
   setImageListIndexEnabled(true);
-  // A form without "form" is like no other.
-  OwnContent without(testContentDocumentWith(R"({"form": "amas", )", "{"));
-  EXPECT_THAT(getFormsWrittenAlike("latin", "2"), ElementsAre("2"));
+  {
+    // A form without "form" is like no other.
+    OwnContent without(testContentDocumentWith(R"({"form": "amas", )", "{"));
+    EXPECT_THAT(getFormsWrittenAlike("latin", "2"), ElementsAre("2"));
+  }
+  // A key of "images" that is no form id is no form, whatever its "form" says.
+  OwnContent stray(testContentDocumentWith(R"("2": {)", R"("02": {"form": "amas"}, "2": {)"));
+  for (bool indexed : {true, false}) {
+    SCOPED_TRACE(indexed);
+    setImageListIndexEnabled(indexed);
+    EXPECT_THAT(getFormsWrittenAlike("latin", "2"), ElementsAre("2"));
+  }
+  setImageListIndexEnabled(true);
 }
 
 }  // namespace
