@@ -541,6 +541,12 @@ TEST(StrataOutput, AStreamThatThrowsTakesAlongWhatTheWriterHeld) {
          out.printJSONString(long_text);
        },
        "iostream error"},
+      {"at the end of a batch", 10,
+       [&](StrataOutput& out) {
+         StrataOutput::Batch batch(&out);
+         out.printJSONString("0123456789abcdef");
+       },
+       "iostream error"},
       {"another exception", 0,
        [&](StrataOutput& out) {
          StrataOutput::Batch batch(&out);

@@ -121,6 +121,15 @@ TEST_F(ScriptedFeatureValues, RowsComeByTheBatchesOfTwentyOfTheIdsAskedFor) {
        {"5", idList(21, 40)},
        {"5", "40", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33",
         "34", "35", "36", "37", "38", "39"}},
+      // Twenty waiting of two batches go out together when the next id_d begins a
+      // third: their rows are put back in batch order.
+      {SetOfMonads(1, 60),
+       {{11, 101}, {12, 102}, {13, 103}, {14, 104}, {15, 105}, {16, 106}, {17, 107},
+        {18, 108}, {19, 109}, {20, 110}, {21, 1}, {22, 2}, {23, 3}, {24, 4}, {25, 5}, {26, 6},
+        {27, 7}, {28, 8}, {29, 9}, {30, 10}, {41, 5}},
+       {idList(11, 30), "41"},
+       {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24",
+        "25", "26", "27", "28", "29", "30", "41"}},
   };
   for (const auto& c : cases) {
     conn->clearRecord();
