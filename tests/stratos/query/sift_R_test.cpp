@@ -234,6 +234,15 @@ TEST_F(Retrieval, NotExistStarAndOrGiveExactlyTheirStraws) {
               Obj("word").notExist().where(where(compareReference("pos", kEqual, "a", "pos")))})));
        },
        kAll, MAX_MONAD, "(8) (9) (10)"},
+      {"[[gap?] .. [word pos=adverb] OR [word pos=verb]*{0-1}]: one alternative may take "
+       "none, the other begin where no block does, so every monad is tried",
+       [] {
+         return topograph(blocks(sequence({Elem(alternatives(
+             {sequence({Gap(true), Pow(), word("adverb")}),
+              sequence({Elem(word("verb")).star({{0, 1}})})}))})));
+       },
+       kAll, MAX_MONAD,
+       "(5) (9) (5) (9) (2) (5) (9) (5) (9) (5) (9) (9) (6) (9) (9) (8) (9)"},
       {"[word AS a pos=noun] [word] [word pos = a.pos]: the reference skips an element",
        [] {
          return topograph(blocks(
