@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sift_statement_support.h"
+#include "sift_statement_transaction.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/storage/stratadb.h"
@@ -17,6 +18,15 @@
 namespace {
 
 const char kSecondDefault[] = "You cannot have more than one default\n";
+
+// Commits the transaction of a statement; a commit that fails is reported.
+bool commitStatement(SiftExecEnv* env, StatementTransaction& transaction) {
+  if (transaction.commit()) {
+    return true;
+  }
+  appendError(env, "Could not commit transaction.\n");
+  return false;
+}
 
 }  // namespace
 
@@ -146,6 +156,9 @@ bool CreateEnumerationStatement::symbol(bool& ok) {
 
 bool CreateEnumerationStatement::exec() {
   StrataDB* db = m_pEnv->m_pDB;
+  // The enumeration and its constants are one change: a statement that fails or
+  // is killed half-way leaves no enumeration without its constants or default.
+  StatementTransaction transaction(db);
   if (!db->createEnum(*m_pEnumName, m_enum_id)) {
     appendError(m_pEnv, "Could not create numeration.\n");
     return false;
@@ -159,7 +172,7 @@ bool CreateEnumerationStatement::exec() {
       return false;
     }
   }
-  return true;
+  return commitStatement(m_pEnv, transaction);
 }
 
 // ---- UPDATE ENUMERATION ----
@@ -253,6 +266,9 @@ bool UpdateEnumerationStatement::symbol(bool& ok) {
 
 bool UpdateEnumerationStatement::exec() {
   StrataDB* db = m_pEnv->m_pDB;
+  // All changes or none: one that fails (an ADD of a label an earlier ADD took)
+  // takes back those before it.
+  StatementTransaction transaction(db);
   const ECUpdate* new_default = nullptr;
   for (const ECUpdate* update :
        chainInWrittenOrder(m_pUpdates.get(), &ECUpdate::m_next)) {
@@ -283,7 +299,10 @@ bool UpdateEnumerationStatement::exec() {
       new_default = update;
     }
   }
-  return new_default == nullptr || db->setDefaultEnumConst(m_enum_id, new_default->getLabel());
+  if (new_default != nullptr && !db->setDefaultEnumConst(m_enum_id, new_default->getLabel())) {
+    return false;
+  }
+  return commitStatement(m_pEnv, transaction);
 }
 
 // ---- DROP ENUMERATION ----
@@ -342,4 +361,10 @@ bool DropEnumerationStatement::findFeatureUsingEnumeration(std::string& object_t
   return true;
 }
 
-bool DropEnumerationStatement::exec() { return m_pEnv->m_pDB->dropEnum(m_enum_id); }
+bool DropEnumerationStatement::exec() {
+  StatementTransaction transaction(m_pEnv->m_pDB);
+  if (!m_pEnv->m_pDB->dropEnum(m_enum_id)) {
+    return false;
+  }
+  return commitStatement(m_pEnv, transaction);
+}

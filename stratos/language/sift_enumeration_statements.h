@@ -4,8 +4,9 @@
 // constants, exactly one of them the default.
 //
 // The parser builds each statement and hands it the heap objects it made, which
-// the statement owns. None of these statements opens a transaction or makes a
-// result table.
+// the statement owns. Each stores its enumeration whole or not at all: it runs its
+// storage work in a transaction of its own, unless one of the user's is open,
+// which it leaves to the user. None makes a result table.
 #ifndef SIFT_ENUMERATION_STATEMENTS_H_
 #define SIFT_ENUMERATION_STATEMENTS_H_
 
