@@ -80,6 +80,25 @@ TEST_F(Enumerations, NamesThatDifferOnlyInCaseEachFindTheirOwn) {
   EXPECT_EQ(findById(lower), "colour");
 }
 
+TEST_F(Enumerations, DroppedAfterALookupInAnotherCaseIsGone) {
+  // The lookup in another case misses the cache and reads the table; the cache
+  // keeps one row for the enumeration all the same, which the drop removes.
+  for (const bool fresh : {false, true}) {
+    SCOPED_TRACE(fresh ? "after reopening" : "as created");
+    const id_d colour = create("Colour");
+    if (fresh) {
+      reopen();
+    }
+    EXPECT_EQ(findByName("COLOUR"), colour);
+    EXPECT_EQ(findByName("Colour"), colour);
+    EXPECT_EQ(tableRows(db.enumCache(), 2), (Rows{{id_d2string(colour), "Colour"}}));
+    ASSERT_TRUE(db.dropEnum(colour));
+    EXPECT_EQ(findByName("Colour"), NIL);
+    EXPECT_EQ(findByName("COLOUR"), NIL);
+    EXPECT_EQ(findById(colour), "(none)");
+  }
+}
+
 TEST_F(Enumerations, NamesAreQuotedAsLiterals) {
   const id_d id = create("it's");
   reopen();
