@@ -350,11 +350,9 @@ bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_
     return false;
   }
   LayerOp op(this, kPlace);
-  const EnumConstInfo* cached = m_pEnumConstCache->find(enum_name, value);
-  if (cached != nullptr) {
-    constant_name = cached->getName();
-    return true;
-  }
+  // The constant cache knows an enumeration by the one spelling it was first fed
+  // with, so the enumeration is found as enumExists finds it (the exact spelling
+  // first, from the enumeration cache when it is there) and its constants by id.
   bool enum_exists = false;
   id_d id = NIL;
   if (!enumExists(enum_name, enum_exists, id)) {
@@ -364,6 +362,11 @@ bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_
   if (!enum_exists) {
     appendLocalError(std::string(kPlace) + ": enumeration did not exist\n");
     return false;
+  }
+  const EnumConstInfo* cached = m_pEnumConstCache->find(id, value);
+  if (cached != nullptr) {
+    constant_name = cached->getName();
+    return true;
   }
   std::string name;
   bool flag = false;
@@ -377,7 +380,10 @@ bool StrataDB::getEnumConstNameFromValue(int32_t value, const std::string& enum_
     return false;
   }
   constant_name = name;
-  return addEnumConstToCache(id, enum_name, name, value, flag);
+  // The name is found; a constant whose value the cache gives to another one
+  // still (as while two constants swap their values) is simply not cached.
+  addEnumConstToCache(id, enum_name, name, value, flag);
+  return true;
 }
 
 bool StrataDB::dropEnumConst(id_d enum_id, const std::string& constant_name, int32_t value) {

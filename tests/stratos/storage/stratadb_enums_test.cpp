@@ -323,6 +323,40 @@ TEST_F(Constants, NameFromValue) {
             "exist\nStrataDB::getEnumConstNameFromValue: enumeration did not exist\n\n");
 }
 
+TEST_F(Constants, NameFromValueUnderAnySpellingOfTheEnumeration) {
+  addConstant(colour, "colour", "red", 1);
+  addConstant(colour, "colour", "green", 2);
+  enum Before { kAsIs, kReopened, kExactSpellingCreated };
+  const struct {
+    Before before;
+    int32_t value;
+    const char* spelling;
+    const char* answer;
+  } steps[] = {
+      // Cached under the spelling it was created with.
+      {kAsIs, 1, "COLOUR", "red"},
+      {kAsIs, 2, "Colour", "green"},
+      // Cached under another spelling first.
+      {kReopened, 1, "Colour", "red"},
+      {kAsIs, 1, "colour", "red"},
+      {kAsIs, 2, "colour", "green"},
+      {kAsIs, 2, "Colour", "green"},
+      // An enumeration spelt exactly so, without constants, is the one asked about.
+      {kExactSpellingCreated, 1, "Colour", "(none)"},
+      {kAsIs, 1, "colour", "red"},
+  };
+  for (const auto& step : steps) {
+    if (step.before == kReopened) {
+      reopen();
+    } else if (step.before == kExactSpellingCreated) {
+      create("Colour");
+    }
+    std::string name;
+    const bool found = db.getEnumConstNameFromValue(step.value, step.spelling, name);
+    EXPECT_EQ(found ? name : "(none)", step.answer) << step.value << " in " << step.spelling;
+  }
+}
+
 TEST_F(Constants, ListedInByteOrderOfTheirNames) {
   addConstant(colour, "colour", "apple", 1);
   addConstant(colour, "colour", "Zed", 2, true);
