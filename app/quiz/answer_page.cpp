@@ -144,7 +144,8 @@ wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   if (correct) right = nextCount(right);
 
   QuizPageText page;
-  page.append(kQuizPageHead).append(kQuizPaddingBlock).append(makeScoreTable(correct, remaining));
+  page.append(kQuizPageHead).append(kQuizPaddingBlock);
+  page.append(scoreTablePlaceholder(correct, remaining));
   page.append(
       "<table border=\"0\" width=\"100%\"><tr><td valign=\"top\"><div margin_left=\"20px\">"
       "<h1 margin_top=\"10px\"><font size=\"+8\" color=\"#24356a\">Answer</font></h1>\n\n"

@@ -64,7 +64,7 @@ wxString makeEvaluationPage(const std::string& language, const QuizParams& param
   const wxString grade = gradeScore(right, answers, best, message);
 
   QuizPageText page;
-  page.append(kQuizPageHead).append(kQuizPaddingBlock).append(makeScoreTable(true, 0));
+  page.append(kQuizPageHead).append(kQuizPaddingBlock).append(scoreTablePlaceholder(true, 0));
   page.append(
       "<table border=\"0\" width=\"100%\"><tr><td valign=\"top\"><div margin_right=\"20px\" "
       "margin_left=\"20px\"><h1><font size=\"+8\" color=\"#24356a\">Evaluation</font></h1>\n\n"

@@ -11,6 +11,7 @@
 
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
+#include "stratos/stratos.h"
 
 const char kQuizPageHead[] =
     "<?xml version='1.0' encoding='utf-8' ?><html><body padding=\"0\" font-face=\"Open Sans\">";
@@ -23,6 +24,10 @@ const char kLemmaMarker[] = "<lemmaimg ";
 const char kLemmaEnd[] = ">";
 // The picture shown for a lemma that the content does not know.
 const char kUnknownLemmaId[] = "10000";
+// A score table's placeholder: the opener, "1" or "0" for good, a blank, the
+// remaining questions in decimal, and the closer.
+const char kScorePlaceholderOpen[] = "<?score-table ";
+const char kScorePlaceholderClose[] = "?>";
 
 struct BarColours {
   const char* background;
@@ -236,6 +241,49 @@ std::string makeScoreTable(bool good, int32_t remaining) {
                    percentColour(answers, percent)) +
          scoreCell("Remaining", printed("%d", remaining), 0) +
          scoreCell("Incorrect", printed("%d", wrong), 0) + "</tr></table></p>";
+}
+
+std::string scoreTablePlaceholder(bool good, int32_t remaining) {
+  return std::string(kScorePlaceholderOpen) + (good ? "1 " : "0 ") + long2string(remaining) +
+         kScorePlaceholderClose;
+}
+
+namespace {
+
+// The values of a placeholder's body (between opener and closer); false when it is
+// not one that scoreTablePlaceholder writes.
+bool readScorePlaceholder(const wxString& body, bool& good, int32_t& remaining) {
+  if (body.length() < 3 || (body[0] != '0' && body[0] != '1') || body[1] != ' ') return false;
+  const wxString number = body.Mid(2);
+  const size_t first = number[0] == '-' ? 1 : 0;
+  if (number.length() == first) return false;
+  if (number.find_first_not_of("0123456789", first) != wxString::npos) return false;
+  good = body[0] == '1';
+  remaining = string2long(number.utf8_string());
+  return true;
+}
+
+}  // namespace
+
+wxString fillScoreTables(wxString page) {
+  const wxString open(kScorePlaceholderOpen);
+  const wxString close(kScorePlaceholderClose);
+  for (size_t at = page.find(open); at != wxString::npos;) {
+    const size_t end = page.find(close, at + open.length());
+    if (end == wxString::npos) break;
+    const size_t after = end + close.length();
+    bool good = true;
+    int32_t remaining = 0;
+    if (!readScorePlaceholder(page.substr(at + open.length(), end - at - open.length()), good,
+                              remaining)) {
+      at = page.find(open, after);
+      continue;
+    }
+    const wxString table = wxString::FromUTF8(makeScoreTable(good, remaining));
+    page.replace(at, after - at, table);
+    at = page.find(open, at + table.length());
+  }
+  return page;
 }
 
 void splitAtMarkers(const std::string& text, const std::set<std::string>& markers,

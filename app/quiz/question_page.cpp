@@ -115,7 +115,7 @@ wxString makeQuestionPage(const std::string& language, const QuizParams& params)
 
   QuizPageText page;
   page.append(kQuizPageHead).append(kQuizPaddingBlock);
-  page.append(makeScoreTable(true, static_cast<int32_t>(questions.size() - 1)));
+  page.append(scoreTablePlaceholder(true, static_cast<int32_t>(questions.size() - 1)));
   if (choices == nullptr) {
     page.append("<h1>Sorry!</h1>\n<p>An error occurred.</p>\n").append(kQuizPageFoot);
     return page.text();

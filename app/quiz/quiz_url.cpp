@@ -61,7 +61,9 @@ QuizRequest parseQuizUrl(const std::string& url) {
   return request;
 }
 
-wxString handleQuizUrl(const std::string& url) {
+wxString handleQuizUrl(const std::string& url) { return fillScoreTables(buildQuizPage(url)); }
+
+wxString buildQuizPage(const std::string& url) {
   const QuizRequest request = parseQuizUrl(url);
   return dispatchQuizAction(request.language, request.action, request.params);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "quiz/ifxenv.h"
+#include "quiz/page_fragments.h"
 #include "quiz/quiz_url.h"
 #include "quiz/quiz_utils.h"
 #include "shell/app.h"
@@ -287,13 +288,14 @@ void IFXFrame::ProcessURL(const std::string& url, bool fromHistory) {
     ShowHomePage();
   } else if (wide.StartsWith("quiz://")) {
     // A page of the history is shown again as the learner saw it, and counts
-    // nothing; a new answer counts once, before its page shows the score.
+    // nothing; a new answer counts once, before its page is built. Either way the
+    // score table shows the running score as it stands.
     const std::string* seen = fromHistory ? ShownPageOfHistory(url) : nullptr;
     if (!fromHistory) CountAnswer(url);
-    const wxString page = seen != nullptr ? wxString::FromUTF8(*seen) : handleQuizUrl(url);
-    if (!fromHistory) quizPage = page.utf8_string();
+    const wxString built = seen != nullptr ? wxString::FromUTF8(*seen) : buildQuizPage(url);
+    if (!fromHistory) quizPage = built.utf8_string();
     std::string error;
-    if (!m_htmlWindow->SetPage(page, error)) ReportPageError(error);
+    if (!m_htmlWindow->SetPage(fillScoreTables(built), error)) ReportPageError(error);
     const wxString anchor = getUrlAnchor(url);
     if (!anchor.empty()) m_htmlWindow->ScrollToAnchor(anchor);
   } else if (wide.StartsWith("statistics://")) {

@@ -1,6 +1,7 @@
 // The program from the build tree, driven as a learner drives it: menu commands,
 // toolbar clicks, link clicks and form submissions go through the toolkit's events.
-// The screenshots of the home page and of a question page are kept as artifacts.
+// The screenshots of the home page, of a question page and of a question page shown
+// again by the back tool are kept as artifacts.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -10,6 +11,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,20 @@ const WispHtmlCell* findLink(const WispHtmlCell* cell, const std::string& href, 
     if (const WispHtmlCell* inner = findLink(cell->GetFirstChild(), href, prefix)) return inner;
   }
   return nullptr;
+}
+
+// The words of the cells from cell on, depth first, each followed by a blank.
+void collectWords(const WispHtmlCell* cell, wxString& text) {
+  for (; cell != nullptr; cell = cell->GetNext()) {
+    text += cell->ConvertToText(nullptr) + " ";
+    collectWords(cell->GetFirstChild(), text);
+  }
+}
+
+// The score bar as a learner reads it: "Score -1 (0 of 1)".
+std::string scoreText(int32_t score, int32_t right, int32_t answers) {
+  return "Score " + std::to_string(score) + " (" + std::to_string(right) + " of " +
+         std::to_string(answers) + ")";
 }
 
 class ProgramTest : public testing::Test {
@@ -104,6 +120,18 @@ class ProgramTest : public testing::Test {
       window()->GetEventHandler()->ProcessEvent(event);
     }
     pump();
+  }
+
+  // The score bar of the page shown, as scoreText writes it; "" when it has none.
+  std::string shownScore() {
+    wxString words;
+    collectWords(window()->GetTopCell(), words);
+    words.Replace(wxString(wxUniChar(0xA0)), " ");
+    const std::string text = std::regex_replace(words.utf8_string(), std::regex(" +"), " ");
+    static const std::regex bar("Score (-?[0-9]+) Correct [0-9.]+% \\(([0-9]+) of ([0-9]+)\\)");
+    std::smatch found;
+    if (!std::regex_search(text, found, bar)) return "";
+    return "Score " + found[1].str() + " (" + found[2].str() + " of " + found[3].str() + ")";
   }
 
   // The one form of the page shown.
@@ -331,6 +359,67 @@ TEST_F(ProgramTest, AQuizRunFromItsStartPageToItsGrade) {
   EXPECT_EQ(frame()->GetNoOfAnswers() - answers, 7);
   EXPECT_EQ(frame()->GetNoOfRightAnswers() - rightAnswers, 5);
   EXPECT_EQ(frame()->GetScore() - score, 5 * 3 - 2);
+  EXPECT_EQ(frame()->GetLastPageError(), "");
+}
+
+TEST_F(ProgramTest, PagesShownAgainShowTheRunningScoreAndCountNothing) {
+  menu(ID_HOME);
+  clickLink(kDipYourToes);
+  ASSERT_EQ(parseQuizUrl(current()).action, "question");
+  const int32_t score = frame()->GetScore();
+  const int32_t right = frame()->GetNoOfRightAnswers();
+  const int32_t answers = frame()->GetNoOfAnswers();
+  EXPECT_EQ(shownScore(), scoreText(score, right, answers));
+  const std::string array = parseQuizUrl(current()).params["question_array"];
+  const std::vector<std::string> correct =
+      getCorrectTags("latin", array.substr(0, array.find(' ')));
+  const auto wrong = [&](const auto& option) {
+    return std::find(correct.begin(), correct.end(), option.first) == correct.end();
+  };
+  choose("choice", wrong);
+  submit();
+  ASSERT_EQ(parseQuizUrl(current()).action, "answer");
+  const std::string oldAnswer = current();
+  EXPECT_EQ(shownScore(), scoreText(score - 1, right, answers + 1));
+
+  // Back, forward and back again: each page shows the score as it stands, and
+  // showing it counts nothing.
+  tool(ID_BACK);
+  ASSERT_EQ(parseQuizUrl(current()).action, "question");
+  EXPECT_EQ(shownScore(), scoreText(score - 1, right, answers + 1));
+  screenshot("program_back_score");
+  tool(ID_FORWARD);
+  EXPECT_EQ(current(), oldAnswer);
+  EXPECT_EQ(shownScore(), scoreText(score - 1, right, answers + 1));
+  tool(ID_BACK);
+  EXPECT_EQ(frame()->GetNoOfAnswers(), answers + 1);
+  choose("choice", wrong);  // the same answer again
+  submit();
+  EXPECT_EQ(shownScore(), scoreText(score - 2, right, answers + 2));
+  tool(ID_BACK);
+  EXPECT_EQ(shownScore(), scoreText(score - 2, right, answers + 2));
+  EXPECT_EQ(frame()->GetScore(), score - 2);
+  EXPECT_EQ(frame()->GetNoOfAnswers(), answers + 2);
+
+  // The frame keeps the last fifty pages and builds older ones again: a page kept
+  // and a page built again show the same score.
+  tool(ID_FORWARD);
+  const std::string farAnswer = current();
+  for (int page = 0; page < 51; ++page) menu(ID_HOME);
+  clickLink(kDipYourToes);
+  choose("choice", [](const auto&) { return true; });
+  submit();
+  const int32_t scoreNow = frame()->GetScore();
+  const int32_t rightNow = frame()->GetNoOfRightAnswers();
+  ASSERT_EQ(frame()->GetNoOfAnswers(), answers + 3);
+  tool(ID_BACK);
+  ASSERT_EQ(parseQuizUrl(current()).action, "question");
+  EXPECT_EQ(shownScore(), scoreText(scoreNow, rightNow, answers + 3));
+  for (int page = 0; page < 52; ++page) tool(ID_BACK);
+  ASSERT_EQ(current(), farAnswer);
+  EXPECT_EQ(shownScore(), scoreText(scoreNow, rightNow, answers + 3));
+  EXPECT_EQ(frame()->GetScore(), scoreNow);
+  EXPECT_EQ(frame()->GetNoOfAnswers(), answers + 3);
   EXPECT_EQ(frame()->GetLastPageError(), "");
 }
 

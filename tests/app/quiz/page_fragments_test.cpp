@@ -109,6 +109,39 @@ TEST(PageFragments, ScoreTableColoursThePercentageByThreshold) {
   }
 }
 
+TEST(PageFragments, ScoreTablePlaceholdersAreFilledFromTheScoreAsItStands) {
+  RecordingScoreKeeper keeper;
+  const std::string head = "<?xml version='1.0' encoding='utf-8' ?><p>";
+  const std::string good = scoreTablePlaceholder(true, 7);
+  const std::string bad = scoreTablePlaceholder(false, -1);
+  struct Case {
+    std::string page;
+    std::string filled;  // "{good}" and "{bad}" stand for the tables as they are now
+  };
+  const Case cases[] = {
+      {head + good + "</p>", head + "{good}</p>"},
+      {bad + "a" + good, "{bad}a{good}"},
+      {good + good, "{good}{good}"},
+      // Nothing that scoreTablePlaceholder could have written is touched.
+      {"<?score-table 2 7?>", "<?score-table 2 7?>"},
+      {"<?score-table 1 ?><?score-table 1 7x?>", "<?score-table 1 ?><?score-table 1 7x?>"},
+      {"<?score-table 1 7", "<?score-table 1 7"},
+      {"", ""},
+  };
+  // The same pages filled after one wrong answer and again after a second.
+  for (int round = 0; round < 2; ++round) {
+    keeper.AddScore(false);
+    const std::string counted = "(0&#160;of&#160;" + std::to_string(keeper.answers) + ")";
+    EXPECT_NE(makeScoreTable(true, 7).find(counted), std::string::npos);
+    for (const Case& c : cases) {
+      const std::string filled =
+          replace_substring(replace_substring(c.filled, "{good}", makeScoreTable(true, 7)),
+                            "{bad}", makeScoreTable(false, -1));
+      EXPECT_EQ(utf8(fillScoreTables(wxString::FromUTF8(c.page))), filled) << c.page;
+    }
+  }
+}
+
 TEST(PageFragments, SplitAtMarkers) {
   struct Case {
     std::string text;

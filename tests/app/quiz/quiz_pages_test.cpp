@@ -540,6 +540,32 @@ TEST_F(QuizPagesTest, EvaluationShowsThePercentageAndTheGrade) {
   EXPECT_THAT(page("quiz://latin/evaluate"), Not(HasSubstr("trophy")));
 }
 
+TEST_F(QuizPagesTest, APageBuiltOnceShowsTheScoreAsItStandsWhenItIsShown) {
+  const struct {
+    std::string url;
+    bool good;
+    int32_t remaining;
+  } cases[] = {
+      {"quiz://latin/question?question_array=" + percentEncode("1 2 3 V.SPIA"), true, 2},
+      {"quiz://latin/answer?question_image_number=1&question_array=2%203%20V.SPIA&"
+       "choice=%3AV2SPIA%3A", false, 2},
+      {"quiz://latin/evaluate?right_answers=1&no_of_answers=2", true, 0},
+  };
+  for (const auto& c : cases) {
+    const wxString built = buildQuizPage(c.url);
+    // The page as kept is well-formed, and holds no score of its own.
+    EXPECT_EQ(xmlWellFormedError(utf8(built)), "") << c.url;
+    EXPECT_THAT(utf8(built), Not(HasSubstr("Score"))) << c.url;
+    for (int shown = 0; shown < 2; ++shown) {
+      m_keeper.AddScore(shown == 0);
+      const std::string page = utf8(fillScoreTables(built));
+      EXPECT_EQ(page, this->page(c.url)) << c.url;
+      EXPECT_THAT(page, HasSubstr(makeScoreTable(c.good, c.remaining))) << c.url;
+    }
+  }
+  EXPECT_EQ(m_keeper.answers, 6);
+}
+
 TEST(Grading, TheGradeTableAtItsBoundaries) {
   const struct {
     int32_t right;

@@ -69,6 +69,15 @@ std::string makeColourBar(const std::string& label, const std::string& value, in
 // bar green, else red.
 std::string makeScoreTable(bool good, int32_t remaining);
 
+// The pages are built with a placeholder where their score table stands, so that a
+// page shown again (back, forward) shows the running score as it is then and not as
+// it was when the page was built. The placeholder is a processing instruction, so a
+// page that holds it is still well-formed.
+std::string scoreTablePlaceholder(bool good, int32_t remaining);
+// page with each placeholder replaced by makeScoreTable of its values, read from the
+// scoreboard now.
+wxString fillScoreTables(wxString page);
+
 // Cuts text into the occurrences of markers and the runs between them, in order;
 // text without any marker gives the one piece text.
 void splitAtMarkers(const std::string& text, const std::set<std::string>& markers,

@@ -1,7 +1,8 @@
 // The builders of the five quiz pages (choose, start, question, answer, evaluate),
 // the catalogue walk they share and the grading of a finished run. Each builder
-// takes the language and the URL's parameters and returns the page; a failed
-// content lookup throws (TagsException), which the URL dispatcher shows.
+// takes the language and the URL's parameters and returns the page, its score table
+// left as a placeholder (fillScoreTables); a failed content lookup throws
+// (TagsException), which the URL dispatcher shows.
 #ifndef QUIZ_PAGES_H_
 #define QUIZ_PAGES_H_
 

@@ -27,6 +27,9 @@ QuizRequest parseQuizUrl(const std::string& url);
 // The page of url; never throws (a failure is one of the failure pages). It changes
 // nothing outside the page: counting an answer is the caller's (judgeAnswerUrl).
 wxString handleQuizUrl(const std::string& url);
+// The same page with its score table left as a placeholder, for a caller that keeps
+// the page and writes the table (fillScoreTables) each time it shows it.
+wxString buildQuizPage(const std::string& url);
 
 // What the answer carried by url is worth to the running score: kNoAnswer for a URL
 // of any other page and for an answer that cannot be judged (its page is a failure
@@ -34,8 +37,9 @@ wxString handleQuizUrl(const std::string& url);
 enum class AnswerVerdict { kNoAnswer, kWrong, kRight };
 AnswerVerdict judgeAnswerUrl(const std::string& url);
 
-// The page of action for language; never throws. A language that is not made of
-// lower-case letters only, and an unknown action, give the error page.
+// The page of action for language, its score table left as a placeholder; never
+// throws. A language that is not made of lower-case letters only, and an unknown
+// action, give the error page.
 wxString dispatchQuizAction(const std::string& language, const std::string& action,
                             const QuizParams& params);
 

@@ -140,9 +140,10 @@ class IFXFrame : public wxFrame, public ScoreKeeper {
   RunningScore m_runningScore;  // the sound, its option and the counts
   std::vector<std::string> m_history;
   int32_t m_historyPos = -1;
-  // Beside each history entry the quiz page shown for it (UTF-8; empty for the other
-  // pages, which are made again), so that back and forward show what was seen; kept
-  // for the last kKeptHistoryPages entries only.
+  // Beside each history entry the quiz page shown for it, its score table left as a
+  // placeholder (UTF-8; empty for the other pages, which are made again), so that
+  // back and forward show what was seen with the score as it stands; kept for the
+  // last kKeptHistoryPages entries only.
   static constexpr size_t kKeptHistoryPages = 50;
   std::vector<std::string> m_historyPages;
   std::string m_lastPageError;
