@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_checks.h"
 #include "stratos/storage/sqlite3conn.h"
 #include "temp_folder.h"
 
@@ -121,7 +122,7 @@ void BM_KeyedOverPlain(benchmark::State& state) {
     if (!keyed_first) keyed += secondsOf(files.keyed, kKey, keyed_bytes);
     keyed_first = !keyed_first;
   }
-  if (plain_bytes != keyed_bytes) state.SkipWithError("the two files read differently");
+  if (plain_bytes != keyed_bytes) failBenchmark(state, "the two files read differently");
   const double n = static_cast<double>(state.iterations());
   state.counters["plain_ms"] = 1000 * plain / n;
   state.counters["keyed_ms"] = 1000 * keyed / n;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_checks.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/language/sift_scanner.h"
 #include "stratos/language/stratos_environment.h"
@@ -141,9 +142,13 @@ void BM_FrontDoorOverSQLite(benchmark::State& state) {
   for (int32_t i : order) {
     if (frontDoor(stratos, pictureName(i)) != pictures.data[static_cast<size_t>(i)].size() ||
         plainSQLite(handle, pictureName(i)) != kPictureBytes) {
-      state.SkipWithError("the front door and SQLite disagree");
+      failBenchmark(state, "the front door and SQLite disagree");
       return;
     }
+  }
+  if (checksOnly(state)) {
+    sqlite3_close(handle);
+    return;
   }
   double front = 0;
   double plain = 0;

@@ -7,12 +7,15 @@
 // of the catalogue, a form that fits it), matches with PCRE2 (the library the quiz
 // engine uses, in the same UTF-8 mode) and writes the whole page, its head, score
 // bar, hidden fields and labels included. The floors write the same pages byte for
-// byte (checked before timing; the engine's pages serve only that check) and draw
-// the same word.
+// byte (checked before timing; the engine's pages serve only that check; a floor
+// that writes another page fails the run, and --checks-only runs the check alone)
+// and draw the same word.
 //
 //   question page: one multiple-choice question of every exercise of the catalogue
-//                  (its first form), against selecting the options and writing the
-//                  page by hand;
+//                  (its first form), against selecting the options (no wrong one
+//                  that the spelling shown admits, three right ones at most beside
+//                  a wrong one, the distractors of the pattern asked last kept) and
+//                  writing the page by hand;
 //   start page:    every quiz of the catalogue, against finding the candidate forms
 //                  of each exercise, shuffling them and writing the page by hand;
 //   answer page:   one wrong answer per exercise (the last option of its question),
@@ -44,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_checks.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
@@ -69,6 +73,7 @@ struct PlainForm {
   std::string id;
   int tagList;  // into PlainData::tagListTexts
   std::string lemma;
+  int spelling;  // into PlainData::formsOfSpelling
 };
 
 struct PlainExercise {
@@ -89,6 +94,8 @@ struct PlainData {
   std::vector<std::string> bareTags;                  // the same without colons
   std::vector<std::string> normalTags;                // distinct, each with its code first
   std::vector<int> normalOf;                          // per tag: into normalTags
+  std::vector<std::string> normalCodes;               // per normal tag: its code
+  std::vector<std::vector<int>> formsOfSpelling;      // the forms written alike
   std::vector<std::string> quizNames;                 // distinct
   std::vector<int> quizNameOf;                        // per form
   std::unordered_map<std::string, std::vector<int>> formsOfLemma;
@@ -378,7 +385,8 @@ class Latin {
   }
 
   void readPlainData() {
-    std::unordered_map<std::string, int> lists, tags, names, normals;
+    std::unordered_map<std::string, int> lists, tags, names, normals, spellings;
+    const JSONValue* images = m_env->getImageList(kLanguage)->getObjectValue("images");
     for (const std::string& id : getImageIds(kLanguage)) {
       const std::string list = getFormTags(kLanguage, id);
       const std::string name = getImageListEntry(kLanguage, id, "quiz_name", false);
@@ -398,7 +406,10 @@ class Latin {
             const std::string code = codeOf(data.tags.back());
             const std::string normal = ":" + code + data.tags.back().substr(code.size() + 1);
             auto found_normal = normals.emplace(normal, static_cast<int>(data.normalTags.size()));
-            if (found_normal.second) data.normalTags.push_back(normal);
+            if (found_normal.second) {
+              data.normalTags.push_back(normal);
+              data.normalCodes.push_back(code);
+            }
             data.normalOf.push_back(found_normal.first->second);
             for (char c : bare.substr(codeOf(":" + bare).size())) {
               if (data.tagAlphabet.find(c) == std::string::npos) data.tagAlphabet += c;
@@ -414,7 +425,16 @@ class Latin {
       const std::string lemma = getLemmaIdOfForm(kLanguage, std::stoi(id));
       data.formById[id] = static_cast<int>(data.forms.size());
       data.formsOfLemma[lemma].push_back(static_cast<int>(data.forms.size()));
-      data.forms.push_back({id, found.first->second, lemma});
+      // A form without a spelling is written like no other.
+      const JSONValue* spelling = images->getObjectValue(id)->getObjectValue("form");
+      const int group = spelling == nullptr
+                            ? static_cast<int>(data.formsOfSpelling.size())
+                            : spellings.emplace(spelling->getString(),
+                                                static_cast<int>(data.formsOfSpelling.size()))
+                                  .first->second;
+      if (static_cast<size_t>(group) == data.formsOfSpelling.size()) data.formsOfSpelling.emplace_back();
+      data.formsOfSpelling[static_cast<size_t>(group)].push_back(static_cast<int>(data.forms.size()));
+      data.forms.push_back({id, found.first->second, lemma, group});
       data.gloss.emplace(lemma, getLemmaGloss(kLanguage, lemma));
     }
     const JSONValue* strings = m_env->getStrings(kLanguage);
@@ -519,6 +539,88 @@ class Latin {
 
 // ---- Floors -------------------------------------------------------------------------
 
+// The distractors of a pattern: the tags of the forms whose tag list one alternative
+// fits as a whole, those tags that an alternative fits anywhere, by normal form, in
+// the order first met, each with the number of alternatives that fit it.
+struct PatternDistractors {
+  std::string pattern;
+  std::vector<int> normals;  // into PlainData::normalTags
+  std::vector<size_t> weights;
+  std::vector<int> place;  // per normal tag: into normals, or -1
+};
+
+// The distractors of the pattern asked last are kept: a run asks one pattern.
+const PatternDistractors& patternDistractors(const PlainData& data, const std::string& pattern,
+                                             const std::vector<std::string>& alternatives,
+                                             const std::vector<std::unique_ptr<PcrePattern>>& expressions) {
+  static PatternDistractors kept;
+  if (!kept.place.empty() && kept.pattern == pattern) return kept;
+  kept.pattern = pattern;
+  kept.normals.clear();
+  kept.weights.clear();
+  kept.place.assign(data.normalTags.size(), -1);
+  std::string filter_text;
+  for (const std::string& alternative : alternatives) filter_text += (filter_text.empty() ? ":" : ":|:") + alternative;
+  const PcrePattern filter(filter_text + ":");
+  std::vector<int8_t> passes(data.tagListTexts.size(), -1);
+  std::vector<bool> judged(data.tags.size(), false);
+  for (const PlainForm& form : data.forms) {
+    int8_t& pass = passes[static_cast<size_t>(form.tagList)];
+    if (pass < 0) pass = filter.matchesUtf8(data.tagListTexts[static_cast<size_t>(form.tagList)]) ? 1 : 0;
+    if (pass == 0) continue;
+    for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
+      if (judged[static_cast<size_t>(tag)]) continue;
+      judged[static_cast<size_t>(tag)] = true;
+      const int normal = data.normalOf[static_cast<size_t>(tag)];
+      if (kept.place[static_cast<size_t>(normal)] >= 0) continue;
+      const std::string& text = data.tags[static_cast<size_t>(tag)];
+      size_t weight = 0;
+      for (const auto& expression : expressions) weight += expression->matchesUtf8(text, PcrePattern::kNotLineEnds) ? 1 : 0;
+      if (weight == 0) continue;
+      kept.place[static_cast<size_t>(normal)] = static_cast<int>(kept.normals.size());
+      kept.normals.push_back(normal);
+      kept.weights.push_back(weight);
+    }
+  }
+  return kept;
+}
+
+// The analyses of what the question shows: the normal tags of the asked form and of
+// every form written alike, each once.
+std::vector<int> spellingAnalyses(const PlainData& data, const PlainForm& asked) {
+  std::vector<int> normals;
+  for (int form : data.formsOfSpelling[static_cast<size_t>(asked.spelling)]) {
+    for (int tag : data.tagListTags[static_cast<size_t>(data.forms[static_cast<size_t>(form)].tagList)]) {
+      const int normal = data.normalOf[static_cast<size_t>(tag)];
+      if (std::find(normals.begin(), normals.end(), normal) == normals.end()) normals.push_back(normal);
+    }
+  }
+  return normals;
+}
+
+// Whether the normal tag says nothing that one of the analyses does not: the same
+// code and length, each field blank or that analysis's, the same after the fields.
+bool admits(const PlainData& data, const std::vector<int>& analyses, int normal) {
+  const std::string& tag = data.normalTags[static_cast<size_t>(normal)];
+  const std::string& code = data.normalCodes[static_cast<size_t>(normal)];
+  const std::vector<std::string>& categories = data.sequence.at(code);
+  for (int other : analyses) {
+    const std::string& analysis = data.normalTags[static_cast<size_t>(other)];
+    if (data.normalCodes[static_cast<size_t>(other)] != code || analysis.size() != tag.size()) continue;
+    size_t at = 1 + code.size();
+    bool fits = true;
+    for (const std::string& category : categories) {
+      const size_t w = data.width.at(category);
+      if (at + w > tag.size()) break;
+      fits = fits && (tag.compare(at, w, std::string(w, '-')) == 0 || tag.compare(at, w, analysis, at, w) == 0);
+      at += w;
+    }
+    if (fits && tag.compare(at, std::string::npos, analysis, at, std::string::npos) == 0) return true;
+  }
+  return false;
+}
+
+
 wxString floorQuestion(const PlainData& data, const std::string& url) {
   const UrlQuery query(url);
   const int right = number(query.get("right_answers"));
@@ -536,50 +638,61 @@ wxString floorQuestion(const PlainData& data, const std::string& url) {
   for (const std::string& alternative : alternatives) {
     expressions.push_back(std::make_unique<PcrePattern>(":" + alternative));
   }
-  std::string filter_text;
-  for (const std::string& alternative : alternatives) filter_text += (filter_text.empty() ? ":" : ":|:") + alternative;
-  const PcrePattern filter(filter_text + ":");
 
-  // Tags by their normal form: the right ones, then the wrong ones that fit an
-  // alternative anywhere, each once, as often as the alternatives it fits.
+  // The right options: the asked form's tags that an alternative fits, by their
+  // normal form, each once.
   std::vector<int> right_tags;
-  std::vector<bool> seen(data.normalTags.size(), false);
   for (int tag : data.tagListTags[static_cast<size_t>(asked.tagList)]) {
     for (const auto& expression : expressions) {
       if (expression->matchesUtf8(data.tags[static_cast<size_t>(tag)])) {
         const int normal = data.normalOf[static_cast<size_t>(tag)];
-        if (!seen[static_cast<size_t>(normal)]) right_tags.push_back(normal);
-        seen[static_cast<size_t>(normal)] = true;
+        if (std::find(right_tags.begin(), right_tags.end(), normal) == right_tags.end()) {
+          right_tags.push_back(normal);
+        }
         break;
       }
     }
   }
-  std::vector<int8_t> passes(data.tagListTexts.size(), -1);
-  std::vector<bool> judged(data.tags.size(), false);
-  std::vector<int> wrong;
-  for (const PlainForm& form : data.forms) {
-    int8_t& pass = passes[static_cast<size_t>(form.tagList)];
-    if (pass < 0) pass = filter.matchesUtf8(data.tagListTexts[static_cast<size_t>(form.tagList)]) ? 1 : 0;
-    if (pass == 0) continue;
-    for (int tag : data.tagListTags[static_cast<size_t>(form.tagList)]) {
-      if (judged[static_cast<size_t>(tag)]) continue;
-      judged[static_cast<size_t>(tag)] = true;
-      const int normal = data.normalOf[static_cast<size_t>(tag)];
-      if (seen[static_cast<size_t>(normal)]) continue;
-      const std::string& text = data.tags[static_cast<size_t>(tag)];
-      size_t weight = 0;
-      for (const auto& expression : expressions) weight += expression->matchesUtf8(text, PcrePattern::kNotLineEnds) ? 1 : 0;
-      if (weight == 0) continue;
-      wrong.insert(wrong.end(), weight, normal);
-      seen[static_cast<size_t>(normal)] = true;
-    }
+
+  // The wrong ones: the pattern's distractors that are not right, each as often as
+  // the alternatives it fits, shuffled.
+  const PatternDistractors& distractors = patternDistractors(data, pattern, alternatives, expressions);
+  std::vector<bool> is_right(distractors.normals.size(), false);
+  for (int normal : right_tags) {
+    const int at = distractors.place[static_cast<size_t>(normal)];
+    if (at >= 0) is_right[static_cast<size_t>(at)] = true;
+  }
+  std::vector<int> wrong;  // places in distractors
+  for (size_t i = 0; i < distractors.normals.size(); ++i) {
+    if (!is_right[i]) wrong.insert(wrong.end(), distractors.weights[i], static_cast<int>(i));
   }
   shuffled(wrong);
+
+  // A wrong one that the spelling shown admits is passed over, judged when first met.
+  const std::vector<int> shown = spellingAnalyses(data, asked);
+  std::vector<int8_t> admitted(distractors.normals.size(), -1);
+  const auto is_true = [&](int i) {
+    int8_t& known = admitted[static_cast<size_t>(i)];
+    if (known < 0) known = admits(data, shown, distractors.normals[static_cast<size_t>(i)]) ? 1 : 0;
+    return known == 1;
+  };
+  bool any_wrong = false;
+  for (int i : wrong) {
+    if (!is_true(i)) {
+      any_wrong = true;
+      break;
+    }
+  }
+  // Three right ones at most where a wrong one can stand beside them.
+  const size_t right_places = any_wrong ? 3 : 4;
   std::vector<int> options(right_tags.begin(),
-                           right_tags.begin() + static_cast<long>(std::min<size_t>(right_tags.size(), 4)));
-  for (int tag : wrong) {
+                           right_tags.begin() + static_cast<long>(std::min(right_tags.size(), right_places)));
+  std::vector<bool> taken(distractors.normals.size(), false);
+  for (int i : wrong) {
     if (options.size() >= 4) break;
-    if (std::find(options.begin(), options.end(), tag) == options.end()) options.push_back(tag);
+    if (taken[static_cast<size_t>(i)] || is_true(i)) continue;
+    taken[static_cast<size_t>(i)] = true;
+    options.push_back(distractors.normals[static_cast<size_t>(i)]);
   }
   shuffled(options);
 
@@ -822,10 +935,11 @@ void comparePages(benchmark::State& state, const std::vector<PageUrl>& urls, Flo
   for (const PageUrl& url : urls) {
     std::srand(url.seed);
     if (floor(latin.data, url.url) != url.page) {
-      state.SkipWithError(("the floor wrote another page for " + url.url).c_str());
+      failBenchmark(state, "the floor wrote another page for " + url.url);
       return;
     }
   }
+  if (checksOnly(state)) return;
   IndexSetting index(state.range(0) != 0);
   state.SetLabel(std::to_string(urls.size()) + " " + what);
   compare(

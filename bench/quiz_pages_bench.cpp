@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_checks.h"
 #include "pcre_pattern.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
@@ -165,7 +166,7 @@ void BM_QuestionPageOverOnePass(benchmark::State& state) {
   const PcrePattern filter(tagListFilter(quiz.exercises.front().pattern));
   const std::string url = quiz.questionUrl + (state.range(0) == 0 ? "" : "&quiz_kind=fullparse");
   if (handleQuizUrl(url).find("What is this form?") == wxString::npos) {
-    state.SkipWithError("the question page failed");
+    failBenchmark(state, "the question page failed");
     return;
   }
   state.SetLabel(quiz.slug + (state.range(0) == 0 ? ", multiple choice" : ", full parse"));
@@ -182,7 +183,7 @@ void BM_StartPageOverOnePassPerExercise(benchmark::State& state) {
   }
   const std::string url = "quiz://latin/start?slug=" + quiz.slug;
   if (handleQuizUrl(url).find("Start the quiz") == wxString::npos) {
-    state.SkipWithError("the start page failed");
+    failBenchmark(state, "the start page failed");
     return;
   }
   state.SetLabel(quiz.slug + ", " + std::to_string(quiz.exercises.size()) + " exercises");

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_checks.h"
 #include "pcre_pattern.h"
 #include "quiz/answer_options.h"
 #include "quiz/app_seams.h"
@@ -149,7 +150,7 @@ void BM_QuestionOverOnePass(benchmark::State& state) {
   setIFXEnv(&env);
   PcrePattern filter(kFilter);
   if (matchEveryForm(filter) != kVerbs * 6 || buildQuestion() != 7 + 4) {
-    state.SkipWithError("the content document was not read as built");
+    failBenchmark(state, "the content document was not read as built");
     setIFXEnv(nullptr);
     return;
   }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_checks.h"
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/font_env.h"
@@ -71,7 +72,7 @@ void BM_LongSession(benchmark::State& state) {
   const std::list<std::string> ids = getImageIds(kLanguage);
   constexpr size_t kPages = 3000;  // questions, each with its answer
   if (ids.size() < kPages) {
-    state.SkipWithError("too few forms");
+    failBenchmark(state, "too few forms");
     return;
   }
   wxFileSystem fs;

@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_checks.h"
 #include "stratos/language/sift_execute.h"
 #include "stratos/query/sift_execution_environment.h"
 #include "stratos/query/sift_result.h"
@@ -118,7 +119,7 @@ double run(const std::string& path, const std::string& query, bool walk, int64_t
   const bool ok = siftExecuteString(&env, query, compiler_ok, false, false, walk ? &hook : nullptr);
   const double seconds = cpuSeconds() - start;
   if (!ok || !compiler_ok) {
-    state.SkipWithError(("the query failed: " + env.m_pError->getError()).c_str());
+    failBenchmark(state, "the query failed: " + env.m_pError->getError());
     return seconds;
   }
   int64_t found = hook.straws_seen;
@@ -129,9 +130,8 @@ double run(const std::string& path, const std::string& query, bool walk, int64_t
     }
   }
   if (found != straws) {
-    state.SkipWithError(("the query gave " + std::to_string(found) + " straws, not " +
-                         std::to_string(straws))
-                            .c_str());
+    failBenchmark(state, "the query gave " + std::to_string(found) + " straws, not " +
+                             std::to_string(straws));
   }
   return seconds;
 }

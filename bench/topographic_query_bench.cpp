@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_checks.h"
 #include "bulk_objects.h"
 #include "query_tree_builder.h"
 #include "raw_connection.h"
@@ -391,7 +392,7 @@ void BM_SiftTextOverTree(benchmark::State& state) {
     runEngine(env, builtTree(index), ignored, &built);
     runText(env, query.first, ignored, &written);
     if (built != written || built.empty()) {
-      state.SkipWithError("the text and the tree give different matches");
+      failBenchmark(state, "the text and the tree give different matches");
       return;
     }
   }
