@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <list>
 #include <map>
@@ -750,6 +751,27 @@ TEST_F(LatinDatabase, StoresThePicturesAsBase64PNG) {
     ASSERT_GE(bytes.size(), 8u) << name;
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "\x89PNG\r\n\x1a\n") << name;
   }
+}
+
+// The user's guide writes Latin forms in italics; each is written as the program shows
+// it, with its macrons.
+TEST_F(LatinDatabase, TheUsersGuideWritesItsFormsAsTheProgramShowsThem) {
+  std::set<std::string> shown;
+  for (const std::string& id : getImageIds(kLatin)) shown.insert(getImageText(kLatin, id));
+  size_t forms = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(USERS_GUIDE_DIR)) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string page = entry.path().filename().string();
+    const std::string text = readFileBytes(entry.path().string());
+    for (size_t at = text.find("<i>"); at != std::string::npos; at = text.find("<i>", at + 1)) {
+      const size_t end = text.find("</i>", at);
+      ASSERT_NE(end, std::string::npos) << page;
+      const std::string form = text.substr(at + 3, end - at - 3);
+      EXPECT_EQ(shown.count(form), 1u) << page << ": " << form;
+      ++forms;
+    }
+  }
+  EXPECT_GT(forms, 0u);
 }
 
 TEST(LatinDatabaseFile, IsKeyedAndOpensOnlyWithTheKey) {
