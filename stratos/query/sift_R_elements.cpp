@@ -460,6 +460,10 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
   if (star->isMemberOf(1, hint)) {
     out.appendCopiesOf(*generation);
   }
+  // A '*' without an upper limit (its set reaching the largest monad) repeats only
+  // what takes a monad after its first repetition; a bounded one makes every
+  // repetition its set allows.
+  const bool bounded = star->last() < MAX_MONAD;
   for (int64_t k = 2; k <= star->last(); ++k) {
     std::unique_ptr<StrawList> extended(new StrawList());
     for (LListConstIterator<Straw> it = generation->const_iterator(); it.hasNext();) {
@@ -467,11 +471,17 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
       if (straw.getLast() == std::numeric_limits<monad_m>::max()) {
         continue;  // nothing can follow
       }
-      StrawList repeated;
-      matchOnce(context, straw.getLast() + 1, content, plan, repeated);
-      // A further repetition that takes no monad (an optional gap, a '*' that allows
-      // none) would give itself again at every later step, without end: it is dropped.
-      std::unique_ptr<StrawList> more = strawsEndingAfter(repeated, straw.getLast());
+      std::unique_ptr<StrawList> more(new StrawList());
+      if (bounded) {
+        matchOnce(context, straw.getLast() + 1, content, plan, *more);
+      } else {
+        // A further repetition that takes no monad (an optional gap, a '*' that
+        // allows none) would give itself again at every later step, without end: it
+        // is dropped.
+        StrawList repeated;
+        matchOnce(context, straw.getLast() + 1, content, plan, repeated);
+        more = strawsEndingAfter(repeated, straw.getLast());
+      }
       if (!more->isEmpty()) {
         more->prependToEach(straw);
         extended->join(more.release());
