@@ -1,7 +1,7 @@
 // GET AGGREGATE FEATURES: the aggregates and constraints are resolved on the object
 // type, every feature they read is requested from an object block of the statement's
-// own, the storage layer fills that block's fetch, and every fetched object that
-// satisfies the constraints is fed to the aggregates.
+// own, the storage layer fills that block's fetch, and every fetched object that lies
+// within the IN set and satisfies the constraints is fed to the aggregates.
 #include "sift_aggregate_statements.h"
 
 #include <cstdint>
@@ -19,6 +19,34 @@
 #include "stratos/storage/inst.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
+
+namespace {
+
+// Whether the range first..last lies within one range of set, looked up from hint
+// (SetOfMonads::rangeReaching), which follows the ranges asked about along set.
+bool rangeWithin(monad_m first, monad_m last, const SetOfMonads& set, SOMConstIterator& hint) {
+  const SOMConstIterator at = set.rangeReaching(first, hint);
+  return at.hasNext() && at.current().first() <= first && last <= at.current().last();
+}
+
+// Whether the monads of object lie within set; monads receives them when they are
+// not one range.
+bool liesWithin(const InstObject& object, const SetOfMonads& set, SOMConstIterator& hint,
+                SetOfMonads& monads) {
+  if (object.isSingleRange()) {
+    return rangeWithin(object.first(), object.last(), set, hint);
+  }
+  object.getMonads(monads);
+  for (SOMConstIterator ranges = monads.const_iterator(); ranges.hasNext();) {
+    const MonadSetElement& range = ranges.next();
+    if (!rangeWithin(range.first(), range.last(), set, hint)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 GetAggregateFeaturesStatement::GetAggregateFeaturesStatement(
     SiftExecEnv* env, AggregateFeature* aggregates, SiftMonadSetElement* in_monad_set,
@@ -205,10 +233,17 @@ bool GetAggregateFeaturesStatement::exec() {
     bool found = true;
     constraints->lookupFeatureIndexes(names, found);
   }
-  // The storage layer fetched exactly the objects whose monad feature lies in the
-  // IN set; each is visited, wherever its own monads or the other objects lie (a
-  // window of the database's monads would pass over a feature outside them).
+  // The storage layer fetches by the IN set's first and last monad only, and not
+  // even by those when they lie near the ends of the database: the objects it gives
+  // may reach past the set or lie in its gaps. Each one is tested against the set
+  // itself, by the monads of the monad feature it was fetched by, which may lie
+  // outside the database's monads (so no window of those serves).
+  SOMConstIterator hint;
+  SetOfMonads monads;
   inst->getData()->getSkipList().forEachObject([&](const InstObject& object) {
+    if (!liesWithin(object, m_monads, hint, monads)) {
+      return;
+    }
     if (constraints != nullptr && !constraints->compare(m_pEnv, object)) {
       return;
     }
