@@ -122,9 +122,9 @@ bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type
   };
   const std::string head =
       "SELECT object_id_d\nFROM " + op.objectsTableName(object_type_name, true) + "\nWHERE ";
-  auto read_piece = [&](const SetOfMonads& piece) {
+  auto read_piece = [&](const std::string& condition) {
     std::list<id_d> existing;
-    if (!op.selectEachValue(head + idRangeCondition(piece) + "ORDER BY object_id_d", existing)) {
+    if (!op.selectEachValue(head + condition + "\nORDER BY object_id_d", existing)) {
       return false;
     }
     for (id_d id : existing) {
@@ -144,7 +144,7 @@ bool StrataDB::getFeatures(const std::string& object_type_name, id_d object_type
     }
     return true;
   };
-  return forEachPiece(id_ds, read_piece) && (waiting.empty() || send(waiting.size()));
+  return forEachIdCondition(id_ds, read_piece) && (waiting.empty() || send(waiting.size()));
 }
 
 bool StrataDB::getFeaturesExec(const std::string& object_type_name, id_d object_type_id,

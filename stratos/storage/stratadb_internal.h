@@ -428,10 +428,17 @@ bool LayerOp::readEachIntRow(int monad_columns, int feature_columns, ReadRows&& 
   return true;
 }
 
-// The condition that an object's id_d lies in one range of ids: a term per range,
-// "object_id_d = n" or "(object_id_d>= a AND object_id_d<=b)", each followed by
-// "\n OR " and the last by "\n".
-std::string idRangeCondition(const SetOfMonads& ids);
+// Calls visit with conditions on object_id_d that between them select the ids, the
+// ids of each above those of the one before, until one call answers false; answers
+// what the last call answered, or true for an empty set. Each is one that SQLite
+// answers by the objects table's key, also under ORDER BY object_id_d: ranges of
+// at most kIdsPerListedRange ids go, up to kRangesPerPiece ranges, into a list
+// "object_id_d IN (a,b,...)", and a longer range alone into "object_id_d>=a AND
+// object_id_d<=b". (Ranges joined by OR are read by a scan of the whole table in
+// key order, which SQLite prefers to sorting what the key would find.)
+constexpr int64_t kIdsPerListedRange = 64;
+bool forEachIdCondition(const SetOfMonads& ids,
+                        const std::function<bool(const std::string&)>& visit);
 
 // The condition that an object of the range type lies within one range of monads.
 std::string makeWithinMonadsCondition(const SetOfMonads& monads, eObjectRangeType range_type);

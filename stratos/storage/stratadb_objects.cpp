@@ -3,6 +3,7 @@
 // reading the monads of one object or of many.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <list>
 #include <string>
@@ -12,19 +13,36 @@
 #include "stratos/common/stratos_exception.h"
 #include "stratos/storage/conn.h"
 
-std::string idRangeCondition(const SetOfMonads& ids) {
-  std::string condition;
+bool forEachIdCondition(const SetOfMonads& ids,
+                        const std::function<bool(const std::string&)>& visit) {
+  std::string list;
+  int listed_ranges = 0;
+  const auto visitList = [&] {
+    if (listed_ranges == 0) {
+      return true;
+    }
+    const bool visited = visit("object_id_d IN (" + list + ")");
+    list.clear();
+    listed_ranges = 0;
+    return visited;
+  };
   for (SOMConstIterator ranges = ids.const_iterator(); ranges.hasNext();) {
     const MonadSetElement& range = ranges.next();
-    if (range.first() == range.last()) {
-      condition += "object_id_d = " + long2string(range.first());
-    } else {
-      condition += "(object_id_d>= " + long2string(range.first()) +
-                   " AND object_id_d<=" + long2string(range.last()) + ")";
+    if (static_cast<int64_t>(range.last()) - range.first() + 1 > kIdsPerListedRange) {
+      if (!visitList() || !visit("object_id_d>=" + long2string(range.first()) +
+                                 " AND object_id_d<=" + long2string(range.last()))) {
+        return false;
+      }
+      continue;
     }
-    condition += ranges.hasNext() ? "\n OR " : "\n";
+    for (int64_t id = range.first(); id <= range.last(); ++id) {
+      list.append(list.empty() ? "" : ",").append(long2string(static_cast<id_d>(id)));
+    }
+    if (++listed_ranges == kRangesPerPiece && !visitList()) {
+      return false;
+    }
   }
-  return condition;
+  return visitList();
 }
 
 std::string zeroByteRefusal(const std::string& feature_name) {
@@ -545,8 +563,8 @@ bool StrataDB::getMonadsFromID_Ds(const SetOfMonads& object_ids,
   }
   const std::string head = "SELECT object_id_d, " + monadColumns(range_type) + "\nFROM " +
                            op.objectsTableName(object_type_name, true) + "\n";
-  return forEachPiece(object_ids, [&](const SetOfMonads& piece) {
-    const std::string sql = head + "WHERE " + idRangeCondition(piece) + "\nORDER BY object_id_d";
+  return forEachIdCondition(object_ids, [&](const std::string& condition) {
+    const std::string sql = head + "WHERE " + condition + "\nORDER BY object_id_d";
     return op.selectEachRow(sql, [&] {
       id_d id = 0;
       if (!op.readColumn(0, id)) {

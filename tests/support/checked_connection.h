@@ -3,6 +3,7 @@
 // goes to the wrapped connection; a statement (including a transaction's) that
 // comes while a SELECT still stands on a row fails the running test, since on the
 // real connection it would silently end that SELECT and lose its remaining rows.
+// The SELECTs given are recorded.
 #ifndef CHECKED_CONNECTION_H_
 #define CHECKED_CONNECTION_H_
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "stratos/storage/conn.h"
 
@@ -21,6 +23,7 @@ class CheckedConnection : public StrataConnection {
   bool connectionOk() override { return m_inner->connectionOk(); }
   bool execSelect(const std::string& sql) override {
     check(sql);
+    m_selects.push_back(sql);
     return forward(m_inner->execSelect(sql));
   }
   bool execCommand(const std::string& sql) override {
@@ -91,6 +94,10 @@ class CheckedConnection : public StrataConnection {
   }
   bool runPrepared() override { return forward(m_inner->runPrepared()); }
 
+  // The SELECTs given since the connection was made or the record cleared, in order.
+  const std::vector<std::string>& selects() const { return m_selects; }
+  void clearSelects() { m_selects.clear(); }
+
  private:
   void check(const std::string& sql) {
     if (m_inner->hasRow()) {
@@ -109,6 +116,7 @@ class CheckedConnection : public StrataConnection {
   }
 
   std::unique_ptr<StrataConnection> m_inner;
+  std::vector<std::string> m_selects;
 };
 
 #endif  // CHECKED_CONNECTION_H_

@@ -194,6 +194,71 @@ TEST_F(Objects, MonadsOfManyObjectsOneRowPerRange) {
             (Rows{{"3", "1", "2"}, {"3", "6", "9"}, {"4", "4", "4"}, {"8", "5", "5"}}));
 }
 
+// Whatever runs the id_ds asked for come in, SQLite finds the objects by the key:
+// no statement that GET MONADS or GET FEATURES sends reads the whole objects table
+// (a SCAN in its query plan). Ranges joined by OR were read so, once per 200.
+TEST_F(Objects, ByIdDsTheKeyFindsTheObjects) {
+  const id_d type_id =
+      createType("word", {value("freq", kFeatureKindInteger, "0")}, kSingleMonadObjects);
+  ASSERT_TRUE(db.connection().beginTransaction());
+  for (id_d id = 1; id <= 150; ++id) {
+    ASSERT_TRUE(db.createObject(id, "word", type_id, setOf({{id, id}}), kSingleMonadObjects,
+                                {value("freq", kFeatureKindInteger, std::to_string(id))}))
+        << db.errorMessage();
+  }
+  ASSERT_TRUE(db.connection().commitTransaction());
+  const struct {
+    const char* what;
+    SetOfMonads ids;
+  } cases[] = {
+      {"runs of two to five", setOf({{3, 4}, {10, 12}, {20, 24}, {30, 31}, {40, 44}})},
+      {"single id_ds", setOf({{5, 5}, {7, 7}, {90, 90}})},
+      {"one long range", setOf({{1, 140}})},
+      {"runs and long ranges", setOf({{2, 3}, {10, 100}, {120, 122}, {149, 260}})},
+  };
+  CheckedConnection& conn = static_cast<CheckedConnection&>(db.connection());
+  for (const auto& c : cases) {
+    std::vector<std::string> expected;
+    for (SOMConstMonadIterator it(c.ids); it.hasNext();) {
+      const id_d id = it.next();
+      if (id <= 150) {
+        expected.push_back(std::to_string(id));
+      }
+    }
+    conn.clearSelects();
+    Table table;
+    ASSERT_TRUE(db.getMonadsFromID_Ds(c.ids, "word", kSingleMonadObjects, &table))
+        << db.errorMessage();
+    std::list<std::list<std::string>> features;
+    ASSERT_TRUE(db.getFeatures("word", type_id, kSingleMonadObjects,
+                               {value("freq", kFeatureKindInteger, "")}, c.ids, features))
+        << db.errorMessage();
+    std::vector<std::string> monads_ids;
+    for (const std::vector<std::string>& row : tableRows(table, 3)) {
+      monads_ids.push_back(row[0]);
+    }
+    std::vector<std::string> feature_ids;
+    for (const std::list<std::string>& row : features) {
+      feature_ids.push_back(row.front());
+      EXPECT_EQ(row.back(), row.front()) << c.what;
+    }
+    EXPECT_EQ(monads_ids, expected) << c.what;
+    EXPECT_EQ(feature_ids, expected) << c.what;
+    const std::vector<std::string> selects = conn.selects();
+    int read = 0;
+    for (const std::string& sql : selects) {
+      if (sql.find("FROM word_objects") == std::string::npos) {
+        continue;
+      }
+      ++read;
+      for (const std::vector<std::string>& step : rows("EXPLAIN QUERY PLAN " + sql, 4)) {
+        EXPECT_NE(step[3].compare(0, 4, "SCAN"), 0) << c.what << ": " << step[3] << "\n" << sql;
+      }
+    }
+    EXPECT_GE(read, 2) << c.what;
+  }
+}
+
 TEST_F(Objects, UpdatedFeaturesReadBack) {
   const id_d type_id = createWord();
   std::list<FeatureInfo> features = wordFeatures();
@@ -483,6 +548,8 @@ TEST_F(ScriptedObjects, FailedStepsAreNamedAndRolledBack) {
   }
 }
 
+// The id_ds go as lists of numbers, a long range as a range of its own, so that
+// SQLite finds each by the key (see ByIdDsTheKeyFindsTheObjects).
 TEST_F(ScriptedObjects, MonadsOfManyIdDsAreAskedTwoHundredRangesAtATime) {
   SetOfMonads ids;
   for (id_d id = 1; id <= 201; ++id) {
@@ -492,21 +559,30 @@ TEST_F(ScriptedObjects, MonadsOfManyIdDsAreAskedTwoHundredRangesAtATime) {
   ASSERT_TRUE(db.getMonadsFromID_Ds(ids, "word", kSingleRangeObjects, &table));
   ASSERT_TRUE(db.getMonadsFromID_Ds(setOf({{4, 4}, {5, 9}}), "word", kSingleMonadObjects, &table));
   ASSERT_TRUE(db.getMonadsFromID_Ds(SetOfMonads(), "word", kSingleMonadObjects, &table));
+  ASSERT_TRUE(db.getMonadsFromID_Ds(setOf({{1, 64}, {70, 134}, {200, 200}}), "word",
+                                    kSingleMonadObjects, &table));
   const Statements& statements = conn->statements();
-  ASSERT_EQ(statements.size(), 3u);
-  std::string terms;
+  ASSERT_EQ(statements.size(), 6u);
+  std::string even;
   for (id_d id = 1; id <= 200; ++id) {
-    terms += "object_id_d = " + std::to_string(2 * id) + (id < 200 ? "\n OR " : "\n");
+    even += std::to_string(2 * id) + (id < 200 ? "," : "");
   }
+  std::string sixty_four;
+  for (id_d id = 1; id <= 64; ++id) {
+    sixty_four += std::to_string(id) + (id < 64 ? "," : "");
+  }
+  const std::string range_head = "SELECT object_id_d, first_monad, last_monad\nFROM word_objects\n";
+  const std::string single_head = "SELECT object_id_d, first_monad\nFROM word_objects\n";
   EXPECT_EQ(statements[0],
-            "SELECT object_id_d, first_monad, last_monad\nFROM word_objects\nWHERE " + terms +
-                "\nORDER BY object_id_d");
-  EXPECT_EQ(statements[1],
-            "SELECT object_id_d, first_monad, last_monad\nFROM word_objects\n"
-            "WHERE object_id_d = 402\n\nORDER BY object_id_d");
+            range_head + "WHERE object_id_d IN (" + even + ")\nORDER BY object_id_d");
+  EXPECT_EQ(statements[1], range_head + "WHERE object_id_d IN (402)\nORDER BY object_id_d");
   EXPECT_EQ(statements[2],
-            "SELECT object_id_d, first_monad\nFROM word_objects\n"
-            "WHERE (object_id_d>= 4 AND object_id_d<=9)\n\nORDER BY object_id_d");
+            single_head + "WHERE object_id_d IN (4,5,6,7,8,9)\nORDER BY object_id_d");
+  EXPECT_EQ(statements[3],
+            single_head + "WHERE object_id_d IN (" + sixty_four + ")\nORDER BY object_id_d");
+  EXPECT_EQ(statements[4],
+            single_head + "WHERE object_id_d>=70 AND object_id_d<=134\nORDER BY object_id_d");
+  EXPECT_EQ(statements[5], single_head + "WHERE object_id_d IN (200)\nORDER BY object_id_d");
 }
 
 }  // namespace
