@@ -4,10 +4,12 @@
 #include "stratos/language/sift_execute.h"
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "sift_parser_engine.h"
@@ -233,18 +235,32 @@ void printStatusAndResult(SiftExecEnv* env, bool& bDBOK, bool& bCompilerOK, bool
   }
 }
 
+void openResult(StrataOutput* out) {
+  if (isXML(out)) {
+    out->startTag("sift_result", true);
+    out->flush();
+  } else if (isJSON(out)) {
+    out->startJSONObject();
+  }
+}
+
+void closeResult(StrataOutput* out) {
+  if (isXML(out)) {
+    out->endTag("sift_result", true);
+    out->newline();
+    out->flush();
+  } else if (isJSON(out)) {
+    out->endJSONObject();
+  }
+}
+
 // Runs one statement of a text inside the envelope; folds its outcome into the
 // text's.
 void runInEnvelope(SiftExecEnv* env, std::string text, bool bPrintResult,
                    bool bReportError, bool& bDBResult, bool& bCompilerResult) {
   StrataOutput* out = env->m_pOut;
   if (bPrintResult) {
-    if (isXML(out)) {
-      out->startTag("sift_result", true);
-      out->flush();
-    } else if (isJSON(out)) {
-      out->startJSONObject();
-    }
+    openResult(out);
   }
   bool bDBOK = true;
   bool bCompilerOK = true;
@@ -257,13 +273,32 @@ void runInEnvelope(SiftExecEnv* env, std::string text, bool bPrintResult,
   bDBResult = bDBResult && bDBOK;
   bCompilerResult = bCompilerResult && bCompilerOK;
   if (bPrintResult) {
-    if (isXML(out)) {
-      out->endTag("sift_result", true);
-      out->newline();
-      out->flush();
-    } else if (isJSON(out)) {
-      out->endJSONObject();
-    }
+    closeResult(out);
+  }
+}
+
+// Reports that the input failed before its end as the error of the run, after the
+// statements read before: in the printout as one more result, failed, and on the
+// standard error stream when asked. The last statement and its result stay.
+void reportInputFailure(SiftExecEnv* env, int64_t bytes_read, bool bPrintResult,
+                        bool bReportError) {
+  env->m_pError->clearError();
+  env->m_pError->appendError("The input could not be read after its first " +
+                             std::to_string(bytes_read) +
+                             " bytes; statements not read whole were not run.\n");
+  if (env->m_pDB != nullptr) {
+    env->m_pDB->clearLocalError();
+  }
+  env->m_stage = kStageNone;
+  StrataOutput* out = env->m_pOut;
+  if (bPrintResult) {
+    openResult(out);
+    printStatus(env, false, true);
+    closeResult(out);
+  }
+  if (bReportError && out != nullptr && out->getOutputKind() == kOKConsole) {
+    std::cerr << "ERROR: Error while reading the input:" << std::endl
+              << consoleText(env->m_pError->getError(), true) << std::endl;
   }
 }
 
@@ -349,6 +384,7 @@ namespace {
 bool runPieces(SiftExecEnv* env, SiftGQScanner& splitter, bool& bCompilerOK,
                bool bPrintResult, bool bReportError, SiftHook* pHook) {
   env->m_pHook = pHook;
+  env->m_bQuit = false;  // a QUIT of an earlier run ends nothing of this one
   if (bPrintResult) {
     openEnvelope(env->m_pOut);
   }
@@ -359,7 +395,10 @@ bool runPieces(SiftExecEnv* env, SiftGQScanner& splitter, bool& bCompilerOK,
     // " GO" behind it.
     std::string text = takeSpareText();
     splitter.scanInto(text);
-    if (!isBlankPiece(text)) {
+    // The piece that a failure of the input cut off is not the statement written:
+    // it is not run.
+    const bool cut_off = splitter.inputFailed() && splitter.isAtEnd();
+    if (!cut_off && !isBlankPiece(text)) {
       text.append(" GO", 3);
       runInEnvelope(env, std::move(text), bPrintResult, bReportError, bDBResult, bCompilerResult);
     } else {
@@ -368,6 +407,11 @@ bool runPieces(SiftExecEnv* env, SiftGQScanner& splitter, bool& bCompilerOK,
     if (splitter.isAtEnd() || env->m_bQuit) {
       break;
     }
+  }
+  // After a QUIT, the rest of the input does not matter, read or not.
+  if (splitter.inputFailed() && !env->m_bQuit) {
+    reportInputFailure(env, splitter.bytesRead(), bPrintResult, bReportError);
+    bDBResult = false;
   }
   // A printout that did not reach its file fails the run, whatever its statements
   // did: the caller would otherwise take a cut-off document for the answer.
@@ -379,6 +423,10 @@ bool runPieces(SiftExecEnv* env, SiftGQScanner& splitter, bool& bCompilerOK,
   }
   bCompilerOK = bCompilerResult;
   env->m_pHook = nullptr;
+  // A stream set to throw throws to the caller, once the printout is whole.
+  if (splitter.inputException() != nullptr && !env->m_bQuit) {
+    std::rethrow_exception(splitter.inputException());
+  }
   return bDBResult;
 }
 

@@ -103,7 +103,7 @@ bool isPieceEnd(const char* word, size_t length) {
 SiftGQScanner::SiftGQScanner(std::istream* input)
     : m_input(input), m_buffer(nullptr), m_read_block(kReadBlock), m_piece(), m_text(nullptr),
       m_present(0), m_cursor(nullptr), m_limit(nullptr), m_pending(nullptr),
-      m_bInputEnded(false) {
+      m_bInputEnded(false), m_bInputFailed(false), m_bytesRead(0) {
   const std::streamsize held = input->rdbuf() != nullptr ? input->rdbuf()->in_avail() : 0;
   if (held > 0 && held < kReadBlock) {
     // One more than the stream holds, so that the first read finds the end.
@@ -123,7 +123,8 @@ SiftGQScanner::SiftGQScanner(std::istream* input)
 SiftGQScanner::SiftGQScanner(const std::string& text)
     : m_input(nullptr), m_buffer(const_cast<char*>(text.c_str())), m_read_block(kReadBlock),
       m_piece(), m_text(nullptr), m_present(0), m_cursor(m_buffer),
-      m_limit(m_buffer + text.size()), m_pending(m_buffer), m_bInputEnded(true) {}
+      m_limit(m_buffer + text.size()), m_pending(m_buffer), m_bInputEnded(true),
+      m_bInputFailed(false), m_bytesRead(static_cast<int64_t>(text.size())) {}
 
 SiftGQScanner::~SiftGQScanner() = default;
 
@@ -178,11 +179,9 @@ void SiftGQScanner::refill() {
   m_cursor = m_pending = m_buffer;
   m_limit = m_cursor + kept;
   if (!m_bInputEnded) {
-    // A stream that fails delivers nothing more, which ends the input.
-    m_input->read(m_limit, m_read_block);
-    std::streamsize got = m_input->gcount();
+    const std::streamsize got = readFromStream(m_limit, m_read_block);
     m_limit += got;
-    m_bInputEnded = got < m_read_block;
+    m_bInputEnded = got < m_read_block || m_bInputFailed || m_inputException != nullptr;
     if (!m_bInputEnded && m_read_block < kReadBlock) {
       // The stream held more than it told: read on in whole blocks.
       const size_t held = static_cast<size_t>(m_limit - m_cursor);
@@ -196,6 +195,52 @@ void SiftGQScanner::refill() {
     }
   }
   *m_limit = '\0';
+}
+
+// Only the bytes that the stream's buffer holds are taken at a time: a read that
+// fails part of the way tells nothing of the bytes it took, and the statements
+// they end would be lost. A stream that fails delivers nothing more, which ends
+// the input; one read to its end before is at its end.
+std::streamsize SiftGQScanner::readFromStream(char* to, std::streamsize size) {
+  std::istream& input = *m_input;
+  const std::ios::iostate state = input.rdstate();
+  if (state != std::ios::goodbit) {
+    // eofbit, with failbit when a read ran short, is the state a stream is left in
+    // at its end.
+    m_bInputFailed = (state & std::ios::badbit) != 0 || (state & std::ios::eofbit) == 0;
+    return 0;
+  }
+  std::streamsize got = 0;
+  try {
+    while (got < size) {
+      // A buffer that fails while it fetches more sets failbit or badbit.
+      const std::istream::int_type next = input.peek();
+      if ((input.rdstate() & (std::ios::failbit | std::ios::badbit)) != 0) {
+        m_bInputFailed = true;
+        break;
+      }
+      if (std::istream::traits_type::eq_int_type(next, std::istream::traits_type::eof())) {
+        break;
+      }
+      const std::streamsize want =
+          std::min(std::max<std::streamsize>(input.rdbuf()->in_avail(), 1), size - got);
+      input.read(to + got, want);
+      got += input.gcount();
+      if (input.bad()) {
+        m_bInputFailed = true;
+        break;
+      }
+      if (input.gcount() < want) {
+        break;  // the buffer held less than it told: the end
+      }
+    }
+  } catch (...) {
+    // Thrown as the stream's exception mask asks; its end is no failure.
+    m_inputException = std::current_exception();
+    m_bInputFailed = input.bad() || !input.eof();
+  }
+  m_bytesRead += got;
+  return got;
 }
 
 void SiftGQScanner::ensure(int32_t n) {

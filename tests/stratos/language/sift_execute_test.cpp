@@ -308,6 +308,21 @@ TEST(SiftExecute, QuitEndsTheRun) {
   }
 }
 
+// A QUIT ends its own run, not the next one, whose first piece may be blank.
+TEST(SiftExecute, QuitEndsOnlyItsOwnRun) {
+  std::ostringstream stream;
+  StrataOutput out(kCSUTF8, &stream, kOKCompactJSON, 3);
+  SiftExecEnv env(nullptr, &out);
+  bool compiler_ok = false;
+  ASSERT_TRUE(siftExecuteString(&env, "quit go", compiler_ok, false, false, nullptr));
+  for (const char* text : {"go quit go", "// a note\ngo\nquit go", "/* a note */ go quit"}) {
+    stream.str("");
+    EXPECT_TRUE(siftExecuteString(&env, text, compiler_ok, true, false, nullptr)) << text;
+    out.flush();
+    EXPECT_EQ(stream.str(), "{\"sift_results\":[{\"status_success\":true}]}\n") << text;
+  }
+}
+
 TEST(SiftExecute, HookIsAskedAfterEveryStatement) {
   CountingHook hook;
   Outcome r = run(kOKCompactJSON, "bogus go quit go", true, true, &hook);

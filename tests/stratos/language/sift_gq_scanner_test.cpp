@@ -107,10 +107,29 @@ TEST(SiftGQScanner, IsAtEndOnlyWhenEverythingIsConsumed) {
   EXPECT_TRUE(exact.isAtEnd());
 }
 
+// A stream that failed, or was read to its end, before the splitter reads it is at
+// its end; only the one that failed counts as failed.
 TEST(SiftGQScanner, FailedStreamIsTheEnd) {
-  std::istringstream input("select x go");
-  input.setstate(std::ios::failbit);
-  EXPECT_EQ(takeText(SiftGQScanner(&input).scan()), "");
+  struct Case {
+    std::ios::iostate state;
+    bool failed;
+  };
+  const Case cases[] = {
+      {std::ios::failbit, true},
+      {std::ios::badbit, true},
+      {std::ios::badbit | std::ios::eofbit, true},
+      {std::ios::eofbit, false},
+      {std::ios::eofbit | std::ios::failbit, false},
+  };
+  for (const Case& c : cases) {
+    std::istringstream input("select x go");
+    input.setstate(c.state);
+    SiftGQScanner splitter(&input);
+    EXPECT_EQ(takeText(splitter.scan()), "") << c.state;
+    EXPECT_TRUE(splitter.isAtEnd()) << c.state;
+    EXPECT_EQ(splitter.inputFailed(), c.failed) << c.state;
+    EXPECT_EQ(splitter.bytesRead(), 0) << c.state;
+  }
 }
 
 // Every snippet is cut as it is alone when blanks in front of it push it across

@@ -6,19 +6,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <regex>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
+#include <utility>
 
 #include "query_testing.h"
 #include "sift_script_testing.h"
 #include "stratos/language/sift_scanner.h"
 #include "stratos/query/sift_sheaf.h"
+#include "stratos/storage/json_parser.h"
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/stratadb.h"
 #include "filling_buffer.h"
 #include "temp_folder.h"
 #include "thrown_text.h"
+#include "xml_checking.h"
 
 namespace {
 
@@ -27,6 +34,21 @@ std::unique_ptr<StratosEnv> makeEnv(int32_t kind, const std::string& database,
                                     const std::string& host = "", const std::string& user = "") {
   return std::unique_ptr<StratosEnv>(
       new StratosEnv(output, kCSUTF8, host, user, "a test key", database, kind));
+}
+
+// Creates a database at path without a key and runs script on it; "" when the
+// database was made and every statement compiled and ran, else what went wrong.
+std::string createDatabaseWith(const std::string& path, const std::string& script) {
+  {
+    SQLite3StrataDB db("strata", "");
+    if (!db.createDatabase(path, "")) {
+      return db.errorMessage();
+    }
+  }
+  StratosEnv env(kOKConsole, kCSUTF8, "", "", "", path, kSQLite3);
+  bool compiler_ok = false;
+  const bool db_ok = env.executeQuery(script, compiler_ok, false, true);
+  return db_ok && compiler_ok ? "" : "the script failed";
 }
 
 }  // namespace
@@ -113,15 +135,10 @@ TEST(StratosEnv, PrintsTextInItsCharacterSet) {
   TempFolder folder;
   const std::string path = folder.file("db");
   bool compiler_ok = false;
-  {
-    SQLite3StrataDB db("strata", "");
-    ASSERT_TRUE(db.createDatabase(path, "")) << db.errorMessage();
-    StratosEnv env(kOKConsole, kCSUTF8, "", "", "", path, kSQLite3);
-    ASSERT_TRUE(env.executeQuery("CREATE OBJECT TYPE [word surface : STRING;] GO "
-                                  "CREATE OBJECT FROM MONADS = {1} [word surface := \"caf\xe9\";] GO",
-                                  compiler_ok, false, true));
-    ASSERT_TRUE(compiler_ok);
-  }
+  ASSERT_EQ(createDatabaseWith(path, "CREATE OBJECT TYPE [word surface : STRING;] GO "
+                                     "CREATE OBJECT FROM MONADS = {1} [word surface := "
+                                     "\"caf\xe9\";] GO"),
+            "");
   struct Case {
     eOutputKind kind;
     const char* written;
@@ -177,18 +194,13 @@ TEST(StratosEnv, APrintoutWhoseStreamFailsLeavesNothingBehind) {
   TempFolder folder;
   const std::string path = folder.file("db");
   {
-    SQLite3StrataDB db("strata", "");
-    ASSERT_TRUE(db.createDatabase(path, "")) << db.errorMessage();
     std::string script = "CREATE OBJECT TYPE [word surface : STRING;] GO\n"
                          "CREATE OBJECTS WITH OBJECT TYPE [word]\n";
     for (int32_t monad = 1; monad <= 2500; ++monad) {
       script += "CREATE OBJECT FROM MONADS = {" + std::to_string(monad) + "} [surface := \"w" +
                 std::to_string(monad) + "\";]\n";
     }
-    StratosEnv env(kOKConsole, kCSUTF8, "", "", "", path, kSQLite3);
-    bool compiler_ok = false;
-    ASSERT_TRUE(env.executeQuery(script + "GO", compiler_ok, false, true));
-    ASSERT_TRUE(compiler_ok);
+    ASSERT_EQ(createDatabaseWith(path, script + "GO"), "");
   }
   const std::string query = "SELECT ALL OBJECTS WHERE [word GET surface] GO";
   for (eOutputKind kind : {kOKXML, kOKConsole, kOKCompactXML, kOKJSON, kOKCompactJSON}) {
@@ -228,6 +240,208 @@ TEST(StratosEnv, APrintoutWhoseStreamFailsLeavesNothingBehind) {
     StandardOutputOn on(&full, true);
     EXPECT_THROW(env->executeQuery(query, compiler_ok, true, false), std::ios_base::failure);
     env.reset();
+  }
+}
+
+namespace {
+
+// How the input of a run ends at the byte where it stops delivering: it ends
+// there; its buffer throws, to a stream that takes the exception in (its badbit
+// set) or, set to throw on badbit, hands it on; or its buffer sets failbit or
+// badbit on the stream, throwing nothing.
+enum eInputEnd { kEnds, kThrows, kThrowsToCaller, kSetsFailbit, kSetsBadbit };
+
+// A stream over text whose buffer hands out one byte at a time and, at byte stop,
+// ends as end says.
+class StoppingInput : public std::streambuf {
+ public:
+  StoppingInput(std::string text, size_t stop, eInputEnd end)
+      : m_text(std::move(text)), m_stop(stop), m_end(end), m_stream(this) {
+    if (end == kThrowsToCaller) {
+      m_stream.exceptions(std::ios::badbit);
+    }
+  }
+  std::istream& stream() { return m_stream; }
+
+ protected:
+  int_type underflow() override {
+    if (m_next < m_stop) {
+      m_byte = m_text[m_next++];
+      setg(&m_byte, &m_byte, &m_byte + 1);
+      return traits_type::to_int_type(m_byte);
+    }
+    if (m_end == kThrows || m_end == kThrowsToCaller) {
+      throw std::runtime_error("the input is gone");
+    }
+    if (m_end != kEnds) {
+      m_stream.setstate(m_end == kSetsFailbit ? std::ios::failbit : std::ios::badbit);
+    }
+    return traits_type::eof();
+  }
+
+ private:
+  std::string m_text;
+  size_t m_next = 0;
+  size_t m_stop;
+  eInputEnd m_end;
+  char m_byte = 0;
+  std::istream m_stream;
+};
+
+// The statuses of the results of a printout in written order, '+' for a success
+// and '-' for a failure; the console kind prints none.
+std::string statusesOf(const std::string& printout, eOutputKind kind) {
+  const std::regex status(kind == kOKXML || kind == kOKCompactXML
+                              ? "<status success=\"(true|false)\""
+                              : "\"status_success\": ?(true|false)");
+  std::string statuses;
+  for (std::sregex_iterator it(printout.begin(), printout.end(), status), end; it != end; ++it) {
+    statuses += (*it)[1] == "true" ? '+' : '-';
+  }
+  return statuses;
+}
+
+// "" when the printout is one whole document of its kind, else why not.
+std::string wholenessOf(const std::string& printout, eOutputKind kind) {
+  if (kind == kOKXML || kind == kOKCompactXML) {
+    return xmlWellFormedError(printout);
+  }
+  if (kind == kOKJSON || kind == kOKCompactJSON) {
+    JSONParser parser;
+    bool ok = false;
+    std::unique_ptr<JSONValue> document(parser.parse(printout, ok));
+    return ok ? "" : parser.getError();
+  }
+  return "";
+}
+
+// The surfaces of the words of the database at path, in monad order.
+std::string surfacesIn(const std::string& path) {
+  StratosEnv env(kOKConsole, kCSUTF8, "", "", "", path, kSQLite3);
+  bool compiler_ok = false;
+  EXPECT_TRUE(env.executeQuery("SELECT ALL OBJECTS WHERE [word GET surface] GO", compiler_ok,
+                               false, true));
+  std::unique_ptr<Sheaf> sheaf(env.releaseSheaf());
+  std::string surfaces;
+  if (sheaf == nullptr || !sheaf->hasStraws()) {
+    return surfaces;
+  }
+  for (LListConstIterator<Straw> straws = sheaf->const_iterator(); straws.hasNext();) {
+    LListConstIterator<MatchedObject> objects = straws.next()->const_iterator();
+    surfaces += objects.next()->getFeatureAsString(0);
+  }
+  return surfaces;
+}
+
+}  // namespace
+
+// An input that fails before its end fails the run, in every output kind: the
+// statements read whole before the failure run; the one it cut off does not, nor
+// one whose GO is the last byte read, since the word might go on; the failure is
+// reported after them, and the printout is one whole document. A stream set to
+// throw gets its exception back once the printout is whole. An input that ends at
+// the same byte runs what it holds.
+TEST(StratosEnv, AnInputThatFailsRunsWhatWasReadWholeAndFailsTheRun) {
+  TempFolder folder;
+  const std::string empty = folder.file("empty.db");
+  ASSERT_EQ(createDatabaseWith(empty, "CREATE OBJECT TYPE [word surface : STRING;] GO"), "");
+  const std::string first = "CREATE OBJECT FROM MONADS = {1} [word surface := \"a\";] GO\n";
+  const std::string second = "CREATE OBJECT FROM MONADS = {2} [word surface := \"b\";] GO\n";
+  const std::string script = first + second + "SELECT ALL OBJECTS WHERE [word GET surface] GO\n";
+  struct Position {
+    const char* name;
+    size_t stop;
+    // The statuses of the statements that run and the words stored when the input
+    // ends at stop, and when it fails there (the failure's own result not counted).
+    const char* ended;
+    const char* ended_words;
+    const char* failed;
+    const char* failed_words;
+  };
+  const Position positions[] = {
+      {"at the start", 0, "", "", "", ""},
+      {"before the first GO", first.find("GO"), "+", "a", "", ""},
+      {"between statements", first.size(), "+", "a", "+", "a"},
+      {"in the middle of a statement", first.size() + 20, "+-", "a", "+", "a"},
+      {"right behind a GO", first.size() + second.size() - 1, "++", "ab", "+", "a"},
+      {"at the end", script.size(), "+++", "ab", "+++", "ab"},
+  };
+  for (eOutputKind kind : {kOKXML, kOKConsole, kOKCompactXML, kOKJSON, kOKCompactJSON}) {
+    for (const Position& at : positions) {
+      for (eInputEnd end : {kEnds, kThrows, kThrowsToCaller, kSetsFailbit, kSetsBadbit}) {
+        const std::string where = std::string(at.name) + ", kind " + std::to_string(kind) +
+                                  ", end " + std::to_string(end);
+        const std::string path = folder.file("run.db");
+        std::filesystem::copy_file(empty, path, std::filesystem::copy_options::overwrite_existing);
+        StoppingInput input(script, at.stop, end);
+        bool compiler_ok = false;
+        bool result = false;
+        std::string thrown;
+        FillingBuffer printout;
+        testing::internal::CaptureStderr();
+        {
+          StratosEnv env(kind, kCSUTF8, "", "", "", path, kSQLite3);
+          StandardOutputOn on(&printout, false);
+          try {
+            result = env.executeStream(input.stream(), compiler_ok, true, true);
+          } catch (const std::exception& caught) {
+            thrown = caught.what();
+          }
+        }
+        const std::string reported = testing::internal::GetCapturedStderr();
+        const std::string failure = "The input could not be read after its first " +
+                                    std::to_string(at.stop) +
+                                    " bytes; statements not read whole were not run.";
+        const bool fails = end != kEnds;
+        const std::string statuses = fails ? at.failed + std::string("-") : at.ended;
+        EXPECT_EQ(result, !fails) << where;
+        EXPECT_EQ(thrown, end == kThrowsToCaller ? "the input is gone" : "") << where;
+        EXPECT_EQ(compiler_ok, fails || std::string(at.ended).find('-') == std::string::npos)
+            << where;
+        EXPECT_EQ(surfacesIn(path), fails ? at.failed_words : at.ended_words) << where;
+        EXPECT_EQ(wholenessOf(printout.taken(), kind), "") << where;
+        if (kind == kOKConsole) {
+          EXPECT_EQ(reported.find("ERROR: Error while reading the input:\n" + failure) !=
+                        std::string::npos,
+                    fails)
+              << where << ": " << reported;
+        } else {
+          EXPECT_EQ(statusesOf(printout.taken(), kind), statuses) << where;
+          EXPECT_EQ(printout.taken().find(failure) != std::string::npos, fails)
+              << where << ": " << printout.taken();
+        }
+      }
+    }
+  }
+}
+
+// After a QUIT the rest of the input does not matter: a failure behind it fails
+// nothing, thrown or not. A QUIT that is the last byte read might be a longer word,
+// and is not run.
+TEST(StratosEnv, AnInputThatFailsAfterAQuitFailsNothing) {
+  TempFolder folder;
+  const std::string script = "quit go\nquit go\n";
+  for (eInputEnd end : {kThrows, kThrowsToCaller, kSetsFailbit, kSetsBadbit}) {
+    for (const size_t stop : {size_t{4}, size_t{5}, script.size()}) {
+      StratosEnv env(kOKCompactJSON, kCSUTF8, "", "", "", folder.file("db"), kSQLite3);
+      StoppingInput input(script, stop, end);
+      FillingBuffer printout;
+      StandardOutputOn on(&printout, false);
+      bool compiler_ok = false;
+      bool result = false;
+      bool thrown = false;
+      try {
+        result = env.executeStream(input.stream(), compiler_ok, true, false);
+      } catch (const std::runtime_error&) {
+        thrown = true;
+      }
+      const bool quits = stop > 4;
+      EXPECT_EQ(result, quits) << end << " " << stop;
+      EXPECT_EQ(thrown, !quits && end == kThrowsToCaller) << end << " " << stop;
+      EXPECT_TRUE(compiler_ok) << end << " " << stop;
+      EXPECT_EQ(statusesOf(printout.taken(), kOKCompactJSON), quits ? "+" : "-")
+          << end << " " << stop;
+    }
   }
 }
 

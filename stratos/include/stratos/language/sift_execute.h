@@ -30,6 +30,13 @@ class QuitStatement : public Statement {
 // kind is console text. The hook, when not null, is asked after each statement
 // whether its result may be shown. An exception thrown by a statement leaves at
 // once, the envelope left open.
+//
+// An input that fails before its end (failbit or badbit, or a buffer that throws)
+// fails the run: the statements read whole before the failure run, the one it cut
+// off does not, and the failure is reported after them as the environment's error
+// text and, when printing, one more result, failed, in a whole envelope. When the
+// stream's exception mask made it throw, its exception then reaches the caller. A
+// run that QUIT ends takes no notice of the input after it.
 bool siftExecuteStream(SiftExecEnv* env, std::istream& input, bool& bCompilerOK,
                        bool bPrintResult, bool bReportError, SiftHook* pHook);
 

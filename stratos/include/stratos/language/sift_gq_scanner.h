@@ -9,6 +9,7 @@
 #define SIFT_GQ_SCANNER_H_
 
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <string>
@@ -43,6 +44,16 @@ class SiftGQScanner {
   // been consumed.
   bool isAtEnd() const { return m_bInputEnded && m_cursor == m_limit; }
 
+  // True when the stream failed before its end (its failbit or badbit set, or its
+  // buffer threw): the input then ends where the stream failed, behind the last
+  // byte it delivered.
+  bool inputFailed() const { return m_bInputFailed; }
+  // What the stream threw, when its exception mask asked it to throw; null when it
+  // threw nothing.
+  std::exception_ptr inputException() const { return m_inputException; }
+  // The bytes the stream has delivered so far.
+  int64_t bytesRead() const { return m_bytesRead; }
+
  private:
   // A statement run from a string is mostly short: its buffer is part of the
   // splitter, which costs no allocation.
@@ -54,6 +65,9 @@ class SiftGQScanner {
   // Moves the bytes from the cursor on to the front of the buffer and reads one
   // block behind them. Copies the pending bytes before the cursor into the piece.
   void refill();
+  // Reads up to size bytes from the stream into to and answers how many came;
+  // fewer only when the stream ended or failed (which it notes).
+  std::streamsize readFromStream(char* to, std::streamsize size);
   // Copies the pending bytes [m_pending, m_cursor) into the piece.
   void flushPending();
   // Cuts the next piece into m_piece, or into m_text where that is set.
@@ -99,6 +113,9 @@ class SiftGQScanner {
   char* m_limit;
   char* m_pending;
   bool m_bInputEnded;  // the stream has delivered its last block
+  bool m_bInputFailed;
+  std::exception_ptr m_inputException;
+  int64_t m_bytesRead;
   char m_inline[kInlineBuffer];
 };
 

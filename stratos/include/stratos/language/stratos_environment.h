@@ -51,7 +51,10 @@ class StratosEnv {
   bool executeQuery(const std::string& query, bool& bCompilerOK, bool bPrintResult,
                     bool bReportError);
   // The same for the statements read from input, which must outlive the call: only
-  // the statement being run is held, not the whole text.
+  // the statement being run is held, not the whole text. An input that fails before
+  // its end runs the statements read whole before, then fails the run with an error
+  // that says so, the printout whole; a stream set to throw then throws to the
+  // caller.
   bool executeStream(std::istream& input, bool& bCompilerOK, bool bPrintResult,
                      bool bReportError);
 
