@@ -493,7 +493,6 @@ class ObjectSpecNoOT : public ObjectSpecBase, public ByMonads {
   ~ObjectSpecNoOT() override;
 
   id_d getID_D() const { return m_id_d; }
-  void setID_D(id_d id) { m_id_d = id; }
   ObjectSpecNoOT* getNext() const { return m_next; }
   // Hand the written set and the assignments over; the object keeps neither.
   SiftMonadSetElement* releaseElements() { return m_pElements.release(); }
@@ -524,11 +523,6 @@ class ObjectSpecNoOT : public ObjectSpecBase, public ByMonads {
   // Builds each object's set, which must suit the object type's range type.
   using ByMonads::monads;
   bool monads(SiftExecEnv* env, eObjectRangeType range_type, bool& ok);
-  // Appends one new object per spec, placed in the environment's arena, with a new
-  // id_d from the storage layer where none was written. The caller destroys each
-  // object it receives (the object destroys its values) before the arena is
-  // emptied, also after a false result.
-  bool makeInstObjects(SiftExecEnv* env, std::list<InstObject*>& out, const FeatureEnv& features);
 
  private:
   id_d m_id_d;

@@ -3,61 +3,20 @@
 // assigned features resolved against the statement's FeatureEnv and completed with
 // the stored defaults, values checked against the declared types, monad sets
 // against the object type's range type; then what exec builds from them, the
-// catalogue records and the new objects.
+// catalogue records.
 #include <cstdint>
-#include <new>
 #include <vector>
 
 #include "sift_statement_clauses.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_chain.h"
 #include "stratos/query/sift_execution_environment.h"
-#include "stratos/storage/inst.h"
-#include "stratos/storage/strata_value.h"
 #include "stratos/storage/stratadb.h"
 #include "stratos/storage/string_func.h"
 
 namespace {
 
 void appendError(SiftExecEnv* env, const std::string& text) { env->m_pError->appendError(text); }
-
-// Gives each object written without an id_d the next id_d of the object sequence,
-// in written order, as one draw per object would. When the id_ds fit below the
-// largest id_d, one draw and one raise of the sequence past the last of them stand
-// for all the draws; otherwise the objects draw one by one until the sequence
-// runs out.
-bool drawID_Ds(SiftExecEnv* env, const std::vector<ObjectSpecNoOT*>& specs) {
-  std::vector<ObjectSpecNoOT*> unnumbered;
-  for (ObjectSpecNoOT* spec : specs) {
-    if (spec->getID_D() == NIL) {
-      unnumbered.push_back(spec);
-    }
-  }
-  if (unnumbered.empty()) {
-    return true;
-  }
-  id_d next = NIL;
-  if (!env->m_pDB->getNextObjectID_D(next)) {
-    return false;
-  }
-  const int64_t last = static_cast<int64_t>(next) + static_cast<int64_t>(unnumbered.size()) - 1;
-  if (last < INT32_MAX) {
-    if (last > next && !env->m_pDB->setNextObjectID_DIfNotHigher(static_cast<id_d>(last + 1))) {
-      return false;
-    }
-    for (ObjectSpecNoOT* spec : unnumbered) {
-      spec->setID_D(next++);
-    }
-    return true;
-  }
-  for (size_t i = 0; i < unnumbered.size(); ++i) {
-    if (i > 0 && !env->m_pDB->getNextObjectID_D(next)) {
-      return false;
-    }
-    unnumbered[i]->setID_D(next);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -325,39 +284,6 @@ bool ObjectSpecNoOT::monads(SiftExecEnv* env, eObjectRangeType range_type, bool&
     if (!monadsSuitRangeType(env, spec->m_monads, range_type)) {
       ok = false;
       return true;
-    }
-  }
-  return true;
-}
-
-bool ObjectSpecNoOT::makeInstObjects(SiftExecEnv* env, std::list<InstObject*>& out,
-                                     const FeatureEnv& features) {
-  const int32_t count = features.getFeatureCount();
-  const std::vector<ObjectSpecNoOT*> specs = chainInWrittenOrder(this, &ObjectSpecNoOT::m_next);
-  if (!drawID_Ds(env, specs)) {
-    return false;
-  }
-  for (ObjectSpecNoOT* spec : specs) {
-    // Every slot holds a value before the object takes the array over, so that the
-    // object can be destroyed whatever happens while its values are made.
-    StrataValue* values = nullptr;
-    if (count > 0) {
-      values = static_cast<StrataValue*>(env->m_arena.allocateAligned(
-          static_cast<int32_t>(count * sizeof(StrataValue)), alignof(StrataValue)));
-      for (int32_t i = 0; i < count; ++i) {
-        new (&values[i]) StrataValue(kEVInt, 0);
-      }
-    }
-    // An object of one stretch of monads carries it without a set of its own.
-    void* place = env->m_arena.allocateAligned(sizeof(InstObject), alignof(InstObject));
-    const SetOfMonads& monads = spec->m_monads;
-    out.push_back(hasExactlyOneRange(monads)
-                      ? new (place) InstObject(spec->m_id_d, monads.first(), monads.last(),
-                                               values, count)
-                      : new (place) InstObject(spec->m_id_d, new SetOfMonads(monads), values,
-                                               count, false));
-    if (spec->m_pAssignments) {
-      spec->m_pAssignments->makeStrataValues(features, values);
     }
   }
   return true;

@@ -12,6 +12,7 @@
 #include "clause_testing.h"
 #include "query_testing.h"
 #include "sift_statement_clauses.h"
+#include "sift_written_objects.h"
 #include "stratos/storage/inst.h"
 #include "stratos/storage/strata_value.h"
 
@@ -280,6 +281,10 @@ TEST_F(ObjectSpecs, RangeTypeConditions) {
   }
 }
 
+// The objects of CREATE OBJECTS as the statement makes them: each with its written
+// id_d or, written without one, the id_d that creating the objects one at a time in
+// written order would give it, past those written before it and passing over those
+// written after it, all from one draw; the assignments completed with the defaults.
 TEST_F(ObjectSpecs, NewObjects) {
   // Written: id_d 100 at {1}; no id_d at {2-3} with values; id_d 101 at {5}.
   ObjectSpecNoOT* head = new ObjectSpecNoOT(
@@ -288,36 +293,31 @@ TEST_F(ObjectSpecs, NewObjects) {
                          assign("frequency", new Expression(7),
                                 assign("pos", new Expression(heap("noun"), kExprIdentifier))),
                          new ObjectSpecNoOT(written({{1, 1}}), 100, nullptr, nullptr)));
-  struct Chain {
-    ObjectSpecNoOT* head;
-    ~Chain() { deleteObjectSpecNoOTChain(head); }
-  } chain{head};
+  WrittenObjects objects;
+  objects.addChain(head);
   bool ok = true;
-  head->weed(&env, ok);
-  head->resolveFeatureIndices(features);
-  ASSERT_TRUE(head->symbol(&env, "word", word, features, ok));
-  ASSERT_TRUE(head->type(&env, features, ok));
-  ASSERT_TRUE(head->monads(&env, kSingleRangeObjects, ok));
+  objects.weed(&env, ok);
+  objects.resolveFeatureIndices(features);
+  ASSERT_TRUE(objects.symbol(&env, "word", features, ok));
+  ASSERT_TRUE(objects.type(&env, features, ok));
+  ASSERT_TRUE(objects.monads(&env, kSingleRangeObjects, ok));
   ASSERT_TRUE(ok) << errors();
 
-  std::list<InstObject*> objects;
-  ASSERT_TRUE(head->makeInstObjects(&env, objects, features));
+  ASSERT_TRUE(objects.drawID_Ds(&env)) << errors();
   EXPECT_EQ(db.drawn, 1);
   std::vector<std::string> seen;
-  for (InstObject* object : objects) {
-    SetOfMonads monads;
-    object->getMonads(monads);
-    std::string line = std::to_string(object->getID_D() == 100 || object->getID_D() == 101
-                                          ? object->getID_D()
-                                          : 0) +
-                       monads.toString();
-    for (int32_t i = 0; i < object->getFeatureCount(); ++i) {
-      line += "|" + object->getFeature(i)->toString();
+  ASSERT_TRUE(objects.writeInBatches(features, [&seen](const std::list<InstObject*>& batch) {
+    for (const InstObject* object : batch) {
+      SetOfMonads monads;
+      object->getMonads(monads);
+      std::string line = std::to_string(object->getID_D()) + monads.toString();
+      for (int32_t i = 0; i < object->getFeatureCount(); ++i) {
+        line += "|" + object->getFeature(i)->toString();
+      }
+      seen.push_back(line);
     }
-    seen.push_back(line);
-    object->~InstObject();
-  }
-  EXPECT_EQ(seen, (std::vector<std::string>{"100 { 1 } ||2||0", "0 { 2-3 } ||1||7",
+    return true;
+  }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"100 { 1 } ||2||0", "102 { 2-3 } ||1||7",
                                             "101 { 5 } ||2||0"}));
-  EXPECT_NE(head->getNext()->getID_D(), NIL);
 }
