@@ -5,8 +5,8 @@
 
 #include "shell/app.h"
 
-namespace {
-
+// Not in an unnamed namespace: the toolkit's wxGetApp, which returns it, is a
+// function for the whole program.
 class InflectaApp : public IFXApp {
  public:
   InflectaApp() {
@@ -14,7 +14,5 @@ class InflectaApp : public IFXApp {
     wxLog::SetLogLevel(wxLOG_Info);
   }
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP(InflectaApp);

@@ -127,7 +127,7 @@ int32_t MyToolBarTool::GetHeight() const {
 MyStyledToolBar::MyStyledToolBar(const wxBitmap& background, const wxColour& colour,
                                  wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  long style)
-    : MyStyledPanel(background, colour, parent, id, pos, style), m_owner(parent) {
+    : MyStyledPanel(background, colour, parent, id, pos, style) {
   Bind(wxEVT_LEFT_UP, &MyStyledToolBar::OnLeftUpEvent, this);
 }
 

@@ -517,7 +517,8 @@ class WispHtmlImageCell : public WispHtmlCell {
   // picture, a placeholder picture stands in: 29 x 31 when neither size is given,
   // else in a frame of the sizes given (a missing width 31, a missing height 33).
   // align is kWispAlignMiddle, kWispAlignTop or kWispAlignBottom (the picture
-  // stands on the baseline). file is read, not kept or closed.
+  // stands on the baseline). file is read, not kept or closed; the parsing context
+  // is not kept either.
   WispHtmlImageCell(WispHtmlParsingStructure* context, wxFSFile* file, double imageScale,
                     int width, int height, double scale, int align, const wxString& mapName);
   ~WispHtmlImageCell() override;
@@ -533,8 +534,7 @@ class WispHtmlImageCell : public WispHtmlCell {
   std::unique_ptr<wxBitmap> m_bitmap;  // null when nothing was loaded
   int m_imageWidth = -1;               // before scaling
   int m_imageHeight = -1;
-  bool m_showFrame = false;                      // the placeholder in a frame
-  WispHtmlParsingStructure* m_context;           // not owned
+  bool m_showFrame = false;            // the placeholder in a frame
   double m_scale;
   mutable const WispHtmlCell* m_imageMap = nullptr;  // not owned
   mutable wxString m_mapName;

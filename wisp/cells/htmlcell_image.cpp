@@ -61,12 +61,11 @@ int scaled(int size, double scale) {
 
 }  // namespace
 
-WispHtmlImageCell::WispHtmlImageCell(WispHtmlParsingStructure* context, wxFSFile* file,
+WispHtmlImageCell::WispHtmlImageCell(WispHtmlParsingStructure* /*context*/, wxFSFile* file,
                                      double imageScale, int width, int height, double scale,
                                      int align, const wxString& mapName)
     : m_imageWidth(width),
       m_imageHeight(height),
-      m_context(context),
       m_scale(scale),
       m_mapName(mapName) {
   if (width == 0 || height == 0) {

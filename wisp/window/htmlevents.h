@@ -28,6 +28,8 @@ class WispHtmlCellEvent : public wxCommandEvent {
   // point is relative to the cell's top-left corner. The cell is not owned.
   WispHtmlCellEvent(wxEventType type, int id, WispHtmlCell* cell, const wxPoint& point,
                     const wxMouseEvent& mouseEvent);
+  // Copied by Clone; not assigned.
+  WispHtmlCellEvent(const WispHtmlCellEvent&) = default;
 
   WispHtmlCell* GetCell() const { return m_cell; }
   const wxMouseEvent& GetMouseEvent() const { return m_mouseEvent; }
@@ -52,6 +54,8 @@ class WispHtmlLinkEvent : public wxCommandEvent {
  public:
   WispHtmlLinkEvent() = default;
   WispHtmlLinkEvent(int id, const WispHtmlLinkInfo& link);
+  // Copied by Clone; not assigned.
+  WispHtmlLinkEvent(const WispHtmlLinkEvent&) = default;
 
   const WispHtmlLinkInfo& GetLinkInfo() const { return m_link; }
 

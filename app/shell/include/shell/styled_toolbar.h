@@ -116,7 +116,6 @@ class MyStyledToolBar : public MyStyledPanel {
   MyToolBarTool* Append(std::unique_ptr<MyToolBarTool> tool, bool byId);
   void OnLeftUpEvent(wxMouseEvent& event) { OnLeftUp(event); }
 
-  wxWindow* m_owner;
   wxBitmap m_separatorBitmap;
   std::list<MyToolBarTool*> m_tools;
   std::map<int32_t, MyToolBarTool*> m_toolsById;
