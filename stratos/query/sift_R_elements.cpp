@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "sift_retrieval.h"
@@ -392,6 +393,85 @@ int64_t firstMatchFrom(Context& context, RelatedSetsFrom& cut, monad_m Sm, Objec
   return found;
 }
 
+// The last monad of object's monads that lies in set; REQUIRES: one does. hint is
+// where set was last looked up.
+monad_m lastMonadIn(const InstObject& object, const SetOfMonads& set, SOMConstIterator& hint) {
+  // The last monad of set up to m, or 0 where set has none.
+  const auto lastUpTo = [&](monad_m m) -> monad_m {
+    const SOMConstIterator at = set.rangeReaching(m, hint);
+    if (!at.hasNext()) {
+      return set.last();  // every range ends before m
+    }
+    if (at.current().first() <= m) {
+      return m;
+    }
+    const LVlistNode<MonadSetElement>* before = at.node()->previous;
+    return before != nullptr ? before->value.last() : 0;
+  };
+  if (object.isSingleRange()) {
+    return lastUpTo(object.last());
+  }
+  SetOfMonads M;
+  object.getMonads(M);
+  monad_m last = 0;
+  for (SOMConstIterator ranges = M.const_iterator(); ranges.hasNext();) {
+    const MonadSetElement& range = ranges.next();
+    const monad_m in_set = lastUpTo(range.last());
+    if (in_set >= range.first()) {
+      last = in_set;
+    }
+  }
+  return last;
+}
+
+// Whether an object of block, related by overlap to the monads of its context from
+// Sm on, meets its conditions (a NOTEXIST further on), with what the context found
+// before (NotExistFinds::reached and none_from).
+bool overlapsFrom(Context& context, RelatedSetsFrom& cut, monad_m Sm, ObjectBlock* block,
+                  bool by_value) {
+  RelatedSets& sets = cut.sets;
+  const bool universe = block->getMonadSetRelationClause()->getUniverseOrSubstrate() == kUniverse;
+  const SetOfMonads& set = universe ? sets.U : sets.Su;
+  if (set.isEmpty() || Sm > set.last()) {
+    return false;  // no monad of the set from Sm on
+  }
+  if (Sm > sets.Su.last()) {
+    // Past the substrate, in a universe that reaches further, a first/last modifier
+    // holds for no object: what the searches before found does not tell.
+    return !noneFrom(context.run, cut, sets.U, sets.Su, Sm, block, by_value);
+  }
+  NotExistFinds& finds = context.notExistFindsOf(block);
+  if (Sm <= finds.reached) {
+    return true;
+  }
+  if (Sm >= finds.none_from) {
+    return false;
+  }
+  SOMConstIterator& hint = universe ? sets.u_hint : sets.su_hint;
+  bool found = false;
+  std::unique_ptr<StartMonadIterator> it(block->getSMI(context.run.env, sets.U, sets.Su, Sm));
+  while (!found && it->hasNext()) {
+    const monad_m start = it->next();
+    // An object that begins past the set's last monad overlaps none of it; one that
+    // begins at or after a monad from which none matched reaches no monad before
+    // that one (its first monad is its least), or it had matched from there.
+    if (start > set.last() || start >= finds.none_from) {
+      break;
+    }
+    forEachMatch(context.run, cut, start, block,
+                 [&](const InstObject& object, std::unique_ptr<Sheaf>&) {
+                   found = true;
+                   finds.reached =
+                       std::max<int64_t>(finds.reached, lastMonadIn(object, set, hint));
+                   return false;
+                 });
+  }
+  if (!found) {
+    finds.none_from = Sm;
+  }
+  return found;
+}
+
 }  // namespace
 
 bool noneExists(Context& context, monad_m Sm, ObjectBlock* block, const SequencePlan* plan) {
@@ -415,25 +495,70 @@ bool noneExists(Context& context, monad_m Sm, ObjectBlock* block, const Sequence
   // monads begin at Sm then, and are the same whether the sets are cut there or not.
   RelatedSetsFrom cut{sets, Sm};
   if (kept) {
+    if (block->getMonadSetRelationClause()->getOperation() == kOverlap) {
+      return !overlapsFrom(context, cut, Sm, block, by_value);
+    }
     return firstMatchFrom(context, cut, Sm, block) == NotExistFinds::kNone;
   }
   return noneFrom(run, cut, U, Su, Sm, block, by_value);
 }
 
-bool keepsNotExistFinds(BlockString2& element) {
+namespace {
+
+// The object blocks of blocks, at any depth.
+struct ObjectBlocksOf {
+  void objectBlock(ObjectBlock& block) {
+    list.push_back(&block);
+    blocks.insert(&block);
+  }
+  void gapBlock(GapBlock&) {}
+
+  std::vector<ObjectBlock*> list;
+  std::set<const ObjectBlockBase*> blocks;
+};
+
+}  // namespace
+
+bool keepsNotExistFinds(BlockString2& element, Blocks& context) {
   BlockString1& item = *element.getElement();
   Block* block = item.getBlockString0()->getBlock();
   if (block == nullptr || block->getKind() != kNotExistObjectBlock) {
     return false;
   }
   ObjectBlock& object_block = *block->getObjectBlock();
-  if (object_block.constraintsUseObjectReferences() ||
-      (!object_block.isFirst() &&
-       object_block.getMonadSetRelationClause()->getOperation() == kOverlap)) {
+  const MonadSetRelationClause& clause = *object_block.getMonadSetRelationClause();
+  if (!object_block.isFirst() && clause.getOperation() == kOverlap &&
+      clause.getMonadSetName() != "monads") {
     return false;
   }
-  return object_block.getInnerBlocks() == nullptr ||
-         !readsObjectReferences(*object_block.getInnerBlocks());
+  // The blocks its search matches, and the blocks the references in them are to.
+  ObjectBlocksOf searched;
+  searched.objectBlock(object_block);
+  if (object_block.getInnerBlocks() != nullptr) {
+    forEachBlockInWalkOrder(*object_block.getInnerBlocks(), searched);
+  }
+  std::vector<const ObjectBlockBase*> declaring;
+  for (const ObjectBlock* each : searched.list) {
+    const FFeatures* constraints = each->getFeatureConstraints();
+    if (constraints == nullptr) {
+      continue;
+    }
+    for (const FeatureComparison* comparison : constraints->getComparisons()) {
+      const Value* value = comparison->getValue();
+      if (value != nullptr && value->getKind() == kValObjectReferenceUsage) {
+        declaring.push_back(value->getObjectReferenceUsage()->getDeclaringBlock());
+      }
+    }
+  }
+  if (declaring.empty()) {
+    return true;
+  }
+  // Any other block of the context matches anew for the matches before this one.
+  ObjectBlocksOf in_context;
+  forEachBlockInWalkOrder(context, in_context);
+  return std::none_of(declaring.begin(), declaring.end(), [&](const ObjectBlockBase* declarer) {
+    return in_context.blocks.count(declarer) != 0 && searched.blocks.count(declarer) == 0;
+  });
 }
 
 void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out) {

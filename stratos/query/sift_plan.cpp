@@ -73,6 +73,8 @@ class Planner {
       : m_general(generalPathsOnly()), m_hook(env->m_pHook != nullptr) {}
 
   void blocks(Blocks& blocks, bool top_level, monad_m max_range) {
+    Blocks* const outer = m_context;
+    m_context = &blocks;
     std::unique_ptr<ContextPlan> plan(new ContextPlan());
     if (BlockString* block_string = blocks.getBlockString()) {
       if (top_level && m_hook) {
@@ -91,6 +93,7 @@ class Planner {
       }
     }
     blocks.setPlan(std::move(plan));
+    m_context = outer;
   }
 
  private:
@@ -127,7 +130,7 @@ class Planner {
       plan->high = std::min(limits.getHigh(), max_range);
       plan->low = std::min(limits.getLow(), plan->high);
     }
-    plan->notexist_kept = keepsNotExistFinds(element);
+    plan->notexist_kept = keepsNotExistFinds(element, *m_context);
     if (m_general) {
       return plan;
     }
@@ -161,6 +164,7 @@ class Planner {
 
   bool m_general;
   bool m_hook;
+  Blocks* m_context = nullptr;  // the blocks being planned
 };
 
 const char* sequencePlanName(eSequencePlan kind) {

@@ -116,9 +116,9 @@ struct SequencePlan {
   // A NOTEXIST element that looks only where objects with the referenced values
   // begin (noneExists).
   bool notexist_by_value = false;
-  // A NOTEXIST element whose search reads nothing but its context, so that what it
-  // finds there is kept for the matches that ask again (NotExistFinds); on the
-  // general paths too.
+  // A NOTEXIST element whose search reads nothing that changes within its context
+  // (keepsNotExistFinds), so that what it finds there is kept for the matches that
+  // ask again (NotExistFinds); on the general paths too.
   bool notexist_kept = false;
 
   // When a power block follows the element: how the element after it is tried,

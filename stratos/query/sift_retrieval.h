@@ -217,13 +217,16 @@ class RestStarts {
   std::set<monad_m> m_starts;
 };
 
-// What a NOTEXIST block whose search reads nothing but its context
+// What a NOTEXIST block whose search reads nothing that changes within its context
 // (SequencePlan::notexist_kept) found in one context. Whether an object of it that
 // meets its conditions starts in the context, or from a monad on, is then the same
 // for every match before the block, and a search from a monad is the tail of one
 // from any earlier monad: so a block standing first is searched once, and one
 // further on tries each candidate at most once, however many matches before it ask
-// from however many monads.
+// from however many monads. One related by overlap matches from a monad where an
+// object reaches the monads of its set from there on: a match found, which reaches
+// them up to some monad, answers for every monad up to it, and none from a monad
+// for every monad after it.
 struct NotExistFinds {
   static constexpr int64_t kNone = std::numeric_limits<int64_t>::max();
 
@@ -232,6 +235,10 @@ struct NotExistFinds {
   // Further on: for each monad a search began at, the first monad from it at which
   // a match begins (kNone: none to the end); none begins between the two.
   std::map<monad_m, int64_t> first_from;
+  // Further on, related by overlap: a match from every monad up to reached, none
+  // from none_from on.
+  int64_t reached = std::numeric_limits<int64_t>::min();
+  int64_t none_from = kNone;
 };
 
 // One context being matched: its universe U, its substrate Su, the largest number
@@ -312,11 +319,13 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
 // objects with the values the current straws give begin, where that can be told;
 // with notexist_kept answer from what the context found before where it can.
 bool noneExists(Context& context, monad_m Sm, ObjectBlock* block, const SequencePlan* plan);
-// Whether the NOTEXIST block of element, if it is one, searches nothing but its
-// context: no object reference is read in it or in the blocks inside it, and where
-// it stands further on, its candidates from a monad on are those from any earlier
-// monad cut there (not related by overlap).
-bool keepsNotExistFinds(BlockString2& element);
+// Whether the NOTEXIST block of element, if it is one, searches what does not change
+// within context, the blocks element stands in: the object references read in it
+// and in the blocks inside it are to objects outside context (around it, or before
+// it in a sequence around it) or inside the block itself; where it stands further
+// on related by overlap, that relation is of its objects' own monads, not of a
+// set-of-monads feature's.
+bool keepsNotExistFinds(BlockString2& element, Blocks& context);
 
 // Appends a straw to out for every object of block that matches at Sm.
 void matchObjects(Retrieval& run, RelatedSets& sets, monad_m Sm, ObjectBlock* block,

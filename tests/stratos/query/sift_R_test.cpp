@@ -380,10 +380,12 @@ TEST(RetrievalCost, GapsAndObjectsInsideAnObjectOfManyRangesTakeTimeInProportion
   }
 }
 
-// A NOTEXIST that reads nothing but its context gives every match before it the same
-// answer from a monad on: standing first, the context is searched once, however many
-// start monads ask; further on, a search stops where an earlier one began. Eight
-// times the words test at most sixteen times the objects, not sixty-four: both ways.
+// A NOTEXIST that reads nothing that changes within its context (nothing, or the
+// object around it) gives every match before it the same answer from a monad on:
+// standing first, the context is searched once, however many start monads ask;
+// further on, a search stops where an earlier one began, and related by overlap, a
+// match found answers for every monad up to the last one it reaches. Eight times
+// the words test at most sixteen times the objects, not sixty-four: both ways.
 TEST(RetrievalCost, ANotExistSearchesItsContextOnceForAllTheMatchesBeforeIt) {
   struct Shape {
     const char* query;
@@ -404,6 +406,26 @@ TEST(RetrievalCost, ANotExistSearchesItsContextOnceForAllTheMatchesBeforeIt) {
               sequence({Obj("word")})})));
        },
        [](int32_t) { return std::string("(1) (2) (3) "); }},
+      {"[phrase AS p [word] NOTEXIST [word LAST frequency = p.kind]]: the phrase around",
+       [] {
+         const Obj last = Obj("word").firstLast(kLast).notExist().where(
+             where(compareReference("frequency", kEqual, "p", "kind")));
+         return topograph(
+             blocks(sequence({within("phrase", sequence({Obj("word"), last})).ref("p")})));
+       },
+       [](int32_t n) { return "(" + std::to_string(n + 1) + "{(" + std::to_string(n) + ")})"; }},
+      {"[word] NOTEXIST [word LAST overlap(substrate)]",
+       [] {
+         return topograph(blocks(sequence(
+             {Obj("word"), Obj("word").firstLast(kLast).in("monads", kOverlap).notExist()})));
+       },
+       [](int32_t n) { return "(" + std::to_string(n) + ")"; }},
+      {"[phrase [word] NOTEXIST [word LAST overlap(substrate)]]: over the phrase's ranges",
+       [] {
+         const Obj last = Obj("word").firstLast(kLast).in("monads", kOverlap).notExist();
+         return topograph(blocks(sequence({within("phrase", sequence({Obj("word"), last}))})));
+       },
+       [](int32_t n) { return "(" + std::to_string(n + 1) + "{(" + std::to_string(n) + ")})"; }},
   };
   const auto tested = [&](const Shape& shape, int32_t n) {
     WordsDatabase fixture;
