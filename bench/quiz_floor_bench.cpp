@@ -34,6 +34,7 @@
 #include <wx/init.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -620,7 +621,6 @@ bool admits(const PlainData& data, const std::vector<int>& analyses, int normal)
   return false;
 }
 
-
 wxString floorQuestion(const PlainData& data, const std::string& url) {
   const UrlQuery query(url);
   const int right = number(query.get("right_answers"));
@@ -686,7 +686,7 @@ wxString floorQuestion(const PlainData& data, const std::string& url) {
   // Three right ones at most where a wrong one can stand beside them.
   const size_t right_places = any_wrong ? 3 : 4;
   std::vector<int> options(right_tags.begin(),
-                           right_tags.begin() + static_cast<long>(std::min(right_tags.size(), right_places)));
+                           right_tags.begin() + static_cast<std::ptrdiff_t>(std::min(right_tags.size(), right_places)));
   std::vector<bool> taken(distractors.normals.size(), false);
   for (int i : wrong) {
     if (options.size() >= 4) break;
