@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -174,18 +175,6 @@ void matchOnce(Context& context, monad_m Sm, BlockString0& content, const Sequen
   } else {
     matchBlock(context, Sm, content.getBlock(), plan, out);
   }
-}
-
-// The straws of from that end after last, moved into a new list; from keeps the rest.
-std::unique_ptr<StrawList> strawsEndingAfter(StrawList& from, monad_m last) {
-  std::unique_ptr<StrawList> kept(new StrawList());
-  StrawList rest;
-  while (LListNode<Straw>* node = from.takeFirst()) {
-    Straw* straw = llistItem(node);
-    (straw->getLast() > last ? *kept : rest).append(straw);
-  }
-  from.appendTaking(rest);
-  return kept;
 }
 
 }  // namespace
@@ -561,6 +550,63 @@ bool keepsNotExistFinds(BlockString2& element, Blocks& context) {
   });
 }
 
+namespace {
+
+// The straws of one repetition of a starred element at each monad it begins at,
+// matched once however many straws of the repetitions before it end there: what
+// it gives there depends on that monad alone, in one context and for one match of
+// the elements before the '*'.
+class Repetitions {
+ public:
+  Repetitions(Context& context, BlockString0& content, const SequencePlan* plan)
+      : m_context(context), m_content(content), m_plan(plan) {}
+
+  const StrawList& at(monad_m Sm) {
+    std::unique_ptr<StrawList>& straws = m_at[Sm];
+    if (straws == nullptr) {
+      straws.reset(new StrawList());
+      matchOnce(m_context, Sm, m_content, m_plan, *straws);
+    }
+    return *straws;
+  }
+
+ private:
+  Context& m_context;
+  BlockString0& m_content;
+  const SequencePlan* m_plan;
+  std::map<monad_m, std::unique_ptr<StrawList>> m_at;
+};
+
+// What a further repetition that takes no monad (an optional gap where there is
+// none, a NOTEXIST, a '*' that allows none) makes of the straw it follows.
+enum eQuietRepetition : int32_t {
+  // Nothing: without an upper limit it would be made again without end.
+  kQuietDropped,
+  // The straw again, without the empty matches it would add, which are never
+  // retrieved and change no monad: the next element still starts where it would.
+  kQuietAddsNothing,
+  // The straw with the empty matches added, as a hook is shown the straws of the
+  // top level before they are pruned.
+  kQuietKeptWhole,
+};
+
+// The straws of one count of repetitions of a '*' in their order, and among them
+// those that a further repetition may change. The others (settled) stand in every
+// later count as they are, where they are: the one further repetition they take,
+// at the monad after them, takes no monad and adds nothing.
+struct StarGeneration {
+  std::list<std::unique_ptr<Straw>> straws;
+  std::vector<std::list<std::unique_ptr<Straw>>::iterator> open;  // in order
+
+  void appendCopiesTo(StrawList& out) const {
+    for (const std::unique_ptr<Straw>& straw : straws) {
+      out.append(new Straw(*straw));
+    }
+  }
+};
+
+}  // namespace
+
 void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawList& out) {
   BlockString1& element = *sequence.getElement();
   BlockString0& content = *element.getBlockString0();
@@ -573,52 +619,79 @@ void matchElement(Context& context, monad_m Sm, BlockString2& sequence, StrawLis
   if (star == nullptr) {
     STRATOS_THROW(StratosException, kSource, "The '*' of an element has no monad set.");
   }
-  std::unique_ptr<StrawList> generation(new StrawList());
-  matchOnce(context, Sm, content, plan, *generation);
+  Repetitions repetitions(context, content, plan);
+  const StrawList& once = repetitions.at(Sm);
   SOMConstIterator hint = star->const_iterator();
   if (star->isMemberOf(0, hint)) {
     out.append(strawOf(new MatchedObject(Sm - 1)));
   }
-  if (generation->isEmpty()) {
+  if (once.isEmpty()) {
     return;
   }
   if (star->isMemberOf(1, hint)) {
-    out.appendCopiesOf(*generation);
+    out.appendCopiesOf(once);
   }
   // A '*' without an upper limit (its set reaching the largest monad) repeats only
   // what takes a monad after its first repetition; a bounded one makes every
   // repetition its set allows.
-  const bool bounded = star->last() < MAX_MONAD;
+  eQuietRepetition quiet = kQuietAddsNothing;
+  if (star->last() == MAX_MONAD) {
+    quiet = kQuietDropped;
+  } else if (context.run.env->m_pHook != nullptr) {
+    quiet = kQuietKeptWhole;
+  }
+  StarGeneration generation;
+  for (LListConstIterator<Straw> it = once.const_iterator(); it.hasNext();) {
+    generation.open.push_back(generation.straws.insert(
+        generation.straws.end(), std::unique_ptr<Straw>(new Straw(*it.next()))));
+  }
   for (int64_t k = 2; k <= star->last(); ++k) {
-    std::unique_ptr<StrawList> extended(new StrawList());
-    for (LListConstIterator<Straw> it = generation->const_iterator(); it.hasNext();) {
-      const Straw& straw = *it.next();
-      if (straw.getLast() == std::numeric_limits<monad_m>::max()) {
-        continue;  // nothing can follow
+    // Each open straw makes way for the straws that extend it, in their order.
+    std::vector<std::list<std::unique_ptr<Straw>>::iterator> open;
+    for (const auto at : generation.open) {
+      const Straw& straw = **at;
+      const monad_m last = straw.getLast();
+      if (last == std::numeric_limits<monad_m>::max()) {
+        generation.straws.erase(at);  // nothing can follow
+        continue;
       }
-      std::unique_ptr<StrawList> more(new StrawList());
-      if (bounded) {
-        matchOnce(context, straw.getLast() + 1, content, plan, *more);
-      } else {
-        // A further repetition that takes no monad (an optional gap, a '*' that
-        // allows none) would give itself again at every later step, without end: it
-        // is dropped.
-        StrawList repeated;
-        matchOnce(context, straw.getLast() + 1, content, plan, repeated);
-        more = strawsEndingAfter(repeated, straw.getLast());
+      const StrawList& more = repetitions.at(last + 1);
+      if (quiet == kQuietAddsNothing && !more.isEmpty() && more.first() == more.tail &&
+          llistItem(more.tail)->getLast() <= last) {
+        continue;  // settled
       }
-      if (!more->isEmpty()) {
-        more->prependToEach(straw);
-        extended->join(more.release());
+      for (LListConstIterator<Straw> it = more.const_iterator(); it.hasNext();) {
+        const Straw& repetition = *it.next();
+        std::unique_ptr<Straw> made;
+        if (repetition.getLast() > last || quiet == kQuietKeptWhole) {
+          made.reset(new Straw(repetition));
+          made->prepend(straw);
+        } else if (quiet == kQuietAddsNothing) {
+          made.reset(new Straw(straw));
+        } else {
+          continue;
+        }
+        open.push_back(generation.straws.insert(at, std::move(made)));
       }
+      generation.straws.erase(at);
     }
-    if (extended->isEmpty()) {
+    generation.open = std::move(open);
+    if (generation.straws.empty()) {
       break;
     }
-    if (star->isMemberOf(static_cast<monad_m>(k), hint)) {
-      out.appendCopiesOf(*extended);
+    if (generation.open.empty()) {
+      // Every straw is settled: every count from k on gives these straws.
+      for (SOMConstIterator ranges = star->const_iterator(); ranges.hasNext();) {
+        const MonadSetElement& range = ranges.next();
+        for (int64_t count = std::max<int64_t>(range.first(), k); count <= range.last(); ++count) {
+          generation.appendCopiesTo(out);
+        }
+      }
+      return;
     }
-    generation = std::move(extended);
+    if (star->isMemberOf(static_cast<monad_m>(k), hint)) {
+      generation.appendCopiesTo(out);
+    }
   }
 }
 

@@ -477,6 +477,94 @@ TEST(RetrievalCost, AnOrAfterAPowerBlockInsideAnObjectOfManyRangesTakesTimeInPro
   EXPECT_LE(large, bound) << small << " s for 1,000 ranges, " << large << " s for 8,000";
 }
 
+namespace {
+
+// text n times, each followed by a blank but the last.
+std::string repeated(const std::string& text, int32_t n) {
+  std::string all;
+  for (int32_t i = 0; i < n; ++i) {
+    all += (i == 0 ? "" : " ") + text;
+  }
+  return all;
+}
+
+}  // namespace
+
+// A '*' with an upper limit n makes every repetition its set allows, also those that
+// take no monad, but such a repetition adds nothing to the straw before it, and once
+// every straw would only give itself again the later counts copy them: eight times
+// the bound takes at most about twenty-four times the processor time, not sixty-four,
+// where the straws grow with the bound or not at all. Both ways.
+TEST(RetrievalCost, ABoundedStarOverWhatTakesNoMonadTakesTimeInProportionToItsBound) {
+  struct Shape {
+    const char* query;
+    bool odd_monads;  // words 1 and 2 at monads 1 and 3 in phrase 3; else at 1 and 2
+    std::function<Topograph*(monad_m)> tree;
+    std::function<std::string(int32_t)> sheaf;
+  };
+  const std::vector<Shape> shapes = {
+      {"[word] [gap?]*{1-n} [word]", false,
+       [](monad_m n) {
+         return topograph(
+             blocks(sequence({Obj("word"), Elem(Gap(true)).star({{1, n}}), Obj("word")})));
+       },
+       [](int32_t n) { return repeated("(1 2)", n); }},
+      {"[word] [[word] OR [gap?]]*{n} [word]: only nothing n times reaches the last word", false,
+       [](monad_m n) {
+         return topograph(blocks(sequence(
+             {Obj("word"),
+              Elem(alternatives({sequence({Obj("word")}), sequence({Gap(true)})})).star({{n, n}}),
+              Obj("word")})));
+       },
+       [](int32_t) { return std::string("(1 2)"); }},
+      {"[phrase [word] [gap?]*{1-n} [word]]: the gap, then nothing", true,
+       [](monad_m n) {
+         return topograph(blocks(sequence({within(
+             "phrase", sequence({Obj("word"), Elem(Gap(true)).star({{1, n}}), Obj("word")}))})));
+       },
+       [](int32_t n) { return "(3{" + repeated("(1 2)", n) + "})"; }},
+      {"[word] [NOTEXIST [word pos=verb]]*{1-n} [word]", false,
+       [](monad_m n) {
+         return topograph(blocks(sequence(
+             {Obj("word"), Elem(alternatives({sequence({word("verb").notExist()})})).star({{1, n}}),
+              Obj("word")})));
+       },
+       [](int32_t n) { return repeated("(1 2)", n); }},
+      {"[word] [gap?]*{1-n}: the '*' at the end", false,
+       [](monad_m n) {
+         return topograph(blocks(sequence({Obj("word"), Elem(Gap(true)).star({{1, n}})})));
+       },
+       [](int32_t n) { return repeated("(1)", n) + " " + repeated("(2)", n); }},
+  };
+  // The fastest of three runs, or of fewer once one is within bound.
+  const auto fastest = [](const Shape& shape, int32_t n, double bound) {
+    WordsDatabase fixture;
+    fixture.SetUp();
+    if (shape.odd_monads) {
+      addWordsOnOddMonads(fixture, 2);
+    } else {
+      fixture.addWords("nn");
+    }
+    double best = 0;
+    for (int run = 0; run < 3 && (run == 0 || best > bound); ++run) {
+      const double start = cpuSeconds();
+      const std::string text = fixture.textOf(shape.tree(n));
+      const double took = cpuSeconds() - start;
+      EXPECT_EQ(text, shape.sheaf(n)) << shape.query << ", n = " << n;
+      best = run == 0 ? took : std::min(best, took);
+    }
+    return best;
+  };
+  for (const Shape& shape : shapes) {
+    const double small = fastest(shape, 250, 0);
+    // The 5 ms allow for a clock that barely moves.
+    const double bound = 24 * small + 0.005;
+    const double large = fastest(shape, 2000, bound);
+    EXPECT_LE(large, bound) << shape.query << ": " << small << " s for n = 250, " << large
+                            << " s for n = 2,000";
+  }
+}
+
 // RANGE(start, end) counts the retrieved straws of the level from 0, over all start
 // monads; here the first start monad (verb 2) gives positions 0 to 3.
 TEST_F(Retrieval, RangeKeepsTheStrawsAtItsPositions) {
@@ -673,6 +761,20 @@ TEST_F(Retrieval, AHookWatchesTheTopLevelAndCanStopIt) {
     EXPECT_EQ(hook.calls, c.calls) << c.hook;
     env.m_pHook = nullptr;
   }
+}
+
+// A hook is shown the straws of the top level before they are pruned: those of a
+// bounded '*' hold the empty match of every repetition that takes no monad.
+TEST_F(Retrieval, AHookIsShownTheEmptyMatchOfEveryRepetition) {
+  RecordingHook hook(true, 0, true);
+  env.m_pHook = &hook;
+  EXPECT_EQ(textOf(topograph(blocks(
+                sequence({word("verb"), Elem(Gap(true)).star({{1, 2}}), word("noun")})))),
+            "");
+  env.m_pHook = nullptr;
+  EXPECT_EQ(hook.calls,
+            "start continue(2 empty@2 3) (2 empty@2 empty@2 3) "
+            "continue(6 empty@6 7) (6 empty@6 empty@6 7) ended ");
 }
 
 namespace {
