@@ -10,6 +10,9 @@
 // first element, then of the second, and so on. Each element starts at the monad
 // after the match before it, or across a power block at every candidate within the
 // block's limits (or as the step's plan says: directly, or where the rest matches).
+// A candidate before the power block's first monad is there for blocks related by
+// overlap, whose objects may begin before the monads they overlap: what is tried
+// there is kept only where the block that takes its first monad may begin there.
 // Recursion follows only the nesting of the query (brackets, blocks inside blocks).
 #include <algorithm>
 #include <cstdint>
@@ -120,6 +123,90 @@ void prependPiece(Straw& straw, Piece& piece, ObjectBlock* block) {
   }
 }
 
+// The object block of element, or of the brackets in it however deep (not of the
+// blocks inside blocks), whose result copy is copy; null when there is none (a gap's
+// copy).
+ObjectBlock* blockWithCopy(BlockString1& element, const ObjectBlockBase* copy) {
+  std::vector<BlockString1*> stack{&element};
+  while (!stack.empty()) {
+    BlockString0& content = *stack.back()->getBlockString0();
+    stack.pop_back();
+    if (const Block* block = content.getBlock()) {
+      ObjectBlock* object_block = block->getObjectBlock();
+      if (object_block != nullptr && object_block->getResultCopy() == copy) {
+        return object_block;
+      }
+      continue;
+    }
+    for (BlockString* alternative = content.getBracketed(); alternative != nullptr;
+         alternative = alternative->getAlternative()) {
+      for (BlockString2* each = alternative->getSequence(); each != nullptr;
+           each = each->getRest()) {
+        stack.push_back(each->getElement());
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Whether a match whose first monad is begin, taken by block (null: a gap), takes
+// it where it may across a power block that begins at floor: there or later, or
+// before it where the block's own candidates from floor begin (the objects of a
+// block related by overlap, which may begin before the monads they overlap).
+bool takesFirstMonadInReach(Context& context, ObjectBlock* block, monad_m begin, monad_m floor) {
+  if (begin >= floor) {
+    return true;
+  }
+  if (block == nullptr) {
+    return false;
+  }
+  const SetOfMonads* within = nullptr;
+  monad_m lo = 0;
+  monad_m hi = 0;
+  block->getStartWindow(context.run.env, context.U, context.Su, floor, within, lo, hi);
+  return begin >= lo;
+}
+
+// Of the pieces of element from first on, tried below floor (the first monad across a
+// power block), keeps those whose first monad is taken in reach
+// (takesFirstMonadInReach), and gives floor to those that take none yet, for the
+// element after them. Whatever monads the candidates below floor hold, the matches
+// they give are the same.
+void keepInReach(Context& context, monad_m floor, BlockString2& element, size_t first,
+                 std::vector<Piece>& pieces) {
+  size_t kept = first;
+  for (size_t p = first; p < pieces.size(); ++p) {
+    Piece& piece = pieces[p];
+    bool keep = true;
+    if (piece.kind == Piece::kObject) {
+      keep = takesFirstMonadInReach(context, objectBlockOf(element), piece.object->first(), floor);
+    } else if (piece.kind == Piece::kEmpty) {
+      piece.floor = floor;
+    } else {
+      const MatchedObject* taker = nullptr;
+      for (LListConstIterator<MatchedObject> it = piece.straw->const_iterator();
+           taker == nullptr && it.hasNext();) {
+        const MatchedObject* mo = it.next();
+        taker = mo->getCode() != kMOEmpty ? mo : nullptr;
+      }
+      if (taker == nullptr) {
+        piece.floor = floor;
+      } else {
+        keep = takesFirstMonadInReach(
+            context, blockWithCopy(*element.getElement(), taker->getObjectBlock()),
+            taker->getFirst(), floor);
+      }
+    }
+    if (keep) {
+      if (kept != p) {
+        pieces[kept] = std::move(piece);
+      }
+      ++kept;
+    }
+  }
+  pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(kept), pieces.end());
+}
+
 // The power block's limits after element, capped by max_range.
 void powerLimits(const BlockString2& element, monad_m max_range, monad_m& low, monad_m& high) {
   const Power& limits = *element.getPowerBlock();
@@ -191,8 +278,20 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
       if (after > std::numeric_limits<monad_m>::max()) {
         continue;  // a piece that ends at the largest monad a number holds has no successor
       }
+      // The first monad that the matches after the piece take, where it takes none
+      // yet, lies in reach of a power block before it.
+      const monad_m floor = pieces[i].floor;
+      // The matches of next at start, those from first on, kept where they take
+      // their first monad in reach of a power block that begins at reach.
+      const auto inReach = [&](monad_m start, monad_m reach, size_t first) {
+        if (start < reach) {
+          keepInReach(context, reach, *next, first, pieces);
+        }
+      };
       if (!power) {
+        const size_t first = pieces.size();
         matchPieces(context, static_cast<monad_m>(after), *next, i, pieces);
+        inReach(static_cast<monad_m>(after), floor, first);
         continue;
       }
       const int64_t from = after + low;
@@ -200,6 +299,7 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
         continue;
       }
       const int64_t to = high == MAX_MONAD ? Su.last() : std::min<int64_t>(after + high, Su.last());
+      const monad_m reach = std::max(floor, static_cast<monad_m>(from));
       if (rest != nullptr) {
         if (from > to) {
           continue;
@@ -207,17 +307,21 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
         rest->cover(context, static_cast<monad_m>(from), static_cast<monad_m>(to));
         for (auto start = rest->from(static_cast<monad_m>(from));
              start != rest->end() && *start <= to; ++start) {
-          if (out == nullptr) {
+          if (out == nullptr && *start >= reach) {
             return true;
           }
+          const size_t first = pieces.size();
           matchPieces(context, *start, *next, i, pieces);
+          inReach(*start, reach, first);
         }
         continue;
       }
       if (step == kStepDirectNarrowPower) {
         if (from <= to) {
+          const size_t first = pieces.size();
           extendDirectly(context, static_cast<monad_m>(from), static_cast<monad_m>(to),
                          plan->direct, i, pieces);
+          inReach(static_cast<monad_m>(from), reach, first);
         }
         continue;
       }
@@ -228,7 +332,9 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
         if (start > to) {
           break;
         }
+        const size_t first = pieces.size();
         matchPieces(context, start, *next, i, pieces);
+        inReach(start, reach, first);
       }
     }
     matches.levels.push_back(SequenceMatches::Level{next, end});

@@ -42,6 +42,10 @@ struct Piece {
   std::unique_ptr<Sheaf> inner;  // kObject: the object's inner sheaf, if any
   std::unique_ptr<Straw> straw;  // kStraw
   int32_t uses;                  // the finished straws still to be made that hold it
+  // Not 0: the piece, matched across a power block from before its first monad,
+  // takes no monad yet, and the first monad taken after it must lie where the block
+  // that takes it may begin across a power block that begins at floor.
+  monad_m floor = 0;
 };
 
 // The pieces of every element of a sequence in one vector, each element's after
