@@ -192,10 +192,13 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
   }
   monad_m Sm = 0;
   if (!found && !quiet.isEmpty() && lastUntried(quiet, tried, Sm)) {
+    // Its straws take no monad, so that none is kept: whether there are any is all
+    // that counts.
     ++run.start_monads_tried;
-    matchBlockString(context, Sm, block_string, straws);
-    found = !straws.isEmpty();
-    result.keepRetrieved(straws);  // straws without a monad: nothing is kept
+    for (BlockString* alternative = block_string; alternative != nullptr && !found;
+         alternative = alternative->getAlternative()) {
+      found = matchSequence(context, Sm, alternative->getSequence(), nullptr);
+    }
   }
 }
 

@@ -288,6 +288,10 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
           keepInReach(context, reach, *next, first, pieces);
         }
       };
+      // Asked only whether the sequence matches: it does once its last element has.
+      const auto answered = [&]() {
+        return out == nullptr && next->getRest() == nullptr && pieces.size() > end;
+      };
       if (!power) {
         const size_t first = pieces.size();
         matchPieces(context, static_cast<monad_m>(after), *next, i, pieces);
@@ -335,6 +339,9 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
         const size_t first = pieces.size();
         matchPieces(context, start, *next, i, pieces);
         inReach(start, reach, first);
+        if (answered()) {
+          return true;
+        }
       }
     }
     matches.levels.push_back(SequenceMatches::Level{next, end});

@@ -10,9 +10,13 @@
 // first element's own candidate set, instead of every monad of that set; a monad
 // left out this way is one at which nothing could match. An OR's alternative is
 // tried likewise where it can take its first monad, however deep in brackets the
-// element that takes it lies. On the general paths brackets, and an alternative
-// that does not begin with a plain block, are taken apart from the order of their
-// elements: they take their first monad where any block in them can begin.
+// element that takes it lies. Where such elements reach a power block, what follows
+// it begins in the power block's reach: the sequence is tried where what follows
+// can be reached, not at every monad of its window (which, beside a block related
+// through a set-of-monads feature, reaches the largest monad). On the general paths
+// brackets, and an alternative that does not begin with a plain block, are taken
+// apart from the order of their elements: they take their first monad where any
+// block in them can begin.
 #include "sift_start_monads.h"
 
 #include <algorithm>
@@ -937,19 +941,32 @@ class JointWindow {
   // Every monad of a window of candidates made from Sm on, which begins before Sm
   // where an overlapping block's objects may.
   StartMonadIterator* everyMonad() const { return monadsFrom(kWindowsFirst); }
+  // Those of them below Sm.
+  StartMonadIterator* everyMonadBelow(monad_m Sm) const {
+    return Sm > kWindowsFirst ? monadsFrom(kWindowsFirst, Sm - 1) : new StartMonadIterator();
+  }
   // The window's monads, made into one set.
   SetOfMonads getMonadSet() const { return monadSetFrom(kWindowsFirst); }
-  // Every monad of the window from "from" on, ascending.
-  StartMonadIterator* monadsFrom(monad_m from) const {
+  // The lowest monad a part of the window may hold (MAX_MONAD for no part).
+  monad_m lowest() const {
+    monad_m lowest = MAX_MONAD;
+    for (const Part& part : m_parts) {
+      lowest = std::min(lowest, part.lo);
+    }
+    return lowest;
+  }
+  // Every monad of the window from "from" to "to", ascending.
+  StartMonadIterator* monadsFrom(monad_m from, monad_m to = MAX_MONAD) const {
     Parts parts;
     for (const Part& part : m_parts) {
       const monad_m lo = std::max(part.lo, from);
+      const monad_m hi = std::min(part.hi, to);
       if (part.gaps) {
-        parts.emplace_back(new GapMonadsStartMonadIterator(*part.set, lo, part.hi));
+        parts.emplace_back(new GapMonadsStartMonadIterator(*part.set, lo, hi));
       } else if (part.set != nullptr) {
-        parts.emplace_back(new SetStartMonadIterator(*part.set, lo, part.hi));
-      } else if (lo <= part.hi) {
-        parts.emplace_back(new MonadSetStartMonadIterator(SetOfMonads(lo, part.hi), lo, false));
+        parts.emplace_back(new SetStartMonadIterator(*part.set, lo, hi));
+      } else if (lo <= hi) {
+        parts.emplace_back(new MonadSetStartMonadIterator(SetOfMonads(lo, hi), lo, false));
       }
     }
     return parts.empty() ? new StartMonadIterator() : unionOf(parts);
@@ -1001,6 +1018,70 @@ class JointWindow {
   }
 
   std::vector<Part> m_parts;
+};
+
+// The monads s from a first one on from which a monad c that another iterator
+// yields lies in reach of a power block that skips low to high monads and is
+// followed by what may begin up to back monads before the power block's first
+// monad: c - high <= s <= c - low + back. Each once, ascending; the other's monads
+// are walked once.
+class ReachStartMonadIterator : public StartMonadIterator {
+ public:
+  // Takes ownership of reached.
+  ReachStartMonadIterator(StartMonadIterator* reached, monad_m low, monad_m high, monad_m back,
+                          monad_m first)
+      : m_reached(reached), m_low(low), m_high(high), m_back(back), m_first(first),
+        m_next(first), m_last(static_cast<int64_t>(first) - 1) {
+    settle();
+  }
+
+  bool hasNext() const override { return m_next <= m_last; }
+  monad_m next() override {
+    if (m_next > m_last) {
+      return 0;
+    }
+    const monad_m monad = static_cast<monad_m>(m_next++);
+    settle();
+    return monad;
+  }
+  SetOfMonads getMonadSet() const override {
+    SetOfMonads all;
+    const SetOfMonads reached = m_reached->getMonadSet();
+    for (SOMConstIterator it = reached.const_iterator(); it.hasNext();) {
+      const MonadSetElement& range = it.next();
+      const int64_t first = std::max<int64_t>(static_cast<int64_t>(range.first()) - m_high,
+                                              m_first);
+      const int64_t last = std::min<int64_t>(
+          static_cast<int64_t>(range.last()) - m_low + m_back, MAX_MONAD);
+      if (first <= last) {
+        all.add(static_cast<monad_m>(first), static_cast<monad_m>(last));
+      }
+    }
+    return all;
+  }
+  std::string getClassName() const override { return "ReachStartMonadIterator"; }
+
+ private:
+  // Past the monads of the reach walked so far: on to the next reach that holds
+  // monads not yielded yet.
+  void settle() {
+    while (m_next > m_last && m_reached->hasNext()) {
+      const int64_t c = m_reached->next();
+      const int64_t last = std::min<int64_t>(c - m_low + m_back, MAX_MONAD);
+      if (last >= m_next) {
+        m_next = std::max<int64_t>(m_next, c - m_high);
+        m_last = last;
+      }
+    }
+  }
+
+  std::unique_ptr<StartMonadIterator> m_reached;
+  int64_t m_low;
+  int64_t m_high;
+  int64_t m_back;
+  monad_m m_first;
+  int64_t m_next;  // the next monad to yield, while not past m_last
+  int64_t m_last;  // the last monad of the reach being walked
 };
 
 JointWindow alternativesWindow(SiftExecEnv* env, BlockString& block_string,
@@ -1106,15 +1187,20 @@ inline eFirstMonad elementFirstMonad(SiftExecEnv* env, BlockString1& element,
 
 // What a match of the sequence tried at Sm takes of Sm: where its elements up to the
 // first that must take a monad may match nothing, the next one begins at Sm too.
+// Where they may all match nothing up to a power block, before_power (when not null)
+// is set to the element the power block follows.
 inline eFirstMonad sequenceFirstMonad(SiftExecEnv* env, BlockString2* sequence,
                                       const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                                      Parts* parts) {
+                                      Parts* parts, BlockString2** before_power = nullptr) {
   for (BlockString2* element = sequence;; element = element->getRest()) {
     const eFirstMonad takes = elementFirstMonad(env, *element->getElement(), U, Su, Sm, parts);
     if (takes != kTakesTheMonadOrNone || element->getRest() == nullptr) {
       return takes;
     }
     if (element->nextIsPowerBlock()) {
+      if (before_power != nullptr) {
+        *before_power = element;
+      }
       return kMayBeginFurtherOn;
     }
   }
@@ -1192,6 +1278,88 @@ eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const S
   return takes;
 }
 
+// How far before the monad it is tried from element may be tried as the first of a
+// sequence (elementWindow): not at all, an overlapping block's largest object
+// length, or about every monad for a block that overlaps a named monad set.
+monad_m reachBefore(SiftExecEnv* env, BlockString1& element, const SetOfMonads& U,
+                    const SetOfMonads& Su) {
+  return MAX_MONAD - elementWindow(env, element, U, Su, MAX_MONAD).lowest();
+}
+
+// Whether a match of sequence tried at Sm may take no monad at all, its power blocks
+// crossed too (or whether that cannot be told).
+bool mayTakeNoMonad(SiftExecEnv* env, BlockString2* sequence, const SetOfMonads& U,
+                    const SetOfMonads& Su, monad_m Sm) {
+  for (;;) {
+    BlockString2* before_power = nullptr;
+    const eFirstMonad takes = sequenceFirstMonad(env, sequence, U, Su, Sm, nullptr, &before_power);
+    if (takes != kMayBeginFurtherOn || before_power == nullptr) {
+      return takes != kTakesTheMonad;
+    }
+    sequence = before_power->getRest()->getRest();
+    if (sequence == nullptr) {
+      return true;
+    }
+  }
+}
+
+// Where every element of a sequence up to the power block after before_power
+// matches nothing at a start monad s, the power block begins at s + low and the
+// sequence after it is tried where it can begin in its reach: the monads s from Sm
+// on from which that sequence can be tried at a monad where a match of it that
+// takes a monad may begin. Where that sequence may match without taking a monad,
+// null (they cannot be told apart), unless quiet is not null: it then receives the
+// monads s (below the largest from which the power block still begins in the
+// context) from which such matches are in reach; these come at the last of them if
+// they come anywhere. Null too where the sequence after the power block may itself
+// take its first monad further on, before where it is tried.
+StartMonadIterator* acrossPowerBlock(SiftExecEnv* env, BlockString2& before_power,
+                                     const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
+                                     SetOfMonads* quiet) {
+  BlockString2* rest = before_power.getRest()->getRest();
+  if (rest == nullptr) {
+    return nullptr;  // refused by the weed stage
+  }
+  const Power& limits = *before_power.getPowerBlock();
+  const monad_m low = std::min(limits.getLow(), limits.getHigh());
+  const monad_m high = limits.getHigh();
+  if (static_cast<int64_t>(Sm) + low > MAX_MONAD) {
+    return new StartMonadIterator();
+  }
+  const monad_m from = Sm + low;
+  BlockString2* rest_before_power = nullptr;
+  const eFirstMonad takes =
+      sequenceFirstMonad(env, rest, U, Su, from, nullptr, &rest_before_power);
+  const monad_m back = reachBefore(env, *rest->getElement(), U, Su);
+  if (takes == kMayBeginFurtherOn && back > 0) {
+    // Its candidates from a later monad would not all be among those from here.
+    return nullptr;
+  }
+  const bool none = mayTakeNoMonad(env, rest, U, Su, from);
+  if (none && quiet == nullptr) {
+    return nullptr;
+  }
+  SetOfMonads rest_quiet;
+  std::unique_ptr<StartMonadIterator> starts(
+      rest->sequenceSMI(env, U, Su, from, none ? &rest_quiet : nullptr));
+  if (none) {
+    // The sequence after the power block is tried up to the context's last monad,
+    // from a first monad no later than it.
+    const int64_t end = std::min(U.last(), Su.last());
+    *quiet = SetOfMonads();
+    for (SOMConstIterator it = rest_quiet.const_iterator(); it.hasNext();) {
+      const MonadSetElement& range = it.next();
+      const int64_t first = std::max<int64_t>(static_cast<int64_t>(range.first()) - high, Sm);
+      const int64_t last = std::min<int64_t>(
+          {static_cast<int64_t>(range.last()) - low + back, end - low, MAX_MONAD});
+      if (range.first() <= end && first <= last) {
+        quiet->add(static_cast<monad_m>(first), static_cast<monad_m>(last));
+      }
+    }
+  }
+  return new ReachStartMonadIterator(starts.release(), low, high, back, Sm);
+}
+
 }  // namespace
 
 StartMonadIterator* BlockString1::getSMI(SiftExecEnv* env, const SetOfMonads& U,
@@ -1245,7 +1413,8 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
     return new WindowStartMonadIterator<StartWindow>(unionOf(parts), StartWindow(within, lo, hi));
   };
   Parts parts;
-  const eFirstMonad takes = sequenceFirstMonad(env, this, U, Su, Sm, &parts);
+  BlockString2* before_power = nullptr;
+  const eFirstMonad takes = sequenceFirstMonad(env, this, U, Su, Sm, &parts, &before_power);
   if (takes == kTakesTheMonad) {
     return windowed(parts);
   }
@@ -1258,6 +1427,31 @@ StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonad
       return new StartMonadIterator();
     }
     return windowed(parts);
+  }
+  if (before_power != nullptr) {
+    // Up to a power block: where these elements take no monad, what follows it
+    // begins in its reach. From Sm on the sequence matches only where an element
+    // before the power block takes a monad or from where what follows can be
+    // reached; below Sm it is tried at every monad of its first element's window.
+    SetOfMonads reached_quiet;
+    StartMonadIterator* across = acrossPowerBlock(env, *before_power, U, Su, Sm,
+                                                  quiet != nullptr ? &reached_quiet : nullptr);
+    if (across != nullptr) {
+      JointWindow window;
+      if (brackets_window) {
+        window = std::move(*brackets_window);
+      } else {
+        window.addSet(within, lo, hi);
+      }
+      if (!reached_quiet.isEmpty()) {
+        *quiet = SetOfMonads::intersect(window.monadSetFrom(Sm), reached_quiet);
+      }
+      parts.emplace_back(across);
+      Parts all;
+      all.emplace_back(window.everyMonadBelow(Sm));
+      all.emplace_back(new WindowStartMonadIterator<JointWindow>(unionOf(parts), window));
+      return unionOf(all);
+    }
   }
   if (brackets_window) {
     return brackets_window->everyMonad();
@@ -1325,6 +1519,7 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
   Parts in_window;
   bool all_of_window = false;
   bool takes_none = false;  // an alternative may match without taking a monad
+  bool across = false;      // an alternative may take its first monad across a power block
   for (BlockString* alternative = &block_string; alternative != nullptr && !all_of_window;
        alternative = alternative->getAlternative()) {
     BlockString2* sequence = alternative->getSequence();
@@ -1332,10 +1527,21 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
       parts.emplace_back(sequence->getSMI(env, U, Su, Sm));
       continue;
     }
-    const eFirstMonad takes =
-        sequenceFirstMonad(env, sequence, U, Su, Sm, generalPathsOnly() ? nullptr : &in_window);
+    BlockString2* before_power = nullptr;
+    const eFirstMonad takes = sequenceFirstMonad(
+        env, sequence, U, Su, Sm, generalPathsOnly() ? nullptr : &in_window, &before_power);
+    StartMonadIterator* reached = before_power != nullptr
+                                      ? acrossPowerBlock(env, *before_power, U, Su, Sm, nullptr)
+                                      : nullptr;
+    if (reached != nullptr) {
+      // Every match of it takes a monad: where an element before the power block
+      // takes one, or from where what follows the power block can be reached.
+      in_window.emplace_back(reached);
+      across = true;
+    }
     takes_none = takes_none || takes == kTakesTheMonadOrNone;
-    all_of_window = takes == kMayBeginFurtherOn || (takes_none && quiet == nullptr);
+    all_of_window = (takes == kMayBeginFurtherOn && reached == nullptr) ||
+                    (takes_none && quiet == nullptr);
     if (!all_of_window && generalPathsOnly()) {
       // Apart from the order of its elements: where any block in it can begin.
       addEveryBlockStart(env, sequence, U, Su, Sm, in_window);
@@ -1348,6 +1554,11 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
   }
   if (takes_none) {
     *quiet = alternativesWindow(env, block_string, U, Su, Sm).getMonadSet();
+  }
+  if (across) {
+    // Below Sm such an alternative is tried at every monad of the joint window, as
+    // one that may begin further on anywhere.
+    parts.emplace_back(alternativesWindow(env, block_string, U, Su, Sm).everyMonadBelow(Sm));
   }
   if (!in_window.empty()) {
     // Such an alternative takes a monad where one of its elements up to the first

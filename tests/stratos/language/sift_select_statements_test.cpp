@@ -119,13 +119,13 @@ class SelectWork : public WordsDatabase {
     ASSERT_TRUE(compiler_ok) << env.m_pError->getError();
   }
 
-  // The start monads tried by "SELECT ALL OBJECTS IN {1-<last>} WHERE <where> GO";
-  // sheaf receives its sheafText.
+  // The start monads tried by "SELECT ALL OBJECTS IN {1-<last>} WHERE <where> GO",
+  // without the IN set where last is 0; sheaf receives its sheafText.
   uint64_t startMonads(const std::string& where, monad_m last, std::string& sheaf) {
     const uint64_t before = retrievalStartMonadsTried();
     bool compiler_ok = false;
-    const std::string text =
-        "SELECT ALL OBJECTS IN {1-" + std::to_string(last) + "} WHERE " + where + " GO";
+    const std::string in = last != 0 ? "IN {1-" + std::to_string(last) + "} " : "";
+    const std::string text = "SELECT ALL OBJECTS " + in + "WHERE " + where + " GO";
     EXPECT_TRUE(siftExecuteString(&env, text, compiler_ok, false, false, nullptr));
     EXPECT_TRUE(compiler_ok) << env.m_pError->getError();
     const SiftResult* result = env.m_pStatement != nullptr ? env.m_pStatement->getResult() : nullptr;
@@ -135,8 +135,11 @@ class SelectWork : public WordsDatabase {
   }
 
   // Each query tries no more start monads in a window a thousand times as wide, and
-  // gives the same sheaf there.
-  void expectWorkIndependentOfTheWindow(const std::vector<std::string>& queries) {
+  // gives the same sheaf there; with whole, also without an IN set, whose window
+  // reaches the largest monad. There a query that walks the window ends the check,
+  // before it or another one walks the window to the largest monad.
+  void expectWorkIndependentOfTheWindow(const std::vector<std::string>& queries,
+                                        bool whole = false) {
     for (const std::string& where : queries) {
       std::string narrow_sheaf;
       std::string wide_sheaf;
@@ -145,6 +148,17 @@ class SelectWork : public WordsDatabase {
       EXPECT_LE(wide, narrow) << where << ": " << narrow << " start monads in {1-100}, " << wide
                               << " in {1-100000}";
       EXPECT_EQ(wide_sheaf, narrow_sheaf) << where;
+      if (!whole) {
+        continue;
+      }
+      if (wide > narrow) {
+        return;
+      }
+      std::string whole_sheaf;
+      const uint64_t all = startMonads(where, 0, whole_sheaf);
+      EXPECT_LE(all, narrow) << where << ": " << narrow << " start monads in {1-100}, " << all
+                             << " without an IN set";
+      EXPECT_EQ(whole_sheaf, narrow_sheaf) << where;
     }
   }
 };
@@ -170,6 +184,30 @@ TEST_F(SelectWork, ABlockRelatedThroughASetOfMonadsFeatureLeavesTheWorkAsItWas) 
   expectWorkIndependentOfTheWindow({"[word] OR [s part_of(f, substrate)]*{0-1}",
                                     "[s starts_in(f, universe)] OR [gap?] NOTEXIST [clause]",
                                     "[[gap?] [word]*{0-1}] [s part_of(f, substrate)]"});
+}
+
+// A sequence that may begin with no monad (an optional gap, a '*' that allows none,
+// NOTEXIST) before a power block is tried where an element before the power block
+// can take a monad, or from where what follows it can be reached, not at every monad
+// of the window; with a block related through a set-of-monads feature after it or in
+// another alternative, that window reaches the largest monad. Where what follows may
+// match nothing too, the sequence is tried once more only when nothing matched.
+TEST_F(SelectWork, ASequenceBeforeAPowerBlockIsTriedWhereWhatFollowsItCanBeReached) {
+  add("CREATE OBJECT TYPE [s f : SET OF MONADS;] GO");
+  add("CREATE OBJECT FROM MONADS = {1-2} [s f := {1};] GO");
+  add("CREATE OBJECT TYPE WITH MULTIPLE RANGE OBJECTS [chunk span : SET OF MONADS;] GO");
+  add("CREATE OBJECT FROM MONADS = {1, 3} [chunk span := {1-2};] GO");
+  expectWorkIndependentOfTheWindow(
+      {"[gap?] .. [s part_of(f, substrate)]", "[gap?] .. <= 0 [s starts_in(f, universe)]",
+       "NOTEXIST [s part_of(f, substrate)] .. [word]",
+       "[gap?] .. [word] OR [s part_of(f, substrate)]",
+       "[word]*{0-1} .. [s part_of(f, substrate)]",
+       "[gap?] .. <= 0 NOTEXIST [s overlap(f, universe)]",
+       "[gap?] .. BETWEEN 1 AND 2 NOTEXIST [word pos = verb]",
+       "[chunk overlap(span, universe)] OR [gap?] .. [word]",
+       "[chunk part_of(span, universe)] OR [word]*{0-1} .. [word]",
+       "[chunk starts_in(span, substrate)] OR NOTEXIST [chunk] .. [word]"},
+      true);
 }
 
 TEST_P(WordsScript, GivesItsOutput) {

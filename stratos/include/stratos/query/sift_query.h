@@ -351,9 +351,11 @@ class BlockString : public PooledNode {
   // where one of its elements can take a monad, with quiet set to every candidate
   // of its first element; at a candidate not yielded the sequence gives at most
   // straws that take no monad (dropped as not retrieved), and gives them at every
-  // later such candidate when it gives them at one. Likewise for alternatives of
-  // which one may match nothing in that way, quiet set to their joint window.
-  // Otherwise getSMI's monads, and quiet empty. The caller owns the result.
+  // later such candidate when it gives them at one. Likewise for one whose elements
+  // may match nothing across power blocks, quiet set to the candidates from which
+  // such straws are in reach, and for alternatives of which one may match nothing
+  // without a power block, quiet set to their joint window. Otherwise getSMI's
+  // monads, and quiet empty. The caller owns the result.
   StartMonadIterator* getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
                                     const SetOfMonads& Su, monad_m Sm, SetOfMonads& quiet);
   // Whether every alternative holds a block it cannot match without, that has no
@@ -407,8 +409,11 @@ class BlockString2 : public QueryNode {
   // element; where that element may match nothing (NOTEXIST, an optional gap, a '*'
   // with 0, brackets that may), those of its candidates where it or one of the
   // elements after it, up to the first that must take a monad, can take one (in
-  // brackets too); every candidate when all elements up to the end or to a power
-  // block may match nothing. The caller owns the result.
+  // brackets too); every candidate when all elements up to the end may match
+  // nothing. Where they may up to a power block, also the candidates from which
+  // what follows it can be tried in its reach, and every candidate before Sm;
+  // every candidate where what follows may match nothing too, or begin further on
+  // before where it is tried. The caller owns the result.
   StartMonadIterator* getSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
                              monad_m Sm);
   // getSMI, and for BlockString::getContextSMI the monads where an element can take
