@@ -43,6 +43,19 @@ const char kSource[] = "sift_query";
 
 bool canBlocks(const Blocks& blocks);
 
+// Whether a block inside blocks, at any depth, is related to the universe.
+bool relatesToTheUniverse(Blocks& blocks) {
+  struct Finder {
+    void objectBlock(ObjectBlock& block) {
+      found = found || block.getMonadSetRelationClause()->getUniverseOrSubstrate() == kUniverse;
+    }
+    void gapBlock(GapBlock&) {}
+    bool found = false;
+  } finder;
+  forEachBlockInWalkOrder(blocks, finder);
+  return finder.found;
+}
+
 bool canObjectBlock(ObjectBlock& block) {
   if (block.constraintsUseObjectReferences()) {
     return false;
@@ -54,6 +67,13 @@ bool canObjectBlock(ObjectBlock& block) {
   // must lie in it.
   const MonadSetRelationClause& clause = *block.getMonadSetRelationClause();
   if (clause.getOperation() != kPartOf || clause.getUniverseOrSubstrate() != kSubstrate) {
+    return false;
+  }
+  // The block is fetched around what its inner blocks found, and an object of many
+  // ranges has none of the monads of its gaps, where a block related to the universe
+  // finds its objects too.
+  if (block.getRangeType() == kMultipleRangeObjects &&
+      relatesToTheUniverse(*block.getInnerBlocks())) {
     return false;
   }
   return canBlocks(*block.getInnerBlocks());
