@@ -24,6 +24,7 @@
 #include <optional>
 #include <string_view>
 
+#include "sift_plan.h"
 #include "sift_slab_pool.h"
 #include "stratos/common/stratos_exception.h"
 #include "stratos/query/sift_R.h"
@@ -1320,9 +1321,11 @@ StartMonadIterator* acrossPowerBlock(SiftExecEnv* env, BlockString2& before_powe
   if (rest == nullptr) {
     return nullptr;  // refused by the weed stage
   }
+  // The power block's limits as the plan caps them by the context's maximum range.
   const Power& limits = *before_power.getPowerBlock();
-  const monad_m low = std::min(limits.getLow(), limits.getHigh());
-  const monad_m high = limits.getHigh();
+  const SequencePlan* plan = before_power.getPlan();
+  const monad_m high = plan != nullptr ? plan->high : limits.getHigh();
+  const monad_m low = plan != nullptr ? plan->low : std::min(limits.getLow(), high);
   if (static_cast<int64_t>(Sm) + low > MAX_MONAD) {
     return new StartMonadIterator();
   }
