@@ -106,7 +106,8 @@ bool QuizRegex::matches(const std::string& text, int flags) const {
   }
   const uint32_t options = (flags & kMatchNotLineEnds) != 0 ? PCRE2_NOTBOL | PCRE2_NOTEOL : 0;
   // A text that is not UTF-8 is searched as the empty text.
-  const std::string& subject = isUtf8(text) ? text : std::string();
+  static const std::string kNoText;
+  const std::string& subject = isUtf8(text) ? text : kNoText;
   const int rc = pcre2_match(m_regex->code, reinterpret_cast<PCRE2_SPTR>(subject.data()),
                              subject.size(), 0, options | PCRE2_NO_UTF_CHECK,
                              m_regex->matchData, m_regex->matchContext);
