@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "quiz/app_seams.h"
@@ -252,38 +254,56 @@ namespace {
 
 // The values of a placeholder's body (between opener and closer); false when it is
 // not one that scoreTablePlaceholder writes.
-bool readScorePlaceholder(const wxString& body, bool& good, int32_t& remaining) {
-  if (body.length() < 3 || (body[0] != '0' && body[0] != '1') || body[1] != ' ') return false;
-  const wxString number = body.Mid(2);
-  const size_t first = number[0] == '-' ? 1 : 0;
+bool readScorePlaceholder(std::wstring_view body, bool& good, int32_t& remaining) {
+  if (body.length() < 3 || (body[0] != L'0' && body[0] != L'1') || body[1] != L' ') return false;
+  const std::wstring_view number = body.substr(2);
+  const size_t first = number[0] == L'-' ? 1 : 0;
   if (number.length() == first) return false;
-  if (number.find_first_not_of("0123456789", first) != wxString::npos) return false;
-  good = body[0] == '1';
-  remaining = string2long(number.utf8_string());
+  if (number.find_first_not_of(L"0123456789", first) != std::wstring_view::npos) return false;
+  good = body[0] == L'1';
+  std::string digits;  // ASCII only, as checked
+  for (const wchar_t c : number) digits += static_cast<char>(c);
+  remaining = string2long(digits);
   return true;
+}
+
+// An ASCII marker as wide text.
+std::wstring widened(const char* marker) {
+  return std::wstring(marker, marker + std::strlen(marker));
 }
 
 }  // namespace
 
-wxString fillScoreTables(wxString page) {
-  const wxString open(kScorePlaceholderOpen);
-  const wxString close(kScorePlaceholderClose);
-  for (size_t at = page.find(open); at != wxString::npos;) {
-    const size_t end = page.find(close, at + open.length());
-    if (end == wxString::npos) break;
+wxString fillScoreTables(const wxString& page) {
+  static const std::wstring open = widened(kScorePlaceholderOpen);
+  static const std::wstring close = widened(kScorePlaceholderClose);
+  // One pass over the page, which is copied once: a page without placeholders as it
+  // is, any other piece by piece around the tables.
+  const std::wstring_view text(page.wc_str(), page.length());
+  wxString filled;  // the one result, so that it is not copied on return
+  size_t copied = 0;  // the end of what filled holds of text
+  for (size_t at = text.find(open); at != std::wstring_view::npos;) {
+    const size_t end = text.find(close, at + open.length());
+    if (end == std::wstring_view::npos) break;
     const size_t after = end + close.length();
     bool good = true;
     int32_t remaining = 0;
-    if (!readScorePlaceholder(page.substr(at + open.length(), end - at - open.length()), good,
-                              remaining)) {
-      at = page.find(open, after);
-      continue;
+    if (readScorePlaceholder(text.substr(at + open.length(), end - at - open.length()), good,
+                             remaining)) {
+      const wxString table = wxString::FromUTF8(makeScoreTable(good, remaining));
+      if (copied == 0) filled.reserve(text.length() + table.length());
+      filled.append(text.data() + copied, at - copied);
+      filled += table;
+      copied = after;
     }
-    const wxString table = wxString::FromUTF8(makeScoreTable(good, remaining));
-    page.replace(at, after - at, table);
-    at = page.find(open, at + table.length());
+    at = text.find(open, after);
   }
-  return page;
+  if (copied == 0) {
+    filled = page;
+  } else {
+    filled.append(text.data() + copied, text.length() - copied);
+  }
+  return filled;
 }
 
 void splitAtMarkers(const std::string& text, const std::set<std::string>& markers,

@@ -76,7 +76,7 @@ std::string makeScoreTable(bool good, int32_t remaining);
 std::string scoreTablePlaceholder(bool good, int32_t remaining);
 // page with each placeholder replaced by makeScoreTable of its values, read from the
 // scoreboard now.
-wxString fillScoreTables(wxString page);
+wxString fillScoreTables(const wxString& page);
 
 // Cuts text into the occurrences of markers and the runs between them, in order;
 // text without any marker gives the one piece text.
