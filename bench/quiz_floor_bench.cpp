@@ -511,7 +511,7 @@ class Latin {
   // to it as a learner would submit it.
   void addQuestion(const PlainExercise& exercise, const std::string& quiz_name) {
     std::srand(7);
-    std::list<std::string> array = makeQuestionArray(kLanguage, exercise.pattern, exercise.expression);
+    std::vector<std::string> array = makeQuestionArray(kLanguage, exercise.pattern, exercise.expression);
     if (array.size() < 2) return;
     std::string full;
     for (const std::string& piece : array) full += (full.empty() ? "" : " ") + piece;

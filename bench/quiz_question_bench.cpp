@@ -130,7 +130,7 @@ class Content {
 
 // One question: its run's forms, then the options of the form it asks first.
 size_t buildQuestion() {
-  std::list<std::string> questions = makeQuestionArray("latin", kPattern, kExercise);
+  std::vector<std::string> questions = makeQuestionArray("latin", kPattern, kExercise);
   return questions.size() + pickAnswerOptions("latin", questions.front(), kPattern, 4).size();
 }
 

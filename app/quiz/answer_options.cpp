@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "document_memo.h"
@@ -14,8 +15,6 @@
 #include "quiz/quiz_utils.h"
 #include "quiz/tag_rules.h"
 #include "stratos/stratos.h"
-
-const char kNoImagePlaceholder[] = "#$!NOIMG!$#";
 
 namespace {
 
@@ -175,8 +174,12 @@ std::string jsonEscape(const std::string& text) {
   return escaped;
 }
 
-void getCandidateForms(const std::string& language, const std::string& pattern,
-                       const std::string& exercise, std::list<std::string>& out) {
+namespace {
+
+// Calls visit with the id of each candidate form (see getCandidateForms), in key order.
+template <class Visit>
+void visitCandidateForms(const std::string& language, const std::string& pattern,
+                         const std::string& exercise, Visit visit) {
   if (const ImageListIndex* index = findImageListIndex(language)) {
     const QuizRegex tag_expression(wholeTextExpression(pattern));
     const QuizRegex name_expression(wholeTextExpression(exercise));
@@ -189,7 +192,7 @@ void getCandidateForms(const std::string& language, const std::string& pattern,
       }
       for (int32_t tag : index->tagLists()[form.tagList].tags) {
         if (tags.get(tag, [&] { return tag_expression.matches(index->tags()[tag].bare); })) {
-          out.push_back(form.id);
+          visit(form.id);
           break;
         }
       }
@@ -204,34 +207,62 @@ void getCandidateForms(const std::string& language, const std::string& pattern,
     }
     for (const std::string& tag : splitTagList(getImageListEntry(language, id, "tags", false))) {
       if (tag_expression.matches(tag)) {
-        out.push_back(id);
+        visit(id);
         break;
       }
     }
   }
 }
 
-std::list<std::string> makeQuestionArray(const std::string& language, const std::string& pattern,
-                                         const std::string& exercise) {
-  std::list<std::string> candidates;
-  getCandidateForms(language, pattern, exercise, candidates);
-  // Each form stands among five placeholders, so that a shuffle moves forms apart.
-  std::vector<std::string> padded;
+}  // namespace
+
+void getCandidateForms(const std::string& language, const std::string& pattern,
+                       const std::string& exercise, std::list<std::string>& out) {
+  visitCandidateForms(language, pattern, exercise,
+                      [&](const std::string& id) { out.push_back(id); });
+}
+
+std::vector<std::string> makeQuestionArray(const std::string& language,
+                                           const std::string& pattern,
+                                           const std::string& exercise) {
+  std::vector<std::string> candidates;
+  visitCandidateForms(language, pattern, exercise,
+                      [&](const std::string& id) { candidates.push_back(id); });
+  // Each form stands among five places that hold none (kNoForm), so that a shuffle
+  // moves forms apart; what is shuffled is the forms' positions in candidates.
+  constexpr int32_t kNoForm = -1;
+  std::vector<int32_t> padded;
   padded.reserve(candidates.size() * 6);
-  for (std::string& candidate : candidates) {
-    padded.insert(padded.end(), 2, kNoImagePlaceholder);
-    padded.push_back(std::move(candidate));
-    padded.insert(padded.end(), 3, kNoImagePlaceholder);
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    padded.insert(padded.end(), 2, kNoForm);
+    padded.push_back(static_cast<int32_t>(i));
+    padded.insert(padded.end(), 3, kNoForm);
   }
   shuffle(padded);
-  std::list<std::string> questions;
-  for (std::string& item : padded) {
-    if (item != kNoImagePlaceholder) {
-      questions.push_back(std::move(item));
-    }
+  std::vector<std::string> questions;
+  questions.reserve(candidates.size() + 1);
+  for (int32_t i : padded) {
+    if (i != kNoForm) questions.push_back(std::move(candidates[static_cast<size_t>(i)]));
   }
   questions.push_back(pattern);
   return questions;
+}
+
+std::vector<std::string> splitQuestionArray(const std::string& value) {
+  const std::vector<std::string_view> pieces = splitPieces(value, ' ');
+  return std::vector<std::string>(pieces.begin(), pieces.end());
+}
+
+std::string questionArrayValue(const std::vector<std::string>& questions) {
+  size_t length = 0;
+  for (const std::string& piece : questions) length += piece.size() + 1;
+  std::string value;
+  value.reserve(length);
+  for (size_t i = 0; i < questions.size(); ++i) {
+    if (i > 0) value += ' ';
+    value += questions[i];
+  }
+  return value;
 }
 
 std::vector<std::string> pickAnswerOptions(const std::string& language, const std::string& form_id,

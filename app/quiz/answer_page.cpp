@@ -70,15 +70,19 @@ void appendFittingForms(QuizPageText& page, const std::string& language,
   page.append("</table>\n");
 }
 
-// Why the page refuses the run that params carry; null when it takes it. Only an
-// answer to the form just asked in a run that can be is taken: its counts in order,
-// its exercise known and shaped for the form's tags (code), the form one of the
-// exercise's and not still to come. The counts are read into right and received.
+// The run's question list: the forms still to come, then the pattern.
+std::vector<std::string> questionList(const QuizParams& params) {
+  return splitQuestionArray(getQueryParam(params, "question_array"));
+}
+
+// Why the page refuses the run that params carry (its question list in questions);
+// null when it takes it. Only an answer to the form just asked in a run that can be is
+// taken: its counts in order, its exercise known and shaped for the form's tags
+// (code), the form one of the exercise's and not still to come. The counts are read
+// into right and received.
 const char* refusedRun(const std::string& language, const QuizParams& params,
-                       const std::string& formText, const std::string& code, int32_t& right,
-                       int32_t& received) {
-  std::vector<std::string> questions;
-  split_string(getQueryParam(params, "question_array"), " ", questions);
+                       const std::vector<std::string>& questions, const std::string& formText,
+                       const std::string& code, int32_t& right, int32_t& received) {
   if (!readRunCounts(getQueryParam(params, "right_answers"), getQueryParam(params, "no_of_answers"),
                      right, received) ||
       received == INT32_MAX) {
@@ -106,7 +110,8 @@ AnswerVerdict judgeAnswer(const std::string& language, const QuizParams& params)
   const std::string code = getPosFromTags(language, getFormTags(language, formText));
   int32_t right = 0;
   int32_t received = 0;
-  if (refusedRun(language, params, formText, code, right, received) != nullptr) {
+  if (refusedRun(language, params, questionList(params), formText, code, right, received) !=
+      nullptr) {
     return AnswerVerdict::kNoAnswer;
   }
   const std::string expression = answerExpression(language, submittedAnswer(language, params, code));
@@ -122,13 +127,13 @@ wxString makeAnswerPage(const std::string& language, const QuizParams& params) {
   const std::string formText = long2string(formId);
   const std::string lemmaId = getLemmaIdOfForm(language, formId);
   const std::string code = getPosFromTags(language, getFormTags(language, formText));
-  std::vector<std::string> questions;
-  split_string(getQueryParam(params, "question_array"), " ", questions);
+  const std::vector<std::string> questions = questionList(params);
   const int32_t remaining = static_cast<int32_t>(questions.size()) - 1;
 
   int32_t right = 0;
   int32_t received = 0;
-  if (const char* reason = refusedRun(language, params, formText, code, right, received)) {
+  if (const char* reason =
+          refusedRun(language, params, questions, formText, code, right, received)) {
     return makeRefusalPage(reason);
   }
   const int32_t answers = nextCount(received);

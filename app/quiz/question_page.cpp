@@ -88,8 +88,7 @@ wxString makeQuestionPage(const std::string& language, const QuizParams& params)
   const bool countsRead = readRunCounts(getQueryParam(params, "right_answers"),
                                         getQueryParam(params, "no_of_answers"), right, answers);
   const std::string quizKind = getQueryParam(params, "quiz_kind");
-  std::vector<std::string> questions;
-  split_string(getQueryParam(params, "question_array"), " ", questions);
+  std::vector<std::string> questions = splitQuestionArray(getQueryParam(params, "question_array"));
   applyQuestionLimit(params, questions);
   // Only the pattern left: the run is over (the answer page normally sees to that).
   if (questions.size() < 2) return makeEvaluationPage(language, params);
@@ -132,7 +131,7 @@ wxString makeQuestionPage(const std::string& language, const QuizParams& params)
   appendHidden(page, "question_image_number", formText);
   appendHidden(page, "quiz_name", getQueryParam(params, "quiz_name"));
   appendHidden(page, "quiz_kind", quizKind);
-  appendHidden(page, "question_array", joinList(" ", {questions.begin(), questions.end()}, 1024));
+  appendHidden(page, "question_array", questionArrayValue(questions));
   if (quizKind == "fullparse") {
     appendFullParseGroups(page, choices.get());
   } else {

@@ -2,11 +2,12 @@
 // failure pages.
 #include "quiz/quiz_url.h"
 
-#include <list>
+#include <string_view>
 #include <vector>
 
 #include "quiz/page_fragments.h"
 #include "quiz/quiz_pages.h"
+#include "quiz/quiz_utils.h"
 #include "stratos/stratos.h"
 
 namespace {
@@ -18,22 +19,12 @@ const char kFailurePageHead[] =
     "font-face=\"Open Sans\">";
 const char kFailurePageFoot[] = "</body></html>";
 
-// The first piece of text split at delimiter, and the second in *second when there is one.
-std::string firstPiece(const std::string& text, const char* delimiter,
-                       std::string* second = nullptr) {
-  std::vector<std::string> pieces;
-  split_string(text, delimiter, pieces);
-  if (second != nullptr && pieces.size() >= 2) *second = pieces[1];
-  return pieces.front();
-}
-
-void addQueryPairs(const std::string& query, QuizParams& params) {
-  std::list<std::string> pairs;
-  split_string(query, "&", pairs);
-  for (const std::string& pair : pairs) {
-    std::string value;
-    const std::string key = percentDecode(firstPiece(pair, "=", &value));
-    params.emplace(key, percentDecode(value));  // keeps the first occurrence
+void addQueryPairs(std::string_view query, QuizParams& params) {
+  for (const std::string_view pair : splitPieces(query, '&')) {
+    const std::vector<std::string_view> sides = splitPieces(pair, '=');
+    // keeps the first occurrence
+    params.emplace(percentDecode(sides.front()),
+                   sides.size() >= 2 ? percentDecode(sides[1]) : std::string());
   }
 }
 
@@ -41,23 +32,15 @@ void addQueryPairs(const std::string& query, QuizParams& params) {
 
 QuizRequest parseQuizUrl(const std::string& url) {
   QuizRequest request;
-  const std::string rest = url.size() > kSchemeLength
-                               ? url.substr(kSchemeLength)
-                               : std::string();
-  std::string query;
-  bool hasQuery = false;
-  {
-    std::vector<std::string> pieces;
-    split_string(firstPiece(rest, "#"), "?", pieces);
-    std::string path = pieces.front();
-    if (pieces.size() >= 2) {
-      hasQuery = true;
-      query = pieces[1];
-    }
-    if (!path.empty() && path.back() == '/') path.pop_back();
-    request.language = firstPiece(path, "/", &request.action);
-  }
-  if (hasQuery) addQueryPairs(query, request.params);
+  const std::string_view rest =
+      url.size() > kSchemeLength ? std::string_view(url).substr(kSchemeLength) : std::string_view();
+  const std::vector<std::string_view> parts = splitPieces(splitPieces(rest, '#').front(), '?');
+  std::string_view path = parts.front();
+  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  const std::vector<std::string_view> names = splitPieces(path, '/');
+  request.language = std::string(names.front());
+  if (names.size() >= 2) request.action = std::string(names[1]);
+  if (parts.size() >= 2) addQueryPairs(parts[1], request.params);
   return request;
 }
 
@@ -115,7 +98,7 @@ wxString dispatchQuizAction(const std::string& language, const std::string& acti
   return quizErrorPage();
 }
 
-std::string percentDecode(const std::string& text) {
+std::string percentDecode(std::string_view text) {
   std::string decoded;
   decoded.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -123,7 +106,7 @@ std::string percentDecode(const std::string& text) {
       decoded += text[i++];
       continue;
     }
-    decoded += static_cast<char>(hex2long(text.substr(i + 1, 2)) & 0xFF);
+    decoded += static_cast<char>(hex2long(std::string(text.substr(i + 1, 2))) & 0xFF);
     i += 3;
   }
   return decoded;
@@ -147,8 +130,7 @@ std::string percentEncode(const std::string& text) {
 }
 
 wxString getUrlAnchor(const std::string& url) {
-  std::vector<std::string> pieces;
-  split_string(url, "#", pieces);
+  const std::vector<std::string_view> pieces = splitPieces(url, '#');
   if (pieces.size() == 1) return wxString();
   const std::string anchor = percentDecode(pieces[1]);
   if (!isValidUtf8(anchor)) return wxString();

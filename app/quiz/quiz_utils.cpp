@@ -1,4 +1,4 @@
-// The quiz engine's shared pieces: base64 and the random source.
+// The quiz engine's shared pieces: base64, cutting texts and the random source.
 #include "quiz/quiz_utils.h"
 
 #include <cstdlib>
@@ -97,6 +97,18 @@ std::string base64Encode(const unsigned char* bytes, size_t length) {
 
 std::string base64Encode(const std::vector<unsigned char>& bytes) {
   return base64Encode(bytes.data(), bytes.size());
+}
+
+std::vector<std::string_view> splitPieces(std::string_view text, char delimiter) {
+  size_t begin = text.find_first_not_of(delimiter);
+  if (begin == std::string_view::npos) return {text};
+  std::vector<std::string_view> pieces;
+  while (begin != std::string_view::npos) {
+    const size_t end = text.find(delimiter, begin);
+    pieces.push_back(text.substr(begin, end - begin));
+    begin = text.find_first_not_of(delimiter, end);
+  }
+  return pieces;
 }
 
 int32_t randomIndex(int32_t n) {

@@ -20,10 +20,10 @@ void appendExerciseOptions(QuizPageText& page, const std::string& language,
                            const JSONValue* quiz) {
   bool first = true;
   for (const JSONValue* exercise : memberList(quiz, "content")) {
-    const std::list<std::string> questions = makeQuestionArray(
+    const std::vector<std::string> questions = makeQuestionArray(
         language, memberText(exercise, "pattern"), memberText(exercise, "exercise"));
     page.append("<option value=\"");
-    page.appendText(joinList(" ", questions, 1024));
+    page.appendText(questionArrayValue(questions));
     page.append("\" label=\"");
     page.append(lemmaMarkupAsText(memberText(exercise, "description")));
     page.append(" (" + long2string(static_cast<int32_t>(questions.size()) - 1) + ")\"");

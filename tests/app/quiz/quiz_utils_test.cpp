@@ -1,9 +1,10 @@
-// The quiz engine's base64 codec and its random index.
+// The quiz engine's base64 codec, its cutting of texts and its random index.
 #include "quiz/quiz_utils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scripted_random.h"
@@ -65,6 +66,20 @@ TEST(RandomIndex, DrawsFromTheSourceModuloN) {
   for (int i = 0; i < 100; ++i) {
     int32_t index = randomIndex(3);
     EXPECT_TRUE(index >= 0 && index < 3);
+  }
+}
+
+// splitPieces cuts as the library's split_string does, whose pieces the URLs and
+// question lists were read by: the same pieces for every shape of delimiter run.
+TEST(SplitPieces, CutsAsSplitStringCuts) {
+  const std::string texts[] = {"",    " ",     "   ",   "a",    "a b",  " a",   "a ",
+                               "  a  b   c  ", "ab  cd", "1 2 3 V.SPIA"};
+  for (const std::string& text : texts) {
+    std::vector<std::string> expected;
+    split_string(text, " ", expected);
+    std::vector<std::string> pieces;
+    for (const std::string_view piece : splitPieces(text, ' ')) pieces.emplace_back(piece);
+    EXPECT_EQ(pieces, expected) << "'" << text << "'";
   }
 }
 

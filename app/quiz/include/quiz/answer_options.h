@@ -18,17 +18,20 @@
 
 #include "stratos/stratos.h"
 
-// Stands for no form in the padded list that makeQuestionArray shuffles.
-extern const char kNoImagePlaceholder[];
-
 // Appends to out, in key order, each form whose "quiz_name" the exercise
 // expression matches as a whole and one of whose tags the pattern matches as a whole.
 void getCandidateForms(const std::string& language, const std::string& pattern,
                        const std::string& exercise, std::list<std::string>& out);
 
 // The candidate forms in the order they are asked, then the pattern.
-std::list<std::string> makeQuestionArray(const std::string& language, const std::string& pattern,
-                                         const std::string& exercise);
+std::vector<std::string> makeQuestionArray(const std::string& language,
+                                           const std::string& pattern,
+                                           const std::string& exercise);
+// The question list of a question_array value (the value cut at blanks, as
+// split_string cuts it), and the value of a question list: its pieces joined with
+// single blanks.
+std::vector<std::string> splitQuestionArray(const std::string& value);
+std::string questionArrayValue(const std::vector<std::string>& questions);
 
 // Up to n options (normal colon tags) for the form: its correct tags that an
 // alternative of the pattern matches, then distractors from the forms the pattern

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 // The parameters of one URL, keys and values percent-decoded; the first occurrence
 // of a key wins.
@@ -45,7 +46,7 @@ wxString dispatchQuizAction(const std::string& language, const std::string& acti
 
 // "%" and two hexadecimal digits become one byte (fewer digits at the end of the
 // text are read as they are; "%" alone at the end gives a zero byte).
-std::string percentDecode(const std::string& text);
+std::string percentDecode(std::string_view text);
 // Every byte outside "0".."~" becomes "%" and two lower-case hexadecimal digits.
 std::string percentEncode(const std::string& text);
 // The decoded part of url after its first "#" (up to a second one); "" without one.

@@ -1,12 +1,13 @@
 // Small pieces the quiz engine shares: the exception of the content lookups, the
-// base64 codec through which pictures travel, and the random index behind every
-// shuffle of questions and options.
+// base64 codec through which pictures travel, the cutting of texts into pieces, and
+// the random index behind every shuffle of questions and options.
 #ifndef QUIZ_UTILS_H_
 #define QUIZ_UTILS_H_
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stratos/stratos.h"
@@ -28,6 +29,11 @@ void base64Decode(const std::string& text, std::vector<unsigned char>& out);
 // line feed (a last line of exactly 72 is followed by an empty one).
 std::string base64Encode(const unsigned char* bytes, size_t length);
 std::string base64Encode(const std::vector<unsigned char>& bytes);
+
+// The pieces of text cut at delimiter as split_string cuts them (the maximal runs
+// without delimiter; the whole text when it holds nothing else), as views into text:
+// a URL and its question list are cut without copying what the caller does not keep.
+std::vector<std::string_view> splitPieces(std::string_view text, char delimiter);
 
 // A number from 0 to n - 1 drawn from the random source. REQUIRES: n > 0.
 int32_t randomIndex(int32_t n);
