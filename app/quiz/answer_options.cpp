@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -75,25 +76,40 @@ Distractor distractorOf(const std::string& language, const std::string& tag,
   return distractor;
 }
 
-// The distractors of a pattern in the order of first occurrence, and the position of
-// each normal form among them.
-struct DistractorPool {
-  std::vector<Distractor> entries;
-  std::map<std::string, int32_t> positions;
-};
+// The distractors of a pattern: distinct normal forms, in the order of first
+// occurrence.
+using DistractorPool = std::vector<Distractor>;
 
-// Adds distractor to pool unless no alternative matches it or pool holds its normal
-// form already.
+// Adds distractor to pool unless no alternative matches it.
 void addToPool(Distractor distractor, DistractorPool& pool) {
-  if (distractor.weight == 0) return;
-  const int32_t position = static_cast<int32_t>(pool.entries.size());
-  if (!pool.positions.emplace(distractor.normal, position).second) return;
-  pool.entries.push_back(std::move(distractor));
+  if (distractor.weight > 0) pool.push_back(std::move(distractor));
+}
+
+// Drops each distractor whose normal form an earlier one has (tags whose code stands
+// for other characters normalise alike), keeping the order of the others: sorted
+// once, where a set of the normal forms seen would take a node for each.
+void dropRepeatedNormals(DistractorPool& pool) {
+  std::vector<size_t> by_normal(pool.size());
+  std::iota(by_normal.begin(), by_normal.end(), size_t{0});
+  std::stable_sort(by_normal.begin(), by_normal.end(),
+                   [&](size_t a, size_t b) { return pool[a].normal < pool[b].normal; });
+  std::vector<bool> repeated(pool.size(), false);
+  for (size_t k = 1; k < by_normal.size(); ++k) {
+    repeated[by_normal[k]] = pool[by_normal[k]].normal == pool[by_normal[k - 1]].normal;
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    if (repeated[i]) continue;
+    if (kept != i) pool[kept] = std::move(pool[i]);  // a string moved onto itself is emptied
+    ++kept;
+  }
+  pool.resize(kept);
 }
 
 // The distractors of a pattern from the document, before any form's right tags are
 // taken out: for each form whose tag list text filter matches, each of its tags that
-// an alternative matches, once, in the order of first occurrence.
+// an alternative matches, once, in the order of first occurrence (repeated normal
+// forms still among them).
 DistractorPool collectDistractors(const std::string& language, const std::string& filter_text,
                                   const std::vector<QuizRegex>& expressions) {
   RememberingRegex filter(filter_text);
@@ -145,10 +161,12 @@ const DistractorPool& distractorsOf(const std::string& language, const std::stri
   static DocumentMemo<DistractorPool> memo;
   return remembered(memo, language + "\n" + pattern, [&] {
     const std::string filter = ":" + joinList(":|:", alternatives, 64) + ":";
-    if (const ImageListIndex* index = findImageListIndex(language)) {
-      return collectDistractors(language, *index, filter, expressions);
-    }
-    return collectDistractors(language, filter, expressions);
+    const ImageListIndex* index = findImageListIndex(language);
+    DistractorPool pool = index != nullptr
+                              ? collectDistractors(language, *index, filter, expressions)
+                              : collectDistractors(language, filter, expressions);
+    dropRepeatedNormals(pool);
+    return pool;
   });
 }
 
@@ -285,19 +303,12 @@ std::vector<std::string> pickAnswerOptions(const std::string& language, const st
 
   // The distractors as the list that is shuffled: each that is not right, as many
   // times as alternatives match it (positions in pool).
-  const DistractorPool& distractors = distractorsOf(language, pattern, alternatives, expressions);
-  const std::vector<Distractor>& pool = distractors.entries;
-  std::vector<bool> is_right(pool.size(), false);
-  for (const std::string& tag : right) {
-    auto found = distractors.positions.find(tag);
-    if (found != distractors.positions.end()) is_right[static_cast<size_t>(found->second)] = true;
-  }
+  const DistractorPool& pool = distractorsOf(language, pattern, alternatives, expressions);
   std::vector<int32_t> wrong;
   wrong.reserve(pool.size());
   for (size_t i = 0; i < pool.size(); ++i) {
-    for (int32_t place = 0; !is_right[i] && place < pool[i].weight; ++place) {
-      wrong.push_back(static_cast<int32_t>(i));
-    }
+    if (contains(right, pool[i].normal)) continue;
+    wrong.insert(wrong.end(), static_cast<size_t>(pool[i].weight), static_cast<int32_t>(i));
   }
   shuffle(wrong);
 

@@ -130,6 +130,44 @@ TEST(AnswerOptionsOfLookalikes, AQuestionWithAWrongOptionAtHandShowsOne) {
   EXPECT_THAT(pickAnswerOptions("latin", "1", "V1.PIA", 1), ElementsAre(":V1SPIA:"));
 }
 
+// The test document with a Greek image list beside the Latin one: four nouns of the
+// code "N-1.-", which a tag's "N-1" stands for, so that N-1B-GSM (form 2) and
+// N-1A-GSM (form 3) both normalise to N-1.-GSM.
+std::string testContentDocumentWithGreek() {
+  return testContentDocumentWith(R"("latin": {)", R"("greek": {
+  "imagelist": {
+   "images": {
+    "1": {"form": "a", "tags": ":N-1A-NSM:", "lemma": "10000", "quiz_name": "a"},
+    "2": {"form": "b", "tags": ":N-1B-GSM:", "lemma": "10000", "quiz_name": "a"},
+    "3": {"form": "c", "tags": ":N-1A-GSM:", "lemma": "10000", "quiz_name": "a"},
+    "4": {"form": "d", "tags": ":N-1A-NPM:", "lemma": "10000", "quiz_name": "a"}
+   },
+   "lemmas": {"10000": "a"}
+  },
+  "tag_structure": {
+   "tag_sequence": {"N-1.-": ["case", "number", "gender"]},
+   "tag_options": {"case": ["N", "G"], "number": ["S", "P"], "gender": ["M"]}
+  }
+ },
+ "latin": {)");
+}
+
+// Distractors that normalise alike are one: offered once, with the places of the
+// first met (form 2's tag, which one alternative matches, not form 3's, which both
+// match): GSM and NPM take three places (two draws), the three options two draws.
+TEST(AnswerOptionsOfNormalForms, DistractorsThatNormaliseAlikeAreOneTheFirstMet) {
+  OwnContent content(testContentDocumentWithGreek());
+  for (bool indexed : {true, false}) {
+    SCOPED_TRACE(indexed ? "indexed" : "general");
+    setImageListIndexEnabled(indexed);
+    ScriptedRandom random({0, 0, 0, 0});
+    EXPECT_THAT(pickAnswerOptions("greek", "1", "N-1.-..M|N-1A-...", 4),
+                ::testing::UnorderedElementsAre(":N-1.-NSM:", ":N-1.-GSM:", ":N-1.-NPM:"));
+    EXPECT_EQ(random.used(), 4u);
+  }
+  setImageListIndexEnabled(true);
+}
+
 TEST_F(AnswerOptionsTest, MultipleChoiceListsTheOptionsWithTheFirstChecked) {
   ScriptedRandom random({0, 1, 2, 2, 3});
   std::unique_ptr<JSONValue> options = makeMultipleChoiceOptions("latin", 1, kPresent, 4);
