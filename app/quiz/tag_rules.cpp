@@ -1,6 +1,7 @@
 // The tag rules: part-of-speech codes, tag descriptions, correct and normal tags.
 #include "quiz/tag_rules.h"
 
+#include <cstring>
 #include <utility>
 
 #include "document_memo.h"
@@ -92,6 +93,16 @@ const std::vector<LanguageRules>& languageRules() {
   return kRules;
 }
 
+// Whether ":" + prefix occurs in text, found without making that text for each rule.
+bool followsAColon(const std::string& text, const char* prefix) {
+  const size_t length = std::strlen(prefix);
+  for (size_t colon = text.find(':'); colon != std::string::npos;
+       colon = text.find(':', colon + 1)) {
+    if (text.compare(colon + 1, length, prefix) == 0) return true;
+  }
+  return false;
+}
+
 // The width of a category's fields: the length of its first value.
 size_t fieldWidth(const std::string& language, const std::string& category) {
   std::list<std::string> values = getTagStructureList(language, "tag_options", category);
@@ -141,7 +152,7 @@ std::string getPosFromTags(const std::string& language, const std::string& text)
       continue;
     }
     for (const PosRule& rule : entry.rules) {
-      if (text.find(std::string(":") + rule.prefix) != std::string::npos) {
+      if (followsAColon(text, rule.prefix)) {
         return rule.code;
       }
     }
