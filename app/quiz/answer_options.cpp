@@ -65,11 +65,12 @@ struct Distractor {
   int32_t weight;
 };
 
+// flags: QuizRegex::kMatchUtf8Text for a tag of the index, else 0.
 Distractor distractorOf(const std::string& language, const std::string& tag,
-                        const std::vector<QuizRegex>& expressions) {
+                        const std::vector<QuizRegex>& expressions, int flags) {
   Distractor distractor{normaliseTag(language, tag), 0};
   for (const QuizRegex& expression : expressions) {
-    if (expression.matches(tag, QuizRegex::kMatchNotLineEnds)) {
+    if (expression.matches(tag, QuizRegex::kMatchNotLineEnds | flags)) {
       ++distractor.weight;
     }
   }
@@ -123,7 +124,7 @@ DistractorPool collectDistractors(const std::string& language, const std::string
     for (const std::string& bare : splitTagList(tag_list)) {
       std::string tag = ":" + bare + ":";
       if (judged.insert(tag).second) {
-        addToPool(distractorOf(language, tag, expressions), pool);
+        addToPool(distractorOf(language, tag, expressions, 0), pool);
       }
     }
   }
@@ -141,11 +142,15 @@ DistractorPool collectDistractors(const std::string& language, const ImageListIn
   DistractorPool pool;
   for (const ImageListIndex::Form& form : index.forms()) {
     const ImageListIndex::TagList& list = index.tagLists()[static_cast<size_t>(form.tagList)];
-    if (!passes.get(form.tagList, [&] { return filter.matches(list.text); })) continue;
+    if (!passes.get(form.tagList,
+                    [&] { return filter.matches(list.text, QuizRegex::kMatchUtf8Text); })) {
+      continue;
+    }
     for (int32_t tag : list.tags) {
       if (judged[static_cast<size_t>(tag)]) continue;
       judged[static_cast<size_t>(tag)] = true;
-      addToPool(distractorOf(language, index.tags()[static_cast<size_t>(tag)].colon, expressions),
+      addToPool(distractorOf(language, index.tags()[static_cast<size_t>(tag)].colon, expressions,
+                             QuizRegex::kMatchUtf8Text),
                 pool);
     }
   }
@@ -204,12 +209,16 @@ void visitCandidateForms(const std::string& language, const std::string& pattern
     NumberedAnswers names(index->quizNames().size());
     NumberedAnswers tags(index->tags().size());
     for (const ImageListIndex::Form& form : index->forms()) {
-      if (!names.get(form.quizName,
-                     [&] { return name_expression.matches(index->quizNames()[form.quizName]); })) {
+      if (!names.get(form.quizName, [&] {
+            return name_expression.matches(index->quizNames()[form.quizName],
+                                           QuizRegex::kMatchUtf8Text);
+          })) {
         continue;
       }
       for (int32_t tag : index->tagLists()[form.tagList].tags) {
-        if (tags.get(tag, [&] { return tag_expression.matches(index->tags()[tag].bare); })) {
+        if (tags.get(tag, [&] {
+              return tag_expression.matches(index->tags()[tag].bare, QuizRegex::kMatchUtf8Text);
+            })) {
           visit(form.id);
           break;
         }

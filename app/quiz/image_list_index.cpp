@@ -4,6 +4,7 @@
 #include "quiz/app_seams.h"
 #include "quiz/content_document.h"
 #include "quiz/ifxenv.h"
+#include "quiz/quiz_regex.h"
 #include "quiz/tag_rules.h"
 
 namespace {
@@ -45,6 +46,11 @@ std::unique_ptr<ImageListIndex> ImageListIndex::build(const JSONValue& image_lis
     if (tags == nullptr || quiz_name == nullptr || lemma == nullptr) return nullptr;
     const std::string tag_list = tags->getString();
     if (tag_list.empty()) return nullptr;  // the lookups stop on it with out_of_range
+    // The texts that the pages match, checked here once (kMatchUtf8Text); the pieces
+    // of a tag list, cut at ":", are UTF-8 with it.
+    if (!QuizRegex::isUtf8(tag_list) || !QuizRegex::isUtf8(quiz_name->getString())) {
+      return nullptr;
+    }
 
     const int32_t list = numberOf(tag_list, list_numbers, list_texts);
     if (static_cast<size_t>(list) == index->m_tagLists.size()) {

@@ -9,9 +9,7 @@
 
 #include "quiz/quiz_utils.h"
 
-namespace {
-
-bool isUtf8(const std::string& text) {
+bool QuizRegex::isUtf8(const std::string& text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -47,8 +45,6 @@ bool isUtf8(const std::string& text) {
   }
   return true;
 }
-
-}  // namespace
 
 struct QuizRegex::Compiled {
   pcre2_code* code = nullptr;
@@ -105,9 +101,9 @@ bool QuizRegex::matches(const std::string& text, int flags) const {
     return false;
   }
   const uint32_t options = (flags & kMatchNotLineEnds) != 0 ? PCRE2_NOTBOL | PCRE2_NOTEOL : 0;
-  // A text that is not UTF-8 is searched as the empty text.
   static const std::string kNoText;
-  const std::string& subject = isUtf8(text) ? text : kNoText;
+  const bool utf8 = (flags & kMatchUtf8Text) != 0 || isUtf8(text);
+  const std::string& subject = utf8 ? text : kNoText;
   const int rc = pcre2_match(m_regex->code, reinterpret_cast<PCRE2_SPTR>(subject.data()),
                              subject.size(), 0, options | PCRE2_NO_UTF_CHECK,
                              m_regex->matchData, m_regex->matchContext);

@@ -227,7 +227,10 @@ std::list<std::string> findFormsOfLemma(const std::string& language, const std::
     for (int32_t form : index->formsOfLemma(lemma)) {
       const ImageListIndex::Form& entry = index->forms()[form];
       if (matches.get(entry.tagList,
-                      [&] { return regex.matches(index->tagLists()[entry.tagList].text); })) {
+                      [&] {
+                        return regex.matches(index->tagLists()[entry.tagList].text,
+                                             QuizRegex::kMatchUtf8Text);
+                      })) {
         forms.push_back(entry.id);
       }
     }

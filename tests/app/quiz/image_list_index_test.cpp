@@ -55,7 +55,8 @@ TEST_F(ImageListIndexTest, HoldsTheFormsInKeyOrderWithSharedTexts) {
 }
 
 // For an image list the lookups would stop on, there is no index, and the lookups
-// read the document with their own exceptions.
+// read the document with their own exceptions. Nor is there one for a list whose tags
+// or quiz names are not all UTF-8: the index's texts are matched unchecked.
 TEST(ImageListIndexBuildTest, NoIndexForAnIrregularImageList) {
   const struct {
     const char* what;
@@ -66,6 +67,8 @@ TEST(ImageListIndexBuildTest, NoIndexForAnIrregularImageList) {
       {R"(, "quiz_name": "bonus")", ""},
       {R"("lemma": "10002", )", ""},
       {R"("lemmas": {)", R"("lemmata": {)"},
+      {R"("tags": ":APOS:")", "\"tags\": \":APOS\xC0\x80:\""},
+      {R"("quiz_name": "bonus")", "\"quiz_name\": \"bonus\xFF\""},
   };
   for (const auto& each : kCases) {
     SCOPED_TRACE(each.with);

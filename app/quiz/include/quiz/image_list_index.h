@@ -8,8 +8,10 @@
 // The index holds exactly what the document's lookups would give, so a page built
 // from it is the page built from the document. It is made only for a regular image
 // list (every form of "images" an object with "tags", "quiz_name" and "lemma", its
-// tags text not empty, and a "lemmas" object); for any other the lookups keep
-// reading the document, with their own exceptions.
+// tags text not empty, its tags and quiz name UTF-8, and a "lemmas" object); for any
+// other the lookups keep reading the document, with their own exceptions. The texts
+// of the tags, tag lists and quiz names are thus matched without checking them again
+// (QuizRegex::kMatchUtf8Text).
 #ifndef IMAGE_LIST_INDEX_H_
 #define IMAGE_LIST_INDEX_H_
 

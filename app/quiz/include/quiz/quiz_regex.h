@@ -20,6 +20,9 @@ class QuizRegex {
     kMatchDefault = 0,
     // The start and the end of the text are not taken as the start or end of a line.
     kMatchNotLineEnds = 1,
+    // The text is known to be UTF-8 (the image list index's texts are checked once,
+    // when it is built) and is not checked again.
+    kMatchUtf8Text = 2,
   };
 
   // The most times one match may enter the matcher, and how deeply its
@@ -44,8 +47,13 @@ class QuizRegex {
   bool isValid() const;
 
   // Whether the expression matches somewhere in text; false when it did not compile.
-  // Throws TagsException when the match reaches a limit.
+  // A text that is not UTF-8 is searched as the empty text. Throws TagsException when
+  // the match reaches a limit.
   bool matches(const std::string& text, int flags = kMatchDefault) const;
+
+  // Whether text is UTF-8 as the matcher reads it: shortest forms only, no
+  // surrogates, nothing above U+10FFFF.
+  static bool isUtf8(const std::string& text);
 
  private:
   struct Compiled;
