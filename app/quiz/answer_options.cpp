@@ -276,7 +276,7 @@ std::vector<std::string> makeQuestionArray(const std::string& language,
 }
 
 std::vector<std::string> splitQuestionArray(const std::string& value) {
-  const std::vector<std::string_view> pieces = splitPieces(value, ' ');
+  const std::vector<std::string_view> pieces = split_string_views(value, " ");
   return std::vector<std::string>(pieces.begin(), pieces.end());
 }
 

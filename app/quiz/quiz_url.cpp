@@ -20,8 +20,8 @@ const char kFailurePageHead[] =
 const char kFailurePageFoot[] = "</body></html>";
 
 void addQueryPairs(std::string_view query, QuizParams& params) {
-  for (const std::string_view pair : splitPieces(query, '&')) {
-    const std::vector<std::string_view> sides = splitPieces(pair, '=');
+  for (const std::string_view pair : split_string_views(query, "&")) {
+    const std::vector<std::string_view> sides = split_string_views(pair, "=");
     // keeps the first occurrence
     params.emplace(percentDecode(sides.front()),
                    sides.size() >= 2 ? percentDecode(sides[1]) : std::string());
@@ -34,10 +34,11 @@ QuizRequest parseQuizUrl(const std::string& url) {
   QuizRequest request;
   const std::string_view rest =
       url.size() > kSchemeLength ? std::string_view(url).substr(kSchemeLength) : std::string_view();
-  const std::vector<std::string_view> parts = splitPieces(splitPieces(rest, '#').front(), '?');
+  const std::vector<std::string_view> parts =
+      split_string_views(split_string_views(rest, "#").front(), "?");
   std::string_view path = parts.front();
   if (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  const std::vector<std::string_view> names = splitPieces(path, '/');
+  const std::vector<std::string_view> names = split_string_views(path, "/");
   request.language = std::string(names.front());
   if (names.size() >= 2) request.action = std::string(names[1]);
   if (parts.size() >= 2) addQueryPairs(parts[1], request.params);
@@ -130,7 +131,7 @@ std::string percentEncode(const std::string& text) {
 }
 
 wxString getUrlAnchor(const std::string& url) {
-  const std::vector<std::string_view> pieces = splitPieces(url, '#');
+  const std::vector<std::string_view> pieces = split_string_views(url, "#");
   if (pieces.size() == 1) return wxString();
   const std::string anchor = percentDecode(pieces[1]);
   if (!isValidUtf8(anchor)) return wxString();

@@ -99,18 +99,6 @@ std::string base64Encode(const std::vector<unsigned char>& bytes) {
   return base64Encode(bytes.data(), bytes.size());
 }
 
-std::vector<std::string_view> splitPieces(std::string_view text, char delimiter) {
-  size_t begin = text.find_first_not_of(delimiter);
-  if (begin == std::string_view::npos) return {text};
-  std::vector<std::string_view> pieces;
-  while (begin != std::string_view::npos) {
-    const size_t end = text.find(delimiter, begin);
-    pieces.push_back(text.substr(begin, end - begin));
-    begin = text.find_first_not_of(delimiter, end);
-  }
-  return pieces;
-}
-
 int32_t randomIndex(int32_t n) {
   const std::function<int()>& source = randomSource();
   int drawn = source ? source() : std::rand();

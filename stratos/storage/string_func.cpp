@@ -258,28 +258,31 @@ int strcmp3(const std::string& a, const std::string& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+std::vector<std::string_view> split_string_views(std::string_view text,
+                                                 std::string_view delimiters) {
+  size_t begin = text.find_first_not_of(delimiters);
+  if (begin == std::string_view::npos) {
+    return {text};
+  }
+  std::vector<std::string_view> pieces;
+  while (begin != std::string_view::npos) {
+    const size_t end = text.find_first_of(delimiters, begin);
+    pieces.push_back(text.substr(begin, end - begin));
+    begin = text.find_first_not_of(delimiters, end);
+  }
+  return pieces;
+}
+
 void split_string(const std::string& text, const std::string& delimiters,
                   std::list<std::string>& out) {
-  size_t begin = text.find_first_not_of(delimiters);
-  if (begin == std::string::npos) {
-    out.push_back(text);
-    return;
-  }
-  while (begin != std::string::npos) {
-    size_t end = text.find_first_of(delimiters, begin);
-    if (end == std::string::npos) {
-      out.push_back(text.substr(begin));
-      break;
-    }
-    out.push_back(text.substr(begin, end - begin));
-    begin = text.find_first_not_of(delimiters, end);
+  for (const std::string_view piece : split_string_views(text, delimiters)) {
+    out.emplace_back(piece);
   }
 }
 
 void split_string(const std::string& text, const std::string& delimiters,
                   std::vector<std::string>& out) {
-  std::list<std::string> pieces;
-  split_string(text, delimiters, pieces);
+  const std::vector<std::string_view> pieces = split_string_views(text, delimiters);
   out.assign(pieces.begin(), pieces.end());
 }
 

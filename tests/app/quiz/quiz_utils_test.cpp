@@ -69,18 +69,4 @@ TEST(RandomIndex, DrawsFromTheSourceModuloN) {
   }
 }
 
-// splitPieces cuts as the library's split_string does, whose pieces the URLs and
-// question lists were read by: the same pieces for every shape of delimiter run.
-TEST(SplitPieces, CutsAsSplitStringCuts) {
-  const std::string texts[] = {"",    " ",     "   ",   "a",    "a b",  " a",   "a ",
-                               "  a  b   c  ", "ab  cd", "1 2 3 V.SPIA"};
-  for (const std::string& text : texts) {
-    std::vector<std::string> expected;
-    split_string(text, " ", expected);
-    std::vector<std::string> pieces;
-    for (const std::string_view piece : splitPieces(text, ' ')) pieces.emplace_back(piece);
-    EXPECT_EQ(pieces, expected) << "'" << text << "'";
-  }
-}
-
 }  // namespace

@@ -218,6 +218,8 @@ TEST(StringFunc, SplitString) {
       {",a,", ",", {"a"}},
       {" a;b c ", " ;", {"a", "b", "c"}},
       {"abc", "", {"abc"}},
+      {"  a  b   c  ", " ", {"a", "b", "c"}},
+      {"1 2 3 V.SPIA", " ", {"1", "2", "3", "V.SPIA"}},
   };
   for (const Case& c : cases) {
     std::list<std::string> list = {"kept"};
@@ -229,6 +231,17 @@ TEST(StringFunc, SplitString) {
     std::vector<std::string> vector = {"x", "y", "z", "w", "v"};
     split_string(c.text, c.delimiters, vector);
     EXPECT_EQ(vector, c.pieces) << c.text;
+
+    // The views lie in the text itself.
+    const std::string text = c.text;
+    std::vector<std::string> viewed;
+    for (const std::string_view piece : split_string_views(text, c.delimiters)) {
+      EXPECT_TRUE(piece.data() >= text.data() &&
+                  piece.data() + piece.size() <= text.data() + text.size())
+          << c.text;
+      viewed.emplace_back(piece);
+    }
+    EXPECT_EQ(viewed, c.pieces) << c.text;
   }
 }
 

@@ -30,11 +30,6 @@ void base64Decode(const std::string& text, std::vector<unsigned char>& out);
 std::string base64Encode(const unsigned char* bytes, size_t length);
 std::string base64Encode(const std::vector<unsigned char>& bytes);
 
-// The pieces of text cut at delimiter as split_string cuts them (the maximal runs
-// without delimiter; the whole text when it holds nothing else), as views into text:
-// a URL and its question list are cut without copying what the caller does not keep.
-std::vector<std::string_view> splitPieces(std::string_view text, char delimiter);
-
 // A number from 0 to n - 1 drawn from the random source. REQUIRES: n > 0.
 int32_t randomIndex(int32_t n);
 

@@ -68,11 +68,15 @@ int strcmp_nocase(const std::string& a, const std::string& b);  // -1, 0, 1
 bool equals_lower(const std::string& text, std::string_view lower_word);
 int strcmp3(const std::string& a, const std::string& b);        // -1, 0, 1
 
-// Lists of texts.
+// Lists of texts. A text is split into the maximal runs of characters that are not
+// delimiters; a text that holds nothing else gives itself, whole.
 void split_string(const std::string& text, const std::string& delimiters,
                   std::list<std::string>& out);
 void split_string(const std::string& text, const std::string& delimiters,
                   std::vector<std::string>& out);
+// The pieces split_string cuts, as views into text (which must outlive them).
+std::vector<std::string_view> split_string_views(std::string_view text,
+                                                 std::string_view delimiters);
 std::string joinList(const std::string& separator, const std::list<std::string>& items,
                      int32_t chunk_size);
 void joinList(const std::string& separator, const std::list<std::string>& items,
