@@ -105,16 +105,16 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
 // A block string that gives only straws without a monad at most candidates
 // (optional gaps, '*'s that allow none, NOTEXIST: see BlockString::getContextSMI)
 // is tried where one of its elements can take a monad, and at one other candidate
-// only when nothing has matched yet: the last one, where such straws come if they
-// come anywhere. Those straws are all dropped as not retrieved; they only make the
-// context found.
+// of each set of such candidates only when nothing has matched yet: its last one,
+// where such straws come if they come anywhere in the set. Those straws are all
+// dropped as not retrieved; they only make the context found.
 void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& Su,
                        BlockString* block_string, const ContextPlan* plan,
                        const UsingRange* range, monad_m max_range, SiftHook* hook, bool keep,
                        StrawList& result, bool& found) {
   SiftExecEnv* env = run.env;
   Context context{run, U, Su, max_range};
-  SetOfMonads quiet;
+  QuietSets quiet;
   std::unique_ptr<StartMonadIterator> it;
   switch (plan != nullptr ? plan->kind : kContextQuietCandidates) {
     case kContextEveryCandidate:
@@ -149,7 +149,7 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
   while (env->m_bContinue && it->hasNext()) {
     const monad_m Sm = it->next();
     ++run.start_monads_tried;
-    if (!quiet.isEmpty()) {
+    if (!quiet.empty()) {
       tried.push_back(Sm);
     }
     matchBlockString(context, Sm, block_string, straws);
@@ -190,8 +190,13 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
     }
     result.keepRetrieved(*kept);
   }
-  monad_m Sm = 0;
-  if (!found && !quiet.isEmpty() && lastUntried(quiet, tried, Sm)) {
+  std::vector<monad_m> tried_last;  // the last candidates tried of the sets before
+  for (const SetOfMonads& each : quiet) {
+    monad_m Sm = 0;
+    if (found || !lastUntried(each, tried, Sm) ||
+        std::find(tried_last.begin(), tried_last.end(), Sm) != tried_last.end()) {
+      continue;
+    }
     // Its straws take no monad, so that none is kept: whether there are any is all
     // that counts.
     ++run.start_monads_tried;
@@ -199,6 +204,7 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
          alternative = alternative->getAlternative()) {
       found = matchSequence(context, Sm, alternative->getSequence(), nullptr);
     }
+    tried_last.push_back(Sm);
   }
 }
 

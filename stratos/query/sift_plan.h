@@ -20,9 +20,9 @@
 //
 //   quiet candidates          the general way: BlockString::getContextSMI, and where
 //                             the block string gives only straws without a monad at
-//                             most candidates, one of those tried last (trying them
-//                             all would walk every monad of a named monad set's
-//                             window, up to 2,100,000,000 of them)
+//                             most candidates, one of each set of those tried last
+//                             (trying them all would walk every monad of a named
+//                             monad set's window, up to 2,100,000,000 of them)
 //   pruned quiet candidates   the same after BlockString::cannotMatch, which skips a
 //                             context where a block it needs has no candidate
 //   first block's candidates  those of a first object block, the rest checked by

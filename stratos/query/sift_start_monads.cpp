@@ -13,10 +13,12 @@
 // element that takes it lies. Where such elements reach a power block, what follows
 // it begins in the power block's reach: the sequence is tried where what follows
 // can be reached, not at every monad of its window (which, beside a block related
-// through a set-of-monads feature, reaches the largest monad). On the general paths
-// brackets, and an alternative that does not begin with a plain block, are taken
-// apart from the order of their elements: they take their first monad where any
-// block in them can begin.
+// through a set-of-monads feature, reaches the largest monad); so are an OR's
+// alternatives and brackets, however deep the power block lies in them, what
+// follows it there being, where it too matches nothing, what follows the brackets.
+// On the general paths brackets, and an alternative that does not begin with a
+// plain block, are taken apart from the order of their elements: they take their
+// first monad where any block in them can begin, or across a power block as above.
 #include "sift_start_monads.h"
 
 #include <algorithm>
@@ -1021,18 +1023,18 @@ class JointWindow {
   std::vector<Part> m_parts;
 };
 
-// The monads s from a first one on from which a monad c that another iterator
-// yields lies in reach of a power block that skips low to high monads and is
-// followed by what may begin up to back monads before the power block's first
+// The monads s from a first one up to a last one from which a monad c that another
+// iterator yields lies in reach of a power block that skips low to high monads and
+// is followed by what may begin up to back monads before the power block's first
 // monad: c - high <= s <= c - low + back. Each once, ascending; the other's monads
 // are walked once.
 class ReachStartMonadIterator : public StartMonadIterator {
  public:
   // Takes ownership of reached.
   ReachStartMonadIterator(StartMonadIterator* reached, monad_m low, monad_m high, monad_m back,
-                          monad_m first)
+                          monad_m first, monad_m last)
       : m_reached(reached), m_low(low), m_high(high), m_back(back), m_first(first),
-        m_next(first), m_last(static_cast<int64_t>(first) - 1) {
+        m_end(last), m_next(first), m_last(static_cast<int64_t>(first) - 1) {
     settle();
   }
 
@@ -1052,8 +1054,8 @@ class ReachStartMonadIterator : public StartMonadIterator {
       const MonadSetElement& range = it.next();
       const int64_t first = std::max<int64_t>(static_cast<int64_t>(range.first()) - m_high,
                                               m_first);
-      const int64_t last = std::min<int64_t>(
-          static_cast<int64_t>(range.last()) - m_low + m_back, MAX_MONAD);
+      const int64_t last =
+          std::min<int64_t>(static_cast<int64_t>(range.last()) - m_low + m_back, m_end);
       if (first <= last) {
         all.add(static_cast<monad_m>(first), static_cast<monad_m>(last));
       }
@@ -1068,7 +1070,7 @@ class ReachStartMonadIterator : public StartMonadIterator {
   void settle() {
     while (m_next > m_last && m_reached->hasNext()) {
       const int64_t c = m_reached->next();
-      const int64_t last = std::min<int64_t>(c - m_low + m_back, MAX_MONAD);
+      const int64_t last = std::min<int64_t>(c - m_low + m_back, m_end);
       if (last >= m_next) {
         m_next = std::max<int64_t>(m_next, c - m_high);
         m_last = last;
@@ -1081,6 +1083,7 @@ class ReachStartMonadIterator : public StartMonadIterator {
   int64_t m_high;
   int64_t m_back;
   monad_m m_first;
+  monad_m m_end;   // the last monad to yield
   int64_t m_next;  // the next monad to yield, while not past m_last
   int64_t m_last;  // the last monad of the reach being walked
 };
@@ -1140,39 +1143,84 @@ JointWindow alternativesWindow(SiftExecEnv* env, BlockString& block_string,
 // What a match of a sub-pattern tried at a monad takes of that monad. A sequence or
 // brackets take the last of what their parts take, in this order.
 enum eFirstMonad : int32_t {
-  kTakesTheMonad,        // every match takes it
+  kTakesTheMonad,        // every match takes it, or takes its first monad across a
+                         // power block from where the walk could tell
   kTakesTheMonadOrNone,  // a match takes it, or no monad at all
-  kMayBeginFurtherOn,    // a match may take its first monad further on: across a
-                         // power block after elements that matched nothing
+  kMayBeginFurtherOn,    // a match may take its first monad further on, across a
+                         // power block after elements that matched nothing, from
+                         // where the walk could not tell
 };
 
-eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const SetOfMonads& U,
-                               const SetOfMonads& Su, monad_m Sm, Parts* parts);
+// Where a walk over the elements of a sequence goes on past its last one: after the
+// element whose brackets hold the sequence, in that element's own sequence, and so
+// on out; null past the sequence the walk began in.
+struct Continuation {
+  BlockString2* element;
+  const Continuation* outer;
+  // The element's '*' may repeat it: a repetition begins where the one before it
+  // ended, so that past a repetition that took no monad across a power block the
+  // walk cannot tell where the next takes its first.
+  bool repeated;
+};
 
-// What a match of element tried at Sm takes of Sm; unless parts is null, iterators
-// that yield every monad from Sm on at which a match of it can take its first
-// monad are added to it (none for NOTEXIST, the gaps' first monads for an optional
-// gap, the candidates of a block that must take a monad, those of the alternatives
-// in brackets, however deep they lie).
-inline eFirstMonad elementFirstMonad(SiftExecEnv* env, BlockString1& element,
-                                     const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                                     Parts* parts) {
+// What a walk over elements from Sm on collects; each null where its caller has no
+// use for it.
+struct FirstMonads {
+  // Iterators of every monad from Sm on at which a match takes its first monad at
+  // the monad it is tried at: those of the elements up to the first that must take
+  // one (see elementFirstMonad).
+  Parts* here;
+  // Iterators of every monad s from Sm on from which a match whose elements took no
+  // monad up to a power block takes its first monad across it (acrossPowerBlock).
+  // Where it is null such a match makes the walk kMayBeginFurtherOn.
+  Parts* across;
+  // Sets of the monads s from which such a match may take no monad at all, each
+  // such that these matches come at the last of its monads tried if they come at
+  // any of them. Where it is null such a match makes the walk kMayBeginFurtherOn.
+  QuietSets* quiet;
+};
+
+eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed,
+                               const Continuation* after, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm, const FirstMonads& found);
+eFirstMonad acrossPowerBlock(SiftExecEnv* env, BlockString2& before_power,
+                             const Continuation* after, const SetOfMonads& U,
+                             const SetOfMonads& Su, monad_m Sm, const FirstMonads& found);
+
+// Whether an element's '*' may repeat it.
+bool mayRepeat(const BlockString1& element) {
+  return element.getStarSet() != nullptr && element.getStarSet()->last() >= 2;
+}
+
+// What a match of the element of sequence tried at Sm takes of Sm, after leading on
+// past sequence's last element. Iterators that yield every monad from Sm on at
+// which a match of it can take its first monad go to found.here (none for
+// NOTEXIST, the gaps' first monads for an optional gap, the candidates of a block
+// that must take a monad, those of the alternatives in brackets, however deep they
+// lie, and for brackets whose elements matched nothing up to a power block what
+// acrossPowerBlock adds).
+inline eFirstMonad elementFirstMonad(SiftExecEnv* env, BlockString2& sequence,
+                                     const Continuation* after, const SetOfMonads& U,
+                                     const SetOfMonads& Su, monad_m Sm,
+                                     const FirstMonads& found) {
+  BlockString1& element = *sequence.getElement();
   BlockString0& content = *element.getBlockString0();
   eFirstMonad takes = kTakesTheMonad;
   if (content.getBracketed() != nullptr) {
-    takes = bracketsFirstMonad(env, *content.getBracketed(), U, Su, Sm, parts);
+    const Continuation past{&sequence, after, mayRepeat(element)};
+    takes = bracketsFirstMonad(env, *content.getBracketed(), &past, U, Su, Sm, found);
   } else {
     Block& block = *content.getBlock();
     switch (block.getKind()) {
       case kObjectBlock:
       case kGapBlock:
-        if (parts != nullptr) {
-          parts->emplace_back(block.getSMI(env, U, Su, Sm));
+        if (found.here != nullptr) {
+          found.here->emplace_back(block.getSMI(env, U, Su, Sm));
         }
         break;
       case kOptGapBlock:
-        if (parts != nullptr) {
-          parts->emplace_back(new GapStartMonadIterator(Su, Sm));
+        if (found.here != nullptr) {
+          found.here->emplace_back(new GapStartMonadIterator(Su, Sm));
         }
         takes = kTakesTheMonadOrNone;
         break;
@@ -1186,25 +1234,46 @@ inline eFirstMonad elementFirstMonad(SiftExecEnv* env, BlockString1& element,
   return allowsNoRepetition(element) ? std::max(takes, kTakesTheMonadOrNone) : takes;
 }
 
-// What a match of the sequence tried at Sm takes of Sm: where its elements up to the
-// first that must take a monad may match nothing, the next one begins at Sm too.
-// Where they may all match nothing up to a power block, before_power (when not null)
-// is set to the element the power block follows.
-inline eFirstMonad sequenceFirstMonad(SiftExecEnv* env, BlockString2* sequence,
-                                      const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                                      Parts* parts, BlockString2** before_power = nullptr) {
+// What a match of sequence tried at Sm takes of Sm: where its elements up to the
+// first that must take a monad may match nothing, the next one begins at Sm too, or
+// across a power block in its reach (acrossPowerBlock, with after leading on past
+// the sequence). kTakesTheMonadOrNone where they all may match nothing to its end.
+eFirstMonad sequenceFirstMonad(SiftExecEnv* env, BlockString2* sequence,
+                               const Continuation* after, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm, const FirstMonads& found) {
   for (BlockString2* element = sequence;; element = element->getRest()) {
-    const eFirstMonad takes = elementFirstMonad(env, *element->getElement(), U, Su, Sm, parts);
+    const eFirstMonad takes = elementFirstMonad(env, *element, after, U, Su, Sm, found);
     if (takes != kTakesTheMonadOrNone || element->getRest() == nullptr) {
       return takes;
     }
     if (element->nextIsPowerBlock()) {
-      if (before_power != nullptr) {
-        *before_power = element;
-      }
-      return kMayBeginFurtherOn;
+      return acrossPowerBlock(env, *element, after, U, Su, Sm, found);
     }
   }
+}
+
+// sequenceFirstMonad, and where every element of sequence may match nothing, on
+// past its end through after, what follows tried from onward: kTakesTheMonadOrNone
+// where they all may match nothing to the end of the sequence the walk began in.
+eFirstMonad walkOn(SiftExecEnv* env, BlockString2* sequence, const Continuation* after,
+                   const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm, monad_m onward,
+                   const FirstMonads& found) {
+  eFirstMonad takes = sequenceFirstMonad(env, sequence, after, U, Su, Sm, found);
+  for (const Continuation* past = after; takes == kTakesTheMonadOrNone && past != nullptr;
+       past = past->outer) {
+    if (past->repeated) {
+      return kMayBeginFurtherOn;
+    }
+    BlockString2& element = *past->element;
+    if (element.getRest() == nullptr) {
+      continue;
+    }
+    if (element.nextIsPowerBlock()) {
+      return acrossPowerBlock(env, element, past->outer, U, Su, onward, found);
+    }
+    takes = sequenceFirstMonad(env, element.getRest(), past->outer, U, Su, onward, found);
+  }
+  return takes;
 }
 
 // Iterators that yield every monad from Sm on at which a block of sequence, or of
@@ -1240,41 +1309,46 @@ void addEveryBlockStart(SiftExecEnv* env, BlockString2* sequence, const SetOfMon
 // On the general paths, what brackets take, found apart from the order of their
 // elements: they may begin further on where any alternative may, else take the
 // monad or none where any alternative may; a match of them takes its first monad
-// where any block in them can begin.
+// where any block in them can begin, or across a power block as an alternative's
+// walk finds.
 eFirstMonad generalBracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed,
-                                      const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                                      Parts* parts) {
+                                      const Continuation* after, const SetOfMonads& U,
+                                      const SetOfMonads& Su, monad_m Sm,
+                                      const FirstMonads& found) {
   bool further = false;
   bool none = false;
+  const FirstMonads crossed{nullptr, found.across, found.quiet};
   for (BlockString* alternative = &bracketed; alternative != nullptr;
        alternative = alternative->getAlternative()) {
     const eFirstMonad takes =
-        sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm, nullptr);
+        sequenceFirstMonad(env, alternative->getSequence(), after, U, Su, Sm, crossed);
     further = further || takes == kMayBeginFurtherOn;
     none = none || takes == kTakesTheMonadOrNone;
   }
   if (further) {
     return kMayBeginFurtherOn;
   }
-  if (parts != nullptr) {
+  if (found.here != nullptr) {
     for (BlockString* alternative = &bracketed; alternative != nullptr;
          alternative = alternative->getAlternative()) {
-      addEveryBlockStart(env, alternative->getSequence(), U, Su, Sm, *parts);
+      addEveryBlockStart(env, alternative->getSequence(), U, Su, Sm, *found.here);
     }
   }
   return none ? kTakesTheMonadOrNone : kTakesTheMonad;
 }
 
-// The last of what the alternatives in brackets take.
-eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed, const SetOfMonads& U,
-                               const SetOfMonads& Su, monad_m Sm, Parts* parts) {
+// The last of what the alternatives in brackets take, after leading on past them.
+eFirstMonad bracketsFirstMonad(SiftExecEnv* env, BlockString& bracketed,
+                               const Continuation* after, const SetOfMonads& U,
+                               const SetOfMonads& Su, monad_m Sm, const FirstMonads& found) {
   if (generalPathsOnly()) {
-    return generalBracketsFirstMonad(env, bracketed, U, Su, Sm, parts);
+    return generalBracketsFirstMonad(env, bracketed, after, U, Su, Sm, found);
   }
   eFirstMonad takes = kTakesTheMonad;
   for (BlockString* alternative = &bracketed; alternative != nullptr && takes != kMayBeginFurtherOn;
        alternative = alternative->getAlternative()) {
-    takes = std::max(takes, sequenceFirstMonad(env, alternative->getSequence(), U, Su, Sm, parts));
+    takes = std::max(takes,
+                     sequenceFirstMonad(env, alternative->getSequence(), after, U, Su, Sm, found));
   }
   return takes;
 }
@@ -1287,39 +1361,157 @@ monad_m reachBefore(SiftExecEnv* env, BlockString1& element, const SetOfMonads& 
   return MAX_MONAD - elementWindow(env, element, U, Su, MAX_MONAD).lowest();
 }
 
-// Whether a match of sequence tried at Sm may take no monad at all, its power blocks
-// crossed too (or whether that cannot be told).
-bool mayTakeNoMonad(SiftExecEnv* env, BlockString2* sequence, const SetOfMonads& U,
-                    const SetOfMonads& Su, monad_m Sm) {
-  for (;;) {
-    BlockString2* before_power = nullptr;
-    const eFirstMonad takes = sequenceFirstMonad(env, sequence, U, Su, Sm, nullptr, &before_power);
-    if (takes != kMayBeginFurtherOn || before_power == nullptr) {
-      return takes != kTakesTheMonad;
-    }
-    sequence = before_power->getRest()->getRest();
-    if (sequence == nullptr) {
-      return true;
+// The window of monads at which a sequence whose first element may match nothing
+// is tried: that element's (elementWindow), kept as one set and range where the
+// element is not brackets.
+class FirstWindow {
+ public:
+  FirstWindow(SiftExecEnv* env, BlockString1& element, const SetOfMonads& U,
+              const SetOfMonads& Su, monad_m Sm)
+      : m_lo(Sm) {
+    const Block* first = element.getBlockString0()->getBlock();
+    const bool star_zero = allowsNoRepetition(element);
+    if (first == nullptr && !star_zero) {
+      // Brackets that may match nothing: the windows of their alternatives.
+      m_brackets.emplace(elementWindow(env, element, U, Su, Sm));
+    } else if (first != nullptr && first->getKind() == kNotExistObjectBlock && !star_zero) {
+      first->getObjectBlock()->getStartWindow(env, U, Su, Sm, m_within, m_lo, m_hi);
+    } else {
+      m_within = first != nullptr && first->getKind() == kOptGapBlock && !star_zero ? &U : &Su;
     }
   }
+
+  // The lowest monad the window may hold (MAX_MONAD for none).
+  monad_m lowest() const { return m_brackets ? m_brackets->lowest() : m_lo; }
+  // What parts yield within the window; the window goes to the iterator.
+  StartMonadIterator* windowed(Parts& parts) {
+    if (m_brackets) {
+      return new WindowStartMonadIterator<JointWindow>(unionOf(parts), std::move(*m_brackets));
+    }
+    return new WindowStartMonadIterator<StartWindow>(unionOf(parts),
+                                                     StartWindow(m_within, m_lo, m_hi));
+  }
+  // Every monad of the window.
+  StartMonadIterator* everyMonad() const {
+    if (m_brackets) {
+      return m_brackets->everyMonad();
+    }
+    if (m_within == nullptr) {
+      return new MonadSetStartMonadIterator(windowSet(m_within, m_lo, m_hi), m_lo, false);
+    }
+    return new SetStartMonadIterator(*m_within, m_lo, m_hi);
+  }
+  // The window's monads (of brackets, from the monad it was made from on).
+  SetOfMonads monadSet() const {
+    return m_brackets ? m_brackets->monadSetFrom(m_lo) : windowSet(m_within, m_lo, m_hi);
+  }
+  // The window itself, moved out of this one.
+  JointWindow joint() {
+    if (m_brackets) {
+      return std::move(*m_brackets);
+    }
+    JointWindow window;
+    window.addSet(m_within, m_lo, m_hi);
+    return window;
+  }
+
+ private:
+  const SetOfMonads* m_within = nullptr;
+  monad_m m_lo;
+  monad_m m_hi = MAX_MONAD;
+  std::optional<JointWindow> m_brackets;  // made only for brackets
+};
+
+// The monads from Sm on at which sequence may take a monad, and where its elements
+// all match nothing, past its end what follows it through after (tried from the
+// lowest monad of the first element's window, where such a match may end): those
+// of its first element where that must take a monad; otherwise those where one of
+// its elements up to the first that must take one can take one, within the first
+// element's window, and from where what follows a power block they reach without
+// taking one can be reached, with every monad of that window below Sm. quiet, where
+// it is not null, receives the sets of monads where a match may take no monad at
+// all (see BlockString::getContextSMI). Null where the walk cannot tell such
+// monads apart from the window's others (quiet is then left as it was): the
+// caller then takes every monad of the window.
+StartMonadIterator* sequenceStarts(SiftExecEnv* env, BlockString2& sequence,
+                                   const Continuation* after, const SetOfMonads& U,
+                                   const SetOfMonads& Su, monad_m Sm, QuietSets* quiet) {
+  BlockString1& element = *sequence.getElement();
+  const Block* first = element.getBlockString0()->getBlock();
+  if (!allowsNoRepetition(element) &&
+      (first == nullptr
+           ? elementFirstMonad(env, sequence, after, U, Su, Sm, FirstMonads{}) == kTakesTheMonad
+           : first->getKind() == kObjectBlock || first->getKind() == kGapBlock)) {
+    // A block that always takes a monad, or brackets that need no more than their
+    // own: their own start monads.
+    return element.getSMI(env, U, Su, Sm);
+  }
+  // The first element may match nothing. Where it does, the next element begins at
+  // the same monad; so the sequence can begin only where one of its elements up to
+  // the first that must take a monad can take one (the first element's own
+  // candidates bound them all).
+  FirstWindow window(env, element, U, Su, Sm);
+  Parts here;
+  Parts across;
+  QuietSets crossed;
+  const eFirstMonad takes =
+      walkOn(env, &sequence, after, U, Su, Sm, std::min(Sm, window.lowest()),
+             FirstMonads{&here, &across, quiet != nullptr ? &crossed : nullptr});
+  if (takes == kMayBeginFurtherOn || (takes == kTakesTheMonadOrNone && quiet == nullptr)) {
+    return nullptr;
+  }
+  if (takes == kTakesTheMonadOrNone) {
+    // Where none of these elements takes a monad and nothing follows, its straws
+    // take no monad.
+    quiet->push_back(window.monadSet());
+  }
+  if (across.empty()) {
+    if (takes == kTakesTheMonadOrNone && here.empty()) {
+      return new StartMonadIterator();
+    }
+    return window.windowed(here);
+  }
+  // Where these elements take no monad up to a power block, what follows it begins
+  // in its reach. From Sm on the sequence matches only where an element before the
+  // power block takes a monad or from where what follows can be reached; below Sm
+  // it is tried at every monad of its first element's window.
+  JointWindow joint = window.joint();
+  if (!crossed.empty()) {
+    const SetOfMonads from_here = joint.monadSetFrom(Sm);
+    for (const SetOfMonads& reached : crossed) {
+      SetOfMonads kept = SetOfMonads::intersect(from_here, reached);
+      if (!kept.isEmpty()) {
+        quiet->push_back(std::move(kept));
+      }
+    }
+  }
+  for (std::unique_ptr<StartMonadIterator>& part : across) {
+    here.push_back(std::move(part));
+  }
+  Parts all;
+  all.emplace_back(joint.everyMonadBelow(Sm));
+  all.emplace_back(new WindowStartMonadIterator<JointWindow>(unionOf(here), joint));
+  return unionOf(all);
 }
 
 // Where every element of a sequence up to the power block after before_power
 // matches nothing at a start monad s, the power block begins at s + low and the
-// sequence after it is tried where it can begin in its reach: the monads s from Sm
-// on from which that sequence can be tried at a monad where a match of it that
-// takes a monad may begin. Where that sequence may match without taking a monad,
-// null (they cannot be told apart), unless quiet is not null: it then receives the
-// monads s (below the largest from which the power block still begins in the
-// context) from which such matches are in reach; these come at the last of them if
-// they come anywhere. Null too where the sequence after the power block may itself
-// take its first monad further on, before where it is tried.
-StartMonadIterator* acrossPowerBlock(SiftExecEnv* env, BlockString2& before_power,
-                                     const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                                     SetOfMonads* quiet) {
+// sequence after it is tried where it can begin in its reach, and where that
+// sequence too matches nothing, what follows it through after: adds to found.across
+// the monads s from Sm on from which a match of those that takes a monad can be
+// tried, and to found.quiet the sets of monads s (below the largest from which the
+// power block still begins in the context) from which matches that take none are
+// in reach, which come at the last of them if they come anywhere. Gives
+// kTakesTheMonad; kMayBeginFurtherOn where it cannot tell them: without
+// found.across, or without found.quiet where what follows may take no monad, where
+// what follows may itself take its first monad further on, before where it is
+// tried, where it leaves the brackets of a '*' that may repeat them.
+eFirstMonad acrossPowerBlock(SiftExecEnv* env, BlockString2& before_power,
+                             const Continuation* after, const SetOfMonads& U,
+                             const SetOfMonads& Su, monad_m Sm, const FirstMonads& found) {
   BlockString2* rest = before_power.getRest()->getRest();
-  if (rest == nullptr) {
-    return nullptr;  // refused by the weed stage
+  if (found.across == nullptr || rest == nullptr) {
+    return kMayBeginFurtherOn;  // a power block that ends a sequence: refused by the weed stage
   }
   // The power block's limits as the plan caps them by the context's maximum range.
   const Power& limits = *before_power.getPowerBlock();
@@ -1327,40 +1519,46 @@ StartMonadIterator* acrossPowerBlock(SiftExecEnv* env, BlockString2& before_powe
   const monad_m high = plan != nullptr ? plan->high : limits.getHigh();
   const monad_m low = plan != nullptr ? plan->low : std::min(limits.getLow(), high);
   if (static_cast<int64_t>(Sm) + low > MAX_MONAD) {
-    return new StartMonadIterator();
+    found.across->emplace_back(new StartMonadIterator());
+    return kTakesTheMonad;
   }
   const monad_m from = Sm + low;
-  BlockString2* rest_before_power = nullptr;
-  const eFirstMonad takes =
-      sequenceFirstMonad(env, rest, U, Su, from, nullptr, &rest_before_power);
+  // What follows the power block is tried up to the context's last monad, from a
+  // first monad no later than it.
+  const int64_t end = std::min(U.last(), Su.last());
+  if (U.isEmpty() || Su.isEmpty() || from > end) {
+    found.across->emplace_back(new StartMonadIterator());
+    return kTakesTheMonad;
+  }
   const monad_m back = reachBefore(env, *rest->getElement(), U, Su);
-  if (takes == kMayBeginFurtherOn && back > 0) {
+  if (back > 0 && walkOn(env, rest, after, U, Su, from, from, FirstMonads{}) == kMayBeginFurtherOn) {
     // Its candidates from a later monad would not all be among those from here.
-    return nullptr;
+    return kMayBeginFurtherOn;
   }
-  const bool none = mayTakeNoMonad(env, rest, U, Su, from);
-  if (none && quiet == nullptr) {
-    return nullptr;
+  QuietSets reached_quiet;
+  std::unique_ptr<StartMonadIterator> starts(sequenceStarts(
+      env, *rest, after, U, Su, from, found.quiet != nullptr ? &reached_quiet : nullptr));
+  if (starts == nullptr) {
+    return kMayBeginFurtherOn;
   }
-  SetOfMonads rest_quiet;
-  std::unique_ptr<StartMonadIterator> starts(
-      rest->sequenceSMI(env, U, Su, from, none ? &rest_quiet : nullptr));
-  if (none) {
-    // The sequence after the power block is tried up to the context's last monad,
-    // from a first monad no later than it.
-    const int64_t end = std::min(U.last(), Su.last());
-    *quiet = SetOfMonads();
-    for (SOMConstIterator it = rest_quiet.const_iterator(); it.hasNext();) {
+  for (const SetOfMonads& reached : reached_quiet) {
+    SetOfMonads from_here;
+    for (SOMConstIterator it = reached.const_iterator(); it.hasNext();) {
       const MonadSetElement& range = it.next();
       const int64_t first = std::max<int64_t>(static_cast<int64_t>(range.first()) - high, Sm);
       const int64_t last = std::min<int64_t>(
           {static_cast<int64_t>(range.last()) - low + back, end - low, MAX_MONAD});
       if (range.first() <= end && first <= last) {
-        quiet->add(static_cast<monad_m>(first), static_cast<monad_m>(last));
+        from_here.add(static_cast<monad_m>(first), static_cast<monad_m>(last));
       }
     }
+    if (!from_here.isEmpty()) {
+      found.quiet->push_back(std::move(from_here));
+    }
   }
-  return new ReachStartMonadIterator(starts.release(), low, high, back, Sm);
+  found.across->emplace_back(new ReachStartMonadIterator(starts.release(), low, high, back, Sm,
+                                                         static_cast<monad_m>(end - low)));
+  return kTakesTheMonad;
 }
 
 }  // namespace
@@ -1380,89 +1578,13 @@ StartMonadIterator* BlockString2::getSMI(SiftExecEnv* env, const SetOfMonads& U,
 
 StartMonadIterator* BlockString2::sequenceSMI(SiftExecEnv* env, const SetOfMonads& U,
                                               const SetOfMonads& Su, monad_m Sm,
-                                              SetOfMonads* quiet) {
-  const Block* first = m_pElement->getBlockString0()->getBlock();
-  const bool first_star_zero = allowsNoRepetition(*m_pElement);
-  if (!first_star_zero &&
-      (first == nullptr
-           ? elementFirstMonad(env, *m_pElement, U, Su, Sm, nullptr) != kTakesTheMonadOrNone
-           : first->getKind() == kObjectBlock || first->getKind() == kGapBlock)) {
-    // A block that always takes a monad, or brackets that need no more than their
-    // own: their own start monads.
-    return m_pElement->getSMI(env, U, Su, Sm);
+                                              QuietSets* quiet) {
+  if (StartMonadIterator* starts = sequenceStarts(env, *this, nullptr, U, Su, Sm, quiet)) {
+    return starts;
   }
-  // The first element may match nothing. Where it does, the next element begins at
-  // the same monad; so the sequence can begin only where one of its elements up to
-  // the first that must take a monad can take one (the first element's own
-  // candidates bound them all).
-  const eBlockKind first_kind = first != nullptr ? first->getKind() : kObjectBlock;
-  const SetOfMonads* within = nullptr;
-  monad_m lo = Sm;
-  monad_m hi = MAX_MONAD;
-  std::optional<JointWindow> brackets_window;  // made only for brackets
-  if (first == nullptr && !first_star_zero) {
-    // Brackets that may match nothing: the windows of their alternatives.
-    brackets_window.emplace(elementWindow(env, *m_pElement, U, Su, Sm));
-  } else if (first_kind == kNotExistObjectBlock && !first_star_zero) {
-    first->getObjectBlock()->getStartWindow(env, U, Su, Sm, within, lo, hi);
-  } else {
-    within = first_kind == kOptGapBlock && !first_star_zero ? &U : &Su;
-  }
-  const auto windowed = [&](Parts& parts) -> StartMonadIterator* {
-    if (brackets_window) {
-      return new WindowStartMonadIterator<JointWindow>(unionOf(parts),
-                                                      std::move(*brackets_window));
-    }
-    return new WindowStartMonadIterator<StartWindow>(unionOf(parts), StartWindow(within, lo, hi));
-  };
-  Parts parts;
-  BlockString2* before_power = nullptr;
-  const eFirstMonad takes = sequenceFirstMonad(env, this, U, Su, Sm, &parts, &before_power);
-  if (takes == kTakesTheMonad) {
-    return windowed(parts);
-  }
-  // Every element up to the end or to a power block may match nothing: the sequence
-  // may match at every candidate of its first element. Where none of these elements
-  // takes a monad and nothing follows, its straws take no monad.
-  if (quiet != nullptr && takes == kTakesTheMonadOrNone) {
-    *quiet = brackets_window ? brackets_window->monadSetFrom(lo) : windowSet(within, lo, hi);
-    if (parts.empty()) {
-      return new StartMonadIterator();
-    }
-    return windowed(parts);
-  }
-  if (before_power != nullptr) {
-    // Up to a power block: where these elements take no monad, what follows it
-    // begins in its reach. From Sm on the sequence matches only where an element
-    // before the power block takes a monad or from where what follows can be
-    // reached; below Sm it is tried at every monad of its first element's window.
-    SetOfMonads reached_quiet;
-    StartMonadIterator* across = acrossPowerBlock(env, *before_power, U, Su, Sm,
-                                                  quiet != nullptr ? &reached_quiet : nullptr);
-    if (across != nullptr) {
-      JointWindow window;
-      if (brackets_window) {
-        window = std::move(*brackets_window);
-      } else {
-        window.addSet(within, lo, hi);
-      }
-      if (!reached_quiet.isEmpty()) {
-        *quiet = SetOfMonads::intersect(window.monadSetFrom(Sm), reached_quiet);
-      }
-      parts.emplace_back(across);
-      Parts all;
-      all.emplace_back(window.everyMonadBelow(Sm));
-      all.emplace_back(new WindowStartMonadIterator<JointWindow>(unionOf(parts), window));
-      return unionOf(all);
-    }
-  }
-  if (brackets_window) {
-    return brackets_window->everyMonad();
-  }
-  if (within == nullptr) {
-    return new MonadSetStartMonadIterator(windowSet(within, lo, hi), lo, false);
-  }
-  return new SetStartMonadIterator(*within, lo, hi);
+  // A match may take its first monad, or none, anywhere in the first element's
+  // window: every monad of it.
+  return FirstWindow(env, *m_pElement, U, Su, Sm).everyMonad();
 }
 
 bool BlockString2::cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su) {
@@ -1502,24 +1624,28 @@ bool beginsWithBlockThatTakesAMonad(BlockString2& sequence) {
 // without taking a monad (every element up to the end a '*' that allows none,
 // NOTEXIST, an optional gap, or brackets that may) can match at a monad of another's
 // window outside its own (inside a gap of the substrate, say), and one that may take
-// its first monad across a power block can match anywhere, so either takes every
-// monad of their joint window. One that begins with a block that must take a monad
-// matches only where that block can begin; one whose elements, however deep in
-// brackets, may match nothing up to one that must take a monad only where one of
-// them can take its first.
+// its first monad across a power block from where that cannot be told can match
+// anywhere, so either takes every monad of their joint window. One that begins with
+// a block that must take a monad matches only where that block can begin; one whose
+// elements, however deep in brackets, may match nothing up to one that must take a
+// monad only where one of them can take its first, or up to a power block from
+// where what follows it can be reached (acrossPowerBlock).
 //
 // Where quiet is not null (a context's own block string), an alternative that may
 // match without taking a monad is tried only where one of its elements can take one:
 // at the other monads of the joint window every alternative gives at most straws that
-// take no monad, dropped as not retrieved, and quiet is set to that window, of which
-// the context tries one more monad only when nothing matched (matchAtCandidates).
+// take no monad, dropped as not retrieved, and quiet receives that window, of which
+// the context tries one more monad only when nothing matched (matchAtCandidates);
+// likewise for one that may match without taking a monad across a power block, with
+// the monads from which such matches are in reach.
 StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
                                     const SetOfMonads& U, const SetOfMonads& Su, monad_m Sm,
-                                    SetOfMonads* quiet) {
+                                    QuietSets* quiet) {
   Parts parts;
   // The first monads of alternatives that do not begin with a plain block that must
   // take one; they are tried only within the joint window.
   Parts in_window;
+  QuietSets crossed;        // from which matches that take no monad across a power block come
   bool all_of_window = false;
   bool takes_none = false;  // an alternative may match without taking a monad
   bool across = false;      // an alternative may take its first monad across a power block
@@ -1530,21 +1656,19 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
       parts.emplace_back(sequence->getSMI(env, U, Su, Sm));
       continue;
     }
-    BlockString2* before_power = nullptr;
+    Parts reached;
     const eFirstMonad takes = sequenceFirstMonad(
-        env, sequence, U, Su, Sm, generalPathsOnly() ? nullptr : &in_window, &before_power);
-    StartMonadIterator* reached = before_power != nullptr
-                                      ? acrossPowerBlock(env, *before_power, U, Su, Sm, nullptr)
-                                      : nullptr;
-    if (reached != nullptr) {
-      // Every match of it takes a monad: where an element before the power block
-      // takes one, or from where what follows the power block can be reached.
-      in_window.emplace_back(reached);
-      across = true;
+        env, sequence, nullptr, U, Su, Sm,
+        FirstMonads{generalPathsOnly() ? nullptr : &in_window, &reached,
+                    quiet != nullptr ? &crossed : nullptr});
+    // Every match of it that takes a monad takes it where an element before a power
+    // block takes one, or from where what follows the power block can be reached.
+    across = across || !reached.empty();
+    for (std::unique_ptr<StartMonadIterator>& part : reached) {
+      in_window.push_back(std::move(part));
     }
     takes_none = takes_none || takes == kTakesTheMonadOrNone;
-    all_of_window = (takes == kMayBeginFurtherOn && reached == nullptr) ||
-                    (takes_none && quiet == nullptr);
+    all_of_window = takes == kMayBeginFurtherOn || (takes_none && quiet == nullptr);
     if (!all_of_window && generalPathsOnly()) {
       // Apart from the order of its elements: where any block in it can begin.
       addEveryBlockStart(env, sequence, U, Su, Sm, in_window);
@@ -1556,7 +1680,16 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
     return unionOf(parts);
   }
   if (takes_none) {
-    *quiet = alternativesWindow(env, block_string, U, Su, Sm).getMonadSet();
+    quiet->push_back(alternativesWindow(env, block_string, U, Su, Sm).getMonadSet());
+  }
+  if (!crossed.empty()) {
+    const SetOfMonads from_here = alternativesWindow(env, block_string, U, Su, Sm).monadSetFrom(Sm);
+    for (const SetOfMonads& reached : crossed) {
+      SetOfMonads kept = SetOfMonads::intersect(from_here, reached);
+      if (!kept.isEmpty()) {
+        quiet->push_back(std::move(kept));
+      }
+    }
   }
   if (across) {
     // Below Sm such an alternative is tried at every monad of the joint window, as
@@ -1576,8 +1709,8 @@ StartMonadIterator* alternativesSMI(SiftExecEnv* env, BlockString& block_string,
 
 StartMonadIterator* BlockString::getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
                                                const SetOfMonads& Su, monad_m Sm,
-                                               SetOfMonads& quiet) {
-  quiet = SetOfMonads();
+                                               QuietSets& quiet) {
+  quiet.clear();
   if (m_alternative != nullptr) {
     return alternativesSMI(env, *this, U, Su, Sm, &quiet);
   }

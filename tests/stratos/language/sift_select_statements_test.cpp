@@ -190,8 +190,10 @@ TEST_F(SelectWork, ABlockRelatedThroughASetOfMonadsFeatureLeavesTheWorkAsItWas) 
 // NOTEXIST) before a power block is tried where an element before the power block
 // can take a monad, or from where what follows it can be reached, not at every monad
 // of the window; with a block related through a set-of-monads feature after it or in
-// another alternative, that window reaches the largest monad. Where what follows may
-// match nothing too, the sequence is tried once more only when nothing matched.
+// another alternative, that window reaches the largest monad. So are brackets and
+// alternatives that may begin further on so, however deep, and brackets before what
+// follows them. Where what follows may match nothing too, the sequence is tried once
+// more only when nothing matched.
 TEST_F(SelectWork, ASequenceBeforeAPowerBlockIsTriedWhereWhatFollowsItCanBeReached) {
   add("CREATE OBJECT TYPE [s f : SET OF MONADS;] GO");
   add("CREATE OBJECT FROM MONADS = {1-2} [s f := {1};] GO");
@@ -206,8 +208,34 @@ TEST_F(SelectWork, ASequenceBeforeAPowerBlockIsTriedWhereWhatFollowsItCanBeReach
        "[gap?] .. BETWEEN 1 AND 2 NOTEXIST [word pos = verb]",
        "[chunk overlap(span, universe)] OR [gap?] .. [word]",
        "[chunk part_of(span, universe)] OR [word]*{0-1} .. [word]",
-       "[chunk starts_in(span, substrate)] OR NOTEXIST [chunk] .. [word]"},
+       "[chunk starts_in(span, substrate)] OR NOTEXIST [chunk] .. [word]",
+       "[[gap?] .. [word]] OR [s part_of(f, substrate)]",
+       "[word] OR [[gap?] .. [s part_of(f, substrate)]]",
+       "[[gap?] .. [word] OR [gap?]] .. [s part_of(f, substrate)]",
+       "[[NOTEXIST [clause] .. [word]]] OR [s starts_in(f, universe)]",
+       "[[word]*{0-1} .. [[gap?] .. [word]]] OR [chunk part_of(span, universe)]",
+       "[[gap?] .. [word]]*{0-1} OR [s part_of(f, substrate)]",
+       "[[gap?] .. NOTEXIST [word pos = verb]] [s part_of(f, substrate)]",
+       "[s part_of(f, substrate)] OR [gap?] .. <= 1 NOTEXIST [word pos = verb]",
+       "[[gap?] .. <= 1 [gap?]] OR [s part_of(f, substrate)]"},
       true);
+}
+
+// Inside an object the window of such brackets and alternatives is the object's: the
+// start monads they are tried at are about as many as the blocks inside it that can
+// take a monad, not as its monads.
+TEST_F(SelectWork, BracketsThatMayBeginFurtherOnInsideAnObjectAreTriedWhereTheyCan) {
+  add("CREATE OBJECT TYPE [s f : SET OF MONADS;] GO");
+  add("CREATE OBJECT FROM MONADS = {1-2} [s f := {1};] GO");
+  add("CREATE OBJECT FROM MONADS = {1-100000} [phrase] GO");
+  for (const char* where :
+       {"[phrase [[gap?] .. [word]] OR [s part_of(f, substrate)]]",
+        "[phrase [word] OR [[gap?] .. [s part_of(f, substrate)]]]",
+        "[phrase [[gap?] .. [word] OR [gap?]] .. [s part_of(f, substrate)]]",
+        "[phrase [NOTEXIST [clause] .. [word]] OR [s starts_in(f, universe)]]"}) {
+    std::string sheaf;
+    EXPECT_LT(startMonads(where, 0, sheaf), 1000u) << where;
+  }
 }
 
 TEST_P(WordsScript, GivesItsOutput) {

@@ -293,13 +293,14 @@ TEST_F(StartMonads, TheTreeGivesEachKindOfSubPatternItsCandidates) {
               sequence({Elem(alternatives({sequence({Elem(word("noun")).star({{0, 1}})})}))})})));
        },
        ten, gapped, 1, "1 2 5 8 9 10"},
-      {"[word pos=verb] OR [[gap?] .. [word pos=adverb]]: may begin further on, so every monad",
+      {"[word pos=verb] OR [[gap?] .. [word pos=adverb]]: may begin further on, so every monad "
+       "from which an adverb is in reach",
        [] {
          return topograph(blocks(alternatives(
              {sequence({word("verb")}),
               sequence({Elem(alternatives({sequence({Gap(true), Pow(), word("adverb")})}))})})));
        },
-       ten, gapped, 1, "1 2 3 4 5 6 7 8 9 10"},
+       ten, gapped, 1, "1 2 3 4 5 6 7 8 9"},
       {"[[gap?]] [word pos=adverb]: brackets that may match nothing, then what follows them",
        [] {
          return topograph(blocks(

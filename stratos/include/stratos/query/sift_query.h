@@ -66,6 +66,10 @@ class ObjectBlock;
 class ObjectBlockBase;
 class ObjectReferenceUsage;
 
+// Sets of monads at which a context's block string gives at most straws that take no
+// monad, where they are not among its start monads (BlockString::getContextSMI).
+typedef std::vector<SetOfMonads> QuietSets;
+
 // Where objects of an Inst were last looked up by first monad. Lookups during
 // retrieval mostly go a little further on than the last one, so the next starts
 // from here when it can.
@@ -348,16 +352,19 @@ class BlockString : public PooledNode {
                              monad_m Sm);
   // The start monads a context tries where no hook counts them. For one sequence
   // every element of which may match nothing, without a power block: the monads
-  // where one of its elements can take a monad, with quiet set to every candidate
+  // where one of its elements can take a monad, with quiet holding every candidate
   // of its first element; at a candidate not yielded the sequence gives at most
   // straws that take no monad (dropped as not retrieved), and gives them at every
-  // later such candidate when it gives them at one. Likewise for one whose elements
-  // may match nothing across power blocks, quiet set to the candidates from which
-  // such straws are in reach, and for alternatives of which one may match nothing
-  // without a power block, quiet set to their joint window. Otherwise getSMI's
-  // monads, and quiet empty. The caller owns the result.
+  // later such candidate when it gives them at one. Likewise where its elements, or
+  // an alternative's, in brackets too, may match nothing across power blocks, quiet
+  // holding the candidates from which such straws are in reach, and for
+  // alternatives of which one may match nothing without a power block, quiet
+  // holding their joint window: quiet receives a set for each, of which each
+  // candidate not yielded gives such straws at most, and the last one tried gives
+  // them where any does. Otherwise getSMI's monads, and quiet empty. The caller
+  // owns the result.
   StartMonadIterator* getContextSMI(SiftExecEnv* env, const SetOfMonads& U,
-                                    const SetOfMonads& Su, monad_m Sm, SetOfMonads& quiet);
+                                    const SetOfMonads& Su, monad_m Sm, QuietSets& quiet);
   // Whether every alternative holds a block it cannot match without, that has no
   // candidate start monad in the context: then the block string matches nowhere.
   bool cannotMatch(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su);
@@ -419,7 +426,7 @@ class BlockString2 : public QueryNode {
   // getSMI, and for BlockString::getContextSMI the monads where an element can take
   // one, with quiet (when not null) set as told there.
   StartMonadIterator* sequenceSMI(SiftExecEnv* env, const SetOfMonads& U, const SetOfMonads& Su,
-                                  monad_m Sm, SetOfMonads* quiet);
+                                  monad_m Sm, QuietSets* quiet);
   // Whether an object block or gap block that every match of the sequence needs
   // (not under a '*' that allows none, not in brackets) has no candidate start
   // monad in the context.
