@@ -77,7 +77,8 @@ bool rangeRelationFrom(eMonadSetRelationOperation op, monad_m first, monad_m las
 // ---------------------------------------------------------------------------
 // Contexts
 
-// The last monad of candidates that tried (ascending) does not hold.
+}  // namespace
+
 bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m& m) {
   std::vector<MonadSetElement> all;
   for (SOMConstIterator it = candidates.const_iterator(); it.hasNext();) {
@@ -97,6 +98,8 @@ bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& trie
   return false;
 }
 
+namespace {
+
 // The straws of the block string at each candidate start monad, found as the
 // context's plan says (sift_plan.h), pruned to what is retrieved and cut to the
 // RANGE window; found tells whether any start monad gave straws at all. top: the
@@ -114,6 +117,7 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
                        StrawList& result, bool& found) {
   SiftExecEnv* env = run.env;
   Context context{run, U, Su, max_range};
+  context.own = block_string;
   QuietSets quiet;
   std::unique_ptr<StartMonadIterator> it;
   switch (plan != nullptr ? plan->kind : kContextQuietCandidates) {

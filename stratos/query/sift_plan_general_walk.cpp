@@ -13,6 +13,10 @@
 // A candidate before the power block's first monad is there for blocks related by
 // overlap, whose objects may begin before the monads they overlap: what is tried
 // there is kept only where the block that takes its first monad may begin there.
+// Where the elements before the power block took no monad and what follows ends an
+// alternative of the context's own block string, only the straws that take a monad
+// are kept by the context: what follows is tried where it can take one, and where
+// it may match nothing elsewhere, once more only when it matched nowhere.
 // Recursion follows only the nesting of the query (brackets, blocks inside blocks).
 #include <algorithm>
 #include <cstdint>
@@ -207,6 +211,47 @@ void keepInReach(Context& context, monad_m floor, BlockString2& element, size_t 
   pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(kept), pieces.end());
 }
 
+// Whether piece index of the sequence's element at level, and the pieces it extends,
+// take no monad.
+bool takesNoMonad(const SequenceMatches& matches, size_t level, size_t index) {
+  for (size_t l = level + 1; l-- > 0;) {
+    const Piece& piece = matches.pieces[index];
+    if (piece.kind == Piece::kObject) {
+      return false;
+    }
+    if (piece.kind == Piece::kStraw) {
+      for (LListConstIterator<MatchedObject> it = piece.straw->const_iterator(); it.hasNext();) {
+        if (it.next()->getCode() != kMOEmpty) {
+          return false;
+        }
+      }
+    }
+    index = piece.parent;
+  }
+  return true;
+}
+
+// Whether sequence is an alternative of block_string, or of brackets without a '*'
+// that stand alone in one, however deep: its straws are then those of block_string.
+bool isAlternativeOf(const BlockString* block_string, const BlockString2* sequence) {
+  std::vector<const BlockString*> stack{block_string};
+  while (!stack.empty()) {
+    const BlockString* alternative = stack.back();
+    stack.pop_back();
+    for (; alternative != nullptr; alternative = alternative->getAlternative()) {
+      const BlockString2* own = alternative->getSequence();
+      if (own == sequence) {
+        return true;
+      }
+      const BlockString1& element = *own->getElement();
+      if (own->getRest() == nullptr && element.getStarSet() == nullptr) {
+        stack.push_back(element.getBlockString0()->getBracketed());
+      }
+    }
+  }
+  return false;
+}
+
 // The power block's limits after element, capped by max_range.
 void powerLimits(const BlockString2& element, monad_m max_range, monad_m& low, monad_m& high) {
   const Power& limits = *element.getPowerBlock();
@@ -266,6 +311,9 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
         powerLimits(*element, context.max_range, low, high);
       }
     }
+    // Whether straws whose pieces take no monad up to next are dropped by the context,
+    // which keeps only those of its own block string that take a monad.
+    const bool own = next->getRest() == nullptr && isAlternativeOf(context.own, sequence);
     RestStarts* rest = nullptr;
     if (power && step == kStepRestOncePerMonad) {
       rest = &context.restStartsOf(next);
@@ -304,7 +352,13 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
       }
       const int64_t to = high == MAX_MONAD ? Su.last() : std::min<int64_t>(after + high, Su.last());
       const monad_m reach = std::max(floor, static_cast<monad_m>(from));
-      if (rest != nullptr) {
+      // Where the pieces before took no monad and next ends an alternative of the
+      // context's own block string, a straw whose match of next takes none takes no
+      // monad at all and is dropped: next is tried where it can take a monad, and at
+      // one start of each set of the others (quiet) only where none of those
+      // matched, to tell whether any straw comes.
+      const bool drops_empty = own && takesNoMonad(matches, level, i);
+      if (rest != nullptr && !drops_empty) {
         if (from > to) {
           continue;
         }
@@ -329,17 +383,42 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
         }
         continue;
       }
+      QuietSets quiet;
+      SiftExecEnv* env = context.run.env;
       std::unique_ptr<StartMonadIterator> it(
-          next->getSMI(context.run.env, U, Su, static_cast<monad_m>(from)));
+          drops_empty ? next->sequenceSMI(env, U, Su, static_cast<monad_m>(from), &quiet)
+                      : next->getSMI(env, U, Su, static_cast<monad_m>(from)));
+      std::vector<monad_m> tried;  // with quiet starts
+      const size_t before = pieces.size();
+      // The matches of next at start; true where that answers the walk.
+      const auto tryAt = [&](monad_m start) {
+        const size_t first = pieces.size();
+        matchPieces(context, start, *next, i, pieces);
+        inReach(start, reach, first);
+        return answered();
+      };
       while (it->hasNext()) {
         const monad_m start = it->next();
         if (start > to) {
           break;
         }
-        const size_t first = pieces.size();
-        matchPieces(context, start, *next, i, pieces);
-        inReach(start, reach, first);
-        if (answered()) {
+        if (!quiet.empty()) {
+          tried.push_back(start);
+        }
+        if (tryAt(start)) {
+          return true;
+        }
+      }
+      for (const SetOfMonads& each : quiet) {
+        monad_m start = 0;
+        if (pieces.size() > before || each.first() > to ||
+            !lastUntried(SetOfMonads::intersect(each, SetOfMonads(each.first(),
+                                                                  static_cast<monad_m>(to))),
+                         tried, start)) {
+          continue;
+        }
+        tried.insert(std::upper_bound(tried.begin(), tried.end(), start), start);
+        if (tryAt(start)) {
           return true;
         }
       }

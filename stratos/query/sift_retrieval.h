@@ -273,6 +273,9 @@ struct Context {
   // The top level's one walk over a lone block, behind which the run's fetches are
   // given back (passFetchesBehind).
   bool passes_fetches = false;
+  // The block string whose straws the context keeps only where they take a monad
+  // (matchAtCandidates); null where it keeps them all.
+  const BlockString* own = nullptr;
   // Made only where a power block's rest is tried once per monad: most contexts
   // have none.
   std::unique_ptr<std::map<BlockString2*, RestStarts>> rest_starts{};
@@ -312,6 +315,9 @@ void matchBlockString(Context& context, monad_m Sm, BlockString* block_string, S
 // The straws of sequence at Sm by its plan, appended to out; with out null, only
 // whether it matches there. With out, true.
 bool matchSequence(Context& context, monad_m Sm, BlockString2* sequence, StrawList* out);
+// Whether candidates (some of them tried, ascending) have a monad not tried; m
+// receives the last such.
+bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m& m);
 
 // The straws of the element of sequence at Sm (with '*' repeated as its set
 // allows), appended to out.

@@ -760,11 +760,17 @@ void ObjectBlock::getStartWindow(SiftExecEnv* env, const SetOfMonads& U, const S
     case kOverlap:
       // Every monad from the earliest at which an overlapping object may begin:
       // the substrate's gaps included, and never a range with its ends reversed.
+      // A named set that overlaps S begins by S's last monad; past the last monad of
+      // the context and the database no match takes a monad, and every monad there
+      // gives what the first one does, so that the window ends at that one.
       within = nullptr;
       lo = named ? 1
                  : static_cast<monad_m>(
                        std::max<int64_t>(1, static_cast<int64_t>(Sm) - getLargestObjectLength()));
-      hi = named ? MAX_MONAD : all_m.last();
+      hi = named ? static_cast<monad_m>(std::min<int64_t>(
+                       MAX_MONAD, static_cast<int64_t>(std::max({U.last(), Su.last(),
+                                                                 all_m.last()})) + 1))
+                 : all_m.last();
       break;
     default:
       STRATOS_THROW(StratosException, kSource,

@@ -24,6 +24,7 @@
 #include "stratos/storage/sqlite3stratadb.h"
 #include "stratos/storage/strata_output.h"
 #include "temp_folder.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -219,6 +220,43 @@ TEST_F(SelectWork, ASequenceBeforeAPowerBlockIsTriedWhereWhatFollowsItCanBeReach
        "[s part_of(f, substrate)] OR [gap?] .. <= 1 NOTEXIST [word pos = verb]",
        "[[gap?] .. <= 1 [gap?]] OR [s part_of(f, substrate)]"},
       true);
+  // Beside a block related by overlap through a set-of-monads feature, which may
+  // begin at any monad up to the context's last, a window that is walked whole ends
+  // past the last monad of the context, not at the largest monad.
+  for (const char* where :
+       {"[chunk overlap(span, universe)] OR [[gap?] .. [gap?]]*{1-2}",
+        "[chunk overlap(span, universe)] OR [NOTEXIST [chunk] .. [gap?]]*{1-2}",
+        "[[s overlap(f, universe)] OR [word]*{0-2} .. [gap?]]*{1-2}",
+        "[word]*{0-1} .. BETWEEN 1 AND 3 [[chunk overlap(span, universe)] OR [gap?] .. [word]] OR "
+        "[chunk overlap(span, universe)]"}) {
+    std::string sheaf;
+    EXPECT_LT(startMonads(where, 20, sheaf), 1000u) << where;
+  }
+}
+
+// Where the elements before a power block took no monad, what follows it, when it
+// may match nothing, is tried where it can take a monad, and once more only where it
+// matched nowhere: a straw that takes no monad is dropped. The matcher's work is the
+// same in a window ten thousand times as wide.
+TEST_F(SelectWork, WhatFollowsAPowerBlockAfterNoMonadIsTriedWhereItCanTakeOne) {
+  add("CREATE OBJECT TYPE [s f : SET OF MONADS;] GO");
+  add("CREATE OBJECT FROM MONADS = {1-2} [s f := {1};] GO");
+  add("CREATE OBJECT TYPE WITH MULTIPLE RANGE OBJECTS [chunk span : SET OF MONADS;] GO");
+  add("CREATE OBJECT FROM MONADS = {1, 3} [chunk span := {1-2};] GO");
+  for (const char* where : {"[gap?] .. [s overlap(f, universe)]*{0-1}",
+                            "[[gap?] .. [[s overlap(f, universe)]]*{0-1} OR [word]]",
+                            "[gap?] .. [NOTEXIST [chunk] OR [chunk part_of(span, substrate)]]"}) {
+    std::string narrow_sheaf;
+    std::string wide_sheaf;
+    double start = cpuSeconds();
+    startMonads(where, 100, narrow_sheaf);
+    const double narrow = cpuSeconds() - start;
+    start = cpuSeconds();
+    startMonads(where, 1000000, wide_sheaf);
+    const double wide = cpuSeconds() - start;
+    EXPECT_LT(wide, 5 * narrow + 0.25) << where << ": " << narrow << " s in {1-100}";
+    EXPECT_EQ(wide_sheaf, narrow_sheaf) << where;
+  }
 }
 
 // Inside an object the window of such brackets and alternatives is the object's: the
