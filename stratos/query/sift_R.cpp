@@ -80,22 +80,22 @@ bool rangeRelationFrom(eMonadSetRelationOperation op, monad_m first, monad_m las
 }  // namespace
 
 bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m& m) {
-  std::vector<MonadSetElement> all;
+  // Each range's last untried monad, found from its end down; the ranges ascend, so
+  // the last one found is the answer.
+  bool any = false;
   for (SOMConstIterator it = candidates.const_iterator(); it.hasNext();) {
-    all.push_back(it.next());
-  }
-  for (size_t r = all.size(); r-- > 0;) {
-    int64_t monad = all[r].last();
-    while (monad >= all[r].first() &&
+    const MonadSetElement range = it.next();
+    int64_t monad = range.last();
+    while (monad >= range.first() &&
            std::binary_search(tried.begin(), tried.end(), static_cast<monad_m>(monad))) {
       --monad;
     }
-    if (monad >= all[r].first()) {
+    if (monad >= range.first()) {
       m = static_cast<monad_m>(monad);
-      return true;
+      any = true;
     }
   }
-  return false;
+  return any;
 }
 
 namespace {
@@ -195,9 +195,9 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
     result.keepRetrieved(*kept);
   }
   std::vector<monad_m> tried_last;  // the last candidates tried of the sets before
-  for (const SetOfMonads& each : quiet) {
+  for (size_t i = 0; i < quiet.size() && !found; ++i) {
     monad_m Sm = 0;
-    if (found || !lastUntried(each, tried, Sm) ||
+    if (!lastUntried(quiet[i], tried, Sm) ||
         std::find(tried_last.begin(), tried_last.end(), Sm) != tried_last.end()) {
       continue;
     }
@@ -208,7 +208,9 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
          alternative = alternative->getAlternative()) {
       found = matchSequence(context, Sm, alternative->getSequence(), nullptr);
     }
-    tried_last.push_back(Sm);
+    if (i + 1 < quiet.size()) {
+      tried_last.push_back(Sm);
+    }
   }
 }
 

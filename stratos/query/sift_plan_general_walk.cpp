@@ -233,20 +233,18 @@ bool takesNoMonad(const SequenceMatches& matches, size_t level, size_t index) {
 
 // Whether sequence is an alternative of block_string, or of brackets without a '*'
 // that stand alone in one, however deep: its straws are then those of block_string.
+// Asked at every start monad, so without a list of its own to walk.
 bool isAlternativeOf(const BlockString* block_string, const BlockString2* sequence) {
-  std::vector<const BlockString*> stack{block_string};
-  while (!stack.empty()) {
-    const BlockString* alternative = stack.back();
-    stack.pop_back();
-    for (; alternative != nullptr; alternative = alternative->getAlternative()) {
-      const BlockString2* own = alternative->getSequence();
-      if (own == sequence) {
-        return true;
-      }
-      const BlockString1& element = *own->getElement();
-      if (own->getRest() == nullptr && element.getStarSet() == nullptr) {
-        stack.push_back(element.getBlockString0()->getBracketed());
-      }
+  for (const BlockString* alternative = block_string; alternative != nullptr;
+       alternative = alternative->getAlternative()) {
+    const BlockString2* own = alternative->getSequence();
+    if (own == sequence) {
+      return true;
+    }
+    const BlockString1& element = *own->getElement();
+    if (own->getRest() == nullptr && element.getStarSet() == nullptr &&
+        isAlternativeOf(element.getBlockString0()->getBracketed(), sequence)) {
+      return true;
     }
   }
   return false;

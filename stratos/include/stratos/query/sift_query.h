@@ -67,8 +67,51 @@ class ObjectBlockBase;
 class ObjectReferenceUsage;
 
 // Sets of monads at which a context's block string gives at most straws that take no
-// monad, where they are not among its start monads (BlockString::getContextSMI).
-typedef std::vector<SetOfMonads> QuietSets;
+// monad, where they are not among its start monads (BlockString::getContextSMI). Most
+// contexts have none or one, which is held in place: a context is made for every
+// object an inner block is matched in, and a list of its own for each would cost an
+// allocation there.
+class QuietSets {
+ public:
+  class const_iterator {
+   public:
+    const_iterator(const QuietSets& sets, size_t i) : m_sets(&sets), m_i(i) {}
+    const SetOfMonads& operator*() const { return (*m_sets)[m_i]; }
+    const_iterator& operator++() {
+      ++m_i;
+      return *this;
+    }
+    bool operator!=(const const_iterator& other) const { return m_i != other.m_i; }
+
+   private:
+    const QuietSets* m_sets;
+    size_t m_i;
+  };
+
+  bool empty() const { return m_size == 0; }
+  size_t size() const { return m_size; }
+  const SetOfMonads& operator[](size_t i) const { return i == 0 ? m_first : m_more[i - 1]; }
+  const_iterator begin() const { return const_iterator(*this, 0); }
+  const_iterator end() const { return const_iterator(*this, m_size); }
+  void push_back(SetOfMonads set) {
+    if (m_size == 0) {
+      m_first = std::move(set);
+    } else {
+      m_more.push_back(std::move(set));
+    }
+    ++m_size;
+  }
+  void clear() {
+    m_first = SetOfMonads();
+    m_more.clear();
+    m_size = 0;
+  }
+
+ private:
+  SetOfMonads m_first;
+  std::vector<SetOfMonads> m_more;  // those after the first
+  size_t m_size = 0;
+};
 
 // Where objects of an Inst were last looked up by first monad. Lookups during
 // retrieval mostly go a little further on than the last one, so the next starts
