@@ -79,13 +79,17 @@ bool rangeRelationFrom(eMonadSetRelationOperation op, monad_m first, monad_m las
 
 }  // namespace
 
-bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m& m) {
-  // Each range's last untried monad, found from its end down; the ranges ascend, so
-  // the last one found is the answer.
+bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m last,
+                 monad_m& m) {
+  // Each range's last untried monad, found from its end (or last) down; the ranges
+  // ascend, so the last one found is the answer.
   bool any = false;
   for (SOMConstIterator it = candidates.const_iterator(); it.hasNext();) {
     const MonadSetElement range = it.next();
-    int64_t monad = range.last();
+    if (range.first() > last) {
+      break;
+    }
+    int64_t monad = std::min(range.last(), last);
     while (monad >= range.first() &&
            std::binary_search(tried.begin(), tried.end(), static_cast<monad_m>(monad))) {
       --monad;
@@ -194,13 +198,10 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
     }
     result.keepRetrieved(*kept);
   }
-  std::vector<monad_m> tried_last;  // the last candidates tried of the sets before
-  for (size_t i = 0; i < quiet.size() && !found; ++i) {
-    monad_m Sm = 0;
-    if (!lastUntried(quiet[i], tried, Sm) ||
-        std::find(tried_last.begin(), tried_last.end(), Sm) != tried_last.end()) {
-      continue;
-    }
+  if (found) {
+    return;
+  }
+  tryQuietSets(quiet, tried, MAX_MONAD, [&](monad_m Sm) {
     // Its straws take no monad, so that none is kept: whether there are any is all
     // that counts.
     ++run.start_monads_tried;
@@ -208,10 +209,8 @@ void matchAtCandidates(Retrieval& run, const SetOfMonads& U, const SetOfMonads& 
          alternative = alternative->getAlternative()) {
       found = matchSequence(context, Sm, alternative->getSequence(), nullptr);
     }
-    if (i + 1 < quiet.size()) {
-      tried_last.push_back(Sm);
-    }
-  }
+    return found;
+  });
 }
 
 // matchAtCandidates, or one walk over the context where its plan says so

@@ -311,7 +311,8 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
     }
     // Whether straws whose pieces take no monad up to next are dropped by the context,
     // which keeps only those of its own block string that take a monad.
-    const bool own = next->getRest() == nullptr && isAlternativeOf(context.own, sequence);
+    const bool own =
+        power && next->getRest() == nullptr && isAlternativeOf(context.own, sequence);
     RestStarts* rest = nullptr;
     if (power && step == kStepRestOncePerMonad) {
       rest = &context.restStartsOf(next);
@@ -407,18 +408,16 @@ bool matchGeneralWalk(Context& context, monad_m Sm, BlockString2* sequence, Stra
           return true;
         }
       }
-      for (const SetOfMonads& each : quiet) {
-        monad_m start = 0;
-        if (pieces.size() > before || each.first() > to ||
-            !lastUntried(SetOfMonads::intersect(each, SetOfMonads(each.first(),
-                                                                  static_cast<monad_m>(to))),
-                         tried, start)) {
-          continue;
-        }
-        tried.insert(std::upper_bound(tried.begin(), tried.end(), start), start);
-        if (tryAt(start)) {
-          return true;
-        }
+      if (pieces.size() > before) {
+        continue;
+      }
+      bool answer = false;
+      tryQuietSets(quiet, tried, static_cast<monad_m>(to), [&](monad_m start) {
+        answer = tryAt(start);
+        return answer || pieces.size() > before;
+      });
+      if (answer) {
+        return true;
       }
     }
     matches.levels.push_back(SequenceMatches::Level{next, end});

@@ -6,6 +6,7 @@
 #ifndef SIFT_RETRIEVAL_H_
 #define SIFT_RETRIEVAL_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -315,9 +316,35 @@ void matchBlockString(Context& context, monad_m Sm, BlockString* block_string, S
 // The straws of sequence at Sm by its plan, appended to out; with out null, only
 // whether it matches there. With out, true.
 bool matchSequence(Context& context, monad_m Sm, BlockString2* sequence, StrawList* out);
-// Whether candidates (some of them tried, ascending) have a monad not tried; m
-// receives the last such.
-bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m& m);
+// Whether candidates (some of them tried, ascending) have a monad up to last not
+// tried; m receives the last such.
+bool lastUntried(const SetOfMonads& candidates, const std::vector<monad_m>& tried, monad_m last,
+                 monad_m& m);
+
+// Where nothing matched at the start monads tried (ascending) of a walk whose quiet
+// sets (BlockString::getContextSMI) give at most straws that take no monad at their
+// other monads: tries the last untried monad up to last of each set, where such
+// straws come if they come anywhere in the set, until tryAt, given such a monad,
+// answers that one came. A monad that one set's try found giving none is not tried
+// again for a later set.
+template <class TryAt>
+void tryQuietSets(const QuietSets& quiet, const std::vector<monad_m>& tried, monad_m last,
+                  TryAt tryAt) {
+  std::vector<monad_m> tried_last;  // the monads tried for the sets before
+  for (size_t i = 0; i < quiet.size(); ++i) {
+    monad_m m = 0;
+    if (!lastUntried(quiet[i], tried, last, m) ||
+        std::find(tried_last.begin(), tried_last.end(), m) != tried_last.end()) {
+      continue;
+    }
+    if (tryAt(m)) {
+      return;
+    }
+    if (i + 1 < quiet.size()) {
+      tried_last.push_back(m);
+    }
+  }
+}
 
 // The straws of the element of sequence at Sm (with '*' repeated as its set
 // allows), appended to out.
